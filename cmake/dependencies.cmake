@@ -40,4 +40,4 @@ atlas_plain_dependency(meshoptimizer meshoptimizer)
 target_compile_options(dep::httplib INTERFACE ${httplib_CFLAGS_OTHER})
 
 add_compile_definitions(FMT_SHARED SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL
-                        GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+                        GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED ATLAS_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace atlas::engine {
+
+using Path = std::filesystem::path;
+
+/// Its message names the path and the cause.
+class FileError : public std::runtime_error {
+public:
+    FileError(const Path& path, std::string_view cause);
+};
+
+/// The file's bytes. Throws `FileError`.
+std::string ReadFile(const Path& path);
+
+/// Replaces the file, making its folder if need be, so that even a power cut leaves it wholly old
+/// or wholly new. Throws `FileError`, and the old file is then untouched.
+void WriteFileAtomically(const Path& path, std::string_view bytes);
+
+/// Renames within one file system and makes the change durable. Throws `FileError`.
+void RenameDurably(const Path& from, const Path& to);
+
+/// Is told the destination before each of the two calls above changes anything. Tests throw from
+/// it, or end the process, to see what a failing disk would do.
+void SetWriteProbe(std::function<void(const Path&)> probe);
+
+/// `root / relative`, for a name that came from outside. Throws `FileError` if it is absolute or
+/// climbs out of `root`.
+Path JoinInside(const Path& root, std::string_view relative);
+
+/// A fresh folder that is removed, with all in it, when this object ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& Get() const { return m_path; }
+    Path operator/(const Path& relative) const { return m_path / relative; }
+
+private:
+    Path m_path;
+};
+
+/// Where the app reads and writes. None ends with a separator.
+struct Folders {
+    /// The shipped content; read only.
+    Path package;
+    /// The user's work and installed books.
+    Path data;
+    Path cache;
+    /// Preferences and the settings file.
+    Path config;
+    /// The log.
+    Path state;
+    /// The album, for clips and for pictures.
+    Path videos, pictures;
+
+    /// The desktop's usual places.
+    static Folders Standard();
+    /// Everything that is written goes below `root`, the user's work directly into it.
+    static Folders Under(const Path& root);
+
+    /// The folders in force. Until some are set, only `package` is filled in.
+    static const Folders& Current();
+    static void SetCurrent(Folders folders);
+};
+
+}  // namespace atlas::engine

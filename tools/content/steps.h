@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/files.h"
+
+namespace atlas::content {
+
+/// What a step reads from and writes to. A step that cannot do its work throws; the message names
+/// the file, and the line where there is one.
+struct Places {
+    Path content;
+    Path package;
+};
+
+/// The files in and below `folder`, relative to it and sorted; none if it does not exist.
+std::vector<Path> FilesBelow(const Path& folder);
+
+/// art/**.svg become pictures of the same path.
+void MakeArt(const Places& places);
+/// files/** are copied as they are, and shaders/** into "shaders/".
+void CopyFiles(const Places& places);
+
+}  // namespace atlas::content
