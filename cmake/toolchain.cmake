@@ -11,7 +11,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
 add_compile_options(
     -Wall -Wextra -Werror -ffp-contract=off -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     # Option structs are filled in by name, and GCC 12 misjudges std::string under the other two.
-    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized
+    # It takes our small vectors for expensive to copy.
+    -Wno-range-loop-construct)
 add_link_options(-Wl,--as-needed)
 
 if(ATLAS_SANITIZE)

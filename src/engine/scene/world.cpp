@@ -1,0 +1,48 @@
+#include "engine/scene/world.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/preferences.h"
+#include "engine/core/workers.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/tween.h"
+
+namespace atlas::engine {
+
+void World::RunFrame(double seconds, const FrameSteps& steps) {
+    detail::Stage& stage = detail::Stage::Get();
+    Clock::Advance(seconds);
+
+    Workers::Deliver();
+    Scenes::ActivatePending();
+    stage.RunStarts();
+
+    if (steps.input) Guarded(steps.input);
+
+    stage.RunUpdates();
+    detail::ResumeRoutines();
+    detail::AdvanceTweens();
+    stage.RunLateUpdates();
+
+    stage.RunStarts();
+    stage.EndDoomed();
+    if (steps.layout) Guarded(steps.layout);
+
+    if (steps.draw) Guarded(steps.draw);
+
+    detail::ResumeEndOfFrameRoutines();
+    stage.EndDoomed();
+    stage.FreeEnded();
+}
+
+void World::Shutdown() {
+    detail::Stage::Get().EndEverything();
+    detail::StopAllRoutines();
+    Workers::Stop();
+    Preferences::Save();
+    Resources::Clear();
+    ResetStatics();
+}
+
+}  // namespace atlas::engine

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/event.h"
+#include "engine/core/preferences.h"
+#include "engine/core/process.h"
+#include "engine/core/statics.h"
+#include "engine/core/text.h"
+#include "support/world_test.h"
+
+namespace atlas {
+namespace {
+
+TEST(Rotations, FollowTheLeftHandedConventions) {
+    EXPECT_TRUE(Near(Euler(0, 90, 0) * kForward, kRight));
+    EXPECT_TRUE(Near(Euler(0, 0, 90) * kRight, kUp));
+    EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));
+    EXPECT_TRUE(Near(Euler(90, 90, 90) * kRight, kRight));
+    EXPECT_TRUE(Near(EulerAngles(Euler(-20, 130, 45)), {340, 130, 45}, 1e-2f));
+    EXPECT_TRUE(Near(LookRotation({1, 0, 0}) * kUp, kUp));
+}
+
+TEST(Rotations, SurviveVectorsWithoutADirection) {
+    EXPECT_EQ(LookRotation({}), Quat());
+    for (const Vec3 forward : {kUp, -kUp})
+        EXPECT_TRUE(Near(LookRotation(forward) * kForward, forward));
+    EXPECT_TRUE(Near(FromToRotation(kUp, -kUp) * kUp, -kUp));
+    EXPECT_EQ(Angle(Vec3(-1), Vec3()), 0);
+}
+
+struct Counter : Tracked {
+    void Up() { ++count; }
+    void Down() { --count; }
+    int count = 0;
+};
+
+TEST(Delegates, AreEqualByObjectAndMethodOrByClosure) {
+    Counter a, b;
+    EXPECT_EQ(Action(&a, &Counter::Up), Action(&a, &Counter::Up));
+    EXPECT_NE(Action(&a, &Counter::Up), Action(&a, &Counter::Down));
+    EXPECT_NE(Action(&a, &Counter::Up), Action(&b, &Counter::Up));
+    const auto lambda = [] {};
+    const Action closure = lambda;
+    EXPECT_EQ(closure, Action(closure));
+    EXPECT_NE(closure, Action(lambda));
+}
+
+TEST(Events, RemoveTheLastEqualHandlerAndFireACopy) {
+    std::string order;
+    Event<> event;
+    const Action a = [&] { order += 'a'; };
+    Action once;
+    once = [&] {
+        order += 'o';
+        event.Remove(once);
+        event.Fire();
+    };
+    for (const Action& handler : {a, once, a}) event.Add(handler);
+    event.Remove(a);
+    event.Fire();
+    EXPECT_EQ(order, "aoa");
+}
+
+TEST(Text, ConvertsWithoutFailingOrCuttingPairs) {
+    EXPECT_EQ(ToUtf16("穴𠮷"), u"穴𠮷");
+    EXPECT_EQ(ToUtf8(u"穴𠮷"), "穴𠮷");
+    EXPECT_EQ(ToUtf16("a\xE7\xA9z"), u"a\uFFFDz");
+    EXPECT_EQ(ToUtf8(Left(u"穴𠮷", 2)), "穴");
+    EXPECT_EQ(ParseInt64(" -9223372036854775808 "), std::numeric_limits<std::int64_t>::min());
+    for (const char* bad : {"", "1x", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+    EXPECT_FALSE(ParseFloat("nan"));
+}
+
+TEST(Files, AFailedWriteNamesThePathAndLeavesNoDraft) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "note/a", "old");
+    EXPECT_THAT([&] { WriteFileAtomically(folder / "note", "new"); },
+                ::testing::ThrowsMessage<FileError>(::testing::HasSubstr("note")));
+    EXPECT_EQ(ReadFile(folder / "note/a"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
+}
+
+TEST(Files, ANameCannotLeaveItsRoot) {
+    EXPECT_EQ(JoinInside("/root", "a/../b"), "/root/b");
+    for (const char* bad : {"..", "a/../../b", "/etc"})
+        EXPECT_THROW(JoinInside("/root", bad), FileError);
+}
+
+TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
+    const TemporaryFolder folder;
+    const LogCapture log;
+    Preferences::Open(folder / "p");
+    Preferences::SetInt("count", 3);
+    Preferences::SetFloat("speed", 2);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Open(folder / "p");
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Preferences::GetFloat("speed"), 2);
+
+    WriteFileAtomically(folder / "p", "[1");
+    Preferences::Open(folder / "p");
+    EXPECT_FALSE(Preferences::Has("count"));
+    EXPECT_EQ(ReadFile(folder / "p.damaged"), "[1");
+    ResetStatics();
+}
+
+TEST(Processes, TakeArgumentsLiterallyAndKeepTheTimeLimit) {
+    EXPECT_EQ(RunProcess({"echo", "$HOME; x"}, 20).output, "$HOME; x\n");
+    EXPECT_FALSE(RunProcess({"sleep", "100"}, 0.05).exit_code);
+    EXPECT_THROW(RunProcess({"no-such-program"}, 1), std::system_error);
+}
+
+}  // namespace
+}  // namespace atlas
