@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Places&)> steps = {
         {"art", MakeArt},
         {"files", CopyFiles},
+        {"organs", MakeOrgans},
     };
 
     std::string content, package;

@@ -20,5 +20,7 @@ std::vector<Path> FilesBelow(const Path& folder);
 void MakeArt(const Places& places);
 /// files/** are copied as they are, and shaders/** into "shaders/".
 void CopyFiles(const Places& places);
+/// organs.txt becomes a model and a picture for each organ, in "organs/".
+void MakeOrgans(const Places& places);
 
 }  // namespace atlas::content

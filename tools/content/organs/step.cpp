@@ -1,0 +1,74 @@
+#include <future>
+
+#include "content/organs/bake.h"
+#include "content/steps.h"
+#include "engine/media/model.h"
+#include "engine/media/picture.h"
+
+namespace atlas::content {
+namespace {
+
+using organs::BakedOrgan;
+using organs::Organ;
+
+constexpr float kUnitsPerCentimetre = 0.1f;
+
+/// The figure faces -Z with its left at +X.
+Vec3 ToWorld(Vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+
+MeshData ToMesh(const BakedOrgan& baked, Vec3 origin) {
+    MeshData mesh;
+    for (const auto& [point, uv] : baked.unwrap.vertices) {
+        mesh.positions.push_back(origin +
+                                 ToWorld(baked.surface.points[point]) * kUnitsPerCentimetre);
+        mesh.normals.push_back(ToWorld(baked.normals[point]));
+        mesh.uvs.push_back(uv);
+        // Folds darken towards red, as flesh does.
+        const float light = baked.light[point];
+        mesh.colors.emplace_back(glm::mix(light, 1.0f, 0.2f), light, light, 1);
+    }
+    for (int slot = 0; slot <= std::ranges::max(baked.slots); ++slot) {
+        if (slot > 0) mesh.slot_starts.push_back(mesh.indices.size());
+        for (size_t i = 0; i < baked.slots.size(); ++i) {
+            // Reversed, because the turn into the world is a reflection of the numbers.
+            const glm::uvec3 t = baked.unwrap.triangles[i];
+            if (baked.slots[i] == slot) mesh.indices.insert(mesh.indices.end(), {t.x, t.z, t.y});
+        }
+    }
+    return mesh;
+}
+
+Picture ToPicture(const BakedOrgan& baked) {
+    Picture picture(baked.pictureSize, baked.pictureSize);
+    std::ranges::transform(baked.picture, picture.pixels.begin(),
+                           [](Vec3 colour) { return Pixel::From(Color(colour, 1)); });
+    return picture;
+}
+
+void WriteOrgan(const Organ& organ, Vec3 origin, const Path& folder) {
+    const BakedOrgan baked = Bake(organ);
+    Model model{{.name = organ.name, .mesh = std::make_shared<MeshData>(ToMesh(baked, origin))}};
+    for (int slot = 0; slot < model.root.mesh->SlotCount(); ++slot) {
+        model.root.materials.push_back(
+            {organ.name + (slot > 0 ? "2" : ""), WithAlpha(colors::kWhite, organ.opacity)});
+    }
+    WriteModel(folder / (organ.name + ".glb"), model);
+    WritePng(folder / (organ.name + ".png"), ToPicture(baked));
+}
+
+}  // namespace
+
+void MakeOrgans(const Places& places) {
+    const Path source = places.content / "organs.txt";
+    const organs::Anatomy anatomy = organs::ParseAnatomy(ReadFile(source), source.string());
+    std::vector<std::future<void>> jobs;
+    for (const Organ& organ : anatomy.organs) {
+        jobs.push_back(std::async(std::launch::async, WriteOrgan, std::cref(organ), anatomy.origin,
+                                  places.package / "organs"));
+    }
+    for (auto& job : jobs) job.get();
+}
+
+}  // namespace atlas::content
