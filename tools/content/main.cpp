@@ -11,16 +11,19 @@ int main(int argc, char** argv) {
         {"art", MakeArt},
         {"files", CopyFiles},
         {"organs", MakeOrgans},
+        {"skin", MakeSkin},
     };
 
-    std::string content, package;
+    std::string content, package, skin_source;
     std::vector<std::string> wanted;
     CommandLine line("atlas-content", "Makes the app's package from the sources in content/.");
     line.Required("--content", content, "DIR", "The sources");
     line.Required("--package", package, "DIR", "Where the package goes");
+    line.Required("--skin-source", skin_source, "DIR", "What scripts/fetch-skin fetched");
     line.Rest("STEP", wanted, "The steps to run, in order");
     return line.Run(argc, argv, [&] {
-        const Places places{std::filesystem::absolute(content), std::filesystem::absolute(package)};
+        const Places places{std::filesystem::absolute(content), std::filesystem::absolute(package),
+                            skin_source};
         std::filesystem::create_directories(places.package);
         for (const std::string& name : wanted) {
             if (!steps.contains(name)) throw std::runtime_error("there is no step " + name);

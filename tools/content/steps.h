@@ -11,6 +11,8 @@ namespace atlas::content {
 struct Places {
     Path content;
     Path package;
+    /// The files that scripts/fetch-skin fetched; only the steps that pose the figure read them.
+    Path skin_source;
 };
 
 /// The files in and below `folder`, relative to it and sorted; none if it does not exist.
@@ -22,5 +24,8 @@ void MakeArt(const Places& places);
 void CopyFiles(const Places& places);
 /// organs.txt becomes a model and a picture for each organ, in "organs/".
 void MakeOrgans(const Places& places);
+/// "models/skin", the posed skin with its lighter levels, and "models/floor", the plain mesh that
+/// speed is measured against.
+void MakeSkin(const Places& places);
 
 }  // namespace atlas::content

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/maths.h"
+
+namespace atlas::content {
+
+/// The rigged mesh that the figure is made from, in the template's frame: upright, facing +Z, its
+/// right hand at +X.
+struct Mannequin {
+    /// Corners run clockwise seen from outside.
+    struct Quad {
+        std::array<int, 4> vertices, uvs;
+    };
+    struct Bone {
+        std::string name;
+        /// An earlier bone, or -1.
+        int parent = -1;
+        Vec3 head, tail;
+    };
+    struct Influence {
+        int bone = 0;
+        float weight = 0;
+    };
+
+    std::vector<Vec3> positions;
+    std::vector<std::array<Influence, 4>> influences;
+    std::vector<Vec2> uvs;
+    std::vector<Quad> skin, eyeballs;
+    std::vector<Bone> bones;
+
+    /// An index into `bones`. Throws `std::invalid_argument` if there is no such bone.
+    int FindBone(std::string_view name) const;
+};
+
+/// Reads the files that scripts/fetch-skin left in `source` and applies the shape table.
+Mannequin LoadMannequin(const Path& source, const Path& shape_table);
+
+/// Straightens the arms, raises them almost level and turns the palms forward.
+void SpreadArms(Mannequin& body);
+
+}  // namespace atlas::content
