@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/canvas/graphic.h"
+
+namespace atlas::engine {
+
+class Texture;
+
+/// A picture for the UI: any texture. Null is no picture.
+using Sprite = std::shared_ptr<Texture>;
+
+/// A picture of the package ("icons/close"); null when there is none.
+Sprite LoadSprite(const std::string& path);
+
+/// A sprite or, without one, a rounded panel with a hairline, sharp at any scale.
+class Image : public Graphic {
+public:
+    const Sprite& GetSprite() const { return m_sprite; }
+    void SetSprite(const Sprite& sprite) { Assign(m_sprite, sprite); }
+
+    /// The fill is the colour. A sprite is cut to the rounded corners and gets the border too.
+    PanelStyle Style() const;
+    void SetStyle(const PanelStyle& style);
+    void SetBorderColor(Color color) { Assign(m_style.border, color); }
+
+    /// Shows the sprite whole and undistorted, centred in the rectangle.
+    void SetKeepsAspect(bool keeps) { Assign(m_keepsAspect, keeps); }
+    /// The sprite's margins, in its own pixels, that are not stretched with its middle. Each such
+    /// pixel is drawn `scale` canvas units wide.
+    void SetSlices(const Insets& margins, float scale = 1);
+
+    /// Rays pass through pixels of the sprite that are less opaque than this, and through the
+    /// corners of a rounded panel. At 0, the default, the whole rectangle stops them.
+    float AlphaHitThreshold() const { return m_alphaHitThreshold; }
+    void SetAlphaHitThreshold(float alpha) { m_alphaHitThreshold = alpha; }
+    bool Covers(Vec2 local) const override;
+
+private:
+    void Paint(Painter& painter) override;
+    Rect PictureRect() const;
+
+    Sprite m_sprite;
+    PanelStyle m_style;
+    Insets m_slices;
+    float m_sliceScale = 1, m_alphaHitThreshold = 0;
+    bool m_keepsAspect = false;
+};
+
+/// A texture, or a part of one, stretched over the rectangle: a plain box of colour without one.
+class RawImage : public Graphic {
+public:
+    const Sprite& GetTexture() const { return m_texture; }
+    void SetTexture(const Sprite& texture) { Assign(m_texture, texture); }
+    /// The part shown, in texture coordinates.
+    void SetUvRect(const Rect& uv) { Assign(m_uv, uv); }
+
+private:
+    void Paint(Painter& painter) override;
+
+    Sprite m_texture;
+    Rect m_uv{0, 0, 1, 1};
+};
+
+}  // namespace atlas::engine

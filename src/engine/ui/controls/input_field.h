@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/ui/controls/control.h"
+#include "engine/ui/text/text.h"
+
+namespace atlas::engine {
+
+/// Text that the user types, composes with an input method or pastes. At most one field has the
+/// focus; it keeps it when it is moved to another active parent.
+class InputField : public Control, public DragHandler {
+public:
+    Event<const std::string&> changed;
+    /// The field has lost the focus: by Return (in a field of one line), by Escape, which first
+    /// puts back the text that the edit began with, by a press elsewhere, by `Unfocus`, or by being
+    /// deactivated.
+    Event<const std::string&> edit_ended;
+    /// Follows `edit_ended` when it was Return that ended the edit.
+    Event<const std::string&> submitted;
+
+    /// UTF-8.
+    std::string GetText() const;
+    void SetText(std::string_view text);
+    void SetTextQuiet(std::string_view text);
+    /// What is on the screen: with the input method's unfinished text, and dots if it is masked.
+    std::string ShownText() const;
+
+    /// With several lines the text wraps, and Return starts a new line.
+    bool MultiLine() const { return m_multiLine; }
+    void SetMultiLine(bool multi_line);
+    /// Shows a dot for each character, and refuses to copy.
+    void SetMasked(bool masked);
+    /// Of the text and of the hint.
+    void SetAlignment(Align align);
+
+    /// The field that is being edited, or empty.
+    static Ref<InputField> Focused();
+    bool IsFocused() const;
+    /// Begins an edit with the whole text selected. Nothing happens unless it is usable.
+    void Focus();
+    void Unfocus();
+
+    /// The caret's position, in 16-bit units.
+    int Caret() const { return m_caret; }
+
+    /// `text` lies in a masked area, with the hint that is shown while the field is empty.
+    void SetParts(const Ref<Text>& text, const Ref<Text>& hint);
+    Ref<Text> TextPart() const { return m_text; }
+    Ref<Text> HintPart() const { return m_hint; }
+
+    void OnPointerDown(const UiPointerEvent& event) override;
+    void OnDrag(const UiPointerEvent& event) override;
+
+private:
+    friend class UiSystem;
+    friend class CaretGraphic;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowState() override;
+    /// Takes this frame's keys and typed text.
+    void ReadKeys();
+    /// Brings the text, the scrolling and the caret up to date.
+    void Show();
+
+    std::u16string m_value, m_valueAtFocus, m_composing;
+    /// The selection lies between these two.
+    int m_caret = 0, m_anchor = 0;
+    bool m_multiLine = false, m_masked = false;
+    Ref<Text> m_text, m_hint;
+};
+
+}  // namespace atlas::engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+namespace atlas::engine {
+
+/// As a number, the index of that coordinate in a vector.
+enum class Axis { Horizontal, Vertical };
+
+/// One of nine spots of a rectangle.
+enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// The spot as fractions of the width and height, from the bottom left.
+constexpr Vec2 Fractions(Align align) {
+    const int index = static_cast<int>(align);
+    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+}
+
+/// Distances inwards from the four edges of a rectangle.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    constexpr Insets() = default;
+    constexpr Insets(float all) : Insets(all, all) {}
+    constexpr Insets(float sides, float ends) : Insets(sides, ends, sides, ends) {}
+    constexpr Insets(float left, float top, float right, float bottom)
+        : left(left), top(top), right(right), bottom(bottom) {}
+
+    Vec2 Total() const { return {left + right, top + bottom}; }
+    Rect Inside(const Rect& outer) const {
+        return Rect::FromCorners(outer.Min() + Vec2(left, bottom), outer.Max() - Vec2(right, top));
+    }
+};
+
+/// The look of a rounded panel. A radius beyond half the short side gives a pill or a disc.
+struct PanelStyle {
+    Color fill = colors::kWhite;
+    float radius = 0;
+    Color border = colors::kClear;
+    /// In canvas units, but never thinner than a pixel.
+    float border_width = 1;
+
+    bool operator==(const PanelStyle&) const = default;
+};
+
+/// Each falls back on the other for a character that it lacks.
+enum class Font { Sans, Kai };
+
+struct TextStyle {
+    Font font = Font::Sans;
+    /// The side of a Chinese character, in canvas units.
+    int size = 22;
+    Color color = colors::kWhite;
+};
+
+}  // namespace atlas::engine
