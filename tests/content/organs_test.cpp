@@ -16,7 +16,8 @@ struct Expected {
     Vec2 x, y, volume;
 };
 
-// The figure's right is -X. Its navel is at 1.6, the end of its breastbone at 3.3, its lips at 6.25.
+// The figure's right is -X. Its navel is at 1.6, the end of its breastbone at 3.3, its lips
+// at 6.25.
 const Vec2 kMidline{-0.1f, 0.1f};
 const Expected kOrgans[] = {
     {"FEI", kMidline, {3.9f, 4.6f}, {2500, 4500}},
@@ -36,9 +37,13 @@ const Expected kOrgans[] = {
     {"JUJUEJI", kMidline, {6.3f, 6.6f}, {30, 70}},
 };
 
-Path PackageFile(const std::string& name) { return Folders::Current().package / name; }
+Path PackageFile(const std::string& name) {
+    return Folders::Current().package / name;
+}
 
-ModelNode ReadOrgan(const std::string& name) { return ReadModel(PackageFile("organs/" + name + ".glb")).root; }
+ModelNode ReadOrgan(const std::string& name) {
+    return ReadModel(PackageFile("organs/" + name + ".glb")).root;
+}
 
 template <class T>
 std::array<T, 3> Corners(const MeshData& mesh, const std::vector<T>& values, size_t triangle) {
@@ -52,15 +57,20 @@ std::optional<Vec3> Crossing(const MeshData& mesh, const Surface& surface) {
         const auto p = Corners(mesh, mesh.positions, i);
         for (int k = 0; k < 3; ++k) {
             const Vec3 edge = p[(k + 1) % 3] - p[k];
-            if (const auto spot = surface.Cast(p[k], glm::normalize(edge), glm::length(edge))) return spot->position;
+            if (const auto spot = surface.Cast(p[k], glm::normalize(edge), glm::length(edge)))
+                return spot->position;
         }
     }
     return std::nullopt;
 }
 
-std::string Place(Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
+std::string Place(Vec3 p) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
+}
 
-auto Within(Vec2 range) { return testing::AllOf(testing::Ge(range.x), testing::Le(range.y)); }
+auto Within(Vec2 range) {
+    return testing::AllOf(testing::Ge(range.x), testing::Le(range.y));
+}
 
 TEST(Organs, HaveTheirSideLevelSizeAndMaterials) {
     size_t triangles = 0;
@@ -100,11 +110,13 @@ TEST(Organs, LieInsideTheSkin) {
     for (const Expected& expected : kOrgans) {
         // Skin on every side, rather than behind the nearest piece: it folds into the mouth.
         const auto exposed = [&](Vec3 p) {
-            return std::ranges::any_of(std::array{kRight, -kRight, kForward, -kForward, kUp}, [&](Vec3 way) { return !skin.Cast(p + way * 0.01f, way); });
+            return std::ranges::any_of(std::array{kRight, -kRight, kForward, -kForward, kUp},
+                                       [&](Vec3 way) { return !skin.Cast(p + way * 0.01f, way); });
         };
         const ModelNode organ = ReadOrgan(expected.name);
         const auto outside = std::ranges::find_if(organ.mesh->positions, exposed);
-        EXPECT_TRUE(outside == organ.mesh->positions.end()) << expected.name << " shows at " << Place(*outside);
+        EXPECT_TRUE(outside == organ.mesh->positions.end())
+            << expected.name << " shows at " << Place(*outside);
     }
 }
 
@@ -116,9 +128,12 @@ TEST(Organs, AreClearOfEachOther) {
     for (const ModelNode& organ : solids) {
         const Surface surface(*organ.mesh);
         for (const ModelNode& other : solids) {
-            if (&other == &organ || !other.mesh->ComputeBounds().Overlaps(organ.mesh->ComputeBounds())) continue;
+            if (&other == &organ ||
+                !other.mesh->ComputeBounds().Overlaps(organ.mesh->ComputeBounds()))
+                continue;
             const auto crossing = Crossing(*other.mesh, surface);
-            EXPECT_FALSE(crossing) << other.name << " enters " << organ.name << " at " << Place(*crossing);
+            EXPECT_FALSE(crossing)
+                << other.name << " enters " << organ.name << " at " << Place(*crossing);
         }
     }
 }
@@ -145,7 +160,8 @@ TEST(Organs, UnwrapEvenlyWithoutMirroringOrOverlap) {
             for (int y = int(low.y * kSide); y <= int(high.y * kSide); ++y) {
                 for (int x = int(low.x * kSide); x <= int(high.x * kSide); ++x) {
                     const Vec2 at = (Vec2(x, y) + 0.5f) / float(kSide);
-                    layers[y * kSide + x] += std::max({Turn(a, b, at), Turn(b, c, at), Turn(c, a, at)}) < -1e-9f;
+                    layers[y * kSide + x] +=
+                        std::max({Turn(a, b, at), Turn(b, c, at), Turn(c, a, at)}) < -1e-9f;
                 }
             }
         }
@@ -176,8 +192,11 @@ TEST(OrganDescriptions, AFaultNamesItsFileAndLine) {
         {"  carve ball 0 0 0 2 2 2", "f.txt:1: nothing is left of A"},
     };
     for (const auto& [line, message] : cases) {
-        const auto make = [&, line = line] { Bake(organs::ParseAnatomy(opening + line, "f.txt").organs.front()); };
-        EXPECT_THAT(make, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(message))) << line;
+        const auto make = [&, line = line] {
+            Bake(organs::ParseAnatomy(opening + line, "f.txt").organs.front());
+        };
+        EXPECT_THAT(make, testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(message)))
+            << line;
     }
 }
 
