@@ -8,10 +8,8 @@ using namespace atlas::content;
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Places&)> steps = {
-        {"art", MakeArt},
-        {"files", CopyFiles},
-        {"organs", MakeOrgans},
-        {"skin", MakeSkin},
+        {"art", MakeArt},   {"files", CopyFiles}, {"organs", MakeOrgans},
+        {"skin", MakeSkin}, {"names", MakeNames},
     };
 
     std::string content, package, skin_source;

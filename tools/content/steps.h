@@ -27,5 +27,7 @@ void MakeOrgans(const Places& places);
 /// "models/skin", the posed skin with its lighter levels, and "models/floor", the plain mesh that
 /// speed is measured against.
 void MakeSkin(const Places& places);
+/// acupoints.tsv becomes the dictionaries and the label atlas in "acupoints/".
+void MakeNames(const Places& places);
 
 }  // namespace atlas::content

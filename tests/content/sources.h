@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/files.h"
+
+namespace atlas::content {
+
+/// The project's content/ folder, from which the package was made.
+inline Path SourceFolder() {
+    return Folders::Current().package.parent_path().parent_path() / "content";
+}
+
+}  // namespace atlas::content

@@ -1,0 +1,38 @@
+#include "content/acupoint_table.h"
+#include "content/label_atlas.h"
+#include "content/steps.h"
+
+namespace atlas::content {
+namespace {
+
+constexpr char kLabelFont[] = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
+
+}  // namespace
+
+void MakeNames(const Places& places) {
+    const std::vector<Acupoint> points = ReadAcupoints(places.content / "acupoints.tsv");
+
+    std::string names, functions, synonyms;
+    // The flow's caption looks a meridian up as if it were a point.
+    for (const Meridian& meridian : kMeridians) {
+        names += fmt::format("{},{}\n", meridian.code, meridian.name);
+    }
+    for (const Acupoint& point : points) {
+        names += fmt::format("{},{}\n", point.code, point.name);
+        functions += fmt::format("{}：{}\n", point.name, point.function);
+        for (const std::string& alias : point.aliases) {
+            synonyms += fmt::format("{},{}\n", point.name, alias);
+        }
+    }
+
+    const Path folder = places.package / "acupoints";
+    WriteFileAtomically(folder / "names.txt", names);
+    WriteFileAtomically(folder / "functions.txt", functions);
+    WriteFileAtomically(folder / "synonyms.txt", synonyms);
+
+    const LabelAtlas labels = DrawLabelAtlas(points, kLabelFont);
+    WritePng(folder / "labels.png", labels.picture);
+    WriteFileAtomically(folder / "labels.txt", labels.index);
+}
+
+}  // namespace atlas::content
