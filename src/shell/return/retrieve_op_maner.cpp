@@ -1,0 +1,81 @@
+#include "shell/return/retrieve_op_maner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/services/singleton.h"
+
+namespace atlas {
+namespace {
+
+CancelRetrieveOp OfferOnReturnButton(const std::string&, RetrieveOp op) {
+    const RetCommd command = [op = std::move(op)] { op(); };
+    Singleton<ICmdPathAttacher>::Instance()->Attach(command);
+    return [command] {
+        LogInfo("OnNeedRetrieveOp.CancelRetrieveOp.m_cmdpath_attacher.ClearTo");
+        // While the scene unloads, the path may have gone before the view.
+        if (const auto path = Singleton<ICmdPathAttacher>::Instance()) path->ClearTo(command);
+    };
+}
+
+}  // namespace
+
+struct RetrieveOpManer::DestroyCancelOpThenRetrieve {
+    CancelRetrieveOp cancel_op;
+    RetrieveOp op;
+
+    void Run() {
+        if (cancel_op) cancel_op();
+        op();
+    }
+};
+
+void RetrieveOpManer::AddNeedRetrieveOpListener(OnNeedRetrieveOp listener) {
+    m_NeedRetrieveOp.push_back(std::move(listener));
+}
+
+void RetrieveOpManer::ThrowRetrieveOp(const std::string& name, RetrieveOp op) {
+    std::erase_if(m_NeedRetrieveOp, [](const OnNeedRetrieveOp& listener) { return !listener; });
+    if (m_NeedRetrieveOp.empty()) return AddRetrieveOnDestroy(name, std::move(op));
+
+    for (const OnNeedRetrieveOp& listener : std::vector(m_NeedRetrieveOp)) {
+        const auto at_end = std::make_shared<DestroyCancelOpThenRetrieve>(nullptr, op);
+        // Weakly, because the cancel operation holds on to this closure.
+        const auto on_press = [self = Ref(this), pending = std::weak_ptr(at_end), op] {
+            if (const auto held = pending.lock(); held && self) {
+                self->RemoveRetrieveOnDestroy({held, &DestroyCancelOpThenRetrieve::Run});
+            }
+            op();
+        };
+        at_end->cancel_op = listener(name, on_press);
+        AddRetrieveOnDestroy(name, {at_end, &DestroyCancelOpThenRetrieve::Run});
+    }
+}
+
+void RetrieveOpManer::AddRetrieveOnDestroy(const std::string&, RetrieveOp op) {
+    m_exec_on_destory.push_back(std::move(op));
+    if (m_exec_on_destory.size() > 1) {
+        LogError("TriggerNeedRetrieveOp {} > 1", m_exec_on_destory.size());
+    }
+}
+
+void RetrieveOpManer::RemoveRetrieveOnDestroy(const RetrieveOp& op) {
+    const auto last = std::find(m_exec_on_destory.rbegin(), m_exec_on_destory.rend(), op);
+    if (last != m_exec_on_destory.rend()) m_exec_on_destory.erase(std::next(last).base());
+}
+
+void RetrieveOpManer::End() {
+    // Taken out first: an action may end the view again, or free this manager.
+    const std::vector<RetrieveOp> pending = std::exchange(m_exec_on_destory, {});
+    try {
+        for (const RetrieveOp& op : pending) op();
+    } catch (const std::exception&) {
+        // The view is ending, and much of what its actions would restore has gone with it.
+    }
+}
+
+RetCmdOpManer::RetCmdOpManer() {
+    m_maner.AddNeedRetrieveOpListener(&OfferOnReturnButton);
+}
+
+}  // namespace atlas

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/return/cmd_path_attacher.h"
+
+namespace atlas {
+
+/// An undo action: it takes back what a view did to the scene.
+using RetrieveOp = Action;
+/// Withdraws a listener's offer of an undo action.
+using CancelRetrieveOp = Action;
+/// Offers an undo action to the user. The result may be empty.
+using OnNeedRetrieveOp = Delegate<CancelRetrieveOp(const std::string& op_name, RetrieveOp op)>;
+
+/// The undo actions of one view. Each runs when the user takes up a listener's offer, or else when
+/// the view calls `End`. A copy starts afresh.
+class RetrieveOpManer : public Tracked {
+public:
+    RetrieveOpManer() = default;
+    RetrieveOpManer(const RetrieveOpManer& other) : Tracked(other) {}
+
+    /// A listener that is added twice makes two offers of each action.
+    void AddNeedRetrieveOpListener(OnNeedRetrieveOp listener);
+    void ThrowRetrieveOp(const std::string& name, RetrieveOp op);
+
+    void AddRetrieveOnDestroy(const std::string& name, RetrieveOp op);
+    void RemoveRetrieveOnDestroy(const RetrieveOp& op);
+
+    /// Withdraws the open offers and runs their actions, oldest first. One that throws silently
+    /// ends the round.
+    void End();
+
+private:
+    struct DestroyCancelOpThenRetrieve;
+
+    std::vector<RetrieveOp> m_exec_on_destory;
+    std::vector<OnNeedRetrieveOp> m_NeedRetrieveOp;
+};
+
+/// Undo actions that are offered through the return button.
+class RetCmdOpManer {
+public:
+    RetCmdOpManer();
+    RetCmdOpManer(const RetCmdOpManer&) : RetCmdOpManer() {}
+
+    void ThrowRetrieveOp(const std::string& name, RetrieveOp op) {
+        m_maner.ThrowRetrieveOp(name, std::move(op));
+    }
+    /// Commands that were pushed above this view's are dropped without running.
+    void End() { m_maner.End(); }
+
+private:
+    RetrieveOpManer m_maner;
+};
+
+}  // namespace atlas

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+/// Timers in game time. Each holds at most one pending call: a start cancels the one before, and
+/// destroying or deactivating the owner's object ends it.
+namespace atlas {
+
+/// Waits in a routine of its owner. Nothing is called once the timer itself has gone.
+class TimerFunc : public Tracked {
+public:
+    /// True to be called again.
+    using LooperFunction = Delegate<bool()>;
+
+    explicit TimerFunc(Ref<Component> owner) : m_task(std::move(owner)) {}
+
+    void OnceFunc(float time, Action callback);
+    /// Each period counts from the end of the call before.
+    void LoopFunc(float time, LooperFunction func);
+    /// Like `LoopFunc`, but the first call is now.
+    void RepeatCall(LooperFunction func, float time);
+    void CancelWait() { m_waiting.Stop(); }
+
+private:
+    RoutineHandle m_waiting;
+    Ref<Component> m_task;
+};
+
+/// Waits in a component that it adds to the owner's object, so the owner has to be on one.
+class TimerFuncInvoke {
+public:
+    explicit TimerFuncInvoke(Component& owner);
+
+    void OnceFunc(float time, Action callback);
+    void LoopFunc(float time, Action callback);
+    void CancelWait();
+
+private:
+    class TimerFuncInvokeInner : public Component {
+    public:
+        void RepeatCall();
+
+        Action m_func;
+    };
+
+    /// Cancels, stores the callback, and gives the call that runs it.
+    Action Prepare(Action callback);
+
+    Ref<TimerFuncInvokeInner> m_task;
+};
+
+}  // namespace atlas
