@@ -8,8 +8,9 @@ using namespace atlas::content;
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Places&)> steps = {
-        {"art", MakeArt},   {"files", CopyFiles}, {"organs", MakeOrgans},
-        {"skin", MakeSkin}, {"names", MakeNames},
+        {"art", MakeArt},     {"files", CopyFiles}, {"organs", MakeOrgans}, {"skin", MakeSkin},
+        {"names", MakeNames}, {"art", MakeArt},     {"files", CopyFiles},   {"organs", MakeOrgans},
+        {"skin", MakeSkin},   {"body", MakeBody},
     };
 
     std::string content, package, skin_source;

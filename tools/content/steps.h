@@ -29,5 +29,8 @@ void MakeOrgans(const Places& places);
 void MakeSkin(const Places& places);
 /// acupoints.tsv becomes the dictionaries and the label atlas in "acupoints/".
 void MakeNames(const Places& places);
+/// "models/body", the template with its markers, labels, lines and colliders;
+/// "models/orbit_landmarks"; and the files of the flow. Needs the skin.
+void MakeBody(const Places& places);
 
 }  // namespace atlas::content

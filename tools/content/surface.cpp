@@ -103,7 +103,9 @@ std::optional<Surface::Spot> Surface::Project(Vec3 point, Vec3 outward) const {
         if (spot && (!best || Distance(spot->position, point) < Distance(best->position, point)))
             best = spot;
     }
-    return best;
+    // Leaving twice in a row means the first surface is buried, as an eyeball is under its lid.
+    const auto cover = best ? Cast(best->position + outward * kNudge, outward) : std::nullopt;
+    return cover && glm::dot(cover->normal, outward) > 0 ? cover : best;
 }
 
 Surface::Spot Surface::Nearest(Vec3 point) const {

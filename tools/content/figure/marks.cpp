@@ -1,0 +1,147 @@
+#include "content/figure/marks.h"
+
+namespace atlas::content {
+namespace {
+
+/// The camera stands 2 away from a point and 4 from a region; it wants some room about it.
+constexpr float kViewDistance = 4.2f, kViewHalfAngle = 9;
+/// Nearer the vertical than this, which way is up on the screen would be a matter of chance.
+constexpr float kLeastLeanDegrees = 16;
+/// The part of a label that its writing covers.
+constexpr Vec2 kWritingSize{0.135f, 0.066f};
+/// Labels hover above the lines.
+constexpr float kLabelClearance = 0.03f;
+
+Vec3 Spoke(int i, int count) {
+    const float angle = 2 * kPi * i / count;
+    return {std::cos(angle), std::sin(angle), 0};
+}
+
+/// The normal of the skin round about, so that a wrinkle does not turn the camera.
+Vec3 BroadNormal(const Surface& skin, Vec3 position) {
+    Vec3 sum = skin.Nearest(position).normal;
+    const Quat frame = LookRotation(sum);
+    for (int i = 0; i < 8; ++i) sum += skin.Nearest(position + frame * Spoke(i, 8) * 0.05f).normal;
+    return Normalized(sum);
+}
+
+bool IsGoodView(const Surface& skin, Vec3 position, Vec3 direction) {
+    if (std::abs(direction.y) > std::cos(glm::radians(kLeastLeanDegrees))) return false;
+    const Quat frame = LookRotation(direction);
+    const Vec3 origin = position + direction * 0.004f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 ray = frame * (AngleAxis(kViewHalfAngle, Spoke(i, 8)) * kForward);
+        if (skin.Cast(origin, ray, kViewDistance)) return false;
+    }
+    return !skin.Cast(origin, direction, kViewDistance);
+}
+
+/// The direction nearest the normal from which the point is in plain view; of equals, the one
+/// most to the front.
+std::optional<Vec3> ViewDirection(const Surface& skin, Vec3 position) {
+    constexpr int kSpokes = 24;
+    const Vec3 normal = BroadNormal(skin, position);
+    const Quat frame = LookRotation(normal);
+    for (float tilt = 0; tilt <= 80; tilt += 4) {
+        std::optional<Vec3> best;
+        for (int i = 0; i < (tilt == 0 ? 1 : kSpokes); ++i) {
+            const Vec3 direction = frame * (AngleAxis(tilt, Spoke(i, kSpokes)) * kForward);
+            if ((!best || direction.z > best->z) && IsGoodView(skin, position, direction))
+                best = direction;
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+/// The places round a marker where its label could go, the most natural first, each lifted until
+/// no skin hides it.
+std::vector<Vec3> LabelSites(const Mark& mark, const Surface& skin) {
+    constexpr Vec2 kSides[] = {{-1, 0},        {1, 0},          {0, 1},        {0, -1},
+                               {-0.85f, 0.6f}, {-0.85f, -0.6f}, {0.85f, 0.6f}, {0.85f, -0.6f},
+                               {-0.5f, 1},     {-0.5f, -1},     {0.5f, 1},     {0.5f, -1}};
+    constexpr float kHighest = 0.6f;
+    const Vec3 forward = mark.rotation * kForward;
+    std::vector<Vec3> sites;
+    for (const Vec2& side : kSides) {
+        const Vec3 site =
+            mark.position +
+            mark.rotation * Vec3(side * (kWritingSize / 2.0f + kMarkerRadius + 0.004f), 0);
+        float lift = 0;
+        for (int x = -3; x <= 3; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                const Vec3 under =
+                    site + mark.rotation * Vec3(kLabelSize * Vec2(x / 6.0f, y / 2.0f), 0);
+                if (const auto hit = skin.Cast(under + forward * kHighest, -forward, kHighest)) {
+                    lift = std::max(lift, glm::dot(hit->position - under, forward));
+                }
+            }
+        }
+        sites.push_back(site + forward * (lift + kLabelClearance));
+    }
+    return sites;
+}
+
+/// How much a label at `site` covers the other markers and labels, seen from its point's camera.
+float Clutter(const Mark& mark, Vec3 site, const std::vector<const Mark*>& neighbours) {
+    const auto shared_area = [&](Vec3 other, Vec2 size) {
+        const Vec2 apart = glm::abs(Vec2(glm::inverse(mark.rotation) * (other - site)));
+        const Vec2 shared = glm::clamp((kWritingSize + size) / 2.0f - apart, Vec2(0), size);
+        return shared.x * shared.y / (size.x * size.y);
+    };
+    float clutter = 0;
+    for (const Mark* other : neighbours) {
+        clutter += 1.5f * shared_area(other->position, Vec2(2 * kMarkerRadius)) +
+                   2 * shared_area(other->label_position, kWritingSize) +
+                   // A label that touches another marker might be taken for that one's.
+                   0.3f * shared_area(other->position, Vec2(5 * kMarkerRadius));
+    }
+    return clutter;
+}
+
+void ArrangeLabels(std::vector<Mark>& marks, const Surface& skin) {
+    std::vector<std::vector<Vec3>> sites;
+    std::vector<std::vector<const Mark*>> neighbours;
+    for (Mark& mark : marks) {
+        sites.push_back(LabelSites(mark, skin));
+        mark.label_position = sites.back().front();
+        neighbours.emplace_back();
+        for (const Mark& other : marks) {
+            const bool same_side =
+                glm::dot(mark.rotation * kForward, other.rotation * kForward) > 0;
+            if (&other != &mark && same_side && Distance(other.position, mark.position) < 0.45f) {
+                neighbours.back().push_back(&other);
+            }
+        }
+    }
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            Mark& mark = marks[i];
+            float least = kInfinity, unnaturalness = 0;
+            for (const Vec3& site : sites[i]) {
+                const float lift = glm::dot(site - mark.position, mark.rotation * kForward);
+                const float cost = Clutter(mark, site, neighbours[i]) + 2 * lift + unnaturalness;
+                if (cost < least) std::tie(least, mark.label_position) = std::pair(cost, site);
+                unnaturalness += 0.02f;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Mark> PlaceMarks(const std::vector<Acupoint>& points, Placer& placer,
+                             const Surface& skin) {
+    for (const Acupoint& point : points) placer.Define(point.number, point.rule, {point.source});
+    std::vector<Mark> marks;
+    for (const Acupoint& point : points) {
+        const Vec3 position = skin.Nearest(placer.Locate(point.number)).position;
+        const auto view = ViewDirection(skin, position);
+        if (!view) Row{point.source}.Fail(point.number + " cannot be seen from any side");
+        marks.push_back({&point, position, LookRotation(*view)});
+    }
+    ArrangeLabels(marks, skin);
+    return marks;
+}
+
+}  // namespace atlas::content
