@@ -30,7 +30,7 @@ TEST(AcupointTable, ABadRowIsRefusedWithItsLine) {
           Case{"fei_yunmen", "pi_yunmen", "the code must be fei_"},
           Case{"\t天府\t", "\t膺俞\t", "膺俞 already belongs to LU1"},
           Case{"\t天府\t", "\t天fu\t", "a name must be Chinese"},
-          Case{"\t天府\t", "\t天府", "8 columns"},
+          Case{"\t天府\t", "\t天府\t\t", "too many cells"},
           Case{"LU5\tfei", "LU6\tfei", "LU6 stands where LU5 should"},
           Case{"清肺泻热，降逆", "清肺：降逆", "the function text holds a colon"}}) {
         const auto line = Split(table.substr(0, table.find(c.from)), "\n").size();

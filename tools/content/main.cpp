@@ -8,9 +8,8 @@ using namespace atlas::content;
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Places&)> steps = {
-        {"art", MakeArt},     {"files", CopyFiles}, {"organs", MakeOrgans}, {"skin", MakeSkin},
-        {"names", MakeNames}, {"art", MakeArt},     {"files", CopyFiles},   {"organs", MakeOrgans},
-        {"skin", MakeSkin},   {"body", MakeBody},
+        {"art", MakeArt},   {"files", CopyFiles}, {"organs", MakeOrgans}, {"skin", MakeSkin},
+        {"body", MakeBody}, {"names", MakeNames}, {"book", MakeBook},
     };
 
     std::string content, package, skin_source;

@@ -32,5 +32,7 @@ void MakeNames(const Places& places);
 /// "models/body", the template with its markers, labels, lines and colliders;
 /// "models/orbit_landmarks"; and the files of the flow. Needs the skin.
 void MakeBody(const Places& places);
+/// book.txt and acupoints.tsv become the text, key index and XML files in "books/zjdc/".
+void MakeBook(const Places& places);
 
 }  // namespace atlas::content

@@ -1,5 +1,7 @@
 #include "content/book/columns.h"
 
+#include <algorithm>
+
 #include "book/capacity.h"
 #include "engine/core/text.h"
 
@@ -11,30 +13,45 @@ constexpr std::size_t kLabelCells = 3;
 constexpr std::string_view kNeverFirst = "，。、：；！？）》”’」】";
 constexpr std::string_view kNeverLast = "（《“‘「【";
 
-/// Runs of atoms that stay in one column.
-std::vector<Line> Clusters(const Line& paragraph) {
-    std::vector<Line> clusters;
-    for (const Atom& atom : paragraph) {
-        const bool joins = !clusters.empty() && (Contains(kNeverFirst, atom.text) ||
-                                                 Contains(kNeverLast, clusters.back().back().text));
-        if (!joins) clusters.emplace_back();
-        clusters.back().push_back(atom);
-    }
-    return clusters;
+enum class Breaks { BetweenPhrases, Anywhere };
+
+bool MayBreak(const Atom& before, const Atom& after, Breaks breaks) {
+    if (Contains(kNeverFirst, after.text) || Contains(kNeverLast, before.text)) return false;
+    return breaks == Breaks::Anywhere || Contains(kNeverFirst, before.text);
 }
 
-std::vector<Line> Break(const std::vector<Line>& paragraphs, std::size_t hang) {
+/// Fills each column as far as it can; a run with no break in it may overfill one.
+std::vector<Line> Fill(const Line& paragraph, std::size_t hang, Breaks breaks) {
+    std::vector<Line> columns(1);
+    for (auto run = paragraph.begin(); run != paragraph.end();) {
+        auto end = std::next(run);
+        while (end != paragraph.end() && !MayBreak(end[-1], *end, breaks)) ++end;
+        if (run != paragraph.begin() &&
+            LengthOf(columns.back()) + LengthOf(Line(run, end)) > kColumnLength) {
+            columns.emplace_back(hang, Atom{" "});
+        }
+        columns.back().insert(columns.back().end(), run, end);
+        run = end;
+    }
+    return columns;
+}
+
+bool Fits(const std::vector<Line>& columns, std::size_t most) {
+    return columns.size() <= most && std::ranges::all_of(columns, [](const Line& column) {
+               return LengthOf(column) <= kColumnLength;
+           });
+}
+
+std::vector<Line> Break(const std::vector<Line>& paragraphs, std::size_t label_hang) {
     std::vector<Line> columns;
     for (const Line& paragraph : paragraphs) {
         const bool labelled =
             paragraph.size() > kLabelCells && paragraph[kLabelCells - 1].text == " ";
-        columns.emplace_back();
-        for (const Line& cluster : Clusters(paragraph)) {
-            if (LengthOf(columns.back()) + LengthOf(cluster) > kColumnLength) {
-                columns.emplace_back(labelled ? hang : 0, Atom{" "});
-            }
-            columns.back().insert(columns.back().end(), cluster.begin(), cluster.end());
-        }
+        const std::size_t hang = labelled ? label_hang : 0;
+        const std::vector<Line> tight = Fill(paragraph, hang, Breaks::Anywhere);
+        const std::vector<Line> phrased = Fill(paragraph, hang, Breaks::BetweenPhrases);
+        const std::vector<Line>& better = Fits(phrased, tight.size()) ? phrased : tight;
+        columns.insert(columns.end(), better.begin(), better.end());
     }
     return columns;
 }
@@ -43,10 +60,11 @@ std::vector<Line> Break(const std::vector<Line>& paragraphs, std::size_t hang) {
 
 std::vector<Line> SetInColumns(const Passage& page) {
     std::vector<Line> columns = Break(page.lines, kLabelCells);
-    if (std::ssize(columns) > kPageColumns) columns = Break(page.lines, 0);
-    if (std::ssize(columns) > kPageColumns) {
-        throw std::runtime_error(fmt::format("{}: {} takes {} columns, and a page holds {}",
-                                             page.source, page.name, columns.size(), kPageColumns));
+    if (!Fits(columns, kPageColumns)) columns = Break(page.lines, 0);
+    if (!Fits(columns, kPageColumns)) {
+        throw std::runtime_error(
+            fmt::format("{}: {} takes {} columns, and a page holds {} of {} characters",
+                        page.source, page.name, columns.size(), kPageColumns, kColumnLength));
     }
     return columns;
 }

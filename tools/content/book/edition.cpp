@@ -59,7 +59,8 @@ private:
             Append(kPassageEnd);
         }
         if (section.name.empty()) return nodes;
-        return fmt::format("  <Section {}>\n{}  </Section>\n", NodeFrom(start, section.name), nodes);
+        return fmt::format("  <Section {}>\n{}  </Section>\n", NodeFrom(start, section.name),
+                           nodes);
     }
 
     std::string AddPassage(const Passage& passage) {
@@ -69,7 +70,8 @@ private:
                 Refuse(passage, "must mark two points to walk between");
             }
             const std::string node = NodeFrom(start, passage.name);
-            m_chapters += fmt::format("    <Script file=\"chapter.script\" id=\"{}\"/>\n", m_last_id);
+            m_chapters +=
+                fmt::format("    <Script file=\"chapter.script\" id=\"{}\"/>\n", m_last_id);
             return fmt::format("<Chapter {}/>\n", node);
         }
 
@@ -99,9 +101,10 @@ private:
                     if (words.empty() && m_text.find(atom.text, start) != std::string::npos) {
                         Refuse(passage, "has " + atom.text + " unmarked before its first mark");
                     }
-                    m_key_index += fmt::format(
-                        "{}:{},{},{},{},{},{}\r\n", atom.text, m_units, m_units + atom.Length(),
-                        m_text.size(), m_text.size() + atom.text.size(), kAcupointWord, passage.name);
+                    m_key_index +=
+                        fmt::format("{}:{},{},{},{},{},{}\r\n", atom.text, m_units,
+                                    m_units + atom.Length(), m_text.size(),
+                                    m_text.size() + atom.text.size(), kAcupointWord, passage.name);
                     words.push_back(atom.text);
                 }
                 Append(atom.text);

@@ -97,8 +97,8 @@ private:
     }
 
     void Open(Passage::Kind kind, std::string_view heading) {
-        m_open = &m_sections.back().passages.emplace_back(
-            Passage{kind, NameIn(heading), m_source, {}});
+        m_open =
+            &m_sections.back().passages.emplace_back(Passage{kind, NameIn(heading), m_source, {}});
     }
 
     void AddEntries(const std::string& meridian) {

@@ -1,0 +1,82 @@
+#include "content/book/columns.h"
+#include "content/sources.h"
+#include "content/steps.h"
+#include "engine/core/text.h"
+
+namespace atlas::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Repeated(std::string_view text, int times) {
+    return Join(std::vector<std::string>(times, std::string(text)), "");
+}
+
+class BookSource : public testing::Test {
+protected:
+    BookSource() {
+        std::filesystem::copy_file(SourceFolder() / "acupoints.tsv", m_folder / "acupoints.tsv");
+    }
+
+    void Make(const std::string& source) {
+        WriteFileAtomically(m_folder / "book.txt", source);
+        MakeBook({.content = m_folder.Get(), .package = m_folder / "package"});
+    }
+
+    /// The columns of a page with this one paragraph, after its heading.
+    std::vector<std::string> ColumnsOf(const std::string& paragraph) {
+        WriteFileAtomically(m_folder / "book.txt", "@page 题\n" + paragraph);
+        const auto book = ReadManuscript(m_folder / "book.txt", m_points);
+        std::vector<std::string> columns;
+        for (const Line& column : SetInColumns(book.at(0).passages.at(0))) {
+            columns.emplace_back();
+            for (const Atom& atom : column) columns.back() += atom.text;
+        }
+        columns.erase(columns.begin());
+        return columns;
+    }
+
+    TemporaryFolder m_folder;
+    std::vector<Acupoint> m_points = ReadAcupoints(SourceFolder() / "acupoints.tsv");
+};
+
+TEST_F(BookSource, WhatTheReaderWouldDropOrMisplaceIsRefusedWithItsLine) {
+    struct Case {
+        std::string source, error;
+    };
+    for (const Case& c : {
+             Case{"@chapter 一\n[合谷][太冲]" + Repeated("字", 20), ":2: a subtitle holds 23"},
+             Case{"\n@page [合谷]\n" + Repeated("字", 7 * 18 + 1), ":2: 合谷 takes 9 columns"},
+             Case{"@chapter 一\n只有[合谷]", ":1: 一 must mark two points"},
+             Case{"@set 一\n只有[合谷]", ":1: 一 must mark two points"},
+             Case{"@page 一\n合谷", ":1: 一 marks no point"},
+             Case{"@page [合谷]\n又是[合谷]", ":1: 合谷 marks 合谷 twice"},
+             Case{"@page 一\n合谷即[合谷]", ":1: 一 has 合谷 unmarked"},
+             Case{"@page 一\n[阿是]", ":2: 阿是 is not the name of a point"},
+             Case{"@page 一\n[合谷", ":2: a [ without its ]"},
+             Case{"@page a,b\n[合谷]", ":1: a name is needed"},
+             Case{"@entries fei\n多余", ":2: text outside"},
+             Case{"@entries lung", ":1: lung is not a meridian's code"},
+             Case{"@spell 鬼宫", ":1: 鬼宫 is not the first alias"},
+             Case{"@verse 一", ":1: @verse means nothing"},
+             Case{"@entries fei", ": has no page for 商阳"},
+         }) {
+        EXPECT_THAT([&] { Make(c.source); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("book.txt" + c.error)));
+    }
+}
+
+TEST_F(BookSource, ColumnsBreakWhereATypesetterWould) {
+    const std::string most = Repeated("字", 17);
+    EXPECT_THAT(ColumnsOf(most + "末。"), ElementsAre(most, "末。"));
+    EXPECT_THAT(ColumnsOf(most + "《书》"), ElementsAre(most, "《书》"));
+    EXPECT_THAT(ColumnsOf(most + "[合谷]"), ElementsAre(most, "合谷"));
+    EXPECT_THAT(ColumnsOf("主治 头痛、齿痛、目赤肿痛、口眼歪斜。"),
+                ElementsAre("主治 头痛、齿痛、目赤肿痛、", "   口眼歪斜。"));
+    EXPECT_EQ(ColumnsOf("按语 " + Repeated("字", 7 * 18 - 3)).back(), most + "字");
+}
+
+}  // namespace
+}  // namespace atlas::content
