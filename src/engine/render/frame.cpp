@@ -1,0 +1,127 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/device.h"
+#include "engine/render/passes/frame_state.h"
+
+namespace atlas::engine {
+namespace {
+
+using gpu::Device;
+
+struct FrameState {
+    std::shared_ptr<RenderTexture> screen;
+    passes::DrawQueue queued;
+    /// Set while the screen's picture is owed: what was queued in the frame that was skipped.
+    std::optional<passes::DrawQueue> skipped;
+    RenderHooks hooks;
+};
+Static<FrameState> g_frame;
+
+bool FillsScreen(const Camera& camera, const RenderTexture& screen) {
+    const ClearMode clear = camera.settings.clear;
+    return (clear == ClearMode::Backdrop || clear == ClearMode::SolidColor) &&
+           camera.PixelViewport() == screen.Area();
+}
+
+}  // namespace
+
+passes::DrawQueue& passes::QueuedDraws() {
+    return g_frame->queued;
+}
+
+std::shared_ptr<RenderTexture> passes::ScreenTarget() {
+    std::shared_ptr<RenderTexture>& screen = g_frame->screen;
+    if (!screen || screen->Size() != Screen::Size()) {
+        screen = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+    }
+    return screen;
+}
+
+void StartRendering() {
+    Device::Start();
+}
+
+void StopRendering() {
+    Device::Stop();
+}
+
+bool CanRender() {
+    return Device::Current() != nullptr;
+}
+
+void RenderFrame() {
+    if (!CanRender()) return SkipFrame();
+    g_frame->skipped.reset();
+    Device::Current()->stats = {};
+
+    const auto screen = passes::ScreenTarget();
+    const Ref<Camera> first = Camera::Main();
+    if (!first || !FillsScreen(*first, *screen)) screen->Clear(colors::kBlack);
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera && camera->Live()) camera->Render();
+    }
+    Guarded([&] { g_frame->hooks.overlay.Fire(DrawPass(*screen)); });
+
+    g_frame->queued.clear();
+    TrimTemporaryTextures();
+}
+
+void SkipFrame() {
+    g_frame->skipped = std::exchange(g_frame->queued, {});
+    TrimTemporaryTextures();
+}
+
+bool FrameIsObserved() {
+    return std::ranges::any_of(passes::LiveSet<Camera>::All(),
+                               [](const auto& entry) { return entry.second->HasHooks(); });
+}
+
+void PresentFrame() {
+    if (!CanRender()) return;
+    const RenderTexture& screen = ScreenTexture();
+    Device::Current()->Copy(screen, screen.Area(), nullptr, screen.Area());
+}
+
+void FinishRendering() {
+    if (CanRender()) Device::Current()->Finish();
+}
+
+RenderTexture& ScreenTexture() {
+    if (g_frame->skipped && CanRender()) {
+        passes::DrawQueue upcoming = std::exchange(g_frame->queued, std::move(*g_frame->skipped));
+        RenderFrame();
+        g_frame->queued = std::move(upcoming);
+    }
+    return *passes::ScreenTarget();
+}
+
+Picture ReadScreen() {
+    Picture picture = ScreenTexture().ToPicture();
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+RenderStats FrameStats() {
+    return CanRender() ? Device::Current()->stats : RenderStats();
+}
+
+void QueueDraw(QueuedDraw draw) {
+    if (!CanRender() || !draw.mesh || !draw.material || draw.models.empty()) return;
+    if (!draw.bounds) {
+        draw.bounds.emplace();
+        for (const Mat4& model : draw.models) {
+            draw.bounds->Enclose(draw.mesh->LocalBounds().Transformed(model));
+        }
+    }
+    g_frame->queued.push_back(std::make_shared<const QueuedDraw>(std::move(draw)));
+}
+
+RenderHooks& FrameHooks() {
+    return g_frame->hooks;
+}
+
+}  // namespace atlas::engine

@@ -1,0 +1,177 @@
+#include "engine/render/passes/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_set>
+
+#include "engine/render/lod_group.h"
+
+namespace atlas::engine::passes {
+namespace {
+
+std::unordered_set<const Renderer*> HiddenByLevel(const Camera& camera) {
+    std::unordered_set<const Renderer*> hidden;
+    for (const auto& [serial, group] : LiveSet<LodGroup>::All()) {
+        for (const LodGroup::Level& level : group->Levels()) {
+            for (const Ref<Renderer>& renderer : level.renderers) hidden.insert(renderer.Get());
+        }
+        if (const auto level = group->LevelFor(camera)) {
+            for (const Ref<Renderer>& renderer : group->Levels()[*level].renderers) {
+                hidden.erase(renderer.Get());
+            }
+        }
+    }
+    return hidden;
+}
+
+bool IsOpaque(const DrawItem* item) {
+    return item->queue <= render_queue::kLastOpaque;
+}
+
+bool DrawsBefore(const DrawItem* a, const DrawItem* b) {
+    if (a->queue != b->queue) return a->queue < b->queue;
+    if (!IsOpaque(a)) return a->distance > b->distance;
+    const auto key = [](const DrawItem& item) {
+        return std::tuple(item.coat, item.material ? item.material->Serial() : 0,
+                          item.mesh ? item.mesh->Serial() : 0, item.slot, item.mirrored);
+    };
+    return key(*a) < key(*b);
+}
+
+/// Whether `other` agrees with every value of `block` that cannot differ between instances.
+bool UniformsAgree(const PropertyBlock& block, const PropertyBlock& other, const Shader& shader) {
+    return std::ranges::all_of(block.Entries(), [&](const PropertyBlock::Entry& entry) {
+        if (std::ranges::count(shader.Instanced(), entry.id, &Shader::Property::id)) return true;
+        const PropertyBlock::Value* value = other.Find(entry.id);
+        return value && *value == entry.value;
+    });
+}
+
+bool CanJoin(const DrawItem& a, const DrawItem& b) {
+    if (!b.renderer || a.mesh != b.mesh || a.material != b.material || a.slot != b.slot ||
+        a.mirrored != b.mirrored) {
+        return false;
+    }
+    const Shader& shader = *a.material->GetShader();
+    return UniformsAgree(a.renderer->Block(), b.renderer->Block(), shader) &&
+           UniformsAgree(b.renderer->Block(), a.renderer->Block(), shader);
+}
+
+}  // namespace
+
+DrawList::DrawList(Camera& camera, const Material* replacement)
+    : m_Eye(camera.Object().Position()), m_Replacement(std::shared_ptr<void>(), replacement) {
+    const Mat4 rows = glm::transpose(camera.ProjectionMatrix() * camera.ViewMatrix());
+    for (int axis = 0; axis < 3; ++axis) {
+        m_Planes[2 * axis] = rows[3] + rows[axis];
+        m_Planes[2 * axis + 1] = rows[3] - rows[axis];
+    }
+    AddRenderers(camera);
+    AddQueued(camera);
+    if (!replacement) AddCustom(camera);
+    Sort();
+}
+
+void DrawList::AddRenderers(const Camera& camera) {
+    const auto hidden = HiddenByLevel(camera);
+    m_Items.reserve(LiveSet<Renderer>::All().size());
+    for (const auto& [serial, renderer] : LiveSet<Renderer>::All()) {
+        if (!camera.Sees(renderer->Object().Layer()) || hidden.contains(renderer)) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!InView(bounds)) continue;
+        const Renderer::Geometry geometry = renderer->GeometryFor(camera);
+        if (!geometry.mesh) continue;
+
+        const int slots = geometry.mesh->SlotCount();
+        for (int i = 0; i < renderer->MaterialCount(); ++i) {
+            auto material = renderer->SharedMaterial(i);
+            if (!material) continue;
+            Add({.mesh = geometry.mesh,
+                 .material = std::move(material),
+                 .slot = i < slots ? i : -1,
+                 .coat = std::max(i + 1 - slots, 0),
+                 .bounds = bounds,
+                 .renderer = renderer,
+                 .model = geometry.model,
+                 .mirrored = glm::determinant(glm::mat3(geometry.model)) < 0});
+        }
+    }
+}
+
+void DrawList::AddQueued(Camera& camera) {
+    const Ref<Camera> self = camera;
+    for (const auto& draw : QueuedDraws()) {
+        if (draw->camera.value_or(self) == self && camera.Sees(draw->layer) &&
+            InView(*draw->bounds)) {
+            Add({.mesh = draw->mesh,
+                 .material = draw->material,
+                 .slot = draw->slot,
+                 .bounds = *draw->bounds,
+                 .queued = draw});
+        }
+    }
+    std::erase_if(QueuedDraws(),
+                  [&](const auto& draw) { return draw->camera && *draw->camera == self; });
+}
+
+void DrawList::AddCustom(Camera& camera) {
+    std::vector<CustomDraw> draws;
+    Guarded([&] { FrameHooks().in_scene.Fire(camera, draws); });
+    for (CustomDraw& draw : draws) {
+        if (!draw.draw || !IsFinite(draw.position)) continue;
+        m_Items.push_back({.queue = draw.queue,
+                           .distance = Distance(m_Eye, draw.position),
+                           .custom = std::move(draw.draw)});
+    }
+}
+
+void DrawList::Add(DrawItem item) {
+    if (m_Replacement) item.material = m_Replacement;
+    item.queue = item.material->Queue();
+    item.distance = Distance(m_Eye, item.bounds.Center());
+    m_Items.push_back(std::move(item));
+}
+
+bool DrawList::InView(const Bounds& bounds) const {
+    if (bounds.Empty()) return false;
+    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
+    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+        return glm::dot(plane, Vec4(center, 1)) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
+}
+
+void DrawList::Sort() {
+    m_Order.reserve(m_Items.size());
+    for (const DrawItem& item : m_Items) m_Order.push_back(&item);
+    std::ranges::stable_sort(m_Order, DrawsBefore);
+    m_OpaqueCount = std::ranges::count_if(m_Order, IsOpaque);
+}
+
+void DrawBatched(const DrawPass& pass, DrawItems items, const DrawOptions& common) {
+    std::vector<DrawPass::Instance> instances;
+    for (std::size_t next = 0; next < items.size();) {
+        const DrawItem& item = *items[next++];
+        if (item.custom) {
+            Guarded([&] { item.custom(pass); });
+            continue;
+        }
+
+        DrawOptions options = common;
+        options.slot = item.slot;
+        if (options.state) options.state->cull = item.material->State().cull;
+        if (item.queued) {
+            options.block = &item.queued->block;
+            pass.DrawInstanced(*item.mesh, *item.material, item.queued->models, options);
+            continue;
+        }
+
+        options.block = &item.renderer->Block();
+        instances.assign(1, {&item.model, options.block});
+        for (; next < items.size() && CanJoin(item, *items[next]); ++next) {
+            instances.push_back({&items[next]->model, &items[next]->renderer->Block()});
+        }
+        pass.DrawBatch(*item.mesh, *item.material, instances, options);
+    }
+}
+
+}  // namespace atlas::engine::passes

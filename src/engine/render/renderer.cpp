@@ -1,0 +1,66 @@
+#include "engine/render/renderer.h"
+
+#include <cassert>
+
+#include "engine/render/passes/frame_state.h"
+
+namespace atlas::engine {
+
+std::shared_ptr<Material> Renderer::SharedMaterial(int slot) const {
+    return slot >= 0 && slot < MaterialCount() ? m_Slots[slot].material : nullptr;
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::SharedMaterials() const {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const Slot& slot : m_Slots) materials.push_back(slot.material);
+    return materials;
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material, int slot) {
+    assert(slot >= 0);
+    if (slot >= MaterialCount()) m_Slots.resize(slot + 1);
+    if (m_Slots[slot].material != material) m_Slots[slot] = Slot(std::move(material));
+}
+
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+    m_Slots.resize(materials.size());
+    for (int slot = 0; slot < MaterialCount(); ++slot) SetSharedMaterial(materials[slot], slot);
+}
+
+void Renderer::AppendMaterial(std::shared_ptr<Material> material) {
+    m_Slots.emplace_back(std::move(material));
+}
+
+void Renderer::RemoveLastMaterial() {
+    if (!m_Slots.empty()) m_Slots.pop_back();
+}
+
+std::shared_ptr<Material> Renderer::OwnMaterial(int slot) {
+    if (!SharedMaterial(slot)) return nullptr;
+    Slot& held = m_Slots[slot];
+    if (!std::exchange(held.own, true)) held.material = held.material->Clone();
+    return held.material;
+}
+
+void Renderer::OnEnable() {
+    passes::LiveSet<Renderer>::Add(*this);
+}
+
+void Renderer::OnDisable() {
+    passes::LiveSet<Renderer>::Remove(*this);
+}
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+    : m_Mesh(std::move(mesh)) {
+    SetSharedMaterial(std::move(material));
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return m_Mesh ? m_Mesh->LocalBounds().Transformed(Object().LocalToWorld()) : Bounds();
+}
+
+Renderer::Geometry MeshRenderer::GeometryFor(const Camera&) {
+    return {m_Mesh, Object().LocalToWorld()};
+}
+
+}  // namespace atlas::engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/gradient.h"
+#include "engine/render/renderer.h"
+
+namespace atlas::engine {
+
+/// A strip along a path that turns its face to each camera. Width (world units) and colour run
+/// from its start to its end by length; so does uv.x, and uv.y runs across.
+class RibbonRenderer : public Renderer {
+public:
+    float StartWidth() const { return m_StartWidth; }
+    float EndWidth() const { return m_EndWidth; }
+    void SetWidth(float start, float end);
+
+    const Gradient& Colors() const { return m_Colors; }
+    void SetColors(Gradient colors) { m_Colors = std::move(colors); }
+    void SetColors(Color start, Color end) { m_Colors = Gradient::Between(start, end); }
+
+    /// In the world, from start to end.
+    virtual std::vector<Vec3> WorldPath() const = 0;
+
+    Bounds WorldBounds() const override;
+    Geometry GeometryFor(const Camera& camera) override;
+
+private:
+    float m_StartWidth = 1, m_EndWidth = 1;
+    Gradient m_Colors;
+    std::shared_ptr<Mesh> m_Mesh;
+};
+
+/// A ribbon through given points.
+class LineRenderer : public RibbonRenderer {
+public:
+    const std::vector<Vec3>& Positions() const { return m_Positions; }
+    void SetPositions(std::vector<Vec3> positions) { m_Positions = std::move(positions); }
+
+    /// Whether the positions are in the world, as at first, or in the object's own space.
+    bool WorldSpace() const { return m_WorldSpace; }
+    void SetWorldSpace(bool world) { m_WorldSpace = world; }
+
+    std::vector<Vec3> WorldPath() const override;
+
+private:
+    std::vector<Vec3> m_Positions;
+    bool m_WorldSpace = true;
+};
+
+/// A ribbon that starts at its object and runs back along the way that the object came.
+class TrailRenderer : public RibbonRenderer {
+public:
+    /// How long a stretch of trail lasts, in seconds of game time; 5 at first.
+    float Lifetime() const { return m_Lifetime; }
+    void SetLifetime(float seconds) { m_Lifetime = seconds; }
+
+    /// How far the object moves before another point is laid down; 0.1 at first.
+    float Spacing() const { return m_Spacing; }
+    void SetSpacing(float distance) { m_Spacing = distance; }
+
+    /// Forgets the way so far. After moving the object, this keeps the jump from being drawn.
+    void Clear() { m_Points.clear(); }
+    int PointCount() const { return static_cast<int>(m_Points.size()); }
+
+    std::vector<Vec3> WorldPath() const override;
+
+private:
+    struct Point {
+        Vec3 position;
+        double time;
+    };
+
+    void LateUpdate() override;
+
+    /// Newest first.
+    std::deque<Point> m_Points;
+    float m_Lifetime = 5;
+    float m_Spacing = 0.1f;
+};
+
+}  // namespace atlas::engine
