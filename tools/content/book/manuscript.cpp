@@ -22,12 +22,14 @@ std::string ChineseNumeral(int number) {
 std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headword) {
     std::vector<std::string> lines{fmt::format("[{}] {}第{}穴", headword, point.meridian->name,
                                                ChineseNumeral(point.ordinal))};
-    std::string about;
     std::vector<std::string> aliases = point.aliases;
-    if (std::erase(aliases, headword) > 0) about += fmt::format("今称{}。", point.name);
-    if (!aliases.empty()) about += fmt::format("又名{}。", Join(aliases, "、"));
-    if (!point.category.empty()) about += point.category + "。";
-    if (!about.empty()) lines.push_back("名类 " + about);
+    std::string names = std::erase(aliases, headword) > 0 ? "今称" + point.name + "。" : "";
+    if (!aliases.empty()) names += fmt::format("又名{}。", Join(aliases, "、"));
+    if (!point.category.empty()) {
+        lines.push_back(fmt::format("类属 {}。{}", point.category, names));
+    } else if (!names.empty()) {
+        lines.push_back("别称 " + names);
+    }
     lines.push_back(fmt::format("定位 {}。", point.location));
     lines.push_back(fmt::format("功效 {}。", point.function));
     lines.push_back(fmt::format("主治 {}。", point.uses));
