@@ -1,0 +1,62 @@
+#include "engine/pointer/keyboard.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/statics.h"
+
+namespace atlas::engine {
+namespace {
+
+struct State {
+    std::vector<KeyInput> inbox, current;
+    std::optional<Rect> field;
+    std::string own_clipboard;
+    std::function<std::string()> read = [this] { return own_clipboard; };
+    std::function<void(const std::string&)> write = [this](auto& text) { own_clipboard = text; };
+};
+Static<State> g_keys;
+
+}  // namespace
+
+const std::vector<KeyInput>& Keyboard::Inputs() {
+    return g_keys->current;
+}
+
+bool Keyboard::WentDown(Key key) {
+    return std::ranges::any_of(Inputs(), [key](const KeyInput& input) {
+        return input.kind == KeyInput::Kind::Key && input.key == key;
+    });
+}
+
+void Keyboard::SetTextField(std::optional<Rect> field) {
+    g_keys->field = field;
+}
+
+std::optional<Rect> Keyboard::TextField() {
+    return g_keys->field;
+}
+
+std::string Keyboard::Clipboard() {
+    return g_keys->read();
+}
+
+void Keyboard::SetClipboard(const std::string& text) {
+    g_keys->write(text);
+}
+
+void Keyboard::ConnectClipboard(std::function<std::string()> read,
+                                std::function<void(const std::string&)> write) {
+    g_keys->read = std::move(read);
+    g_keys->write = std::move(write);
+}
+
+void Keyboard::Feed(KeyInput input) {
+    g_keys->inbox.push_back(std::move(input));
+}
+
+void Keyboard::Process() {
+    g_keys->current = std::exchange(g_keys->inbox, {});
+}
+
+}  // namespace atlas::engine
