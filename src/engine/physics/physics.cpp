@@ -108,7 +108,8 @@ Bounds MeshCollider::WorldBounds() const {
 }
 
 bool MeshCollider::Touches(Vec3 center, float radius) {
-    return WorldBounds().Overlaps({center - radius, center + radius}) && LargestScale(Object()) > 0 &&
+    return WorldBounds().Overlaps({center - radius, center + radius}) &&
+           LargestScale(Object()) > 0 &&
            Tree().AnyWithin(Object().ToLocal(center), radius / LargestScale(Object()));
 }
 

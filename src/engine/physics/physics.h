@@ -107,7 +107,8 @@ class Physics {
 public:
     /// One hit for each collider along the ray, nearest first; equally near ones in order of
     /// addition.
-    static std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask layers = Layers::kDefaultRaycast,
+    static std::vector<RayHit> RaycastAll(const Ray& ray,
+                                          LayerMask layers = Layers::kDefaultRaycast,
                                           float max_distance = kInfinity);
     static std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = Layers::kDefaultRaycast,
                                          float max_distance = kInfinity);

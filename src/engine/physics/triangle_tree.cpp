@@ -40,14 +40,16 @@ TriangleTree::TriangleTree(std::shared_ptr<const MeshData> mesh)
     rtcSetSceneFlags(m_scene, RTC_SCENE_FLAG_ROBUST);
     if (m_mesh->TriangleCount() > 0) {
         const RTCGeometry geometry = rtcNewGeometry(Device(), RTC_GEOMETRY_TYPE_TRIANGLE);
-        const auto fill = [&](RTCBufferType type, RTCFormat format, const void* from, size_t count) {
+        const auto fill = [&](RTCBufferType type, RTCFormat format, const void* from,
+                              size_t count) {
             constexpr std::size_t kStride = 3 * sizeof(float);
             std::memcpy(rtcSetNewGeometryBuffer(geometry, type, 0, format, kStride, count), from,
                         count * kStride);
         };
         fill(RTC_BUFFER_TYPE_VERTEX, RTC_FORMAT_FLOAT3, m_mesh->positions.data(),
              m_mesh->positions.size());
-        fill(RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3, m_mesh->indices.data(), m_mesh->TriangleCount());
+        fill(RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3, m_mesh->indices.data(),
+             m_mesh->TriangleCount());
         rtcCommitGeometry(geometry);
         rtcAttachGeometry(m_scene, geometry);
         rtcReleaseGeometry(geometry);

@@ -51,7 +51,8 @@ void Gesture::HearPressed(std::span<const Pointer> pointers) {
     const Ref<Collider> collider = GetComponent<Collider>();
     const int before = PointerCount();
     for (const Pointer& pointer : pointers) {
-        if (Live() && (!collider || LandsOn(*collider, pointer.position))) m_ids.push_back(pointer.id);
+        if (Live() && (!collider || LandsOn(*collider, pointer.position)))
+            m_ids.push_back(pointer.id);
     }
     if (PointerCount() > before) Guarded([&] { OnPress(Followed()); });
 }

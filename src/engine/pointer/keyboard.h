@@ -10,8 +10,21 @@
 namespace atlas::engine {
 
 enum class Key {
-    Return, Escape, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End,
-    SelectAll, Copy, Cut, Paste,
+    Return,
+    Escape,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
 };
 
 struct KeyInput {

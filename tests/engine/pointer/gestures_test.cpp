@@ -16,7 +16,9 @@ struct Gestures : WorldTest {
         one.transformed.Add([&] { dragged += one.DeltaPosition(); });
         one.completed.Add([this] { ++drags; });
         two.transformed.Add([&] {
-            both = {{}, both.delta + two.DeltaPosition(), both.scale * two.DeltaScale(),
+            both = {{},
+                    both.delta + two.DeltaPosition(),
+                    both.scale * two.DeltaScale(),
                     both.twist + two.DeltaRotation()};
         });
         scene.AddComponent<PressGesture>().pressed.Add([this] { ++presses; });

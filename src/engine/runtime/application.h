@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace atlas::engine {
+
+/// How the frame loop is to run.
+struct RunSettings {
+    /// Frames a second at most.
+    int target_frame_rate = 60;
+    /// Whether frames go on while the window is minimised.
+    bool run_in_background = false;
+    /// Keeps the screen saver away.
+    bool never_sleep = false;
+};
+
+/// The running app, as its components see it.
+class Application {
+public:
+    static RunSettings& Settings();
+
+    /// Ends the app after this frame.
+    static void Quit();
+    static bool QuitRequested();
+    /// Fires once, however the app ends, while the scene and the workers are still whole.
+    static Event<>& Quitting();
+};
+
+}  // namespace atlas::engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/files.h"
+#include "engine/runtime/window.h"
+
+namespace atlas::engine {
+
+struct RuntimeOptions {
+    std::string title = "Meridian Atlas";
+    std::optional<IVec2> size;
+    Display display = Display::Desktop;
+    Folders folders = Folders::Standard();
+    bool verbose = false;
+};
+
+/// "810x1080" as a size; none for an empty text. Throws for anything else.
+std::optional<IVec2> ParseSize(std::string_view text);
+
+enum class Drawing {
+    Always,
+    /// Only when something would notice the difference.
+    IfObserved,
+};
+
+/// One run of the app: the folders, log, preferences and window, and the loop that turns them into
+/// frames. When it ends, so does the scene. Only one exists at a time.
+class Runtime {
+public:
+    /// Throws, with a line for the user, when the app cannot run here.
+    explicit Runtime(const RuntimeOptions& options);
+    ~Runtime();
+
+    /// Frames in real time, until the app quits.
+    void Run();
+    /// One frame, `seconds` after the last.
+    void Step(double seconds, Drawing drawing = Drawing::Always);
+
+private:
+    Display m_display;
+    std::unique_ptr<Window> m_window;
+};
+
+}  // namespace atlas::engine
