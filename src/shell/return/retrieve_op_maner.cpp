@@ -9,16 +9,20 @@ namespace atlas {
 namespace {
 
 CancelRetrieveOp OfferOnReturnButton(const std::string&, RetrieveOp op) {
-    const RetCommd command = [op = std::move(op)] { op(); };
-    Singleton<ICmdPathAttacher>::Instance()->Attach(command);
-    return [command] {
-        LogInfo("OnNeedRetrieveOp.CancelRetrieveOp.m_cmdpath_attacher.ClearTo");
-        // While the scene unloads, the path may have gone before the view.
-        if (const auto path = Singleton<ICmdPathAttacher>::Instance()) path->ClearTo(command);
-    };
+    return OfferAsReturnCommand(Singleton<ICmdPathAttacher>::Instance(), std::move(op));
 }
 
 }  // namespace
+
+CancelRetrieveOp OfferAsReturnCommand(Ref<ICmdPathAttacher> path, RetrieveOp op) {
+    const RetCommd command = [op = std::move(op)] { op(); };
+    path->Attach(command);
+    return [path, command] {
+        LogInfo("OnNeedRetrieveOp.CancelRetrieveOp.m_cmdpath_attacher.ClearTo");
+        // While the scene unloads, the path may have gone before the view.
+        if (path) path->ClearTo(command);
+    };
+}
 
 struct RetrieveOpManer::DestroyCancelOpThenRetrieve {
     CancelRetrieveOp cancel_op;

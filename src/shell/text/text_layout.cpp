@@ -110,9 +110,14 @@ void Update(const WordCutList& words_cut, int index, std::shared_ptr<WordCut> wo
 }
 
 std::u16string StringRemove(std::u16string_view str, char16_t first_s, char16_t last_e) {
+    return StringRemove(str, std::u16string_view(&first_s, 1), std::u16string_view(&last_e, 1));
+}
+
+std::u16string StringRemove(std::u16string_view str, std::u16string_view first_s,
+                            std::u16string_view last_e) {
     std::size_t begin = str.find(first_s);
-    // With no `last_e` this is 0.
-    std::size_t end = str.rfind(last_e) + 1;
+    const std::size_t last = str.rfind(last_e);
+    std::size_t end = last == str.npos ? 0 : last + last_e.size();
     if (begin == str.npos || end < begin) throw std::out_of_range("StringRemove: no such span");
     if (begin < end) {
         if (begin > 0 && PairAt(str, begin - 1)) --begin;

@@ -35,5 +35,8 @@ void Update(const WordCutList& words_cut, int index, std::shared_ptr<WordCut> wo
 /// Without the span from the first `first_s` through the last `last_e`. Throws `std::out_of_range`
 /// when there is no `first_s`, or the span would have a negative length.
 std::u16string StringRemove(std::u16string_view str, char16_t first_s, char16_t last_e);
+/// The same for characters that may take two units.
+std::u16string StringRemove(std::u16string_view str, std::u16string_view first_s,
+                            std::u16string_view last_e);
 
 }  // namespace atlas::Utility
