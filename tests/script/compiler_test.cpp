@@ -32,8 +32,15 @@ TEST(Lexer, CutsAScriptIntoSymbols) {
     for (const Case& c : {
              Case{u" \t\r\n", {}},
              Case{u"key = mu(\"。,(\n\", 2);",
-                  {{7, u"key"}, {8, u"="}, {2, u"mu"}, {5, u"("}, {9, u"\"。,(\n\""}, {11, u","},
-                   {10, u"2"}, {6, u")"}, {3, u";"}}},
+                  {{7, u"key"},
+                   {8, u"="},
+                   {2, u"mu"},
+                   {5, u"("},
+                   {9, u"\"。,(\n\""},
+                   {11, u","},
+                   {10, u"2"},
+                   {6, u")"},
+                   {3, u";"}}},
              Case{u"key2 Key 12ab ", {{-1, u"key2"}, {-1, u"Key"}, {10, u"12"}, {-1, u"ab"}}},
              Case{u"; key", {{3, u";"}}},
              Case{u"; 12", {{3, u";"}}},
@@ -178,9 +185,10 @@ TEST(Compiler, DescribesAScriptInWords) {
     ASSERT_TRUE(parser.Paragram());
     LogCapture log;
     Runner().Run(parser.GetRoot());
-    for (const char* line : {"func_return=read addr of name (key)", "func_return=read addr of num 2",
-                             "func_return=read addr of string \"a\"", "func_return = call mu",
-                             "pop 2\n", "Write addr:func_return  func_return"}) {
+    for (const char* line :
+         {"func_return=read addr of name (key)", "func_return=read addr of num 2",
+          "func_return=read addr of string \"a\"", "func_return = call mu", "pop 2\n",
+          "Write addr:func_return  func_return"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

@@ -44,7 +44,8 @@ TEST(InstructionSet1, ProgramFilesRelyOnTheseIds) {
          Split("wushu sizong bahui mu shu jinzhen jinjiu sickof sentence add_logo add_button "
                "add_names get_xuewei whole_of scatter str_remove str_replace sentence_pattern "
                "show_sentence alloc_words_cut filter_xuewei transfer_xuewei sentence_addr "
-               "transfer_chapter", " ")) {
+               "transfer_chapter",
+               " ")) {
         EXPECT_EQ(runner.AddrOfFunc(ToUtf16(name)), ++id) << name;
     }
     EXPECT_EQ(set->ResevedFunIDS().size(), 24u);
@@ -59,8 +60,9 @@ TEST_F(Script, FunctionsGiveTheirResults) {
     for (const Case& c : {
              Case{"wushu(key)", u"木"},
              Case{"sizong(1)", u"合谷、列缺、足三里、委中"},
-             Case{"bahui(1)", u"府会太仓（中脘）、藏会季胁（章门）、筋会阳陵泉、髓会绝骨（悬钟）、"
-                              u"血会膈俞、骨会大杼、脉会太渊、气会三焦外一筋直两乳内也（膻中）"},
+             Case{"bahui(1)",
+                  u"府会太仓（中脘）、藏会季胁（章门）、筋会阳陵泉、髓会绝骨（悬钟）、"
+                  u"血会膈俞、骨会大杼、脉会太渊、气会三焦外一筋直两乳内也（膻中）"},
              Case{"mu(1)", u"募穴"},
              Case{"shu(1)", u"腧穴"},
              Case{"jinzhen(1)", u"禁针"},

@@ -8,7 +8,8 @@
 namespace atlas::book_reader {
 namespace {
 
-const std::u16string kScript = uR"x(words_cut_addr = alloc_words_cut(0);
+const std::u16string kScript =
+    uR"x(words_cut_addr = alloc_words_cut(0);
 knowledge = sentence("w", 1, "。\n", key, words_cut_addr);
 label = str_replace(str_remove(bahui(key), "（", "）"), "太", "𠀀𠀀");
 show_sentence("w", (sick = sentence_pattern("r", 2, "\n\n", key)), words_cut_addr);

@@ -58,8 +58,8 @@ TEST(Runner, ABadInstructionStopsTheRunWhereItStands) {
         Runner runner;
         Bind(runner);
         runner.SetLeapValue(u"in", u"x");
-        runner.Load({func_return(1), Write{runner.AddrOf(u"before")}, bad,
-                     Write{runner.AddrOf(u"after")}});
+        runner.Load(
+            {func_return(1), Write{runner.AddrOf(u"before")}, bad, Write{runner.AddrOf(u"after")}});
         EXPECT_THROW(runner.Exec(), ScriptError);
         EXPECT_EQ(runner.ValueOf(u"before"), u"x");
         EXPECT_EQ(runner.ValueOf(u"after"), u"");

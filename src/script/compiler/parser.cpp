@@ -149,7 +149,8 @@ StatePtr Parser::TryParenthesised(int tab) {
     if (!NextIs(Token::LEFT_KUOHAO)) return nullptr;
     try {
         StatePtr inner = ParseState(tab + 1);
-        if (!NextIs(Token::RIGHT_KUOHAO)) throw StateException(Place(m_Tokener).Need("RIGHT_KUOHAO"));
+        if (!NextIs(Token::RIGHT_KUOHAO))
+            throw StateException(Place(m_Tokener).Need("RIGHT_KUOHAO"));
         return inner;
     } catch (const StateException&) {
         Trace(tab, "state->(state) failed");

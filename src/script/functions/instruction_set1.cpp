@@ -129,10 +129,17 @@ const std::vector<ReserveFunc>& ReserveFuncs() {
 }  // namespace
 
 std::vector<std::u16string> InstructionSet1Base::ResevedIDS() const {
-    return {RESERVE_ID_SICK,           RESERVE_ID_KEY,             RESERVE_ID_LABEL,
-            RESERVE_ID_FUNCTION,       RESERVE_ID_KNOWLEDGE,       RESERVE_ID_SCATTER_LOGO,
-            RESERVE_ID_WORDS_CUT_ADDR, RESERVE_ID_WORDS_CUT_ADDR2, RESERVE_ID_CHAPTER,
-            RESERVE_ID_START,          RESERVE_ID_END};
+    return {RESERVE_ID_SICK,
+            RESERVE_ID_KEY,
+            RESERVE_ID_LABEL,
+            RESERVE_ID_FUNCTION,
+            RESERVE_ID_KNOWLEDGE,
+            RESERVE_ID_SCATTER_LOGO,
+            RESERVE_ID_WORDS_CUT_ADDR,
+            RESERVE_ID_WORDS_CUT_ADDR2,
+            RESERVE_ID_CHAPTER,
+            RESERVE_ID_START,
+            RESERVE_ID_END};
 }
 
 std::vector<std::u16string> InstructionSet1Base::ResevedFunIDS() const {

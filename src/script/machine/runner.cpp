@@ -142,7 +142,8 @@ void Runner::Run(const Root& root) const {
 }
 
 void Runner::PrintLeap() const {
-    for (const auto& [name, addr] : m_Symbols) LogTrace("{} = {}", Traced(name), Traced(Read(addr)));
+    for (const auto& [name, addr] : m_Symbols)
+        LogTrace("{} = {}", Traced(name), Traced(Read(addr)));
 }
 
 }  // namespace atlas::book_reader

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/core/future.h"
+#include "engine/core/statics.h"
+#include "engine/scene/routine.h"
+
+namespace atlas {
+
+/// Where a copy ended up; none if it failed, and the log then says why.
+using Installed = Future<std::optional<Path>>;
+
+class AlreadyDowning : public std::runtime_error {
+public:
+    AlreadyDowning() : std::runtime_error("Downloading is in progress") {}
+};
+
+/// Copies something of a book from the package to the cache, and moves it into the data folder
+/// once it is whole. A copy runs on workers and to its end, whatever becomes of whoever asked.
+///
+/// `url` is the book's folder relative to all three, `file` a name or stem within it. Always held
+/// by a shared_ptr.
+class DownTemplate : public std::enable_shared_from_this<DownTemplate> {
+public:
+    virtual ~DownTemplate() = default;
+
+    /// Done at once if the copy is in place. Fails with AlreadyDowning while any copier is busy
+    /// with the same url and file.
+    Installed DownFiles(const std::string& url, const std::string& file) const;
+    static std::optional<Installed> UnderWay(const std::string& url, const std::string& file);
+
+protected:
+    virtual Path Dest(const std::string& url, const std::string& file) const = 0;
+    virtual Path Temp(const std::string& url, const std::string& file) const = 0;
+    /// Fills `temp`; false if that failed.
+    virtual Task<bool> DownPure(std::string url, Path temp, std::string file) const = 0;
+    /// These two suit a single file. The second runs on a worker.
+    virtual bool DestExist(const Path& dest) const;
+    virtual bool MoveTempToDest(const Path& temp, const Path& dest) const;
+
+    /// True only once every byte is on the disk.
+    static Future<bool> DownFile(Path file_url, Path file_dest_path);
+
+private:
+    static Task<std::optional<Path>> Copy(std::shared_ptr<const DownTemplate> self, std::string url,
+                                          std::string file);
+
+    static inline Static<std::map<std::string, Installed>> down_loading_books;
+};
+
+/// A book's text, key index and two XML files, as one folder.
+class DownTxtCollection final : public DownTemplate {
+    Path Dest(const std::string& url, const std::string& file) const override;
+    Path Temp(const std::string& url, const std::string& file) const override;
+    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
+    bool DestExist(const Path& dest) const override;
+    bool MoveTempToDest(const Path& temp, const Path& dest) const override;
+};
+
+/// A book's cover.
+class DownFace final : public DownTemplate {
+    Path Dest(const std::string& url, const std::string& file) const override;
+    Path Temp(const std::string& url, const std::string& file) const override;
+    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
+};
+
+/// One page script.
+class DownScripter final : public DownTemplate {
+    Path Dest(const std::string& url, const std::string& file) const override;
+    Path Temp(const std::string& url, const std::string& file) const override;
+    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
+};
+
+}  // namespace atlas

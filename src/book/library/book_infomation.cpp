@@ -1,0 +1,44 @@
+#include "book/library/book_infomation.h"
+
+#include <stdexcept>
+
+#include "shell/files/file_helpers.h"
+
+namespace atlas {
+
+BookInfomation::BookInfomation(std::string url, engine::Path path, std::string file,
+                               std::string name, Ref<SynonymEnviorment> synonym)
+    : m_Url(std::move(url)),
+      m_Path(std::move(path)),
+      m_File(std::move(file)),
+      m_Name(std::move(name)),
+      m_Synonym(std::move(synonym)) {}
+
+Future<bool> BookInfomation::Init(SceneObject& host) {
+    Destroy();
+    m_Extractor = host.AddComponent<BookExtracter>();
+    return Spawn(Load(shared_from_this()));
+}
+
+Task<bool> BookInfomation::Load(std::shared_ptr<BookInfomation> self) {
+    const auto indexed =
+        self->m_Extractor->Init(self->FileWith(".txt"), self->FileWith("_key.txt"));
+    co_await indexed;
+    if (!self->Inited()) throw std::runtime_error("the book was closed while it was opening");
+
+    self->m_KnowledgeClasses = std::make_unique<BookKnowledgeClass>(
+        Utility::ReadFileStream(self->FileWith(".xml")),
+        Utility::ReadFileStream(self->FileWith(".scripts.xml")));
+    co_return true;
+}
+
+void BookInfomation::Destroy() {
+    engine::Destroy(std::exchange(m_Extractor, nullptr));
+}
+
+const BookKnowledgeClass& BookInfomation::KnowledgeClass() const {
+    if (!m_KnowledgeClasses) throw std::logic_error("the book is not open");
+    return *m_KnowledgeClasses;
+}
+
+}  // namespace atlas
