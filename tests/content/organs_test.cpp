@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/meshes.h"
 #include "content/organs/bake.h"
 #include "content/surface.h"
 #include "engine/media/picture.h"
 
 namespace atlas::content {
 namespace {
-
-using organs::Turn;
 
 /// Where the middle of an organ's box lies, in world units, and what it holds in millilitres.
 struct Expected {
@@ -37,18 +36,8 @@ const Expected kOrgans[] = {
     {"JUJUEJI", kMidline, {6.3f, 6.6f}, {30, 70}},
 };
 
-Path PackageFile(const std::string& name) {
-    return Folders::Current().package / name;
-}
-
 ModelNode ReadOrgan(const std::string& name) {
     return ReadModel(PackageFile("organs/" + name + ".glb")).root;
-}
-
-template <class T>
-std::array<T, 3> Corners(const MeshData& mesh, const std::vector<T>& values, size_t triangle) {
-    const std::uint32_t* index = &mesh.indices[3 * triangle];
-    return {values[index[0]], values[index[1]], values[index[2]]};
 }
 
 /// A place where an edge of `mesh` passes through `surface`.
@@ -139,37 +128,20 @@ TEST(Organs, AreClearOfEachOther) {
 }
 
 TEST(Organs, UnwrapEvenlyWithoutMirroringOrOverlap) {
-    constexpr int kSide = 512;
     for (const Expected& expected : kOrgans) {
         SCOPED_TRACE(expected.name);
         const ModelNode organ = ReadOrgan(expected.name);
         const MeshData& mesh = *organ.mesh;
-        ASSERT_EQ(mesh.uvs.size(), mesh.positions.size());
-        EXPECT_TRUE(mesh.uvs2.empty() || mesh.uvs2 == mesh.uvs);
+        ExpectPaintable(mesh);
 
-        std::vector<int> layers(kSide * kSide);
         std::vector<float> densities;
         for (size_t i = 0; i < mesh.TriangleCount(); ++i) {
             const auto [a, b, c] = Corners(mesh, mesh.uvs, i);
             const auto [p, q, r] = Corners(mesh, mesh.positions, i);
-            // A front face is clockwise, so an unmirrored one is clockwise in the picture too.
-            densities.push_back(-Turn(a, b, c) / glm::length(glm::cross(q - p, r - p)));
-
-            const Vec2 low = glm::min(glm::min(a, b), c), high = glm::max(glm::max(a, b), c);
-            ASSERT_TRUE(std::min(low.x, low.y) > 0 && std::max(high.x, high.y) < 1);
-            for (int y = int(low.y * kSide); y <= int(high.y * kSide); ++y) {
-                for (int x = int(low.x * kSide); x <= int(high.x * kSide); ++x) {
-                    const Vec2 at = (Vec2(x, y) + 0.5f) / float(kSide);
-                    layers[y * kSide + x] +=
-                        std::max({Turn(a, b, at), Turn(b, c, at), Turn(c, a, at)}) < -1e-9f;
-                }
-            }
+            densities.push_back(-organs::Turn(a, b, c) / glm::length(glm::cross(q - p, r - p)));
         }
         const auto [least, most] = std::ranges::minmax(densities);
-        EXPECT_GT(least, 0);
         EXPECT_LT(most / least, 2.1f);
-        EXPECT_EQ(std::ranges::max(layers), 1);
-        EXPECT_GT(std::ranges::count(layers, 1), kSide * kSide / 4);
     }
 }
 

@@ -14,6 +14,8 @@ struct Section {
 void Sweep(const Course& course, const Section& section, MeshData& mesh) {
     const std::vector<Course::Step> steps = course.Thinned(section.tolerance);
     const auto count = static_cast<std::uint32_t>(section.corners.size());
+    // Dark edges set a line off from the skin, unless it is one that shows by being lighter.
+    const float edge_shade = course.color.g > 0.85f ? 1 : 0.6f;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Vec3 here = steps[i].position, outward = steps[i].normal;
         const Vec3 in = i > 0 ? Normalized(here - steps[i - 1].position) : Vec3();
@@ -26,7 +28,8 @@ void Sweep(const Course& course, const Section& section, MeshData& mesh) {
             for (const Vec2& corner : section.corners) {
                 const Vec3 offset = sideways * corner.x + outward * corner.y;
                 mesh.positions.push_back(here + offset);
-                mesh.normals.push_back(Normalized(Normalized(offset) + outward));
+                mesh.normals.push_back(Normalized(Normalized(offset) + outward * 0.5f));
+                mesh.colors.emplace_back(Vec3(corner.x == 0 ? 1 : edge_shade), 1);
             }
             for (std::uint32_t a = ring; i > 0 && a + 1 < ring + count; ++a) {
                 mesh.indices.insert(mesh.indices.end(),
@@ -57,7 +60,7 @@ std::shared_ptr<const MeshData> MarkerMesh() {
     for (std::uint32_t i = 0; i < kSides; ++i) {
         const Vec2 spoke(std::cos(2 * kPi * i / kSides), std::sin(2 * kPi * i / kSides));
         mesh->positions.emplace_back(spoke * kMarkerRadius, 0.018f);
-        mesh->normals.push_back(Normalized(Vec3(spoke, 0.6f)));
+        mesh->normals.push_back(Normalized(Vec3(spoke, 0.4f)));
         mesh->uvs.push_back(0.5f + spoke / 2.0f);
         const std::uint32_t a = 2 + i, b = 2 + (i + 1) % kSides;
         mesh->indices.insert(mesh->indices.end(), {0, a, b, 1, b, a});
@@ -78,7 +81,7 @@ std::shared_ptr<const MeshData> LabelMesh() {
 
 Model BodyTemplate(ModelNode skin, const std::vector<Mark>& marks,
                    const std::vector<Course>& courses, const Path& course_table) {
-    const Section ridge{{{-0.009f, 0.004f}, {0, 0.016f}, {0.009f, 0.004f}}, 0.005f};
+    const Section ridge{{{-0.012f, 0.004f}, {0, 0.017f}, {0.012f, 0.004f}}, 0.005f};
     const Section tube{{{-0.03f, 0}, {0, 0.03f}, {0.03f, 0}, {0, -0.03f}, {-0.03f, 0}}, 0.005f};
     const auto marker = MarkerMesh(), label = LabelMesh();
 

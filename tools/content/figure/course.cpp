@@ -106,7 +106,7 @@ Course ReadCourse(const Row& row) {
     if (meridian == kMeridians.end() || !roles.contains(row["role"]))
         row.Fail("unknown meridian or role");
     Course course{row["line"], &*meridian, roles.at(row["role"]), colors::kBlack};
-    if (row["colour"].empty()) return course;
+
     const std::vector<std::string> channels = Split(row["colour"], " ");
     for (int i = 0; i < 3; ++i) {
         const auto value = channels.size() == 3 ? ParseInt(channels[i]) : std::nullopt;

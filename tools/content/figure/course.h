@@ -18,7 +18,7 @@ struct Course {
     std::string name;
     const Meridian* meridian = nullptr;
     Role role = Role::Main;
-    /// Given with a meridian's first line only.
+
     Color color;
     std::vector<Step> steps;
 

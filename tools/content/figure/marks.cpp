@@ -1,5 +1,7 @@
 #include "content/figure/marks.h"
 
+#include "engine/core/text.h"
+
 namespace atlas::content {
 namespace {
 
@@ -7,10 +9,14 @@ namespace {
 constexpr float kViewDistance = 4.2f, kViewHalfAngle = 9;
 /// Nearer the vertical than this, which way is up on the screen would be a matter of chance.
 constexpr float kLeastLeanDegrees = 16;
-/// The part of a label that its writing covers.
-constexpr Vec2 kWritingSize{0.135f, 0.066f};
+
 /// Labels hover above the lines.
 constexpr float kLabelClearance = 0.03f;
+
+/// The part of a label that its writing covers.
+Vec2 WritingSize(const Mark& mark) {
+    return kLabelSize * Vec2(ToUtf32(mark.point->name).size() > 2 ? 0.94f : 0.76f, 0.82f);
+}
 
 Vec3 Spoke(int i, int count) {
     const float angle = 2 * kPi * i / count;
@@ -22,7 +28,12 @@ Vec3 BroadNormal(const Surface& skin, Vec3 position) {
     Vec3 sum = skin.Nearest(position).normal;
     const Quat frame = LookRotation(sum);
     for (int i = 0; i < 8; ++i) sum += skin.Nearest(position + frame * Spoke(i, 8) * 0.05f).normal;
-    return Normalized(sum);
+    if (std::abs(position.x) < 0.01f) sum.x = 0;
+    // Labels stand upright for their own camera. On level skin, such as the crown or the instep,
+    // neighbours are all seen from one side, or their labels would lie every which way.
+    const Vec3 normal = Normalized(sum);
+    const float level = glm::smoothstep(0.45f, 0.85f, std::abs(normal.y));
+    return Normalized(normal + Vec3(-0.5f * normal.x, 0, normal.z < -0.3f ? -0.5f : 0.6f) * level);
 }
 
 bool IsGoodView(const Surface& skin, Vec3 position, Vec3 direction) {
@@ -66,7 +77,7 @@ std::vector<Vec3> LabelSites(const Mark& mark, const Surface& skin) {
     for (const Vec2& side : kSides) {
         const Vec3 site =
             mark.position +
-            mark.rotation * Vec3(side * (kWritingSize / 2.0f + kMarkerRadius + 0.004f), 0);
+            mark.rotation * Vec3(side * (WritingSize(mark) / 2.0f + kMarkerRadius + 0.004f), 0);
         float lift = 0;
         for (int x = -3; x <= 3; ++x) {
             for (int y = -1; y <= 1; ++y) {
@@ -86,13 +97,13 @@ std::vector<Vec3> LabelSites(const Mark& mark, const Surface& skin) {
 float Clutter(const Mark& mark, Vec3 site, const std::vector<const Mark*>& neighbours) {
     const auto shared_area = [&](Vec3 other, Vec2 size) {
         const Vec2 apart = glm::abs(Vec2(glm::inverse(mark.rotation) * (other - site)));
-        const Vec2 shared = glm::clamp((kWritingSize + size) / 2.0f - apart, Vec2(0), size);
+        const Vec2 shared = glm::clamp((WritingSize(mark) + size) / 2.0f - apart, Vec2(0), size);
         return shared.x * shared.y / (size.x * size.y);
     };
     float clutter = 0;
     for (const Mark* other : neighbours) {
         clutter += 1.5f * shared_area(other->position, Vec2(2 * kMarkerRadius)) +
-                   2 * shared_area(other->label_position, kWritingSize) +
+                   2 * shared_area(other->label_position, WritingSize(*other)) +
                    // A label that touches another marker might be taken for that one's.
                    0.3f * shared_area(other->position, Vec2(5 * kMarkerRadius));
     }

@@ -7,7 +7,7 @@
 
 namespace atlas::content {
 
-inline constexpr float kMarkerRadius = 0.024f;
+inline constexpr float kMarkerRadius = 0.028f;
 /// In the proportions of a tile of the label atlas.
 inline constexpr Vec2 kLabelSize{0.175f, 0.08f};
 
