@@ -65,8 +65,8 @@ Future<bool> BookExtracter::Init(Path txt_path, Path key_path) {
         return std::make_shared<const WordMap>(BuildWordMap(key_path));
     }).Then([self = Ref(this), installed](const auto& built) {
         try {
-            auto map = built.Get();
-            self->m_IndexMap = std::move(map);
+            if (!self) throw std::runtime_error("the book was closed before it was indexed");
+            self->m_IndexMap = built.Get();
             self->m_CurrentKeyPoints = nullptr;
             installed.Complete(true);
         } catch (...) {
