@@ -1,0 +1,22 @@
+#include "body/skin/material_factory.h"
+
+#include "engine/scene/resources.h"
+
+namespace atlas {
+
+MaterialFactory::IMaterialFactory::IMaterialFactory()
+    : This(Templates::Load(kPath)->GetComponent<MaterialFactory>()) {}
+
+MaterialFactory::IMaterialFactory::SwitcherType
+MaterialFactory::IMaterialFactory::getBodyMaterialSwitcher() const {
+    return [](SceneObject& skin) -> BodyMaterialSwitcher& {
+        return skin.AddComponent<BodyMaterialSwitcherLOD>();
+    };
+}
+
+std::shared_ptr<Material> MaterialFactory::IMaterialFactory::GetLineMaterial(
+    std::string_view type) const {
+    return type == "Qi" ? This->Qi : This->Light;
+}
+
+}  // namespace atlas

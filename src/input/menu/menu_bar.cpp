@@ -1,0 +1,30 @@
+#include "input/menu/menu_bar.h"
+
+namespace atlas {
+
+void SelectMenuToolBarContainer::Start() {
+    SelectUIManager::Instance()->RegisterContainer(this);
+}
+
+void SelectMenuToolBarContainer::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu,
+                                                  Vec2) {
+    Watch(operator_menu);
+    Present(operator_menu, *ContainerObj);
+}
+
+void SelectMenuToolBarContainer::Elaspe() {
+    Watch(nullptr);
+    // Objects are still being unselected while the scene is taken down.
+    if (!ContainerObj) return;
+    for (const Ref<SceneObject>& child : ContainerObj->Children()) Destroy(child);
+    ContainerObj->SetActive(false);
+}
+
+void SelectMenuToolBarContainer::Watch(std::shared_ptr<ISelectPanel> menu) {
+    const engine::Action close(this, &SelectMenuToolBarContainer::Elaspe);
+    if (m_shown) m_shown->OnSelectPanelCompletedHandler().Remove(close);
+    m_shown = std::move(menu);
+    if (m_shown) m_shown->OnSelectPanelCompletedHandler().Add(close);
+}
+
+}  // namespace atlas

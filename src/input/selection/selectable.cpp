@@ -1,0 +1,31 @@
+#include "input/selection/selectable.h"
+
+namespace atlas {
+namespace {
+
+void SetupSteady(Highlighter& highlighter, Color color) {
+    highlighter.SetOverlay(true);
+    highlighter.SetAnimated(false);
+    highlighter.SetSteadyColor(color);
+    highlighter.SetFadeInTime(0);
+    highlighter.SetSteady(true);
+}
+
+}  // namespace
+
+void SelectSettings::SetupSelected(Highlighter& highlighter) {
+    SetupSteady(highlighter, gselect_color.color);
+}
+
+void SelectSettings::SetupHilight(Highlighter& highlighter) {
+    SetupSteady(highlighter, ghilight_color.color);
+}
+
+void SelectSettings::SetupEditing(Highlighter& highlighter) {
+    highlighter.SetOverlay(true);
+    highlighter.SetAnimated(true);
+    highlighter.SetSteady(false);
+    highlighter.SetAnimationGradient(gediting_color.gradient());
+}
+
+}  // namespace atlas

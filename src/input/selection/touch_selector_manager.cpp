@@ -1,0 +1,168 @@
+#include "input/selection/touch_selector_manager.h"
+
+#include "input/selection/selectable.h"
+#include "shell/services/singleton.h"
+#include "shell/services/tavelin_names.h"
+
+namespace atlas {
+namespace {
+
+constexpr auto kOnObjSelect =
+    static_cast<void (ISelectListener::*)(SceneObject&)>(&ISelectListener::OnObjSelect);
+constexpr auto kOnObjSelectAt =
+    static_cast<void (ISelectListener::*)(SceneObject&, Vec2)>(&ISelectListener::OnObjSelect);
+
+LayerMask HighLayers() {
+    return TavelinNames::GetLayerMask({TavelinNames::LAYER_XUEWEI});
+}
+
+LayerMask NormalLayers() {
+    return TavelinNames::GetLayerMask(
+        {TavelinNames::LAYER_BODY, TavelinNames::LAYER_BODY_DETAIL, TavelinNames::LAYER_ZANGFU});
+}
+
+Ref<SelectableBase> SelectableOf(const Ref<SceneObject>& obj) {
+    return obj ? obj->GetComponent<SelectableBase>() : nullptr;
+}
+
+}  // namespace
+
+void SelectorMangerWithTouchSourcer::Listeners::Add(ISelectListener& listener) {
+    on_obj_select.Add(&listener, kOnObjSelect);
+    on_obj_select2.Add(&listener, kOnObjSelectAt);
+    on_obj_unselect.Add(&listener, &ISelectListener::OnObjUnSelect);
+}
+
+void SelectorMangerWithTouchSourcer::Listeners::Remove(ISelectListener& listener) {
+    on_obj_select.Remove(&listener, kOnObjSelect);
+    on_obj_select2.Remove(&listener, kOnObjSelectAt);
+    on_obj_unselect.Remove(&listener, &ISelectListener::OnObjUnSelect);
+}
+
+void SelectorMangerWithTouchSourcer::Listeners::Tell(SceneObject& obj, bool selected,
+                                                     Vec2 pos) const {
+    if (selected) {
+        on_obj_select.Fire(obj);
+        on_obj_select2.Fire(obj, pos);
+    } else {
+        on_obj_unselect.Fire(obj, pos);
+    }
+}
+
+void SelectorMangerWithTouchSourcer::Awake() {
+    Singleton<ISelectorManger>::SetInstance(this);
+}
+
+void SelectorMangerWithTouchSourcer::Start() {
+    ITouchSourcer::SingleTon::Instance()->AddListener(*this);
+}
+
+MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateSelect(
+    Vec2 pos, Ref<SceneObject> from) {
+    return [this, pos, from](SceneObject& obj, bool selected) {
+        const auto selectable = SelectableOf(obj);
+        if (!selectable) return;
+        selected ? selectable->Selected(true, from) : selectable->UnSelected();
+        m_select_listeners.Tell(obj, selected, pos);
+    };
+}
+
+MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateEdit(Vec2 pos) {
+    return [this, pos](SceneObject& obj, bool selected) {
+        const auto selectable = SelectableOf(obj);
+        if (!selectable) return;
+        selected ? selectable->SetEditing() : selectable->CancelEditing();
+        m_edit_listeners.Tell(obj, selected, pos);
+    };
+}
+
+void SelectorMangerWithTouchSourcer::OnClick(Vec2 pos) {
+    if (!m_selectable) return;
+    OfferHits(m_selector, pos, {HighLayers(), NormalLayers(), Layers::kDefaultRaycast},
+              DoSelectDelegateSelect(pos, nullptr));
+}
+
+void SelectorMangerWithTouchSourcer::OnDoubleClick(Vec2 pos) {
+    if (!m_editing) return;
+    OfferHits(m_editing_selector, pos, {NormalLayers(), Layers::kDefaultRaycast},
+              DoSelectDelegateEdit(pos));
+}
+
+void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, Vec2 pos,
+                                               std::initializer_list<LayerMask> groups,
+                                               const MultiObjTurn::Selected& callback) {
+    for (LayerMask group : groups) {
+        bool found = false;
+        for (const RayHit& hit : ITouchSourcer::SingleTon::Instance()->GetHits(pos, group)) {
+            SceneObject& obj = *hit.object;
+            LogInfo("检测到物体{}", obj.Name());
+            if (!SelectableOf(obj)) continue;
+            selector.TrySelect(obj, callback);
+            found = true;
+        }
+        if (found) return;
+    }
+    selector.TrySelect(nullptr, nullptr);
+}
+
+void SelectorMangerWithTouchSourcer::Select(const Ref<SceneObject>& obj,
+                                            const Ref<SceneObject>& from) {
+    m_selector.TrySelect(obj, DoSelectDelegateSelect({}, from));
+}
+
+void SelectorMangerWithTouchSourcer::UnSelect(const Ref<SceneObject>& obj) {
+    if (obj && obj == m_selector.Current()) m_selector.ClearPrev();
+}
+
+void SelectorMangerWithTouchSourcer::DisableEditingSelect() {
+    m_editing = false;
+    m_editing_selector.ClearPrev();
+}
+
+void SelectorMangerWithTouchSourcer::EditingSelect(const Ref<SceneObject>& obj) {
+    m_editing_selector.TrySelect(obj, DoSelectDelegateEdit({}));
+}
+
+void SelectorMangerWithTouchSourcer::CancelEditingSelect(const Ref<SceneObject>& obj) {
+    if (obj && obj == m_editing_selector.Current()) m_editing_selector.ClearPrev();
+}
+
+Ref<SceneObject> SelectorMangerWithTouchSourcer::GetPreviosSelect() const {
+    throw std::logic_error("GetPreviosSelect is not implemented");
+}
+
+std::vector<Ref<SceneObject>> SelectorMangerWithTouchSourcer::GetPrevioisSelects() const {
+    throw std::logic_error("GetPrevioisSelects is not implemented");
+}
+
+void SelectorMangerWithTouchSourcer::Hilight(const Ref<SceneObject>& obj, bool erase_other) {
+    const auto selectable = SelectableOf(obj);
+    if (selectable && std::ranges::find(m_hilightings, obj) == m_hilightings.end()) {
+        m_hilightings.push_back(obj);
+        selectable->Hilight();
+    }
+    if (!erase_other) return;
+    for (const Ref<SceneObject>& other : std::vector(m_hilightings)) {
+        if (other != obj) UnHilight(other);
+    }
+}
+
+void SelectorMangerWithTouchSourcer::UnHilight(const Ref<SceneObject>& obj) {
+    if (std::erase(m_hilightings, obj) == 0) return;
+    if (const auto selectable = SelectableOf(obj)) selectable->UnHilight();
+}
+
+void SelectorMangerWithTouchSourcer::ClearHighlight() {
+    Hilight(nullptr, true);
+    m_hilightings.clear();
+}
+
+void SelectorMangerWithTouchSourcer::PopHighlight() {
+    ClearHighlight();
+    if (m_hilight_stack.empty()) return;
+    const auto saved = std::move(m_hilight_stack.back());
+    m_hilight_stack.pop_back();
+    for (const Ref<SceneObject>& obj : saved) Hilight(obj);
+}
+
+}  // namespace atlas

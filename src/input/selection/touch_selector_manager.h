@@ -1,0 +1,74 @@
+#pragma once
+
+#include "input/selection/multi_obj_turn.h"
+#include "input/selection/selector_manager.h"
+#include "input/touch/touch_source.h"
+
+namespace atlas {
+
+/// Selects what is tapped: an acupoint or meridian anywhere along the ray, else the body or an
+/// organ, else anything selectable. It installs itself as the `ISelectorManger` service.
+class SelectorMangerWithTouchSourcer : public Component,
+                                       public ISelectorManger,
+                                       public ITouchListener1 {
+public:
+    void AddListener(ISelectListener& listener) override { m_select_listeners.Add(listener); }
+    void RemoveListener(ISelectListener& listener) override { m_select_listeners.Remove(listener); }
+    void AddEditingListener(ISelectListener& listener) override { m_edit_listeners.Add(listener); }
+    void RemoveEditingListener(ISelectListener& listener) override {
+        m_edit_listeners.Remove(listener);
+    }
+
+    void EnableEditingSelect() override { m_editing = true; }
+    void DisableEditingSelect() override;
+    void EditingSelect(const Ref<SceneObject>& obj) override;
+    void CancelEditingSelect(const Ref<SceneObject>& obj) override;
+
+    Ref<SceneObject> GetSelectedObj() const override { return m_selector.Current(); }
+    Ref<SceneObject> GetPreviosSelect() const override;
+    std::vector<Ref<SceneObject>> GetPrevioisSelects() const override;
+    using ISelectorManger::Select;
+    void Select(const Ref<SceneObject>& obj, const Ref<SceneObject>& from) override;
+    void UnSelect(const Ref<SceneObject>& obj) override;
+
+    using ISelectorManger::Hilight;
+    void Hilight(const Ref<SceneObject>& obj, bool erase_other) override;
+    void UnHilight(const Ref<SceneObject>& obj) override;
+    void PushHighlight() override { m_hilight_stack.push_back(m_hilightings); }
+    void ClearHighlight() override;
+    void PopHighlight() override;
+
+    void Lock() override { m_selectable = false; }
+    void UnLock() override { m_selectable = true; }
+
+    void OnClick(Vec2 pos) override;
+    void OnDoubleClick(Vec2 pos) override;
+
+private:
+    struct Listeners {
+        void Add(ISelectListener& listener);
+        void Remove(ISelectListener& listener);
+        void Tell(SceneObject& obj, bool selected, Vec2 pos) const;
+
+        Event<SceneObject&> on_obj_select;
+        Event<SceneObject&, Vec2> on_obj_select2, on_obj_unselect;
+    };
+
+    void Awake() override;
+    void Start() override;
+
+    MultiObjTurn::Selected DoSelectDelegateSelect(Vec2 pos, Ref<SceneObject> from);
+    MultiObjTurn::Selected DoSelectDelegateEdit(Vec2 pos);
+    /// Offers what lies under `pos` on the first group of layers that has anything selectable.
+    static void OfferHits(MultiObjTurn& selector, Vec2 pos, std::initializer_list<LayerMask> groups,
+                          const MultiObjTurn::Selected& callback);
+
+    Listeners m_select_listeners, m_edit_listeners;
+    bool m_editing = false;
+    bool m_selectable = true;
+    std::vector<Ref<SceneObject>> m_hilightings;
+    std::vector<std::vector<Ref<SceneObject>>> m_hilight_stack;
+    MultiObjTurn m_selector{*this}, m_editing_selector{*this};
+};
+
+}  // namespace atlas

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/pointer/gestures.h"
+
+namespace atlas {
+
+/// Two taps of one finger, within half a second and a centimetre.
+class DBPressGesture : public TapGesture {
+public:
+    Event<> DBPressed;
+
+protected:
+    // A subclass that overrides these calls them too.
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void OnTapped();
+};
+
+}  // namespace atlas

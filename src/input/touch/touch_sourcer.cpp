@@ -1,0 +1,148 @@
+#include "input/touch/touch_sourcer.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+
+namespace atlas {
+namespace {
+
+/// A frame that zooms by more units than this is a pinch, and does not turn the view as well.
+constexpr float kPinchOnly = 0.15f;
+
+}  // namespace
+
+void TouchSourcer::Awake() {
+    ITouchSourcer::SingleTon::SetInstance(this);
+    ITouchSourcerSetting::SingleTon::SetInstance(this);
+
+    const auto gestures = Object().GetComponents<TransformGesture>();
+    m_oneFinger = gestures.at(0);
+    m_twoFingers = gestures.at(1);
+    if (m_oneFinger->min_pointers > 1) std::swap(m_oneFinger, m_twoFingers);
+
+    m_dbpressed = Object().AddComponent<DBPressGesture>();
+    m_pressed = Object().AddComponent<PressGesture>();
+    m_long_pressed = Object().AddComponent<LongPressGesture>();
+}
+
+void TouchSourcer::Start() {
+    m_pressed->pressed.Add(this, &TouchSourcer::OnPressed);
+    m_dbpressed->DBPressed.Add(this, [this] { Report(*m_dbpressed, delegate1_OnDoubleClick); });
+    m_oneFinger->transformed.Add(this, &TouchSourcer::OnOneFingerTransformed);
+    m_oneFinger->completed.Add(this, &TouchSourcer::OnOneFingerCompleted);
+    m_twoFingers->transformed.Add(this, &TouchSourcer::OnTwoFingersTransformed);
+    m_long_pressed->long_pressed.Add(this,
+                                     [this] { Report(*m_long_pressed, delegate1_OnLongPress); });
+    Pointers::Released().Add(this, &TouchSourcer::OnPointersReleased);
+}
+
+void TouchSourcer::AddListener(ITouchListener1& listener) {
+    delegate1_OnClick.Add(&listener, &ITouchListener1::OnClick);
+    delegate1_OnDoubleClick.Add(&listener, &ITouchListener1::OnDoubleClick);
+    delegate1_OnLongPress.Add(&listener, &ITouchListener1::OnLongPress);
+    delegate1_OnTransform.Add(&listener, &ITouchListener1::OnTransform);
+    delegate1_OnTransformCompleted.Add(&listener, &ITouchListener1::OnTransformCompleted);
+}
+
+void TouchSourcer::RemoveListener(ITouchListener1& listener) {
+    delegate1_OnClick.Remove(&listener, &ITouchListener1::OnClick);
+    delegate1_OnDoubleClick.Remove(&listener, &ITouchListener1::OnDoubleClick);
+    delegate1_OnLongPress.Remove(&listener, &ITouchListener1::OnLongPress);
+    delegate1_OnTransform.Remove(&listener, &ITouchListener1::OnTransform);
+    delegate1_OnTransformCompleted.Remove(&listener, &ITouchListener1::OnTransformCompleted);
+}
+
+void TouchSourcer::AddListener(ITouchListener2& listener) {
+    delegate2_OnTransform.Add(&listener, &ITouchListener2::OnTransform);
+    delegate2_OnRotate.Add(&listener, &ITouchListener2::OnRotate);
+    delegate2_OnSelfRotate.Add(&listener, &ITouchListener2::OnSelfRotate);
+    delegate2_OnScale.Add(&listener, &ITouchListener2::OnScale);
+}
+
+void TouchSourcer::RemoveListener(ITouchListener2& listener) {
+    delegate2_OnTransform.Remove(&listener, &ITouchListener2::OnTransform);
+    delegate2_OnRotate.Remove(&listener, &ITouchListener2::OnRotate);
+    delegate2_OnSelfRotate.Remove(&listener, &ITouchListener2::OnSelfRotate);
+    delegate2_OnScale.Remove(&listener, &ITouchListener2::OnScale);
+}
+
+std::optional<RayHit> TouchSourcer::GetHit(Vec2 screen_pos) const {
+    return Physics::Raycast(Camera::Main()->ScreenRay(screen_pos));
+}
+
+std::vector<RayHit> TouchSourcer::GetHits(Vec2 screen_pos) const {
+    return GetHits(screen_pos, Layers::kDefaultRaycast);
+}
+
+std::vector<RayHit> TouchSourcer::GetHits(Vec2 screen_pos, LayerMask layer_mask) const {
+    return Physics::RaycastAll(Camera::Main()->ScreenRay(screen_pos), layer_mask);
+}
+
+bool TouchSourcer::Blocked() const {
+    return m_preventByUI && UiSystem::IsOverUi(Pointers::Position());
+}
+
+void TouchSourcer::OnPressed() {
+    if (Blocked() || delegate1_OnClick.Empty()) {
+        m_last_press_time = Pointers::EventTime();
+        return;
+    }
+    LogInfo("Pressed1 :Recognized activePointers:{}", m_pressed->PointerCount());
+    m_check_click = true;
+    m_check_press_time = Pointers::EventTime();
+    m_check_position = m_pressed->ScreenPosition();
+}
+
+void TouchSourcer::OnPointersReleased(std::span<const Pointer>) {
+    LogInfo("PointersReleased : {}", Pointers::Down().size());
+    if (!m_check_click || Pointers::Held()) return;
+    m_check_click = false;
+
+    const double now = Pointers::EventTime();
+    if (now >= m_check_press_time + m_check_press_interval) return;
+    if (now < std::exchange(m_last_press_time, now) + m_db_clicke_clamp) return;
+    m_listening_postion = m_check_position;
+    delegate1_OnClick.Fire(m_check_position);
+}
+
+void TouchSourcer::Report(const Gesture& gesture, const Event<Vec2>& event) {
+    if (event.Empty() || Blocked()) return;
+    m_listening_postion = gesture.ScreenPosition();
+    event.Fire(m_listening_postion);
+}
+
+Vec3 TouchSourcer::PanOf(const TransformGesture& gesture) const {
+    return Vec3(gesture.DeltaPosition(), 0) * m_PanSpeed;
+}
+
+void TouchSourcer::OnOneFingerTransformed() {
+    if (Blocked() || delegate1_OnTransform.Empty()) return;
+    m_listening_postion = m_oneFinger->ScreenPosition();
+    delegate1_OnTransform.Fire(m_listening_postion, PanOf(*m_oneFinger));
+}
+
+void TouchSourcer::OnOneFingerCompleted() {
+    if (Blocked()) return;
+    delegate1_OnTransformCompleted.Fire(m_oneFinger->ScreenPosition(), PanOf(*m_oneFinger));
+}
+
+void TouchSourcer::OnTwoFingersTransformed() {
+    if (Blocked()) return;
+    const TransformGesture& gesture = *m_twoFingers;
+    const Vec2 position = m_listening_postion = gesture.ScreenPosition();
+    delegate2_OnTransform.Fire(position, PanOf(gesture));
+
+    if (!delegate2_OnScale.Empty()) {
+        const float scale = (gesture.DeltaScale() - 1) * m_ZoomSpeed;
+        delegate2_OnScale.Fire(position, scale);
+        if (std::abs(scale) > kPinchOnly) return;
+    }
+
+    const Vec2 turn = gesture.DeltaPosition() / Vec2(Screen::Size()) * m_RotationSpeed;
+    delegate2_OnRotate.Fire(position, Euler(turn.y, -turn.x, 0));
+    delegate2_OnSelfRotate.Fire(position,
+                                Euler(0, 0, -gesture.DeltaRotation() * m_SelfRotationSpeed));
+}
+
+}  // namespace atlas

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "input/touch/db_press_gesture.h"
+#include "input/touch/touch_source.h"
+
+namespace atlas {
+
+/// Turns the gestures on the 3D view into the events of `ITouchListener1` and `ITouchListener2`.
+/// Its object must already carry two `TransformGesture`s: one for one finger and one for two.
+class TouchSourcer : public Component, public ITouchSourcer, public ITouchSourcerSetting {
+public:
+    Ref<TransformGesture> OneFingerMoveGesture() const { return m_oneFinger; }
+    Ref<TransformGesture> TwoFingerMoveGesture() const { return m_twoFingers; }
+
+    void AddListener(ITouchListener1& listener) override;
+    void RemoveListener(ITouchListener1& listener) override;
+    void AddListener(ITouchListener2& listener) override;
+    void RemoveListener(ITouchListener2& listener) override;
+
+    std::optional<RayHit> GetHit(Vec2 screen_pos) const override;
+    std::vector<RayHit> GetHits(Vec2 screen_pos) const override;
+    std::vector<RayHit> GetHits(Vec2 screen_pos, LayerMask layer_mask) const override;
+    Vec2 GetTouchingPosition() const override { return m_listening_postion; }
+    bool BePreventByUI() const override { return m_preventByUI; }
+    void SetBePreventByUI(bool prevent) override { m_preventByUI = prevent; }
+
+    void SetPanSpeed(float multiplier) override { m_PanSpeed = m_PanSpeedBase * multiplier; }
+    void SetRotationSpeed(float multiplier) override {
+        m_RotationSpeed = m_RotationSpeedBase * multiplier;
+    }
+    void SetSelfRotationSpeed(float multiplier) override {
+        m_SelfRotationSpeed = m_SelfRotationSpeedBase * multiplier;
+    }
+    void SetZoomSpeed(float multiplier) override { m_ZoomSpeed = m_ZoomSpeedBase * multiplier; }
+
+private:
+    /// Units for a pixel.
+    static constexpr float m_PanSpeedBase = -0.005f;
+    /// Degrees for the screen's whole width or height.
+    static constexpr float m_RotationSpeedBase = -200;
+    static constexpr float m_SelfRotationSpeedBase = 1;
+    /// Units for a doubling of the distance between the fingers.
+    static constexpr float m_ZoomSpeedBase = 5;
+    /// In seconds: the longest press that is a click, and the shortest time between two clicks.
+    static constexpr double m_check_press_interval = 0.2, m_db_clicke_clamp = 0.5;
+
+    void Awake() override;
+    void Start() override;
+
+    bool Blocked() const;
+    void OnPressed();
+    void OnPointersReleased(std::span<const Pointer> lifted);
+    void Report(const Gesture& gesture, const Event<Vec2>& event);
+    void OnOneFingerTransformed();
+    void OnOneFingerCompleted();
+    void OnTwoFingersTransformed();
+    Vec3 PanOf(const TransformGesture& gesture) const;
+
+    Ref<TransformGesture> m_oneFinger, m_twoFingers;
+    Ref<DBPressGesture> m_dbpressed;
+    Ref<LongPressGesture> m_long_pressed;
+    Ref<PressGesture> m_pressed;
+    float m_PanSpeed = m_PanSpeedBase, m_RotationSpeed = m_RotationSpeedBase;
+    float m_SelfRotationSpeed = m_SelfRotationSpeedBase, m_ZoomSpeed = m_ZoomSpeedBase;
+
+    Event<Vec2> delegate1_OnClick, delegate1_OnDoubleClick, delegate1_OnLongPress;
+    Event<Vec2, Vec3> delegate1_OnTransform, delegate1_OnTransformCompleted;
+    Event<Vec2, Vec3> delegate2_OnTransform;
+    Event<Vec2, Quat> delegate2_OnRotate, delegate2_OnSelfRotate;
+    Event<Vec2, float> delegate2_OnScale;
+
+    // Times are the device's own stamps, so that a slow frame does not make a tap a long one.
+    bool m_check_click = false;
+    double m_check_press_time = 0, m_last_press_time = 0;
+    Vec2 m_check_position, m_listening_postion;
+    bool m_preventByUI = false;
+};
+
+}  // namespace atlas
