@@ -9,21 +9,16 @@
 #pragma default _EmissionColor 0 0 0 1
 #pragma default _Gloss 0.06
 #pragma default _Cutoff 0.5
-#include "include/lighting"
+#include "include/surface"
 
-varying vec3 v_Normal;
-varying vec3 v_ToEye;
 varying vec4 v_Color;
 varying vec2 v_Uv;
 
 #ifdef VERTEX
 void main() {
-    vec3 world = WorldPosition();
-    v_Normal = ToViewSpace(WorldNormal());
-    v_ToEye = ToViewSpace(normalize(ToEye(world)));
+    PlaceSurface();
     v_Color = a_Color * _Color;
     v_Uv = Tile(a_Uv, _MainTex_ST);
-    gl_Position = ToClip(world);
 }
 #else
 uniform sampler2D _MainTex;
@@ -46,7 +41,7 @@ void main() {
 #ifdef _ALPHATEST_ON
     if (albedo.a < _Cutoff) discard;
 #endif
-    vec3 normal = v_Normal * inversesqrt(max(dot(v_Normal, v_Normal), 1e-12));
+    vec3 normal = SurfaceNormal();
     float edge = Edge(normal, v_ToEye);
     vec3 color = albedo.rgb * MatteLight(normal) + _EmissionColor.rgb +
                  _Gloss * Sheen(normal, v_ToEye, 14.0) + _RimColor.rgb * (edge * edge * edge);

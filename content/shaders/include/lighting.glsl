@@ -1,7 +1,7 @@
 // The one studio light rig. It travels with the camera, so that every side of the figure reads.
 // All vectors are unit vectors in view space: +X right, +Y up, +Z away from the camera.
 
-const vec3 kKeyDirection = vec3(-0.41, 0.52, -0.75);
+const vec3 kKeyDirection = vec3(-0.48, 0.56, -0.675);
 const vec3 kFillDirection = vec3(0.74, -0.18, -0.65);
 
 vec3 ToViewSpace(vec3 direction) { return mat3(u_View) * direction; }
@@ -9,10 +9,10 @@ vec3 ToViewSpace(vec3 direction) { return mat3(u_View) * direction; }
 // The light that a matte surface gives back, to be multiplied with its colour. The key light wraps
 // round the form and reddens as it fades, as light does under skin.
 vec3 MatteLight(vec3 normal) {
-    float key = max((dot(normal, kKeyDirection) + 0.25) / 1.25, 0.0);
+    float key = max((dot(normal, kKeyDirection) + 0.15) / 1.15, 0.0);
     float fill = max(dot(normal, kFillDirection), 0.0);
-    vec3 ambient = vec3(0.31, 0.27, 0.27) + 0.05 * normal.y;
-    return ambient + key * mix(vec3(0.80, 0.66, 0.58), vec3(0.66, 0.68, 0.66), key) +
+    vec3 ambient = vec3(0.31, 0.28, 0.28) + 0.05 * normal.y;
+    return ambient + key * mix(vec3(0.80, 0.67, 0.60), vec3(0.70, 0.72, 0.71), key) +
            fill * vec3(0.14, 0.16, 0.20);
 }
 

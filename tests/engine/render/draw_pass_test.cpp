@@ -82,7 +82,7 @@ TEST_F(Shaders, AllInThePackageCompile) {
     RenderTexture target(4, 4);
     int count = 0;
     for (const std::string& path : Resources::List("shaders")) {
-        if (Contains(path, "include/")) continue;
+        if (path.find("include/") != path.npos) continue;
         Blit(*Texture::White(), target, Material(Resources::Require<Shader>(path)));
         EXPECT_EQ(FrameStats().draw_calls, ++count) << path;
     }

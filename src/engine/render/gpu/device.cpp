@@ -1,5 +1,7 @@
 #include "engine/render/gpu/device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -11,6 +13,15 @@ namespace {
 constexpr int kSceneSamples = 4;
 
 std::unique_ptr<Device> g_device;
+
+// A software driver takes many megabytes from the heap in each frame and frees them again. Left to
+// itself the C library hands them back to the system every time, and faulting them in anew can
+// take longer than the drawing.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -142,6 +153,7 @@ Device* Device::Current() {
 
 void Device::Start() {
     Stop();
+    KeepFreedMemory();
     g_device = std::make_unique<Device>();
 }
 
