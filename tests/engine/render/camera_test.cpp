@@ -16,8 +16,8 @@ TEST_F(CameraMaths, ConversionsAgreeWithTheMatricesAndWithEachOther) {
     object.SetPosition({1, 2, 3});
     object.SetRotation(Euler(0, 90, 0));
     object.SetLocalScale(Vec3(3));
-    Camera& camera = object.AddComponent<Camera>(
-        CameraSettings{.field_of_view = 90, .orthographic_size = 4, .viewport = {0.5f, 0, 0.5f, 1}});
+    Camera& camera = object.AddComponent<Camera>(CameraSettings{
+        .field_of_view = 90, .orthographic_size = 4, .viewport = {0.5f, 0, 0.5f, 1}});
     // Four ahead, two to the camera's right and one up.
     const Vec3 world(5, 3, 1);
 
@@ -110,8 +110,8 @@ TEST_F(Cameras, RenderByHandIntoATextureWithAReplacement) {
         Camera& extra = AddCamera();
         extra.SetEnabled(false);
         extra.settings.clear_color = kClear;
-        extra.settings.target =
-            std::make_shared<RenderTexture>(20, 20, RenderTextureOptions{.antialiased = antialiased});
+        extra.settings.target = std::make_shared<RenderTexture>(
+            20, 20, RenderTextureOptions{.antialiased = antialiased});
         extra.Render();
         EXPECT_TRUE(Shows(extra.settings.target->ToPicture(), 5, 15, kRed));
         extra.Render(Flat(kGreen).get());
@@ -123,7 +123,9 @@ TEST_F(Cameras, RenderByHandIntoATextureWithAReplacement) {
 
 TEST_F(Cameras, FireHooksInOrderAndSurviveOnesThatThrowOrRenderAgain) {
     std::vector<std::string> calls;
-    const auto note = [&](const char* what) { return [&, what](auto&&...) { calls.push_back(what); }; };
+    const auto note = [&](const char* what) {
+        return [&, what](auto&&...) { calls.push_back(what); };
+    };
     EXPECT_FALSE(FrameIsObserved());
     FrameHooks().overlay.Add(note("overlay"));
     FrameHooks().over_scene.Add(note("over scene"));

@@ -11,10 +11,9 @@ namespace atlas {
 inline ::testing::AssertionResult Shows(const Picture& picture, int x, int y, Color expected) {
     const Color actual = picture.At(x, y).ToColor();
     if (glm::length(actual - expected) < 0.02f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << fmt::format("pixel ({}, {}) is ({}, {}, {}, {}), not ({}, {}, {}, {})", x, y, actual.r,
-                          actual.g, actual.b, actual.a, expected.r, expected.g, expected.b,
-                          expected.a);
+    return ::testing::AssertionFailure() << fmt::format(
+               "pixel ({}, {}) is ({}, {}, {}, {}), not ({}, {}, {}, {})", x, y, actual.r, actual.g,
+               actual.b, actual.a, expected.r, expected.g, expected.b, expected.a);
 }
 
 /// A black screen of 100 x 100 pixels, seen so that world x and y are pixel coordinates and z = 0

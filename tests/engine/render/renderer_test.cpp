@@ -43,7 +43,8 @@ TEST_F(Renderers, AreLeftOutWhenOffOutOfViewOrFacingAway) {
     const auto red = Flat(kRed);
     AddSquare({10, 50, 0}, 10, red).SetEnabled(false);
     AddSquare({30, 50, 0}, 10, red).Object().SetActive(false);
-    for (Vec3 outside : {Vec3(-6, 50, 0), Vec3(50, 106, 0), Vec3(50, 50, -600), Vec3(50, 50, 600)}) {
+    for (Vec3 outside :
+         {Vec3(-6, 50, 0), Vec3(50, 106, 0), Vec3(50, 50, -600), Vec3(50, 50, 600)}) {
         AddSquare(outside, 10, red);
     }
     Frames();
@@ -109,8 +110,8 @@ TEST_F(Renderers, LevelsOfDetailFollowSizeOnScreenUnlessForced) {
     SceneObject& source = SceneObject::CreateDormant("Group");
     std::vector<LodGroup::Level> levels{{0.5f}, {0.1f}};
     for (int i : {0, 1}) {
-        levels[i].renderers = {
-            source.AddChild("Level").AddComponent<MeshRenderer>(Mesh::Quad(), Flat(i ? kGreen : kRed))};
+        levels[i].renderers = {source.AddChild("Level").AddComponent<MeshRenderer>(
+            Mesh::Quad(), Flat(i ? kGreen : kRed))};
     }
     source.AddComponent<LodGroup>().SetLevels(levels);
     SceneObject& object = Instantiate(source);
@@ -168,10 +169,12 @@ TEST_F(RendererData, AnOwnMaterialIsCopiedOnceAndAgainForAnInstantiatedRenderer)
 TEST_F(RendererData, AModelBecomesObjectsThatShareMeshesAndMaterials) {
     const auto cube = std::make_shared<const MeshData>(Mesh::Cube()->Data());
     const auto node = [&](const char* name, float x, Color color) {
-        return ModelNode{.name = name, .position = {x, 0, 0}, .mesh = cube, .materials = {{"m", color}}};
+        return ModelNode{
+            .name = name, .position = {x, 0, 0}, .mesh = cube, .materials = {{"m", color}}};
     };
     SceneObject& root = SceneObject::CreateDormant("Model");
-    BuildModel(root, ModelNode{.children = {node("a", 1, kRed), node("b", 2, kRed), node("c", 3, kBlue)}});
+    BuildModel(
+        root, ModelNode{.children = {node("a", 1, kRed), node("b", 2, kRed), node("c", 3, kBlue)}});
 
     const auto all = root.GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(all.size(), 3u);
@@ -191,9 +194,10 @@ TEST_F(RendererData, ShapesFaceOutwardsAndBadMeshesAreRefused) {
         }
     }
     const std::vector<Vec3> three(3);
-    for (const MeshData& bad : {MeshData{.positions = three, .indices = {0, 1, 3}},
-                                MeshData{.positions = three, .uvs = {{0, 0}}},
-                                MeshData{.positions = three, .indices = {0, 1, 2}, .slot_starts = {6}}}) {
+    for (const MeshData& bad :
+         {MeshData{.positions = three, .indices = {0, 1, 3}},
+          MeshData{.positions = three, .uvs = {{0, 0}}},
+          MeshData{.positions = three, .indices = {0, 1, 2}, .slot_starts = {6}}}) {
         EXPECT_THROW(Mesh{bad}, std::invalid_argument);
     }
 }
