@@ -1,6 +1,8 @@
 #include "engine/runtime/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/screen.h"
 #include "engine/pointer/keyboard.h"
@@ -18,6 +20,19 @@ using Kind = PointerInput::Kind;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// The graphics driver never frees some of its memory. Were it unloaded with the window, that memory
+// would be lost anew with every window, and a leak checker could not tell whose it was.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 IVec2 PortraitThatFits(Display display) {
@@ -102,6 +117,7 @@ Window::Window(const std::string& title, std::optional<IVec2> wanted, Display di
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) Fail("OpenGL ES 3.0 is not available");
+    KeepLibrariesLoaded();
     Screen::SetSize(size);
     if (display == Display::Offscreen) return;
 
