@@ -2,17 +2,18 @@
 
 #include <stdexcept>
 
+#include "body/acupoints/synonyms.h"
 #include "shell/files/file_helpers.h"
 
 namespace atlas {
 
 BookInfomation::BookInfomation(std::string url, engine::Path path, std::string file,
-                               std::string name, Ref<SynonymEnviorment> synonym)
+                               std::string name)
     : m_Url(std::move(url)),
       m_Path(std::move(path)),
       m_File(std::move(file)),
       m_Name(std::move(name)),
-      m_Synonym(std::move(synonym)) {}
+      m_Synonym(SynonymEnviorment::Instance()) {}
 
 Future<bool> BookInfomation::Init(SceneObject& host) {
     Destroy();

@@ -18,8 +18,8 @@ class BookInfomation : public std::enable_shared_from_this<BookInfomation> {
 public:
     /// `url` is the book's folder within the package, `path` the installed folder, `file` the stem
     /// of its files.
-    BookInfomation(std::string url, engine::Path path, std::string file = {}, std::string name = {},
-                   Ref<SynonymEnviorment> synonym = {});
+    BookInfomation(std::string url, engine::Path path, std::string file = {},
+                   std::string name = {});
 
     /// Loads the book; its text engine becomes a component of `host`. Fails with FileError or
     /// BookFormatError, or if the book is closed meanwhile. Destroy is due after a failure too.
@@ -32,7 +32,7 @@ public:
     const std::string& Url() const { return m_Url; }
     const engine::Path& Path() const { return m_Path; }
     const std::string& Name() const { return m_Name; }
-    /// May be empty.
+    /// The table that was current when this was made; may be empty.
     const Ref<SynonymEnviorment>& Synonym() const { return m_Synonym; }
     /// Empty before Init and after Destroy.
     Ref<BookExtracter> Extracter() const { return m_Extractor; }
