@@ -1,0 +1,70 @@
+#include "shell/files/resource_copy.h"
+
+#include "engine/core/text.h"
+#include "shell/files/file_helpers.h"
+
+namespace atlas::Utility {
+namespace {
+
+std::vector<Asset> LoadAll(const std::string& resource_dir) {
+    std::vector<Asset> assets;
+    for (const std::string& path : Resources::List(resource_dir)) {
+        const std::string name = Path(path).filename();
+        // A text and a picture may share a name. Neither is needed again, so neither is cached.
+        const auto text = TextResource::LoadResource(path);
+        const auto picture = Picture::LoadResource(path);
+        if (text || !picture) assets.push_back({.name = name, .text = text});
+        if (picture) assets.push_back({.name = name, .picture = picture});
+    }
+    return assets;
+}
+
+}  // namespace
+
+int ParseType(const Asset& o) {
+    if (!o.text) return o.picture ? TYPE_PNG : TYPE_UNKNOWN;
+    const std::string name = ToLowerAscii(o.name);
+    if (engine::Contains(name, "json")) return TYPE_JSON;
+    return engine::Contains(name, "xml") ? TYPE_XML : TYPE_TXT;
+}
+
+std::string DefaultNameFunc(const std::string& name, int type) {
+    switch (type) {
+        case TYPE_JSON: return name + ".json";
+        case TYPE_TXT: return name + ".txt";
+        case TYPE_PNG:
+        case TYPE_SPRITE: return name + ".png";
+        case TYPE_XML: return name + ".xml";
+        default: return name;
+    }
+}
+
+bool CopyResourceDir(const std::string& resource_dir, const std::string& dest_dir, int skip_type,
+                     const NameFunc& func_name) {
+    for (const Asset& asset : LoadAll(resource_dir)) {
+        LogError("{}", asset.name);
+        const int type = ParseType(asset);
+        if (type & skip_type) return false;
+        const Path path = dest_dir + func_name(asset.name, type);
+        EnsureDirectory(dest_dir);
+        if (type == TYPE_UNKNOWN) return false;
+        asset.text ? WriteFileAtomically(path, asset.text->text) : WritePng(path, *asset.picture);
+    }
+    return true;
+}
+
+void CopyDirList(const std::string& resource_parent_path, const std::string& list_file,
+                 const std::string& dest_path, const NameFunc& func) {
+    for (const std::string& line : Split(Resources::Require<TextResource>(list_file)->text, "\n")) {
+        const std::string folder(Trim(line));
+        if (folder.empty()) continue;
+        try {
+            CopyResourceDir(resource_parent_path + folder, dest_path + folder + "/", TYPE_SPRITE,
+                            func);
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+        }
+    }
+}
+
+}  // namespace atlas::Utility

@@ -1,0 +1,24 @@
+#include "shell/host/secene_stack.h"
+
+#include "engine/scene/scenes.h"
+
+namespace atlas {
+
+SeceneStack& SeceneStack::Singleton() {
+    static Static<SeceneStack> instance;
+    return *instance;
+}
+
+void SeceneStack::LoadScene(const std::string& Str,
+                            const std::optional<std::string>& currentProxy) {
+    Scenes::Load(Str);
+    LastScene.push_back(currentProxy.value_or(Scenes::ActiveName()));
+}
+
+void SeceneStack::LoadLastScene() {
+    if (LastScene.empty()) return LogInfo("已是最初场景，无法后退");
+    Scenes::Load(LastScene.back());
+    LastScene.pop_back();
+}
+
+}  // namespace atlas

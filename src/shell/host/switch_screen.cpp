@@ -1,0 +1,54 @@
+#include "shell/host/switch_screen.h"
+
+#include "engine/core/screen.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/ui_rect.h"
+
+namespace atlas {
+
+SwitchScreen::ScreenFlip SwitchScreen::AddObserver(ScreenFlip o) {
+    m_ScreenFlipObserver.Add(o);
+    return o;
+}
+
+SwitchScreen::ScreenFlip SwitchScreen::AddAfterFlipObserver(ScreenFlip o) {
+    m_AfterScreenFlipObserver.Add(o);
+    return o;
+}
+
+SwitchScreen::ScreenFlip SwitchScreen::RemoveAfterFlipObserver(ScreenFlip o) {
+    m_AfterScreenFlipObserver.Remove(o);
+    return o;
+}
+
+void SwitchScreen::DoSwitch(Orientation orientation) {
+    const int oldW = Screen::Width(), oldH = Screen::Height();
+    const auto [shorter, longer] = std::minmax(oldW, oldH);
+    // Asked for even when it is the present size, to overrule a switch that is still on its way.
+    Screen::RequestSize(orientation == Orientation::Landscape ? IVec2(longer, shorter)
+                                                              : IVec2(shorter, longer));
+    m_ScreenFlipObserver.Fire(oldW, oldH);
+    if (!m_AfterScreenFlipObserver.Empty()) StartRoutine(TellAfterFlip(oldW, oldH));
+}
+
+Routine SwitchScreen::TellAfterFlip(int oldW, int oldH) {
+    while (Screen::Width() == oldW || Screen::Height() == oldH) co_await NextFrame{};
+    m_AfterScreenFlipObserver.Fire(oldW, oldH);
+}
+
+void TriggerScreenSwitch::Awake() {
+    switchScreen = SceneObject::FindOfType<SwitchScreen>();
+}
+
+void TriggerScreenSwitch::OnDisable() {
+    // When the whole scene ends there is nothing left to turn.
+    if (switchScreen && switchScreen->Live()) switchScreen->Portrait();
+}
+
+void FullScreen::Start() {
+    const Vec2 scales = canvas->PixelRect().Size() / UiRect::Of(Object()).Size();
+    const float scale = std::min(scales.x, scales.y);
+    Object().SetLocalScale({scale, scale, Object().LocalScale().z});
+}
+
+}  // namespace atlas

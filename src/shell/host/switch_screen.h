@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace atlas {
+
+namespace engine {
+class Canvas;
+}
+
+/// Turns the screen, which on a desktop swaps the window's sides in a later frame. Observers get
+/// the size from before the switch, also when the screen has that orientation already.
+class SwitchScreen : public Component {
+public:
+    using ScreenFlip = Delegate<void(int oldW, int oldH)>;
+
+    /// Told inside the switch.
+    ScreenFlip AddObserver(ScreenFlip o);
+    void RemoveObserver(const ScreenFlip& o) { m_ScreenFlipObserver.Remove(o); }
+    /// Told once both sides have changed, however long that takes.
+    ScreenFlip AddAfterFlipObserver(ScreenFlip o);
+    ScreenFlip RemoveAfterFlipObserver(ScreenFlip o);
+
+    void Landscape() { DoSwitch(Orientation::Landscape); }
+    void Portrait() { DoSwitch(Orientation::Portrait); }
+
+private:
+    enum class Orientation { Portrait, Landscape };
+
+    void DoSwitch(Orientation orientation);
+    Routine TellAfterFlip(int oldW, int oldH);
+
+    Event<int, int> m_ScreenFlipObserver, m_AfterScreenFlipObserver;
+};
+
+/// Keeps the screen in landscape while it is enabled.
+class TriggerScreenSwitch : public Component {
+    void Awake() override;
+    void OnEnable() override { switchScreen->Landscape(); }
+    void OnDisable() override;
+
+    Ref<SwitchScreen> switchScreen;
+};
+
+/// Scales its element once, evenly, until it just fits the canvas's pixels.
+class FullScreen : public Component {
+public:
+    Ref<Canvas> canvas;
+
+private:
+    void Start() override;
+};
+
+}  // namespace atlas

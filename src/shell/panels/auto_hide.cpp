@@ -1,0 +1,82 @@
+#include "shell/panels/auto_hide.h"
+
+#include "engine/core/clock.h"
+#include "engine/ui/ui_system.h"
+
+namespace atlas {
+
+Ref<AutoHideMediator> AutoHideMediator::Instance() {
+    return *gInstance ? *gInstance : SceneObject::FindOfType<AutoHideMediator>();
+}
+
+void AutoHideMediator::Start() {
+    *gInstance = this;
+    MonitorFigure();
+}
+
+void AutoHideMediator::MonitorFigure() {
+    Pointers::Pressed().Add(this, &AutoHideMediator::Monitor);
+}
+
+void AutoHideMediator::UnMonitorFigure() {
+    Pointers::Pressed().Remove(this, &AutoHideMediator::Monitor);
+}
+
+void AutoHideMediator::Monitor(std::span<const Pointer>) {
+    if (delegate_AutoHide.Empty() || UiSystem::IsOverUi(Pointers::Position())) return;
+    delegate_AutoHide.Fire({});
+    m_restore.Start(hide_interval, {this, [this] { delegate_AtuoHideRestore.Fire(); }});
+}
+
+void AutoHideMediator::AddListener(Listener& listener) {
+    delegate_AutoHide.Add(&listener, &Listener::OnAutoHide);
+    delegate_AtuoHideRestore.Add(&listener, &Listener::OnAtuoHideRestore);
+}
+
+void AutoHideMediator::RemoveListener(Listener& listener) {
+    delegate_AutoHide.Remove(&listener, &Listener::OnAutoHide);
+    delegate_AtuoHideRestore.Remove(&listener, &Listener::OnAtuoHideRestore);
+}
+
+void AutoHider::Awake() {
+    FollowMode();
+    // A copy of a live panel has its slot already.
+    if (group) return;
+    group = Object().GetOrAddComponent<CanvasGroupOperator>();
+    factor_index = group->AllocFactor();
+    if (m_mode == AutoHideMode::ForceHide) SetFactor(0);
+}
+
+void AutoHider::OnDestroy() {
+    if (group) group->FreeFactor(factor_index);
+    if (mediator) mediator->RemoveListener(*this);
+}
+
+void AutoHider::OnAutoHide(const AutoHideMediator::Skip&) {
+    if (m_skipped_frame == Clock::Frame()) return;
+    LogError("OnAutoHide");
+    SetFactor(0);
+}
+
+void AutoHider::SkipOnce() {
+    m_skipped_frame = Clock::Frame();
+}
+
+void AutoHider::SetAutoHideMode(AutoHideMode mode) {
+    if (std::exchange(m_mode, mode) == mode) return;
+    if (mode != AutoHideMode::Obey) SetFactor(mode == AutoHideMode::ForceShow ? 1 : 0);
+    FollowMode();
+}
+
+void AutoHider::FollowMode() {
+    if (!mediator) mediator = AutoHideMediator::Instance();
+    if (!mediator) return;
+    mediator->RemoveListener(*this);
+    if (m_mode == AutoHideMode::Obey) mediator->AddListener(*this);
+}
+
+void AutoHider::SetFactor(float factor) {
+    if (group) group->SetFactor(factor_index, factor);
+}
+
+}  // namespace atlas

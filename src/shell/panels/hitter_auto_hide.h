@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/pointer/pointers.h"
+#include "shell/panels/grace_timer.h"
+#include "shell/ui/ui_hi_tester.h"
+
+namespace atlas {
+
+/// Switches its panel off at a press outside it and, while `Show` is set, on again
+/// `clear_interval` seconds after the last press anywhere.
+class HitterAutoHide : public Component {
+public:
+    static constexpr float clear_interval = 2;
+
+    /// The press test alone, for a panel that only closes. It tests at the end of the frame.
+    class HitterStub : public Component {
+    public:
+        /// After it has switched its object off.
+        Event<> OnClear;
+
+        /// The tester of an element, on the nearest canvas.
+        static UIHiTester CreateTester(SceneObject& t, bool brealtime);
+
+        /// Counts only before it starts.
+        void SetBeRealTime(bool realtime) { m_realtime = realtime; }
+        /// The next press closes nothing. Ignored unless the panel is showing.
+        void ExemptTestOnce();
+
+    protected:
+        /// Whether a point outside the panel counts as inside.
+        virtual bool AdditionPreventTest(Vec2 /*pos*/) { return false; }
+
+    private:
+        void Start() override { m_Hitter = CreateTester(Object(), m_realtime); }
+        void OnEnable() override;
+        void OnDisable() override;
+        void MonitorPress(std::span<const Pointer> pressed);
+        Routine TestAtEndOfFrame(Vec2 pos);
+
+        UIHiTester m_Hitter;
+        bool m_realtime = true;
+        bool m_exempt_once = false;
+    };
+
+    /// The same with further areas that count as inside, such as the button that opens the panel.
+    class MultiHitterStub : public HitterStub {
+    public:
+        void AddAdditonTester(SceneObject& t, bool brealtime);
+
+    private:
+        bool AdditionPreventTest(Vec2 pos) override;
+
+        std::vector<UIHiTester> m_additons;
+    };
+
+    bool Show() const { return should_show; }
+    /// Also switches the panel on or off now.
+    void SetShow(bool show);
+    void ExemptTestOnce();
+
+private:
+    void Awake() override;
+    void Monitor(std::span<const Pointer> pressed);
+    void OnCleared();
+    void Restore();
+
+    bool should_show = false;
+    GraceTimer m_timer;
+    Ref<HitterStub> m_stub;
+};
+
+}  // namespace atlas

@@ -1,0 +1,64 @@
+#include "shell/panels/hitter_auto_scale_out.h"
+
+#include "engine/ui/canvas/canvas.h"
+
+namespace atlas {
+
+class HitterAutoScaleOut::HitterInnerStub : public Component {
+public:
+    Event<> OnClear;
+
+private:
+    void Start() override {
+        if (!m_AnyPressGesture) OnEnable();
+        const Ref<Canvas> canvas = Object().Root().GetComponentInChildren<Canvas>();
+        m_Hitter = UIHiTester(canvas->WorldCamera(), canvas, true).Init(Object());
+    }
+    void OnEnable() override {
+        Setup();
+        if (m_AnyPressGesture) m_AnyPressGesture->pressed.Add(this, &HitterInnerStub::MonitorPress);
+    }
+    void OnDisable() override {
+        if (!m_AnyPressGesture) return;
+        m_AnyPressGesture->pressed.Remove(this, &HitterInnerStub::MonitorPress);
+    }
+    void Setup() {
+        const Ref<SceneObject> scene = SceneObject::Find("Scene");
+        if (scene && !m_AnyPressGesture) m_AnyPressGesture = scene->GetComponent<PressGesture>();
+    }
+    void MonitorPress() {
+        const bool hit = m_Hitter.IsHitted(m_AnyPressGesture->ScreenPosition());
+        LogInfo("MonitorPress  {}", hit ? "True" : "False");
+        if (hit) return;
+        Object().SetLocalScale({});
+        OnClear.Fire();
+    }
+
+    Ref<PressGesture> m_AnyPressGesture;
+    UIHiTester m_Hitter;
+};
+
+void HitterAutoScaleOut::Awake() {
+    if (const Ref<SceneObject> scene = SceneObject::Find("Scene")) {
+        for (const auto& gesture : scene->GetComponents<TransformGesture>()) {
+            gesture->transformed.Add(this, [this] { m_timer.Extend(clear_interval); });
+        }
+    }
+    if (!m_stub) {
+        m_local_scale = Object().LocalScale();
+        m_stub = Object().AddComponent<HitterInnerStub>();
+    }
+    m_stub->OnClear.Add(this, &HitterAutoScaleOut::OnCleared);
+}
+
+void HitterAutoScaleOut::SetShow(bool show) {
+    should_show = show;
+    // Until it wakes, the panel's own scale is the one to remember.
+    if (m_stub) Object().SetLocalScale(show ? m_local_scale : Vec3());
+}
+
+void HitterAutoScaleOut::OnCleared() {
+    m_timer.Start(clear_interval, {this, [this] { SetShow(should_show); }});
+}
+
+}  // namespace atlas

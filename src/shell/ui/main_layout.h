@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/ui/builder.h"
+#include "shell/ui/input_field_dealer.h"
+
+namespace atlas {
+
+/// The frame of the main scene, while that is still dormant: each feature has one function that
+/// takes this and builds its objects into the slots. A slot is an empty rectangle, already placed
+/// and sized; a control goes into it with `.Fill()`. The canvases' short side is 720 units.
+///
+///      avatar  [ search      voice ]  [ book    ]  record  close
+///                                     [ chapter      ]
+///      regions                                        notes
+///      skin               (the figure)                note_input
+///      organs                                         help
+///      dial                                           settings
+///      return           [ operator_menu ]
+struct MainLayout {
+    /// For further root objects. They wake after "Scene" and before the canvases.
+    SceneObject& holder;
+    /// "Scene": it carries the composition root, and the camera as "Pivot/Camera".
+    SceneObject& scene;
+    Camera& camera;
+    /// "UICamera" draws after the 3D view, and "UICamera_Top" last of all.
+    Camera &ui_camera, &top_camera;
+
+    /// "Canvas", on `ui_camera`. From back to front it holds `common`, `views`, the return button
+    /// with `operator_menu`, and `popups`.
+    ui::Builder canvas;
+    /// Fills the canvas and holds the slots below. The meridian flow hides it while it runs.
+    ui::Builder common;
+    /// Both fill the canvas and stay during the flow: for the dial, captions and pages, and for
+    /// panels that open over everything on this canvas.
+    ui::Builder views, popups;
+    /// "Canvas_rec", on `top_camera`, so that it stays out of recordings.
+    ui::Builder canvas_rec;
+
+    ui::Builder avatar, book, chapter;
+    /// The toolbars' slots: see `ToolButton`.
+    ui::Builder regions, skin, organs, dial, notes, note_input;
+    /// On `canvas_rec`, for "MenuBtn".
+    ui::Builder record;
+    /// At the bottom centre, with no graphic of its own; a menu stands on its bottom edge.
+    ui::Builder operator_menu;
+
+    InputFieldDealer& input;
+    /// "VoiceButton", within the search field's outline.
+    Button& voice_button;
+};
+
+/// Sorting orders of the canvases that come and go; the main scene's own have 0.
+namespace canvas_order {
+inline constexpr int kDialog = 50, kPrivacy = 80, kMessage = 100;
+}
+
+/// The room that the bars take from the canvas's edges.
+inline constexpr float kTopBarHeight = 2 * theme::kMargin + theme::kControlHeight;
+inline constexpr float kToolbarWidth = 2 * theme::kMargin + theme::kIconButtonSize;
+
+/// A round button that fills a toolbar slot, with the part "Caption" beneath it.
+ui::Builder ToolButton(ui::Builder slot, std::string name, const std::string& icon,
+                       std::string_view caption);
+/// The same as a toggle.
+ui::Builder ToolToggle(ui::Builder slot, std::string name, const std::string& icon,
+                       std::string_view caption);
+
+/// Gives a dialog's column its first row: the title and, at the right, a button of that name with
+/// a cross, which it returns.
+ui::Builder TitleRow(ui::Builder dialog, std::string_view title, std::string close_name);
+
+}  // namespace atlas

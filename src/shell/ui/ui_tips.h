@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+/// Speech bubbles that point at a corner of a UI element and go after `second` real seconds. A tip
+/// is a child of its element and takes no ray casts. `size` multiplies the template's font size,
+/// and 2 is that of ordinary text. Unless `align_to_org` is set, the pointer reaches a little way
+/// into the element. A tip that has no room at its corner goes to the one across.
+namespace atlas::Utility {
+
+inline constexpr int CORNER_LEFT_BOTTOM = 0, CORNER_LEFT_TOP = 1, CORNER_RIGHT_TOP = 2,
+                     CORNER_RIGHT_BOTTOM = 3, CORNER_CENTER = 4;
+
+void ShowUITip(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
+               float second, float size, bool align_to_org);
+/// Stays upright however the element turns.
+void ShowUITipAngleIdentity(const std::string& textmessage, const Ref<SceneObject>& attach_to,
+                            int corner, float second, float size, bool align_to_org);
+/// Is drawn over the rest of the element's canvas, and stays where it appeared.
+void ShowUITipTop(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
+                  float second, float size, bool align_to_org);
+/// On top too, but upright and following the element.
+void ShowUITipTopFollow(const std::string& textmessage, const Ref<SceneObject>& attach_to,
+                        int corner, float second, float size, bool align_to_org);
+
+// The first three again, queued: each waits for those before it, and is left out if its element is
+// gone or switched off by then.
+void ShowUITipSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
+                  float second, float size, bool align_to_org);
+void ShowUITipAngleIdentitySeq(const std::string& textmessage, const Ref<SceneObject>& attach_to,
+                               int corner, float second, float size, bool align_to_org);
+void ShowUITipTopSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
+                     float second, float size, bool align_to_org);
+
+/// Whether a tip of that width has room on the screen beside the corner.
+bool isFirst(SceneObject& attach_to, int corner, float width);
+/// In screen pixels: 0 is the bottom left, and on clockwise. A negative index gives the pivot.
+Vec2 GetUIScreenCorner(SceneObject& obj, int index);
+
+/// Destroy the object after so many seconds: of real time, and of game time.
+void CancelTipAfter(float second, const Ref<SceneObject>& obj);
+Routine CancelAfter(float second, Ref<SceneObject> obj);
+
+class ExceptionOutOfScreen : public std::runtime_error {
+public:
+    ExceptionOutOfScreen() : std::runtime_error("out of screen") {}
+};
+
+/// A tip that has yet to be shown.
+struct UITip {
+    std::string textmessage;
+    Ref<SceneObject> attach_to;
+    int corner = CORNER_LEFT_BOTTOM;
+    float second = 0;
+    float size = 1;
+    bool align_to_org = false;
+
+    bool Valid() const { return attach_to && attach_to->ActiveSelf(); }
+};
+
+/// Builds one tip. Without `bforce`, throws `ExceptionOutOfScreen` when it has no room.
+SceneObject& ShowUITip2(const UITip& tip, bool bforce);
+/// The same from the older template, a text with its bubble as a child.
+SceneObject& ShowUITip1(const UITip& tip, bool bforce);
+/// Empty when it has no room.
+Ref<SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce);
+/// At its corner, or else forced at the one across.
+SceneObject& ShowUITipTry(UITip tip);
+
+}  // namespace atlas::Utility

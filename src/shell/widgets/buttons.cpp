@@ -1,0 +1,42 @@
+#include "shell/widgets/buttons.h"
+
+namespace atlas {
+namespace {
+
+/// By value: the entry's callback may free the strip, or have the cell show another entry.
+void ReportClick(OnClick onclick, Ref<IButtonsHandler> strip, int index) {
+    if (onclick) onclick();
+    if (strip) strip->DoOverAllClick(index);
+}
+
+}  // namespace
+
+Ref<Button> ButtonDocker::NewButton(const std::string& name, const std::string& text) {
+    SceneObject& control = docker.NewObject(name);
+    if (!text.empty()) control.GetComponentInChildren<Text>()->SetText(text);
+    return control.GetComponent<Button>();
+}
+
+Buttons::Buttons(const std::vector<ButtonData>& buttons, Ref<SceneObject> panel,
+                 Ref<SceneObject> button_template, int orient)
+    : ButtonDocker(std::move(panel), std::move(button_template), orient) {
+    for (int i = 0; i < std::ssize(buttons); ++i) {
+        const ButtonData& entry = buttons[i];
+        try {
+            NewButton(entry.name, entry.label)
+                ->clicked.Add(
+                    this, [this, onclick = entry.onclick, i] { ReportClick(onclick, this, i); });
+        } catch (const std::exception&) {
+            // The rest of the row is still of use.
+        }
+    }
+}
+
+void ButtonCellView::SetData(const ButtonData& data) {
+    m_button->clicked.Clear();
+    m_button->clicked.Add(
+        this, [this, onclick = data.onclick] { ReportClick(onclick, m_scroller, DataIndex()); });
+    m_label->SetText(data.label);
+}
+
+}  // namespace atlas

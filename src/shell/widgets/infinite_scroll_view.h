@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/canvas/ui_rect.h"
+#include "engine/ui/layout/layout.h"
+
+namespace atlas {
+
+enum class ScrollType { Horizontal, Vertical };
+
+/// Shows a long list of numbers with a few items, which it moves from one end to the other as they
+/// scroll out of sight. Its object has a scroll view, whose content has a grid layout.
+class InfiniteScrollView : public Component {
+public:
+    ScrollType scrollType = ScrollType::Vertical;
+    /// How many items there are.
+    int fixedCount = 0;
+    Ref<SceneObject> itemTemplate;
+
+    void Init();
+    /// Leaves the content's size as it is.
+    void SetTotalCount(int count) { totalCount = count; }
+    /// Destroys the items inside the call.
+    void DestoryAll();
+    void OnScroll(Vec2 v);
+    void SetPos(UiRect& rect, int index) const;
+    /// The index becomes the item's text and name.
+    void SetShow(UiRect& rect, int index) const;
+
+private:
+    void Start() override;
+    void SetLayout();
+    void SetContentSize();
+    void InitItem();
+
+    Ref<UiRect> content;
+    Ref<GridLayout> layout;
+    int totalCount = 0;
+    /// In display order, from `headIndex` to `tailIndex`.
+    std::deque<Ref<UiRect>> dataList;
+    int headIndex = 0, tailIndex = 0;
+    Vec2 firstItemAnchoredPos;
+};
+
+}  // namespace atlas
