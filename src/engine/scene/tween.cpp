@@ -65,6 +65,7 @@ float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Out: return t * (2 - t);
         case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
         case Ease::Linear: break;
     }
     return t;

@@ -8,7 +8,7 @@
 
 namespace atlas::engine {
 
-enum class Ease { Linear, Out, InOut };
+enum class Ease { Linear, Out, InOut, InSine };
 
 /// `t` in 0..1, bent by the curve.
 float Eased(Ease ease, float t);

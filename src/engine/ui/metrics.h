@@ -1,11 +1,34 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/maths.h"
 
 namespace atlas::engine {
 
-/// As a number, the index of that coordinate in a vector.
 enum class Axis { Horizontal, Vertical };
+
+/// The index of that coordinate in a vector.
+constexpr int Index(Axis axis) {
+    return static_cast<int>(axis);
+}
+constexpr Axis Across(Axis axis) {
+    return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+}
+
+/// Bottom left, top left, top right, bottom right.
+inline std::array<Vec2, 4> Corners(const Rect& r) {
+    return {r.Min(), Vec2(r.x, r.Max().y), r.Max(), Vec2(r.Max().x, r.y)};
+}
+
+/// From a point to the edge of a rounded box about the origin; negative inside.
+inline float DistanceToRounded(Vec2 point, Vec2 half_size, float radius) {
+    radius = std::min({radius, half_size.x, half_size.y});
+    const Vec2 beyond = glm::abs(point) - half_size + radius;
+    const float inside = std::min(std::max(beyond.x, beyond.y), 0.0f);
+    return glm::length(glm::max(beyond, 0.0f)) + inside - radius;
+}
 
 /// One of nine spots of a rectangle.
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

@@ -38,6 +38,7 @@ public:
     /// The camera of a camera canvas, or the one through which a world canvas is touched (the main
     /// camera unless set). Empty for an overlay.
     Ref<Camera> WorldCamera() const;
+    /// Makes an overlay a camera canvas.
     void SetWorldCamera(const Ref<Camera>& camera);
     float PlaneDistance() const { return Root().m_planeDistance; }
     void SetPlaneDistance(float distance);
@@ -52,7 +53,9 @@ public:
     Rect PixelRect() const;
     Vec2 WorldToScreen(Vec3 world) const;
     /// The point of the canvas's plane that is seen at a screen point.
-    Vec3 ScreenToWorld(Vec2 screen) const;
+    Vec3 ScreenToWorld(Vec2 screen) const { return ScreenToPlaneOf(Object(), screen); }
+    /// The same for an object on it, which on a world canvas may have a plane of its own.
+    Vec3 ScreenToPlaneOf(const SceneObject& object, Vec2 screen) const;
 
     /// Whether the view decides its rectangle: true of an outermost screen canvas.
     bool FillsView() const;
@@ -69,6 +72,7 @@ private:
     Ref<Camera> m_camera;
     float m_planeDistance = 10;
     int m_sortingOrder = 0;
+    bool m_filledView = false;
 };
 
 /// Fades, disables or lets rays through its object and everything below. Nested groups combine.

@@ -34,6 +34,10 @@ public:
 protected:
     virtual void Paint(Painter& painter) = 0;
     void OnAdded() override { m_frame = UiRect::Of(Object()); }
+    /// The colour, stained by the wash.
+    Color WashedColor() const {
+        return glm::mix(m_color, m_color * WithAlpha(m_wash, 1), Clamp01(2 * m_wash.a));
+    }
 
     template <class T>
     void Assign(T& field, const T& value) {

@@ -38,15 +38,17 @@ public:
     void SetOffsets(Vec2 min, Vec2 max);
     /// Anchors it to all of its parent's edges.
     void Fill(const Insets& insets = {});
+    /// Both anchors and both offsets along one axis, each pair as (lower, upper).
+    void SetSpan(Axis axis, Vec2 anchors, Vec2 offsets);
 
-    Vec2 Size() const;
+    Vec2 Size() const { return m_rect.Size(); }
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     /// Whatever the anchors.
     void SetSize(Vec2 size);
     void SetSize(Axis axis, float length);
     /// In the object's own space, whose origin is the pivot.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return m_rect; }
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
@@ -58,10 +60,10 @@ public:
     /// Exact for a turned rectangle too.
     bool ContainsScreenPoint(Vec2 screen) const;
 
+private:
     /// Puts this object and those below where their anchors now say.
     void Place();
-
-private:
+    Vec2 OriginIn(const Rect& parent) const;
     void OnAdded() override;
     void OnParentChanged() override;
     Rect ParentRect() const;
@@ -71,7 +73,7 @@ private:
     Vec2 m_position, m_sizeDelta{100};
     /// As of the last placing: the point between the anchors, the object's position, the rectangle.
     Vec2 m_origin, m_placed;
-    Rect m_placedRect;
+    Rect m_rect;
 };
 
 }  // namespace atlas::engine

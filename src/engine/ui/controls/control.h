@@ -24,10 +24,10 @@ public:
     Ref<Graphic> Face() const;
     void SetFace(const Ref<Graphic>& face) { m_face = face; }
 
-    void OnPointerDown(const UiPointerEvent& event) override;
-    void OnPointerUp(const UiPointerEvent& event) override;
-    void OnPointerEnter(const UiPointerEvent& event) override;
-    void OnPointerExit(const UiPointerEvent& event) override;
+    void OnPointerDown(const UiPointerEvent&) override { Note(m_pressed, true); }
+    void OnPointerUp(const UiPointerEvent&) override { Note(m_pressed, false); }
+    void OnPointerEnter(const UiPointerEvent&) override { Note(m_hovered, true); }
+    void OnPointerExit(const UiPointerEvent&) override { Note(m_hovered, false); }
 
 protected:
     void OnEnable() override;
@@ -35,6 +35,8 @@ protected:
     virtual void ShowState();
 
 private:
+    void Note(bool& state, bool value);
+
     Ref<Graphic> m_face;
     bool m_interactable = true, m_dims = true, m_pressed = false, m_hovered = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pointer/keyboard.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/text/text.h"
 
@@ -61,10 +62,20 @@ private:
     void ReadKeys();
     /// Brings the text, the scrolling and the caret up to date.
     void Show();
+    void Handle(const KeyInput& input);
+    /// Where a key takes the caret; none for a key that does not move it.
+    std::optional<int> Destination(Key key) const;
+    void MoveCaret(int position, bool extend);
+    void ReplaceSelection(std::u16string_view text);
+    void FocusNext(bool backwards);
+    int PositionAt(Vec2 screen) const;
+    /// The nearest position in the text that is not inside a surrogate pair.
+    int WholePosition(int position) const;
 
     std::u16string m_value, m_valueAtFocus, m_composing;
     /// The selection lies between these two.
     int m_caret = 0, m_anchor = 0;
+    float m_caretMoved = 0;
     bool m_multiLine = false, m_masked = false;
     Ref<Text> m_text, m_hint;
 };

@@ -28,6 +28,7 @@ private:
         bool when_on = true;
     };
 
+    void ShowState() override;
     /// Gives the toggles that went off for it.
     std::vector<Ref<Toggle>> Switch(bool on);
 

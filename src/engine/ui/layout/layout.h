@@ -31,8 +31,6 @@ public:
 
     /// The length that just holds the children and the padding.
     virtual float ContentLength(Axis axis) const = 0;
-    /// Whether it decides that child's length.
-    virtual bool Sizes(const UiRect& child, Axis axis) const = 0;
     void Arrange(Axis axis);
 
 protected:
@@ -62,9 +60,10 @@ public:
     bool stretch = false;
 
     float ContentLength(Axis axis) const override;
-    bool Sizes(const UiRect& child, Axis axis) const override;
 
 private:
+    /// Whether it decides that child's length.
+    bool Sizes(const UiRect& child, Axis axis) const;
     std::vector<Span> Plan(Axis axis) const override;
 };
 
@@ -80,7 +79,6 @@ public:
     int count = 1;
 
     float ContentLength(Axis axis) const override;
-    bool Sizes(const UiRect&, Axis) const override { return true; }
 
 private:
     std::vector<Span> Plan(Axis axis) const override;

@@ -22,8 +22,7 @@ private:
 
     int m_index = -1;
     bool m_inUse = false;
-    /// The life of the template that it was copied from.
-    const void* m_kind = nullptr;
+    Ref<const ListCell> m_template;
 };
 
 /// The rows of a `ScrollList`. The list does not own its source, and forgets it when it ends.
@@ -125,6 +124,7 @@ private:
     /// Brings the cells in line with the scroll position, and reports a move.
     void Follow();
     void Fill(int index);
+    void Place(ListCell& cell, int index) const;
     void Recycle(const Ref<ListCell>& cell);
 
     std::weak_ptr<ListSource*> m_source;

@@ -52,12 +52,14 @@ private:
     Vec2 PointerOffset(const UiPointerEvent& event) const;
     void MoveTo(Vec2 offset);
     void Coast(float seconds);
-    void ShowThumb();
+    void ShowThumb(float seconds);
 
     Ref<UiRect> m_viewport, m_content;
     Ref<Graphic> m_thumb;
     bool m_dragging = false;
     Vec2 m_grab, m_velocity, m_lastOffset;
+    /// Seconds since the user last moved it.
+    float m_idle = 0;
 };
 
 }  // namespace atlas::engine

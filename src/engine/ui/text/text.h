@@ -62,7 +62,7 @@ public:
 
     /// Without wrapping.
     float PreferredWidth() const;
-    /// At the rectangle's present width.
+    /// At the rectangle's present width; one line's for a text that ends in an ellipsis.
     float PreferredHeight() const;
 
     const TextLayout& Layout() const;

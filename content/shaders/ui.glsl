@@ -1,0 +1,22 @@
+// The quads of screen canvases: _MainTex times the vertex colour. All shapes come from the texture,
+// because without a GPU every instruction here is paid for on each pixel of each panel.
+#pragma queue Transparent
+#pragma blend SrcAlpha OneMinusSrcAlpha
+#pragma ztest Always
+#pragma zwrite Off
+#pragma cull Off
+
+varying vec2 v_Uv;
+varying vec4 v_Color;
+
+#ifdef VERTEX
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    gl_Position = ToClip(WorldPosition());
+}
+#else
+uniform sampler2D _MainTex;
+
+void main() { o_Color = texture(_MainTex, v_Uv) * v_Color; }
+#endif
