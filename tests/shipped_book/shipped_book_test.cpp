@@ -131,10 +131,10 @@ protected:
     }
 
     std::vector<std::string> ChapterRead(const IChapterScript& chapter) {
-        return Run(chapter.File(),
-                   std::make_shared<SentenceReader>(kSubtitleLength, kPageColumns,
-                                                    m_book->Extracter()),
-                   {}, &chapter);
+        return Run(
+            chapter.File(),
+            std::make_shared<SentenceReader>(kSubtitleLength, kPageColumns, m_book->Extracter()),
+            {}, &chapter);
     }
 
     const Path m_package = Folders::Current().package;
@@ -169,7 +169,8 @@ TEST_F(ShippedBook, AnEntryIsSetInColumnsWithVerticalStops) {
     const Page page = PagesRead("足三里").at(0);
     EXPECT_EQ(page.label, "胃经.足三里");
     EXPECT_THAT(page.drawn.at(0), testing::StartsWith("show 足三里 足阳明胃经第三十六穴\n"));
-    EXPECT_THAT(page.drawn.at(0), HasSubstr("\n定位 小腿前外侧︐犊鼻下三寸︐\n   胫骨前嵴外一横指︒\n"));
+    EXPECT_THAT(page.drawn.at(0),
+                HasSubstr("\n定位 小腿前外侧︐犊鼻下三寸︐\n   胫骨前嵴外一横指︒\n"));
 }
 
 TEST_F(ShippedBook, EveryChapterReadsBackWholeAndEachMeridianWalksItsPointsInOrder) {
@@ -181,8 +182,9 @@ TEST_F(ShippedBook, EveryChapterReadsBackWholeAndEachMeridianWalksItsPointsInOrd
             const IChapterScript& chapter = *chapters.at(stops.size());
             const Expected expected(passage.lines);
             EXPECT_EQ(chapter.Name(), passage.name);
-            EXPECT_THAT(ChapterRead(chapter), ElementsAre(fmt::format("chapter {} cut at \n {}",
-                                                                      expected.text, expected.cuts)));
+            EXPECT_THAT(
+                ChapterRead(chapter),
+                ElementsAre(fmt::format("chapter {} cut at \n {}", expected.text, expected.cuts)));
             stops[passage.name] = expected.names;
         }
     }

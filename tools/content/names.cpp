@@ -1,13 +1,9 @@
 #include "content/acupoint_table.h"
 #include "content/label_atlas.h"
 #include "content/steps.h"
+#include "label_font.h"
 
 namespace atlas::content {
-namespace {
-
-constexpr char kLabelFont[] = "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf";
-
-}  // namespace
 
 void MakeNames(const Places& places) {
     const std::vector<Acupoint> points = ReadAcupoints(places.content / "acupoints.tsv");
@@ -30,7 +26,7 @@ void MakeNames(const Places& places) {
     WriteFileAtomically(folder / "functions.txt", functions);
     WriteFileAtomically(folder / "synonyms.txt", synonyms);
 
-    const LabelAtlas labels = DrawLabelAtlas(points, kLabelFont);
+    const LabelAtlas labels = DrawLabelAtlas(points, ATLAS_LABEL_FONT);
     WritePng(folder / "labels.png", labels.picture);
     WriteFileAtomically(folder / "labels.txt", labels.index);
 }
