@@ -95,6 +95,10 @@ std::vector<Vec3> TrailRenderer::WorldPath() const {
     return path;
 }
 
+void TrailRenderer::AddPosition(Vec3 position) {
+    m_Points.push_front({position, Clock::PreciseNow()});
+}
+
 void TrailRenderer::LateUpdate() {
     const double now = Clock::PreciseNow();
     // One expired point stays, as the far end of the stretch that is running out.
@@ -104,7 +108,7 @@ void TrailRenderer::LateUpdate() {
     }
     const Vec3 position = Object().Position();
     if (m_Points.empty() || Distance(m_Points.front().position, position) >= m_Spacing) {
-        m_Points.push_front({position, now});
+        AddPosition(position);
     }
 }
 

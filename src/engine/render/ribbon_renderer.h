@@ -62,6 +62,8 @@ public:
 
     /// Forgets the way so far. After moving the object, this keeps the jump from being drawn.
     void Clear() { m_Points.clear(); }
+    /// Lays down a point that the object passed between two frames.
+    void AddPosition(Vec3 position);
     int PointCount() const { return static_cast<int>(m_Points.size()); }
 
     std::vector<Vec3> WorldPath() const override;
