@@ -5,6 +5,7 @@
 #pragma ztest Always
 #pragma zwrite Off
 #pragma cull Off
+#pragma optional _MainTex
 
 varying vec2 v_Uv;
 varying vec4 v_Color;
@@ -15,8 +16,10 @@ void main() {
     v_Color = a_Color;
     gl_Position = ToClip(WorldPosition());
 }
-#else
+#elif defined(HAS_MainTex)
 uniform sampler2D _MainTex;
 
 void main() { o_Color = texture(_MainTex, v_Uv) * v_Color; }
+#else
+void main() { o_Color = v_Color; }
 #endif

@@ -76,18 +76,20 @@ protected:
 constexpr Pixel kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kWhite{255, 255, 255, 255};
 
 // With ATLAS_GALLERY set to a folder, this leaves pictures of every control there.
-TEST_F(DrawingTest, AScreenFullOfControlsIsOneDrawCall) {
+TEST_F(DrawingTest, AScreenFullOfControlsIsAHandfulOfDrawCalls) {
     camera.settings.clear = ClearMode::Backdrop;
     app.Shot();
     const int bare = FrameStats().draw_calls;
     BuildToolbars(canvas);
-    BuildSampler(canvas.Child("Sampler"));
+    app.Shot();
+    EXPECT_EQ(FrameStats().draw_calls, bare + 1);
+    BuildSampler(canvas.Child("Sampler").At(Align::Center, 0, -30));
     for (const IVec2 size : {IVec2(720, 1280), IVec2(810, 1080), IVec2(1280, 800)}) {
         app.Resize(size);
         app.Tap(size.x == 810 ? "Books" : "Search");
         if (size.x == 720) app.Type("太渊");
         const Picture picture = app.Shot();
-        EXPECT_EQ(FrameStats().draw_calls, bare + 1);
+        EXPECT_LE(FrameStats().draw_calls, bare + 5);
         if (const char* folder = std::getenv("ATLAS_GALLERY")) {
             WritePng(Path(folder) / fmt::format("gallery_{}x{}.png", size.x, size.y), picture);
         }
@@ -132,6 +134,7 @@ TEST_F(DrawingTest, SlicesKeepTheirMarginsAndASpriteCanBeCutToADisc) {
     Picture framed(30, 30, kWhite);
     for (int i = 0; i < 100; ++i) framed.At(10 + i % 10, 10 + i / 10) = kRed;
     Image& image = canvas.Image("Frame").Size(400).At(Align::BottomLeft).Get<Image>();
+    EXPECT_EQ(app.Shot().At(9, 200), kBlack);
     image.SetSprite(std::make_shared<Texture>(framed, TextureOptions{TextureFilter::Nearest}));
     image.SetSlices(10);
     EXPECT_EQ(app.Shot().At(9, 200), kWhite);

@@ -67,6 +67,8 @@ bool Image::Covers(Vec2 local) const {
 }
 
 void Image::Paint(Painter& painter) {
+    // A bare frame that is still waiting for its picture is no white box.
+    if (!m_sprite && m_keepsAspect && Style() == PanelStyle{}) return;
     const Rect rect = PictureRect();
     if (!m_sprite) {
         painter.FillRounded(rect, m_style.radius, Over(Wash(), GetColor()));

@@ -59,9 +59,13 @@ private:
             if (std::max(from, line.start) >= std::min(to, line.end)) continue;
             const float left = from > line.start ? layout.caret_x[from] : line.box.x;
             const float right = to < line.end ? layout.caret_x[to] : line.box.Max().x;
-            const bool selection = field.m_composing.empty();
-            painter.FillRounded({left, line.box.y, right - left, selection ? line.box.height : 1},
-                                0, selection ? theme::kSelection : theme::kGold);
+            if (field.m_composing.empty()) {
+                // A little short of the line, or rounding to pixels would make neighbours overlap.
+                const Rect span{left, line.box.y + 1, right - left, line.box.height - 2};
+                painter.FillRounded(span, 0, theme::kSelection);
+            } else {
+                painter.FillRounded({left, line.box.y, right - left, 1}, 0, theme::kGold);
+            }
         }
         if (std::fmod(Clock::Now() - field.m_caretMoved, kBlinkSeconds) < kBlinkSeconds * 0.6f) {
             painter.FillRounded(CaretBox(layout, caret), 0, theme::kGold);

@@ -16,7 +16,7 @@ void Draw(const QuadBatches& quads, const DrawPass& pass, const std::string& sha
     if (!material) material = Material::Create(shader);
     for (const QuadBatches::Batch& batch : quads.batches) {
         PropertyBlock block;
-        block.SetTexture("_MainTex", batch.texture);
+        if (batch.texture) block.SetTexture("_MainTex", batch.texture);
         pass.DrawQuads(batch.vertices, *material, model, {.block = &block});
     }
 }

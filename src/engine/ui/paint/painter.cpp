@@ -10,6 +10,8 @@ namespace {
 constexpr float kLargestGlyph = 200, kLargestCorner = 480;
 /// Sprites up to this size, in the package and on screen, go onto the tile sheet.
 constexpr int kLargestSheetSprite = 256;
+/// From this area in pixels, flat colour is worth a draw call of its own that reads no texture.
+constexpr float kLargeArea = 200 * 200;
 constexpr int kStepsPerCorner = 12;
 
 bool IsUpright(const Mat4& m) {
@@ -109,10 +111,12 @@ void Painter::Rounded(const Rect& unsnapped, float radius, int border, Color col
     if (color.a <= 0 || unsnapped.width <= 0 || unsnapped.height <= 0) return;
     const Rect rect = Snapped(unsnapped);
     const float curve = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) / 2);
-    if (m_upright && border == 0 && curve == 0) {
+    const auto flat = [&](const Rect& area) {
         const TileSheet::Tile white = TileSheet::Get().White();
-        return Box(white.texture, rect, white.uv, color);
-    }
+        const bool large = area.width * area.height * m_pixels * m_pixels >= kLargeArea;
+        Box(large ? nullptr : white.texture, area, white.uv, color);
+    };
+    if (m_upright && border == 0 && curve == 0) return flat(rect);
     const float pixel = std::max(1 / m_pixels, curve / kLargestCorner);
     const TileSheet::Tile tile = TileSheet::Get().Corner(int(curve / pixel + 0.01f), border);
     const float texel = tile.uv.width / tile.box.width;
@@ -132,11 +136,12 @@ void Painter::Rounded(const Rect& unsnapped, float radius, int border, Color col
     const Cuts thin_x = cut(0, depth), thin_y = cut(1, depth);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (border > 0 && row == 1 && column == 1) continue;
+            if (row == 1 && column == 1) continue;
             Piece(tile.texture, row == 1 ? thin_x : x, column, column == 1 ? thin_y : y, row,
                   color);
         }
     }
+    if (border == 0) flat(Rect::FromCorners({x.at[1], y.at[1]}, {x.at[2], y.at[2]}));
 }
 
 void Painter::FillRounded(const Rect& rect, float radius, Color color) {

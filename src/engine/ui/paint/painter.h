@@ -9,6 +9,7 @@ namespace atlas::engine {
 /// Quads in canvas space, in drawing order, with a new batch wherever the texture changes.
 struct QuadBatches {
     struct Batch {
+        /// Null for flat colour.
         Sprite texture;
         std::vector<QuadVertex> vertices;
     };
