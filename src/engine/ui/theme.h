@@ -16,7 +16,8 @@ inline constexpr Color kScrim = Rgb(0x080A0E, 0.62f);
 
 /// Laid over a control in these states.
 inline constexpr Color kHoverWash = WithAlpha(kText, 0.09f), kPressedWash = WithAlpha(kGold, 0.34f);
-inline constexpr Color kFocusWash = WithAlpha(kInkSunken, 0.2f), kSelection = WithAlpha(kGold, 0.38f);
+inline constexpr Color kFocusWash = WithAlpha(kInkSunken, 0.2f),
+                       kSelection = WithAlpha(kGold, 0.38f);
 inline constexpr float kDisabledAlpha = 0.42f;
 
 /// From the window's edge, inside a panel, and between neighbours.

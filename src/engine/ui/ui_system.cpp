@@ -223,7 +223,8 @@ std::optional<Rect> UiSystem::ScreenRectOf(const SceneObject& object) {
 }
 
 std::optional<std::string> UiSystem::TextOf(const SceneObject& object) {
-    if (const auto text = object.GetComponent<Text>(); text && text->Enabled()) return text->GetText();
+    if (const auto text = object.GetComponent<Text>(); text && text->Enabled())
+        return text->GetText();
     if (const auto field = object.GetComponent<InputField>()) return field->ShownText();
     if (const auto dropdown = object.GetComponent<Dropdown>()) {
         return dropdown->Options().empty() ? "" : dropdown->Options()[dropdown->Value()].text;
