@@ -1,16 +1,24 @@
 #include "app/app.h"
 
-#include "engine/render/camera.h"
+#include "app/desktop_host.h"
+#include "app/main_scene.h"
+#include "app/screens/loading_scene.h"
 #include "engine/scene/scenes.h"
+#include "shell/services/config.h"
+#include "shell/services/tavelin_names.h"
 
 namespace atlas {
 
-void InstallApp(const AppOptions&) {
-    const auto build = [](SceneObject& holder) {
-        holder.AddChild("Camera").AddComponent<Camera>();
-    };
-    Scenes::Register({kMainScene, build});
-    Scenes::Load(0);
+void InstallApp(const AppOptions& options) {
+    Config::Override(Config::kServer, options.server);
+    Config::Override(Config::kSpeechCommand, options.speech_command);
+    TavelinNames::DefineLayers();
+    Singleton<IHostActivity>::SetInstance(std::make_shared<DesktopHost>());
+
+    RegisterTemplates();
+    Scenes::Register({kLoadingScene, BuildLoadingScene});
+    Scenes::Register({kMainScene, BuildMainScene, MainScenePreloads()});
+    Scenes::Load(kLoadingScene);
 }
 
 }  // namespace atlas

@@ -10,8 +10,10 @@ namespace atlas {
 /// file in charge.
 struct AppOptions {
     std::string server;
+    std::string speech_command;
 };
 
+inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainScene = "Main";
 
 /// Registers the app's layers, templates and scenes with a fresh runtime, and has the loading scene

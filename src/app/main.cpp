@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     line.Option("--data-dir", data_dir, "DIR", "Keep all that the app writes under this folder");
     line.Option("--size", size, "WxH", "The window's size");
     line.Option("--server", app.server, "URL", "The account service");
+    line.Option("--speech-command", app.speech_command, "COMMAND",
+                "What the microphone button runs");
     line.Flag("--verbose", options.verbose, "Show the whole log on the terminal");
     return line.Run(argc, argv, [&] {
         options.size = ParseSize(size);

@@ -18,7 +18,7 @@ namespace atlas {
 ///      dial                                           settings
 ///      return           [ operator_menu ]
 struct MainLayout {
-    /// For further root objects. They wake after "Scene" and before the canvases.
+    /// For further root objects. They wake after "Scene" and the canvases, in order of addition.
     SceneObject& holder;
     /// "Scene": it carries the composition root, and the camera as "Pivot/Camera".
     SceneObject& scene;

@@ -1,0 +1,83 @@
+#include "app/scene_builder.h"
+
+#include "body/labels/world_space_factory.h"
+#include "input/camera/touch_camera_controller.h"
+#include "input/menu/menu_bar.h"
+#include "input/menu/select_ui_manager.h"
+#include "input/touch/touch_grade_setting.h"
+#include "input/touch/touch_sourcer.h"
+#include "script/functions/instruction_set_factory.h"
+#include "shell/files/resource_copy.h"
+#include "shell/services/tavelin_names.h"
+#include "shell/startup/app_life.h"
+#include "shell/ui/ui_manager.h"
+
+namespace atlas {
+namespace {
+
+using ScenePoints = IUIManager::ScenePoints;
+
+/// The note store keeps its texts under ".json" names.
+std::string NameFunc(const std::string& name, int type) {
+    return Utility::DefaultNameFunc(name, type == Utility::TYPE_TXT ? Utility::TYPE_JSON : type);
+}
+
+}  // namespace
+
+class SceneBuilder::UIProviderFactory : public ICmdPathAttacherFactory {
+public:
+    static void Install() { *instance = std::make_shared<UIProviderFactory>(); }
+
+    Ref<ICmdPathAttacher> GetAttacher() override { return SceneBuilder::Instance(); }
+};
+
+SceneBuilder::SceneBuilder() {
+    *gInstance = this;
+    Singleton<ICmdPathAttacher>::SetInstance(this);
+    UIProviderFactory::Install();
+    book_reader::InstructionSetFactory::Instance().SetCommander(this);
+}
+
+void SceneBuilder::Awake() {
+    WorldSpaceFactory::Init();
+
+    auto& touch = Object().AddComponent<TouchSourcer>();
+    TouchGradeSetting::PlayerRefVisitor::LoadToTouchSourcer(touch);
+    touch.SetBePreventByUI(true);
+    Object().AddComponent<CameraControllerWithTouchSoucer>();
+
+    Singleton<IUIManager>::SetInstance(std::make_shared<UIManager>());
+    Singleton<IUIManager>::Instance()->EnterScenePoint(ScenePoints::Normal);
+
+    Object().AddComponent<SelectUIManager>();
+    Object().AddComponent<SelectMenuToolBarContainer>().ContainerObj = OperatorMenuParent;
+    CopyPreDrawedGraffiti();
+}
+
+void SceneBuilder::Start() {
+    ScenePoints::Register({ScenePoints::Normal, ScenePoints::CommentEdit, ScenePoints::CommentShow},
+                          *OperatorMenuParent);
+    SceneObject::Find("CloseScence")->AddComponent<CloseScenceButton>();
+    SetUpReturnButton();
+}
+
+void SceneBuilder::SetUpReturnButton() {
+    retBtn = SceneObject::Find("retBtn")->AddComponent<RetButton>();
+}
+
+void SceneBuilder::ClearTo(const RetCommd& func) {
+    // Views unwind their commands as they end, which they also do when the whole scene does.
+    if (retBtn) retBtn->ClearTo(func);
+}
+
+void SceneBuilder::CopyPreDrawedGraffiti() {
+    try {
+        const std::string folder = TavelinNames::GRAFFITI_PATH_ME();
+        if (std::filesystem::exists(folder)) return;
+        Utility::CopyDirList("graffiti/", "graffiti/graffiti", folder + "/", NameFunc);
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
+}
+
+}  // namespace atlas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/return/ret_button.h"
+
+namespace atlas {
+
+/// The main scene's composition root, on the object "Scene". It installs the shared services and
+/// the input chain when it wakes, wires the scene's buttons when it starts, and is itself the way
+/// to the return button.
+class SceneBuilder : public Component, public ICmdPathAttacher {
+public:
+    SceneBuilder();
+    /// The one of the newest main scene.
+    static Ref<SceneBuilder> Instance() { return *gInstance; }
+
+    /// The holder of the operator menus.
+    Ref<SceneObject> OperatorMenuParent;
+
+    void Attach(RetCommd func) override { retBtn->Push(std::move(func)); }
+    void ClearTo(const RetCommd& func) override;
+
+private:
+    class UIProviderFactory;
+
+    void Awake() override;
+    void Start() override;
+    void SetUpReturnButton();
+    /// Copies the shipped notes, unless the user has a notes folder.
+    static void CopyPreDrawedGraffiti();
+
+    static inline Static<Ref<SceneBuilder>> gInstance;
+
+    Ref<RetButton> retBtn;
+};
+
+}  // namespace atlas

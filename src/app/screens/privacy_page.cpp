@@ -1,0 +1,63 @@
+#include "app/screens/privacy_page.h"
+
+#include "engine/scene/resources.h"
+#include "shell/ui/main_layout.h"
+#include "shell/ui/ui_manager.h"
+
+namespace atlas {
+namespace {
+
+constexpr char kPath[] = "prefabs/UI/Canvas_Privacy";
+constexpr Vec2 kSize{624, 656};
+
+struct Section {
+    const char *heading, *text;
+};
+
+constexpr Section kSections[] = {
+    {"保存在本机的内容",
+     "您的笔记、画笔、偏好设置、头像缓存和运行日志只保存在这台电脑上。"
+     "本程序没有广告，不统计使用情况，也不上传这些内容。"},
+    {"账号",
+     "只有设置了账号服务的地址，程序才会联网，且只连接该地址。"
+     "登录时会向它发送手机号和密码，更换头像时会发送所选的图片。"
+     "密码和登录凭据不写入磁盘，退出程序即清除。"},
+    {"麦克风",
+     "只在录制视频时使用麦克风，声音随视频存入您的视频文件夹。"
+     "语音搜索运行的是您自己设置的识别命令，本程序只读取它给出的文字；"
+     "该命令如何处理声音，由它自身决定。"},
+    {"删除",
+     "删除本程序的数据、缓存、配置和日志文件夹，即可清除上述本机内容。"
+     "录制的视频和动图请在视频、图片文件夹中自行删除。"},
+};
+
+void BuildPrivacyPage(ui::Builder canvas) {
+    canvas.Canvas(canvas_order::kPrivacy);
+    const ui::Builder page = canvas.Scrim("Scrim").Child("PrivacyPage").Panel(theme::kDialog);
+    page.Size(kSize.x, kSize.y).Column().Pad({28, 16, 28, 20});
+    TitleRow(page, "隐私说明", "PrivacyClose");
+    page.Rule();
+    const ui::Builder body = page.Scroll("PrivacyText").Flex().Content().Column(theme::kMargin);
+    for (const Section& section : kSections) {
+        const ui::Builder block = body.Child("Section").Column(4).FitHeight();
+        block.Text("Heading", section.heading, theme::kHeading).Aligned(Align::Left);
+        block.Text("Text", section.text, {Font::Sans, 19, theme::kText})
+            .Aligned(Align::TopLeft)
+            .Get<Text>()
+            .SetLineSpacing(1.12f);
+    }
+}
+
+}  // namespace
+
+void RegisterPrivacyPage() {
+    Templates::Register(kPath, BuildPrivacyPage);
+}
+
+void ShowPrivacyPage() {
+    if (SceneObject::Find("PrivacyPage")) return;
+    const Ref<SceneObject> page = InstantiateOnCamera(kPath, "UICamera_Top");
+    page->FindBelow("PrivacyClose")->GetComponent<Button>()->clicked.Add([page] { Destroy(page); });
+}
+
+}  // namespace atlas
