@@ -27,4 +27,12 @@ void SelectMenuToolBarContainer::Watch(std::shared_ptr<ISelectPanel> menu) {
     if (m_shown) m_shown->OnSelectPanelCompletedHandler().Add(close);
 }
 
+ui::Builder BuildOperatorMenu(ui::Builder menu, std::string_view title) {
+    menu.At(Align::Bottom).Panel().Row().Pad(theme::kGap).Fit().With<SelectStub>();
+    menu.Child("Indent").Size(0);
+    menu.Text("Title", title, theme::kHeading);
+    menu.Rule();
+    return menu;
+}
+
 }  // namespace atlas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/builder.h"
 #include "input/menu/select_ui_manager.h"
 
 namespace atlas {
@@ -21,5 +22,9 @@ private:
 
     std::shared_ptr<ISelectPanel> m_shown;
 };
+
+/// Makes the root of a menu template what the bar expects: a row on a panel, with a `SelectStub`
+/// and the text "Title". The items are added to what it returns.
+ui::Builder BuildOperatorMenu(ui::Builder menu, std::string_view title);
 
 }  // namespace atlas

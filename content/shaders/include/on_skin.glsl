@@ -1,0 +1,10 @@
+// For what is drawn on the skin, and has to stay visible at any distance.
+
+// The height of one pixel at a world position, in world units.
+float PixelSize(vec3 world) {
+    float zoom = length(vec3(u_ViewProjection[0].y, u_ViewProjection[1].y, u_ViewProjection[2].y));
+    return 2.0 * u_Viewport.w * abs((u_ViewProjection * vec4(world, 1.0)).w) / zoom;
+}
+
+// Nearer to the camera along the line of sight, so at the same place on screen.
+vec3 Lifted(vec3 world, float distance) { return world + normalize(ToEye(world)) * distance; }

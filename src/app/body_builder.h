@@ -1,0 +1,38 @@
+#pragma once
+
+#include "body/controls/body_toggles.h"
+#include "body/controls/call_voice_input.h"
+#include "engine/render/material.h"
+#include "shell/ui/main_layout.h"
+
+namespace atlas {
+
+/// The composition root of the body. When it wakes it instantiates the figure and installs all
+/// that makes it selectable, switchable and searchable. Every field but the skin toggle is
+/// required.
+class BodyBuilder : public Component {
+public:
+    Ref<SceneObject> BodyPrefab, nameOrg, meshOrg, body_select_panel_prefab;
+    std::shared_ptr<Material> material, noOptMaterial, nameMaterial, noOptnameMaterial;
+    std::shared_ptr<Material> m_transparentMatreial, m_opaueMaterial;
+    Ref<xueWeiDictionaryAsset> Dict;
+    std::shared_ptr<TextResource> XueWeiIndex;
+    Ref<SwitchBody> m_body_switcher;
+    Ref<CallVoiceInput> VoiceIput;
+
+    /// The root of the figure, once it has woken.
+    Ref<SceneObject> Body;
+
+private:
+    void Awake() override;
+
+    void AssignLayers();
+    void MakeMeridiansSelectable();
+    SelectBody& MakeSkinSelectable(SceneObject& skin);
+    void AddOptimizer();
+};
+
+/// Puts the dictionaries, the assembly and the body's buttons into the main scene.
+BodyBuilder& BuildBodyScene(MainLayout& layout);
+
+}  // namespace atlas

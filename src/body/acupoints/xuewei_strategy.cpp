@@ -1,0 +1,39 @@
+#include "body/acupoints/xuewei_strategy.h"
+
+#include "body/acupoints/acupoint_selectable.h"
+#include "engine/scene/resources.h"
+
+namespace atlas {
+
+void XueWeiStrategyHilight::Awake() {
+    m_highlighter = Object().AddComponent<Highlighter>();
+    SelectSettings::SetupSelected(*m_highlighter);
+    m_highlighter->SetEnabled(false);
+}
+
+void XueWeiStrategyHilight::SetSelected() {
+    LightUp(*m_highlighter, true);
+}
+
+void XueWeiStrategyHilight::SetUnSelected() {
+    LightUp(*m_highlighter, false);
+}
+
+void XueWeiStrategyLight::SetSelected() {
+    LogInfo("{}", Object().Name());
+    if (!m_Light) m_Light = Templates::Instantiate(kLightPath, Object());
+    m_Light->SetLocalPosition(kForward * kLightDistance);
+    m_Light->LookAt(Object().Position());
+}
+
+void XueWeiStrategyLight::SetUnSelected() {
+    Destroy(std::exchange(m_Light, nullptr));
+}
+
+Factory::StrategyType Factory::GetXueWeiStrategy() const {
+    return [](SceneObject& point) -> XueWeiStrategy& {
+        return point.AddComponent<XueWeiStrategyHilight>();
+    };
+}
+
+}  // namespace atlas

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/highlighter.h"
+
+namespace atlas {
+
+/// A way of showing that an acupoint is selected. The base shows nothing.
+class XueWeiStrategy : public Component {
+public:
+    virtual void SetSelected() {}
+    virtual void SetUnSelected() {}
+};
+
+/// A green outline, seen through whatever stands in front.
+class XueWeiStrategyHilight : public XueWeiStrategy {
+public:
+    void SetSelected() override;
+    void SetUnSelected() override;
+
+private:
+    void Awake() override;
+
+    Ref<Highlighter> m_highlighter;
+};
+
+/// A spot light, shining on the point from in front.
+class XueWeiStrategyLight : public XueWeiStrategy {
+public:
+    static constexpr char kLightPath[] = "SpotLight";
+    static constexpr float kLightDistance = 4.7f;
+
+    void SetSelected() override;
+    void SetUnSelected() override;
+
+private:
+    Ref<SceneObject> m_Light;
+};
+
+class Factory {
+public:
+    /// Adds a strategy of one particular type to an object.
+    using StrategyType = XueWeiStrategy& (*)(SceneObject& point);
+
+    static Factory& Instance() { return *gInstance; }
+
+    StrategyType GetXueWeiStrategy() const;
+
+private:
+    static inline Static<Factory> gInstance;
+};
+
+}  // namespace atlas

@@ -1,0 +1,175 @@
+#include "body/body_manager.h"
+
+#include "body/acupoints/acupoint_names.h"
+#include "body/acupoints/acupoint_selectable.h"
+#include "body/acupoints/body_optimize.h"
+#include "body/acupoints/optimizer.h"
+#include "body/acupoints/synonyms.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "input/camera/camera_controller.h"
+#include "input/selection/selector_manager.h"
+#include "shell/services/singleton.h"
+#include "shell/ui/input_source.h"
+
+namespace atlas {
+namespace {
+
+/// In the marker's own space.
+constexpr float kTapRadius = 0.04f;
+
+void LogNotImplemented() {
+    LogError(" throw new NotImplementedException()");
+}
+
+std::shared_ptr<Optimizer::OptimizeStrategy> StrategyOf(const Ref<SceneObject>& obj) {
+    const auto optimizer = obj ? obj->GetComponent<Optimizer>() : nullptr;
+    return optimizer ? optimizer->Strategy() : nullptr;
+}
+
+/// Makes the label change its look together with the marker.
+void ReOptimizer(SceneObject& marker, SceneObject& label) {
+    if (!StrategyOf(marker) || !StrategyOf(label)) return;
+    const auto both = std::make_shared<Optimizer::OptimizeStrategyParent>(StrategyOf(marker));
+    both->SetChild(StrategyOf(label));
+    marker.GetComponent<Optimizer>()->SetStrategy(both);
+}
+
+void LinkLabel(const SceneObject& group, SceneObject& label) {
+    const auto marker = group.FindChild(MarkerName(AcupointCode(label.Name())));
+    if (!marker) return LogError("{} has no such marker _names[i] :{}", group.Name(), label.Name());
+    label.SetParent(marker);
+    ReOptimizer(*marker, label);
+}
+
+}  // namespace
+
+class BodyManager1::ShowXuewei : public Tracked, public IInputListener {
+public:
+    explicit ShowXuewei(BodyManager1& manager) : This(manager) {}
+
+    void OnTextIn(const std::string& text) override {
+        if (This) This->_ShowXuewei(text);
+    }
+
+private:
+    Ref<BodyManager1> This;
+};
+
+BodyManager1::BodyManager1() {
+    Singleton<IBodyManager>::SetInstance(this);
+    *gInstance = this;
+}
+
+void BodyManager1::Start() {
+    MakeCollider();
+    StartRoutine(LinkTextInput());
+}
+
+void BodyManager1::MakeCollider() {
+    for (const Ref<SceneObject>& group : MeridianGroups(Object())) {
+        const auto selectable = group->GetComponent<XueWeiStrategyJingluo>();
+        if (!selectable) {
+            LogError("{} has no SelectJingLuo", group->Name());
+            continue;
+        }
+        selectable->SetSelectHandler({this, &BodyManager1::OnSelectJinLuo});
+
+        std::vector<Ref<SceneObject>> labels;
+        for (const Ref<SceneObject>& child : group->Children()) {
+            if (IsLabelName(child->Name())) {
+                labels.push_back(child);
+                continue;
+            }
+            child->AddComponent<SphereCollider>(kTapRadius, SphereCollider::Trigger);
+            child->AddComponent<XueWeiStrategyJingluo>().SetSelectHandler(
+                {this, &BodyManager1::OnSelectXueWei});
+        }
+        for (const Ref<SceneObject>& label : labels) LinkLabel(*group, *label);
+    }
+}
+
+Routine BodyManager1::LinkTextInput() {
+    while (!xueWeiDictionaryAsset::Instance() || !Singleton<IIputSource>::Instance()) {
+        co_await NextFrame{};
+    }
+    m_dict = xueWeiDictionaryAsset::Instance();
+    FSelectObserverHandler.Add(this, &BodyManager1::ShowNameInField);
+    m_typed = std::make_shared<ShowXuewei>(*this);
+    Singleton<IIputSource>::Instance()->AddListener(*m_typed);
+}
+
+void BodyManager1::ShowNameInField(const std::string& name, const Ref<SceneObject>& from) {
+    if (from.Get() == &Object()) return;
+    const auto chinese = m_dict->LookupChinese(AcupointCode(name));
+    Singleton<IIputSource>::Instance()->SetText(chinese.value_or(""));
+}
+
+void BodyManager1::SetTransparent(bool transparent) {
+    if (transparent != Transparent()) m_body_selector->SetTransparent(transparent);
+}
+
+Ref<SceneObject> BodyManager1::selectXueWeiByCode(const std::string& name,
+                                                  const Ref<SceneObject>& from) {
+    LogInfo("BodyManager .selectXueWei:{}", name);
+    const Ref<SceneObject> marker = FindXuewei(AcupointCode(name));
+    if (!marker) {
+        LogError("the body has no acupoint \"{}\"", name);
+        return nullptr;
+    }
+    Singleton<ISelectorManger>::Instance()->Select(marker, from);
+    Singleton<ICameraController>::Instance()->CameraLookAt(marker, Object().Up());
+    return m_selectedXueWei;
+}
+
+void BodyManager1::OnSelectXueWei(const Ref<SceneObject>& target, const Ref<SceneObject>& from) {
+    if (!target || target == m_selectedXueWei) return;
+    if (const auto old_look = StrategyOf(m_selectedXueWei)) old_look->Enable();
+    m_selectedXueWei = target;
+    if (const auto look = StrategyOf(target)) look->Disable();
+    FSelectObserverHandler.Fire(target->Name(), from);
+}
+
+void BodyManager1::_ShowXuewei(const std::string& text) {
+    LogInfo("{}", text);
+    if (!XueWeiNames::IsChinese(text)) return;
+    selectXueWeiByCode(m_dict->LookupPinYin(text).value_or(""), Object());
+}
+
+Ref<SceneObject> BodyManager1::FindXueWeiChinese(const std::string& name) const {
+    const auto dictionary = xueWeiDictionaryAsset::Instance();
+    if (!dictionary) return nullptr;
+    auto code = dictionary->LookupPinYin(name);
+    if (const auto synonyms = SynonymEnviorment::Instance(); !code && synonyms) {
+        if (const auto standard = synonyms->ToName(name))
+            code = dictionary->LookupPinYin(*standard);
+    }
+    return code ? FindXuewei(*code) : nullptr;
+}
+
+Ref<SceneObject> BodyManager1::FindXuewei(const std::string& code) const {
+    const Ref<SceneObject> group = Object().FindChild(MeridianGroupName(code));
+    return group ? group->FindChild(MarkerName(code)) : nullptr;
+}
+
+void BodyManager1::PushState() {
+    LogNotImplemented();
+}
+
+void BodyManager1::ShowSingle(const Ref<SceneObject>&) {
+    LogNotImplemented();
+}
+
+void BodyManager1::ClearLayer(const std::string& layer) {
+    Camera::Main()->settings.culling_mask &= ~Layers::Bit(Layers::Named(layer));
+}
+
+void BodyManager1::AddLayer(const std::string& layer) {
+    Camera::Main()->settings.culling_mask |= Layers::Bit(Layers::Named(layer));
+}
+
+void BodyManager1::PopState() {
+    LogNotImplemented();
+}
+
+}  // namespace atlas
