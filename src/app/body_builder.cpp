@@ -93,7 +93,7 @@ void BodyBuilder::AddOptimizer() {
     optimizer.XueWeiIndex = XueWeiIndex;
 }
 
-BodyBuilder& BuildBodyScene(MainLayout& layout) {
+BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     using namespace body_resources;
     SceneObject& names = layout.holder.AddChild("Dictionary");
     names.AddComponent<SynonymEnviorment>();

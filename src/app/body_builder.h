@@ -33,6 +33,6 @@ private:
 };
 
 /// Puts the dictionaries, the assembly and the body's buttons into the main scene.
-BodyBuilder& BuildBodyScene(MainLayout& layout);
+BodyBuilder& BuildBodyScene(const MainLayout& layout);
 
 }  // namespace atlas

@@ -1,10 +1,13 @@
 #include "app/main_scene.h"
 
+#include "app/body_builder.h"
 #include "app/scene_builder.h"
 #include "app/screens/help_pane.h"
 #include "app/screens/main_frame.h"
 #include "app/screens/privacy_page.h"
 #include "app/screens/settings_panel.h"
+#include "body/body_resources.h"
+#include "engine/media/model.h"
 #include "shell/ui/shell_templates.h"
 
 namespace atlas {
@@ -12,16 +15,18 @@ namespace atlas {
 void RegisterTemplates() {
     RegisterShellTemplates();
     RegisterPrivacyPage();
+    RegisterBodyResources();
 }
 
 std::vector<std::function<void()>> MainScenePreloads() {
-    return {};
+    return {[] { Resources::Require<Model>(body_resources::kBodyModel); }};
 }
 
 void BuildMainScene(SceneObject& holder) {
     const MainLayout layout = BuildMainFrame(holder);
     layout.scene.AddComponent<SceneBuilder>().OperatorMenuParent = layout.operator_menu.Object();
 
+    BuildBodyScene(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
 }

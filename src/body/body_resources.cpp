@@ -17,7 +17,6 @@ namespace {
 
 using namespace body_resources;
 
-constexpr char kBodyModel[] = "models/body";
 /// Of a label in the world. Every tile of the atlas is drawn for this shape.
 constexpr Vec2 kLabelSize{0.2f, 0.08f};
 /// How many views high the figure is when the skin takes its finest and its middle level.

@@ -3,6 +3,8 @@
 /// The resource paths of the body's templates and materials.
 namespace atlas::body_resources {
 
+inline constexpr char kBodyModel[] = "models/body";
+
 inline constexpr char kBody[] = "prefabs/Body/body";
 inline constexpr char kMarker[] = "prefabs/Body/meshOrg";
 inline constexpr char kLabel[] = "prefabs/Body/nameOrg";

@@ -65,7 +65,7 @@ private:
         ui::Builder(Object()).Height(note ? kNoteHeight : kControlHeight);
         Field()
             .Pad({kMargin, kGap, kMargin, note ? theme::kTouchTarget + 2 * kGap : kGap})
-            .Hint(note ? "输入文字" : "输入穴位名称或别名，如：合谷");
+            .Hint(note ? "输入文字" : "输入穴位名称，如：合谷");
     }
     void OnDisable() override {
         if (dealer && dealer->inputField) Field().Pad(kHomePadding).Hint(kSearchHint);
