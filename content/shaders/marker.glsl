@@ -1,5 +1,5 @@
-// An acupoint: a bead of _Color in a rim that contrasts with it. The mesh's texture coordinates run
-// from (0.5, 0.5) at its middle to a circle of radius 0.5. From afar it stops shrinking.
+// An acupoint: a bead of _Color in a rim that contrasts with it. The mesh is a stud of _Radius
+// about its z axis. From afar it stops shrinking.
 // Keyword: SELECTED gives it a white heart.
 #pragma instanced _Color
 #pragma default _Color 1 1 1 1
@@ -21,8 +21,8 @@ void main() {
     float pixel = PixelSize(centre);
     float growth = max(1.0, _LeastPixels * pixel / _Radius);
     vec3 world = centre + mat3(a_Model) * (a_Position * vec3(growth, growth, 1.0));
-    v_Spot = a_Uv * 2.0 - 1.0;
-    v_Color = vec4(_Color.rgb, step(dot(_Color.rgb, vec3(0.30, 0.59, 0.11)), 0.60));
+    v_Spot = a_Position.xy / _Radius;
+    v_Color = vec4(Pigment(_Color.rgb), step(dot(_Color.rgb, vec3(0.30, 0.59, 0.11)), 0.60));
     gl_Position = ToClip(Lifted(world, 3.0 * pixel));
 }
 #else

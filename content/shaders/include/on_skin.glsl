@@ -8,3 +8,9 @@ float PixelSize(vec3 world) {
 
 // Nearer to the camera along the line of sight, so at the same place on screen.
 vec3 Lifted(vec3 world, float distance) { return world + normalize(ToEye(world)) * distance; }
+
+// A meridian's colour as paint on skin: a little softer and warmer than the light of its flow.
+vec3 Pigment(vec3 color) {
+    float grey = dot(color, vec3(0.30, 0.59, 0.11));
+    return mix(vec3(grey), color, 0.86) * 0.92 + vec3(0.06, 0.05, 0.04);
+}

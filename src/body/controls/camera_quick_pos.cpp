@@ -67,6 +67,8 @@ void CameraQuickPos::onClick() {
     if (panel) return DestroyPanel();
 
     panel = Templates::Instantiate(kPanelPath, Object());
+    // Over the rest of the screen, wherever the button comes in the order of drawing.
+    panel->AddComponent<Canvas>().SetSortingOrder(1);
     // Were the button outside, pressing it would close the panel and the click open it again.
     panel->AddComponent<HitterAutoHide::MultiHitterStub>().AddAdditonTester(Object(), true);
     panel->AddComponent<OnHide>(*this);
@@ -96,7 +98,7 @@ void BuildQuickPosPanel(ui::Builder panel) {
     using enum CameraQuickPos::Region;
     constexpr Vec2 kButtonSize{84, theme::kTouchTarget};
 
-    panel.Canvas(1).At(Align::TopLeft, theme::kIconButtonSize + theme::kGap);
+    panel.At(Align::TopLeft, theme::kIconButtonSize + theme::kGap);
     panel.Panel(theme::kDialog).Column(theme::kSmallGap).Pad(theme::kMargin).Fit().With<Backstop>();
     for (const Row& row :
          {Row{"头面", HEAD, BREAST}, Row{"躯干", BREAST, DATUI}, Row{"上肢", SHANGBI, COUNT},
