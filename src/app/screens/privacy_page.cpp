@@ -8,7 +8,7 @@ namespace atlas {
 namespace {
 
 constexpr char kPath[] = "prefabs/UI/Canvas_Privacy";
-constexpr Vec2 kSize{624, 656};
+constexpr float kWidth = 624;
 
 struct Section {
     const char *heading, *text;
@@ -34,10 +34,10 @@ constexpr Section kSections[] = {
 void BuildPrivacyPage(ui::Builder canvas) {
     canvas.Canvas(canvas_order::kPrivacy);
     const ui::Builder page = canvas.Scrim("Scrim").Child("PrivacyPage").Panel(theme::kDialog);
-    page.Size(kSize.x, kSize.y).Column().Pad({28, 16, 28, 20});
+    page.Width(kWidth).Column().Pad({28, 16, 28, 28}).FitHeight();
     TitleRow(page, "隐私说明", "PrivacyClose");
     page.Rule();
-    const ui::Builder body = page.Scroll("PrivacyText").Flex().Content().Column(theme::kMargin);
+    const ui::Builder body = page.Child("PrivacyText").Column(theme::kMargin).FitHeight();
     for (const Section& section : kSections) {
         const ui::Builder block = body.Child("Section").Column(4).FitHeight();
         block.Text("Heading", section.heading, theme::kHeading).Aligned(Align::Left);

@@ -12,10 +12,12 @@ namespace {
 
 /// Keeps its toggle true to the window, which the user can also reshape by hand.
 class LandscapeMark : public Component {
-    void OnEnable() override {
-        if (Started()) Start();
+    // Once started, so that the toggle's listener is there to hear it.
+    void Start() override {
+        Screen::Resized().Add(this, &LandscapeMark::Follow);
+        Follow();
     }
-    void Start() override { GetComponent<Toggle>()->SetOn(Screen::Width() > Screen::Height()); }
+    void Follow() { GetComponent<Toggle>()->SetOn(Screen::Width() > Screen::Height()); }
 };
 
 }  // namespace

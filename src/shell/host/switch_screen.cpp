@@ -23,10 +23,12 @@ SwitchScreen::ScreenFlip SwitchScreen::RemoveAfterFlipObserver(ScreenFlip o) {
 
 void SwitchScreen::DoSwitch(Orientation orientation) {
     const int oldW = Screen::Width(), oldH = Screen::Height();
-    const auto [shorter, longer] = std::minmax(oldW, oldH);
-    // Asked for even when it is the present size, to overrule a switch that is still on its way.
-    Screen::RequestSize(orientation == Orientation::Landscape ? IVec2(longer, shorter)
-                                                              : IVec2(shorter, longer));
+    if (orientation == Orientation::Landscape ? oldW < oldH : oldW > oldH) {
+        Screen::RequestSize({oldH, oldW});
+    } else {
+        // Withdraws a switch the other way that has not been carried out yet.
+        Screen::TakeRequestedSize();
+    }
     m_ScreenFlipObserver.Fire(oldW, oldH);
     if (!m_AfterScreenFlipObserver.Empty()) StartRoutine(TellAfterFlip(oldW, oldH));
 }

@@ -1,0 +1,97 @@
+#include "app/desktop_host.h"
+
+#include "app/frame_test.h"
+#include "body/acupoints/synonyms.h"
+#include "engine/core/workers.h"
+#include "shell/host/call_android.h"
+#include "shell/services/config.h"
+
+namespace atlas {
+namespace {
+
+class VoiceEar : public HostReceiver {
+public:
+    std::string code;
+
+private:
+    void Awake() override {
+        RegisterWithHost(IHostActivity::kVoiceTag, "DoSelect", [this](const std::string& heard) { code = heard; });
+    }
+};
+
+class Host : public FrameTest {
+protected:
+    static constexpr double kSpeechSeconds = 1;
+
+    Host() { Singleton<IHostActivity>::SetInstance(std::make_shared<DesktopHost>(kSpeechSeconds)); }
+
+    std::string Clip(const std::string& name, std::string_view bytes) const {
+        WriteFileAtomically(folders.cache / name, bytes);
+        return folders.cache / name;
+    }
+    std::string MoveToAlbum(const std::string& paths) {
+        auto& album = SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
+        std::optional<std::string> answer;
+        album.OnAndroidPuttedAlbumHandler.Add([&](const std::string& moved) { answer = moved; });
+        album.MoveToAlbum(paths);
+        EXPECT_FALSE(answer);
+        EXPECT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
+        DestroyNow(album.Object());
+        return answer.value_or("");
+    }
+
+    const Folders folders = Folders::Current();
+    LogCapture log;
+};
+
+TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
+    SceneObject& voice = SceneObject::Create("Voice");
+    voice.AddComponent<xueWeiDictionaryAsset>();
+    voice.AddComponent<SynonymEnviorment>();
+    auto& ear = voice.AddComponent<VoiceEar>();
+    struct Case { const char *command, *code, *tip; };
+    for (const Case& c : {Case{"", "", "尚未设置"},
+                          Case{"echo 太渊", "fei_taiyuan", "太渊"},
+                          Case{"printf 'ready\\n合 谷 穴。\\n'", "dachang_hegu", "合谷"},
+                          Case{"echo 客主人", "dan_shangguan", "上关"},
+                          Case{"echo 你好; echo 太渊", "", "没有识别"},
+                          Case{"sh -c 'echo 太渊; exit 1'", "", "没有识别"},
+                          Case{"sleep 60", "", "没有识别"},
+                          Case{"/no/such/program", "", "无法运行"}}) {
+        ear.code.clear();
+        Config::Override(Config::kSpeechCommand, c.command);
+        CallHost(IHostActivity::kBeginVoiceInput);
+        EXPECT_EQ(ear.code, "");
+        ASSERT_TRUE(app.WaitUntil([] { return !Workers::Busy(); }));
+        app.Frames(2);
+        EXPECT_EQ(ear.code, c.code) << c.command;
+        EXPECT_NE(app.TextOf("Message").find(c.tip), std::string::npos) << c.command;
+    }
+}
+
+TEST_F(Host, ClipsGoToTheAlbumAndReplaceNothing) {
+    WriteFileAtomically(folders.videos / "clip.mp4", "older");
+    const std::string video = Clip("clip.mp4", "newer"), gif = Clip("clip.gif", "gif");
+    EXPECT_EQ(MoveToAlbum(video + "||" + gif), (folders.videos / "clip-2.mp4").string() + "|" + (folders.pictures / "clip.gif").string());
+    EXPECT_EQ(ReadFile(folders.videos / "clip.mp4") + ReadFile(folders.videos / "clip-2.mp4"), "oldernewer");
+    EXPECT_FALSE(std::filesystem::exists(video));
+}
+
+TEST_F(Host, AClipThatCannotBeMovedIsKeptAndReported) {
+    WriteFileAtomically(folders.videos, "a file where the folder should be");
+    const std::string video = Clip("clip.mp4", "video");
+    EXPECT_EQ(MoveToAlbum(video + "|" + (folders.cache / "missing.gif").string()), video);
+    EXPECT_EQ(ReadFile(video), "video");
+    EXPECT_TRUE(std::filesystem::is_empty(folders.pictures));
+    EXPECT_TRUE(app.Shows("Canvas_MessageTip"));
+}
+
+TEST_F(Host, WithoutAHostThereIsNoSizeRange) {
+    auto& album = SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
+    EXPECT_TRUE(album.GetSizeRange());
+    Singleton<IHostActivity>::SetInstance(nullptr);
+    EXPECT_FALSE(album.GetSizeRange());
+}
+
+}  // namespace
+}  // namespace atlas

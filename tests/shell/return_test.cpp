@@ -1,0 +1,66 @@
+#include "shell/return/ret_button.h"
+#include "shell/return/retrieve_op_maner.h"
+#include "shell/shell_test.h"
+
+namespace atlas {
+namespace {
+
+class Return : public ShellTest, public ICmdPathAttacher, public Tracked {
+protected:
+    Return() {
+        Singleton<ICmdPathAttacher>::SetInstance(this);
+        app.Frames();
+    }
+    void Attach(RetCommd func) override { button.Push(std::move(func)); }
+    void ClearTo(const RetCommd& func) override { button.ClearTo(func); }
+    Action Says(char letter) {
+        return [this, letter] { ran += letter; };
+    }
+
+    RetButton& button = canvas.Button("retBtn").Add<RetButton>();
+    std::string ran;
+};
+
+TEST_F(Return, ShowsWhileItHoldsCommandsAndRunsTheNewest) {
+    EXPECT_FALSE(app.Shows("retBtn"));
+    const Action a = Says('a'), b = Says('b');
+    for (const Action& command : {a, b, a, a}) button.Push(command);
+    button.Clear(b);
+    button.Clear(a);
+    button.ClearTo(Says('c'));
+    app.Tap("retBtn");
+    EXPECT_EQ(ran, "b");
+
+    button.Push(b);
+    button.ClearTo(a);
+    EXPECT_FALSE(app.Shows("retBtn"));
+    EXPECT_EQ(ran, "b");
+}
+
+TEST_F(Return, EachUndoActionRunsOnceByTheButtonOrAtTheEnd) {
+    button.Push(Says('0'));
+    RetCmdOpManer view;
+    for (const char letter : {'a', 'b', 'c'}) view.ThrowRetrieveOp("undo", Says(letter));
+    EXPECT_TRUE(log.Contains("TriggerNeedRetrieveOp 2 > 1"));
+    app.Tap("retBtn");
+    button.Push(Says('x'));
+    view.End();
+    view.End();
+    app.Tap("retBtn");
+    EXPECT_EQ(ran, "cab0");
+    EXPECT_FALSE(app.Shows("retBtn"));
+}
+
+TEST_F(Return, WithoutListenersActionsWaitForTheEndWhichAnErrorCutsShort) {
+    RetrieveOpManer view;
+    view.ThrowRetrieveOp("a", Says('a'));
+    view.ThrowRetrieveOp("fails", [] { throw std::runtime_error("gone"); });
+    view.ThrowRetrieveOp("b", Says('b'));
+    EXPECT_FALSE(app.Shows("retBtn"));
+    view.End();
+    view.End();
+    EXPECT_EQ(ran, "a");
+}
+
+}  // namespace
+}  // namespace atlas

@@ -1,0 +1,150 @@
+#include "engine/ui/ui_system.h"
+#include "shell/shell_test.h"
+#include "shell/ui/ui_hi_tester.h"
+#include "shell/ui/ui_tips.h"
+
+namespace atlas {
+namespace {
+
+using Points = IUIManager::ScenePoints;
+using UiManager = ShellTest;
+
+TEST_F(UiManager, ObjectsFollowTheTopScenePoint) {
+    SceneObject &normal = scene.AddChild("Normal"), &always = scene.AddChild("Always");
+    manager->SwitchScenePoint(Points::Normal);
+    always.SetActive(false);
+    Points::Register({Points::Normal}, normal);
+    Points::Register({Points::LiuZhu}, normal);
+    Points::Register({Points::ALL}, always);
+    EXPECT_FALSE(always.ActiveSelf());
+
+    manager->EnterScenePoint(Points::LiuZhu);
+    EXPECT_TRUE(log.Contains("EnterScenePoint LiuZhu stack:  LiuZhu Normal**************"));
+    EXPECT_FALSE(normal.ActiveSelf());
+    EXPECT_TRUE(always.ActiveSelf());
+
+    DestroyNow(always);
+    manager->SwitchScenePoint(Points::CommentEdit);
+    manager->ExitCurrentPoint();
+    EXPECT_TRUE(normal.ActiveSelf());
+    manager->ExitCurrentPoint();
+    manager->ExitCurrentPoint();
+    EXPECT_TRUE(normal.ActiveSelf());
+    EXPECT_FALSE(manager->CurrentScenePoint());
+}
+
+TEST_F(UiManager, ANewMessageBoxReplacesTheOldAndClosesBeforeItsCallback) {
+    std::string answers;
+    const auto ask = [&](const std::string& text, Action ok) {
+        manager->ShowMessageBox(text, ok, [&, text] { answers += "no to " + text; });
+        app.Frames();
+    };
+    ask("first", [&] { answers += "stale"; });
+    ask("second", [&] { manager->ShowMessageBox("third", [] {}, [&] { answers += "no to third"; }); });
+    EXPECT_EQ(app.TextOf("Message"), "second");
+    EXPECT_TRUE(UiSystem::IsOverUi(kEmptySpot));
+    app.Tap("ButtonOK");
+    app.Tap("ButtonCancel");
+    EXPECT_EQ(answers, "no to third");
+    EXPECT_FALSE(app.Shows("Canvas_MessageBox"));
+}
+
+TEST_F(UiManager, AMessageIsCutToThirtyAndOutlivesTheOneItReplaced) {
+    const std::string most(29, 'a');
+    manager->ShowMessage(most + "bc", 1);
+    EXPECT_EQ(app.TextOf("Message"), most + "b");
+    manager->ShowMessage(most + "𠮷", 2);
+    app.Wait(1.5f);
+    EXPECT_EQ(app.TextOf("Message"), most);
+    EXPECT_FALSE(UiSystem::IsOverUi(UiSystem::ScreenRectOf(app.Find("Tip"))->Center()));
+    app.Wait(0.6f);
+    EXPECT_FALSE(app.Shows("Canvas_MessageTip"));
+}
+
+TEST_F(UiManager, OnlyARealTimeTesterFollowsItsElement) {
+    const ui::Builder box = canvas.Child("Box").Size(100).At(Align::BottomLeft, 10, 10);
+    const Ref<Canvas> on = canvas.Get<Canvas>();
+    UIHiTester once = UIHiTester(on->WorldCamera(), on, false).Init(box.Object());
+    UIHiTester live = UIHiTester(on->WorldCamera(), on, true).Clone().Init(box.Object());
+    box.At(Align::BottomLeft, 200, 10);
+    EXPECT_TRUE(once.IsHitted(11, 109));
+    EXPECT_FALSE(once.IsHitted(111, 50));
+    EXPECT_TRUE(live.IsHitted(250, 50));
+    box.Hidden();
+    EXPECT_FALSE(once.IsHitted(11, 109));
+}
+
+class Tips : public ShellTest {
+protected:
+    /// The texts of the tips on show.
+    std::string Shown() const {
+        std::string texts;
+        for (const auto& text : SceneObject::FindAllOfType<Text>()) texts += text->GetText();
+        return texts;
+    }
+    Rect TipRect() const { return *UiSystem::ScreenRectOf(app.Find("Text2")); }
+
+    const ui::Builder control = canvas.Child("Control").Size(100).At(Align::BottomLeft, 300, 400);
+};
+
+TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
+    struct Case { float x; int corner; bool on_corner; Vec2 pointer, side; const char* sprite; };
+    for (const Case& c : {Case{300, 0, true, {300, 400}, {1, 1}, "tip_right_top"},
+                          Case{300, 1, false, {307, 493}, {1, 0}, "tip_right_bottom"},
+                          Case{300, 2, false, {393, 493}, {0, 0}, "tip_left_bottom"},
+                          Case{300, 4, false, {343, 443}, {0, 1}, "tip_left_top"},
+                          Case{10, 0, true, {110, 400}, {0, 1}, "tip_left_top"},
+                          Case{600, 2, true, {600, 500}, {1, 0}, "tip_right_bottom"}}) {
+        control.At(Align::BottomLeft, c.x, 400);
+        Utility::ShowUITip("快速\n定位按钮", control.Object(), c.corner, 1, 2, c.on_corner);
+        app.Wait(0.9f);
+        const Rect tip = TipRect();
+        EXPECT_LT(Distance(tip.Min() + tip.Size() * c.side, c.pointer), 0.1f) << c.x << " " << c.corner;
+        const Ref<Text> text = app.Find("Text2").GetComponentInChildren<Text>();
+        EXPECT_LT(Distance(tip.Size(), text->Layout().size + Vec2(29, 20)), 0.1f);
+        EXPECT_EQ(app.Find("Text2").GetComponent<Image>()->GetSprite(), LoadSprite(std::string("Utility/") + c.sprite));
+        EXPECT_FALSE(UiSystem::IsOverUi(tip.Center()));
+        app.Wait(0.2f);
+        EXPECT_EQ(Shown(), "");
+    }
+}
+
+TEST_F(Tips, TheOlderLayoutWrapsItsBubbleAroundTheText) {
+    SceneObject& tip = Utility::ShowUITip1({"提示", control.Object(), 2, 1, 2, true}, false);
+    app.Frames();
+    EXPECT_LT(Distance(Utility::GetUIScreenCorner(tip, 0), Vec2(407, 507)), 0.1f);
+    EXPECT_LT(Distance(Utility::GetUIScreenCorner(tip.Child(0), 0), Vec2(400, 500)), 0.1f);
+}
+
+TEST_F(Tips, ATipOnTopFollowsItsElementUprightAndGoesWithIt) {
+    Utility::ShowUITipTopFollow("提示", control.Object(), Utility::CORNER_RIGHT_TOP, 9, 2, true);
+    EXPECT_EQ(app.Find("Text2").Parent().Get(), &canvas.Object());
+    control.Object().SetLocalRotation(Euler(0, 0, 90));
+    app.Frames(2);
+    EXPECT_LT(Distance(TipRect().Min(), Vec2(200, 500)), 0.1f);
+    Destroy(control.Object());
+    app.Frames(2);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Tips, QueuedTipsTakeTurnsAndOutliveAHiddenElementOrAnError) {
+    const ui::Builder other = canvas.Child("Other");
+    Utility::ShowUITipSeq("a", control.Object(), 0, 1, 2, false);
+    Utility::ShowUITipTopSeq("b", control.Object(), 0, 1, 2, false);
+    Utility::ShowUITipAngleIdentitySeq("c", other.Object(), 0, 9, 2, false);
+    Utility::ShowUITipSeq("skipped", other.Object(), 0, 9, 2, false);
+    Utility::ShowUITipSeq("no such corner", control.Object(), 9, 9, 2, false);
+    app.Wait(0.5f);
+    for (const char* expected : {"a", "b", "c"}) {
+        EXPECT_EQ(Shown(), expected);
+        app.Wait(1);
+    }
+    Utility::ShowUITipSeq("d", control.Object(), 0, 1, 2, false);
+    other.Hidden();
+    app.Wait(0.6f);
+    EXPECT_EQ(Shown(), "d");
+    EXPECT_TRUE(log.Contains("a tip could not be shown"));
+}
+
+}  // namespace
+}  // namespace atlas
