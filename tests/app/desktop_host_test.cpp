@@ -15,7 +15,8 @@ public:
 
 private:
     void Awake() override {
-        RegisterWithHost(IHostActivity::kVoiceTag, "DoSelect", [this](const std::string& heard) { code = heard; });
+        RegisterWithHost(IHostActivity::kVoiceTag, "DoSelect",
+                         [this](const std::string& heard) { code = heard; });
     }
 };
 
@@ -49,15 +50,16 @@ TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
     voice.AddComponent<xueWeiDictionaryAsset>();
     voice.AddComponent<SynonymEnviorment>();
     auto& ear = voice.AddComponent<VoiceEar>();
-    struct Case { const char *command, *code, *tip; };
-    for (const Case& c : {Case{"", "", "尚未设置"},
-                          Case{"echo 太渊", "fei_taiyuan", "太渊"},
-                          Case{"printf 'ready\\n合 谷 穴。\\n'", "dachang_hegu", "合谷"},
-                          Case{"echo 客主人", "dan_shangguan", "上关"},
-                          Case{"echo 你好; echo 太渊", "", "没有识别"},
-                          Case{"sh -c 'echo 太渊; exit 1'", "", "没有识别"},
-                          Case{"sleep 60", "", "没有识别"},
-                          Case{"/no/such/program", "", "无法运行"}}) {
+    struct Case {
+        const char *command, *code, *tip;
+    };
+    for (const Case& c :
+         {Case{"", "", "尚未设置"}, Case{"echo 太渊", "fei_taiyuan", "太渊"},
+          Case{"printf 'ready\\n合 谷 穴。\\n'", "dachang_hegu", "合谷"},
+          Case{"echo 客主人", "dan_shangguan", "上关"},
+          Case{"echo 你好; echo 太渊", "", "没有识别"},
+          Case{"sh -c 'echo 太渊; exit 1'", "", "没有识别"}, Case{"sleep 60", "", "没有识别"},
+          Case{"/no/such/program", "", "无法运行"}}) {
         ear.code.clear();
         Config::Override(Config::kSpeechCommand, c.command);
         CallHost(IHostActivity::kBeginVoiceInput);
@@ -72,18 +74,32 @@ TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
 TEST_F(Host, ClipsGoToTheAlbumAndReplaceNothing) {
     WriteFileAtomically(folders.videos / "clip.mp4", "older");
     const std::string video = Clip("clip.mp4", "newer"), gif = Clip("clip.gif", "gif");
-    EXPECT_EQ(MoveToAlbum(video + "||" + gif), (folders.videos / "clip-2.mp4").string() + "|" + (folders.pictures / "clip.gif").string());
-    EXPECT_EQ(ReadFile(folders.videos / "clip.mp4") + ReadFile(folders.videos / "clip-2.mp4"), "oldernewer");
+    EXPECT_EQ(MoveToAlbum(video + "||" + gif), (folders.videos / "clip-2.mp4").string() + "|" +
+                                                   (folders.pictures / "clip.gif").string());
+    EXPECT_EQ(ReadFile(folders.videos / "clip.mp4") + ReadFile(folders.videos / "clip-2.mp4"),
+              "oldernewer");
     EXPECT_FALSE(std::filesystem::exists(video));
 }
 
 TEST_F(Host, AClipThatCannotBeMovedIsKeptAndReported) {
+    EXPECT_EQ(MoveToAlbum(folders.cache / "missing.mp4"), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folders.videos));
+
+    std::filesystem::remove(folders.videos);
     WriteFileAtomically(folders.videos, "a file where the folder should be");
     const std::string video = Clip("clip.mp4", "video");
-    EXPECT_EQ(MoveToAlbum(video + "|" + (folders.cache / "missing.gif").string()), video);
+    EXPECT_EQ(MoveToAlbum(video), video);
     EXPECT_EQ(ReadFile(video), "video");
-    EXPECT_TRUE(std::filesystem::is_empty(folders.pictures));
     EXPECT_TRUE(app.Shows("Canvas_MessageTip"));
+}
+
+TEST_F(Host, AMoveFromAnotherFileSystemIsFinishedEvenAtExit) {
+    const Path clip = Path("/dev/shm") / folders.data.filename().replace_extension(".mp4");
+    WriteFileAtomically(clip, "video");
+    CallHost(IHostActivity::kMoveToAlbum, clip);
+    Workers::Stop();
+    EXPECT_FALSE(std::filesystem::remove(clip));
+    EXPECT_EQ(ReadFile(folders.videos / clip.filename()), "video");
 }
 
 TEST_F(Host, WithoutAHostThereIsNoSizeRange) {

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(ShellJourney, PanelsCloseByTheirButtonTheirCrossAndAPressOutside) {
-    for (const auto& [name, panel] : {std::pair<std::string, std::string>{"Help", "HelpPane"}, {"Settings", "SettingsPanel"}}) {
+    for (const auto& [name, panel] :
+         {std::pair<std::string, std::string>{"Help", "HelpPane"}, {"Settings", "SettingsPanel"}}) {
         for (const std::string& closer : {name + "Button", name + "Close", std::string()}) {
             app->Tap(name + "Button");
             const Vec3 eye = Eye();
@@ -73,7 +74,8 @@ TEST_F(ShellJourney, LandscapeTurnsTheWindowAndBack) {
 
 TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncovered) {
     const auto expect_whole = [&](const char* name) {
-        const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())}, rect = RectOf(name);
+        const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())},
+            rect = RectOf(name);
         EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << name;
     };
     for (const IVec2 size : {IVec2(720, 1280), IVec2(1280, 800)}) {
@@ -82,7 +84,8 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
         expect_whole("HelpPane");
         app->Tap("SettingsButton");
         expect_whole("SettingsPanel");
-        for (const char* control : {"SearchField", "VoiceButton", "CloseScence"}) expect_whole(control);
+        for (const char* control : {"SearchField", "VoiceButton", "CloseScence"})
+            expect_whole(control);
         app->Tap("PrivacyButton");
         expect_whole("PrivacyPage");
         app->Tap("PrivacyClose");

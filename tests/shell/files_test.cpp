@@ -17,14 +17,20 @@ using Texts = std::vector<std::string>;
 std::shared_ptr<Texture> Ramp(int width, int height) {
     Picture picture(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.At(x, y) = {std::uint8_t(x), std::uint8_t(y), 0, 255};
+        for (int x = 0; x < width; ++x)
+            picture.At(x, y) = {std::uint8_t(x), std::uint8_t(y), 0, 255};
     }
     return std::make_shared<Texture>(picture);
 }
 
 TEST_F(Files, ByteOrderMarksAreHonoured) {
     using namespace std::string_view_literals;
-    for (const std::string_view bytes : {"a一"sv, "\xEF\xBB\xBF" "a一"sv, "\xFF\xFE" "a\0\0\x4E"sv, "\xFE\xFF\0a\x4E\0"sv}) {
+    for (const std::string_view bytes : {"a一"sv,
+                                         "\xEF\xBB\xBF"
+                                         "a一"sv,
+                                         "\xFF\xFE"
+                                         "a\0\0\x4E"sv,
+                                         "\xFE\xFF\0a\x4E\0"sv}) {
         WriteFileAtomically(data / "text", bytes);
         EXPECT_EQ(Utility::ReadFileStream(data / "text"), "a一");
     }
@@ -38,7 +44,8 @@ TEST_F(Files, ListedFoldersAreCopiedAndABadOneIsPassedOver) {
     const Path shipped = folders.package / "notes";
     WriteFileAtomically(shipped / "list.txt", "bad\r\n\n odd \ngood\n");
     WriteFileAtomically(shipped / "bad/a.png", "no picture");
-    for (const char* file : {"odd/a.txt", "odd/b.glb", "odd/c.txt", "good/cover.json", "good/Notes_XML.txt", "good/data_json_xml.txt"}) {
+    for (const char* file : {"odd/a.txt", "odd/b.glb", "odd/c.txt", "good/cover.json",
+                             "good/Notes_XML.txt", "good/data_json_xml.txt"}) {
         WriteFileAtomically(shipped / file, "text");
     }
     WritePng(shipped / "good/cover.png", Ramp(2, 2)->Pixels());
@@ -48,15 +55,18 @@ TEST_F(Files, ListedFoldersAreCopiedAndABadOneIsPassedOver) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "out")) {
         if (entry.is_regular_file()) copied.insert(entry.path().lexically_relative(data / "out"));
     }
-    EXPECT_EQ(copied, (std::set<std::string>{"odd/a.txt", "good/cover.txt", "good/cover.png", "good/Notes_XML.xml", "good/data_json_xml.json"}));
-    EXPECT_FALSE(Utility::CopyResourceDir("notes/good", data / "skipped/", Utility::TYPE_PNG, Utility::DefaultNameFunc));
+    EXPECT_EQ(copied, (std::set<std::string>{"odd/a.txt", "good/cover.txt", "good/cover.png",
+                                             "good/Notes_XML.xml", "good/data_json_xml.json"}));
+    EXPECT_FALSE(Utility::CopyResourceDir("notes/good", data / "skipped/", Utility::TYPE_PNG,
+                                          Utility::DefaultNameFunc));
 }
 
 TEST_F(Files, TexturesAreResizedAndClippedAboutTheirCentre) {
     const Picture nearest = Content::Utility::ResizeTexture(*Ramp(160, 160), 80, 40)->Pixels();
     EXPECT_EQ(nearest.At(79, 39), (Pixel{158, 156, 0, 255}));
 
-    const Picture middle = Content::Utility::ClipTextureCenter(*Ramp(200, 100), 100, 100, 50, 50)->Pixels();
+    const Picture middle =
+        Content::Utility::ClipTextureCenter(*Ramp(200, 100), 100, 100, 50, 50)->Pixels();
     ASSERT_EQ(IVec2(middle.width, middle.height), IVec2(50));
     EXPECT_NEAR(middle.At(0, 0).r, 50, 1);
     EXPECT_NEAR(middle.At(49, 49).r, 149, 1);
@@ -82,14 +92,16 @@ TEST_F(Files, AFailedWriteKeepsTheOldPictureAndDamageGivesNone) {
 
 TEST_F(Files, ABareArrayTravelsAsItems) {
     EXPECT_EQ(JsonArray::ToJson(Texts()), R"({"Items":[]})");
-    EXPECT_EQ(JsonArray::FromJson<std::string>(JsonArray::ToJson(Texts{"甲", "\""}, true)), (Texts{"甲", "\""}));
+    EXPECT_EQ(JsonArray::FromJson<std::string>(JsonArray::ToJson(Texts{"甲", "\""}, true)),
+              (Texts{"甲", "\""}));
 }
 
 class Database : public WorldTest {
 protected:
     Database() {
         sql.CreateTable("people", {"Name", "Age"}, {"TEXT", "INTEGER"});
-        for (const Texts& row : {Texts{"a", "9"}, {"b", "30"}, {"c", "45"}, {"d", "100"}}) sql.InsertValues("people", row);
+        for (const Texts& row : {Texts{"a", "9"}, {"b", "30"}, {"c", "45"}, {"d", "100"}})
+            sql.InsertValues("people", row);
     }
     std::string Names(SQLiteHelper::Reader rows = nullptr) {
         std::string names;
@@ -102,7 +114,8 @@ protected:
 };
 
 TEST_F(Database, EachConditionHasItsOwnOperatorAndValue) {
-    EXPECT_EQ(Names(sql.ReadTable("people", {"Name"}, {"Age", "Name"}, {">=", "<>"}, {"25", "c"})), "bd");
+    EXPECT_EQ(Names(sql.ReadTable("people", {"Name"}, {"Age", "Name"}, {">=", "<>"}, {"25", "c"})),
+              "bd");
     EXPECT_FALSE(sql.DeleteValuesOR("people", {"Age", "Age"}, {"<", ">"}, {"20", "60"})->Read());
     EXPECT_EQ(Names(), "bc");
     const std::string sly = "x'; DROP TABLE people; --";

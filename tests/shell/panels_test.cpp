@@ -72,7 +72,9 @@ TEST_F(Panels, AHiderThatWokeFirstHidesUntilTwoSecondsAfterTheLastPress) {
 TEST_F(Panels, AHiderIsRegisteredOnceHoweverItIsSkippedAndForced) {
     scene.AddComponent<AutoHideMediator>();
     auto& hider = panel.Add<AutoHider>();
-    const Delegate<void(std::span<const Pointer>)> skip = [&](auto) { hider.SkipOnce(), hider.SkipOnce(); };
+    const Delegate<void(std::span<const Pointer>)> skip = [&](auto) {
+        hider.SkipOnce(), hider.SkipOnce();
+    };
     Pointers::Pressed().Add(skip);
     PressOutside(3);
     Pointers::Pressed().Remove(skip);
@@ -130,7 +132,8 @@ TEST_F(Panels, AShrunkPanelStaysAwayWhileTheViewIsMoved) {
 }
 
 TEST_F(Panels, UsingAnotherControlFoldsAMenu) {
-    const ui::Builder fold = canvas.Button("Fold").At(Align::Left, 100).With<RotateButton>().With<AutoFolder>();
+    const ui::Builder fold =
+        canvas.Button("Fold").At(Align::Left, 100).With<RotateButton>().With<AutoFolder>();
     UIOpReporter::ButtonReporter::Watch(fold.Get<Button>());
     UIOpReporter::ToggleReporter::Watch(canvas.Toggle("Other").At(Align::Top).Get<Toggle>());
     for (const char* turning : {"on", "off"}) {

@@ -72,12 +72,14 @@ TEST_F(Services, StoredPathsStayInsideTheirRoot) {
     using namespace TavelinNames;
     EXPECT_EQ(ID2GraffitiPath("-42"), data.Get().string() + "/graffiti/0/-42");
     EXPECT_EQ(ID2Graffiti2FullPath(ID2GraffitiPathRelative("-42")), ID2GraffitiPath("-42"));
-    EXPECT_EQ(ID2BrushPreDrawFullPath(ID2BrushPreDrawPathRelative("7")), data.Get().string() + "/brush_prefab/0/7");
+    EXPECT_EQ(ID2BrushPreDrawFullPath(ID2BrushPreDrawPathRelative("7")),
+              data.Get().string() + "/brush_prefab/0/7");
     for (const char* path : {"../x", "0/../../x", "/etc/passwd"}) {
         EXPECT_THROW(ID2Graffiti2FullPath(path), FileError) << path;
         EXPECT_THROW(ID2BrushPreDrawFullPath(path), FileError) << path;
     }
-    for (const char* id : {"", ".", "..", "1/.."}) EXPECT_THROW(ID2GraffitiPath(id), FileError) << id;
+    for (const char* id : {"", ".", "..", "1/.."})
+        EXPECT_THROW(ID2GraffitiPath(id), FileError) << id;
 
     DefineLayers();
     EXPECT_EQ(GetLayerMask({LAYER_BODY, "none"}), Layers::Bit(Layers::kFirstFree) | 1u << 31);
@@ -86,8 +88,10 @@ TEST_F(Services, StoredPathsStayInsideTheirRoot) {
 TEST_F(Services, TheSettingsFileIsWrittenBlankAndOptionsOverrideIt) {
     using std::filesystem::perms;
     EXPECT_EQ(Config::Get(Config::kServer), "");
-    EXPECT_EQ(std::filesystem::status(Config::File()).permissions() & perms::others_read, perms::none);
-    WriteFileAtomically(Config::File(), ReadFile(Config::File()) + "server = http://a/?b=c \r\nhush hush\n"
+    EXPECT_EQ(std::filesystem::status(Config::File()).permissions() & perms::others_read,
+              perms::none);
+    WriteFileAtomically(Config::File(), ReadFile(Config::File()) +
+                                            "server = http://a/?b=c \r\nhush hush\n"
                                             "speech_command = say  \"two words\" '' $HOME\n");
     ResetStatics();
     Folders::SetCurrent(Folders::Under(data.Get()));
@@ -95,7 +99,8 @@ TEST_F(Services, TheSettingsFileIsWrittenBlankAndOptionsOverrideIt) {
     const LogCapture log;
     Config::Override(Config::kServer, "");
     EXPECT_EQ(Config::Get(Config::kServer), "http://a/?b=c");
-    EXPECT_EQ(Config::GetWords(Config::kSpeechCommand), (std::vector<std::string>{"say", "two words", "", "$HOME"}));
+    EXPECT_EQ(Config::GetWords(Config::kSpeechCommand),
+              (std::vector<std::string>{"say", "two words", "", "$HOME"}));
     Config::Override(Config::kServer, "http://d");
     EXPECT_EQ(Config::Get(Config::kServer), "http://d");
     EXPECT_TRUE(log.Contains("not of the form"));
@@ -106,7 +111,8 @@ TEST_F(Services, ErrorsReachTheListenersOfTheirTagInOrder) {
     auto& channel = TavelinError::DeepErrorRegisterFactory::Instance();
     std::string heard;
     for (const std::string name : {"a", "b"}) {
-        channel.getCenter().RegisterListener(1, [&, name](int, const std::string& err) { heard += name + err; });
+        channel.getCenter().RegisterListener(
+            1, [&, name](int, const std::string& err) { heard += name + err; });
     }
     channel.getRegister().Trigger(2, 0, "GIF");
     channel.getRegister().Trigger(1, 0, "MP4");
@@ -143,7 +149,8 @@ TEST_F(Services, AnInvokingTimerEndsByCancelOrWithItsObject) {
 }
 
 TEST_F(Services, TheSceneStackLeadsBackTheWayItCame) {
-    for (const char* name : {"Home", "AR", "loadtonren"}) Scenes::Register({name, [](SceneObject&) {}});
+    for (const char* name : {"Home", "AR", "loadtonren"})
+        Scenes::Register({name, [](SceneObject&) {}});
     const auto active = [this] {
         Frames();
         return Scenes::ActiveName();

@@ -25,7 +25,8 @@ protected:
     }
 
     SceneObject& scene = SceneObject::Create("Scene");
-    const ui::Builder canvas = ui::Builder(SceneObject::Create("Canvas")).Canvas(0, AddCamera("UICamera", 1));
+    const ui::Builder canvas =
+        ui::Builder(SceneObject::Create("Canvas")).Canvas(0, AddCamera("UICamera", 1));
     const std::shared_ptr<UIManager> manager = std::make_shared<UIManager>();
     LogCapture log;
 };

@@ -20,28 +20,32 @@ WordCutList Words(std::initializer_list<IVec2> offsets_and_lengths) {
 }
 
 TEST(TextLayout, ConstrainStringCountsIdeographsDouble) {
-    struct Case { const char* text; int width; const char* wrapped; };
-    for (const Case& c : {Case{"一二三四", 3, "一二三\n四"},
-                          Case{"一二\n三四五", 3, "一二\n三四五"},
-                          Case{"abc一d", 2, "abc\n一d"},
-                          Case{"\u9FBB\u9FBC\u9FBC", 1, "\u9FBB\n\u9FBC\u9FBC"},
-                          Case{"a𠮷", 1, "a\n𠮷"},
-                          Case{"一二", 0, "一二"}}) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* wrapped;
+    };
+    for (const Case& c :
+         {Case{"一二三四", 3, "一二三\n四"}, Case{"一二\n三四五", 3, "一二\n三四五"},
+          Case{"abc一d", 2, "abc\n一d"}, Case{"\u9FBB\u9FBC\u9FBC", 1, "\u9FBB\n\u9FBC\u9FBC"},
+          Case{"a𠮷", 1, "a\n𠮷"}, Case{"一二", 0, "一二"}}) {
         EXPECT_EQ(ToUtf8(ConstrainString(ToUtf16(c.text), c.width)), c.wrapped);
     }
 }
 
 TEST(TextLayout, LineConstrainKeepsTheLastFeedOnlyAtTheLimit) {
-    struct Case { const char* text; int width, lines; const char *plain, *with_words; };
-    for (const Case& c : {Case{"abcdefg", 3, 0, "abc\ndef\ng", "abc\ndef\ng"},
-                          Case{"abcdefg", 3, 2, "abc\ndef\n", "abc\ndef\n"},
-                          Case{"abcdef", 3, 2, "abc\ndef\n", "abc\ndef"},
-                          Case{"a\n\nb", 3, 2, "a\n\n", "a\n\n"},
-                          Case{"a\n", 3, 0, "a\n", "a\n"},
-                          Case{"", 3, 0, "", ""},
-                          Case{"abcd", 0, 1, "abcd", "abcd"},
-                          Case{"ab𠮷c", 3, 0, "ab\n𠮷c", "ab\n𠮷c"},
-                          Case{"𠮷𠮷", 1, 0, "𠮷\n𠮷", "𠮷\n𠮷"}}) {
+    struct Case {
+        const char* text;
+        int width, lines;
+        const char *plain, *with_words;
+    };
+    for (const Case& c :
+         {Case{"abcdefg", 3, 0, "abc\ndef\ng", "abc\ndef\ng"},
+          Case{"abcdefg", 3, 2, "abc\ndef\n", "abc\ndef\n"},
+          Case{"abcdef", 3, 2, "abc\ndef\n", "abc\ndef"}, Case{"a\n\nb", 3, 2, "a\n\n", "a\n\n"},
+          Case{"a\n", 3, 0, "a\n", "a\n"}, Case{"", 3, 0, "", ""},
+          Case{"abcd", 0, 1, "abcd", "abcd"}, Case{"ab𠮷c", 3, 0, "ab\n𠮷c", "ab\n𠮷c"},
+          Case{"𠮷𠮷", 1, 0, "𠮷\n𠮷", "𠮷\n𠮷"}}) {
         EXPECT_EQ(ToUtf8(LineConstrain(ToUtf16(c.text), c.width, c.lines)), c.plain);
         EXPECT_EQ(ToUtf8(LineConstrain(ToUtf16(c.text), c.width, c.lines, nullptr)), c.with_words);
     }

@@ -40,7 +40,10 @@ TEST_F(UiManager, ANewMessageBoxReplacesTheOldAndClosesBeforeItsCallback) {
         app.Frames();
     };
     ask("first", [&] { answers += "stale"; });
-    ask("second", [&] { manager->ShowMessageBox("third", [] {}, [&] { answers += "no to third"; }); });
+    ask("second", [&] {
+        manager->ShowMessageBox(
+            "third", [] {}, [&] { answers += "no to third"; });
+    });
     EXPECT_EQ(app.TextOf("Message"), "second");
     EXPECT_TRUE(UiSystem::IsOverUi(kEmptySpot));
     app.Tap("ButtonOK");
@@ -88,7 +91,13 @@ protected:
 };
 
 TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
-    struct Case { float x; int corner; bool on_corner; Vec2 pointer, side; const char* sprite; };
+    struct Case {
+        float x;
+        int corner;
+        bool on_corner;
+        Vec2 pointer, side;
+        const char* sprite;
+    };
     for (const Case& c : {Case{300, 0, true, {300, 400}, {1, 1}, "tip_right_top"},
                           Case{300, 1, false, {307, 493}, {1, 0}, "tip_right_bottom"},
                           Case{300, 2, false, {393, 493}, {0, 0}, "tip_left_bottom"},
@@ -99,10 +108,12 @@ TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
         Utility::ShowUITip("快速\n定位按钮", control.Object(), c.corner, 1, 2, c.on_corner);
         app.Wait(0.9f);
         const Rect tip = TipRect();
-        EXPECT_LT(Distance(tip.Min() + tip.Size() * c.side, c.pointer), 0.1f) << c.x << " " << c.corner;
+        EXPECT_LT(Distance(tip.Min() + tip.Size() * c.side, c.pointer), 0.1f)
+            << c.x << " " << c.corner;
         const Ref<Text> text = app.Find("Text2").GetComponentInChildren<Text>();
         EXPECT_LT(Distance(tip.Size(), text->Layout().size + Vec2(29, 20)), 0.1f);
-        EXPECT_EQ(app.Find("Text2").GetComponent<Image>()->GetSprite(), LoadSprite(std::string("Utility/") + c.sprite));
+        EXPECT_EQ(app.Find("Text2").GetComponent<Image>()->GetSprite(),
+                  LoadSprite(std::string("Utility/") + c.sprite));
         EXPECT_FALSE(UiSystem::IsOverUi(tip.Center()));
         app.Wait(0.2f);
         EXPECT_EQ(Shown(), "");

@@ -37,14 +37,19 @@ TEST_F(Widgets, AFoldButtonTurnsBackOnlyWhenAskedToMidTurn) {
 TEST_F(Widgets, ARowDocksItsButtonsInEachDirectionAndReportsTheirClicks) {
     const ui::Builder panel = canvas.Child("Panel").Size(120).At(Align::BottomLeft);
     std::string heard;
-    Buttons row({{"A", "甲", nullptr, [&] { heard += "a"; }}, {"B", ""}, {"C", "丙"}}, panel.Object(), ButtonTemplate().Object(), ControlDocker::LEFT_RIGHT);
-    struct Case { int orient; Vec2 third, panel; };
-    for (const Case& c : {Case{ControlDocker::LEFT_RIGHT, {265, 60}, {320, 120}},
-                          Case{ControlDocker::RIGHT_LEFT, {55, 60}, {320, 120}},
-                          Case{ControlDocker::UP_DOWN, {160, 55}, {320, 320}},
-                          Case{7, {160, 265}, {320, 320}}}) {
+    Buttons row({{"A", "甲", nullptr, [&] { heard += "a"; }}, {"B", ""}, {"C", "丙"}},
+                panel.Object(), ButtonTemplate().Object(), ControlDocker::LEFT_RIGHT);
+    struct Case {
+        int orient;
+        Vec2 third, panel;
+    };
+    for (const Case& c :
+         {Case{ControlDocker::LEFT_RIGHT, {265, 60}, {320, 120}},
+          Case{ControlDocker::RIGHT_LEFT, {55, 60}, {320, 120}},
+          Case{ControlDocker::UP_DOWN, {160, 55}, {320, 320}}, Case{7, {160, 265}, {320, 320}}}) {
         row.SetOrient(c.orient);
-        EXPECT_LT(Distance(UiSystem::ScreenRectOf(app.Find("C"))->Center(), c.third), 0.1f) << c.orient;
+        EXPECT_LT(Distance(UiSystem::ScreenRectOf(app.Find("C"))->Center(), c.third), 0.1f)
+            << c.orient;
         EXPECT_EQ(panel.Frame().Size(), c.panel);
     }
     EXPECT_EQ(app.TextOf("B") + app.TextOf("C"), "?丙");
@@ -104,11 +109,16 @@ TEST_F(Widgets, AFewItemsServeAHundredRows) {
         const Vec2 along = axis == Axis::Vertical ? Vec2(0, 1) : Vec2(1, 0);
         const Vec2 first = app.Locate("0");
 
-        struct Case { float offset; int head; };
-        for (const Case& c : {Case{111, 1}, Case{109, 0}, Case{5500.5f, 50}, Case{1e6f, 94}, Case{0, 0}}) {
+        struct Case {
+            float offset;
+            int head;
+        };
+        for (const Case& c :
+             {Case{111, 1}, Case{109, 0}, Case{5500.5f, 50}, Case{1e6f, 94}, Case{0, 0}}) {
             view.Get<ScrollView>().SetOffset(along * c.offset);
             app.Frames(2);
-            for (int row = c.head; row < c.head + 6; ++row) EXPECT_TRUE(app.Shows(std::to_string(row))) << c.offset;
+            for (int row = c.head; row < c.head + 6; ++row)
+                EXPECT_TRUE(app.Shows(std::to_string(row))) << c.offset;
             if (c.head == 50) {
                 EXPECT_LT(Distance(app.Locate("50"), first), 1);
             }
@@ -133,8 +143,10 @@ TEST_F(Widgets, AGraphicFliesAboveItsTargetAndBack) {
 }
 
 TEST_F(Widgets, FullScreenScalesToTheTighterSide) {
-    const ui::Builder wide = canvas.Child("Wide").Size(100, 50), tall = canvas.Child("Tall").Size(50, 100);
-    for (const ui::Builder& element : {wide, tall}) element.Add<FullScreen>().canvas = canvas.Get<Canvas>();
+    const ui::Builder wide = canvas.Child("Wide").Size(100, 50),
+                      tall = canvas.Child("Tall").Size(50, 100);
+    for (const ui::Builder& element : {wide, tall})
+        element.Add<FullScreen>().canvas = canvas.Get<Canvas>();
     app.Frames();
     EXPECT_EQ(wide.Object().LocalScale(), Vec3(7.2f, 7.2f, 1));
     EXPECT_EQ(tall.Object().LocalScale(), Vec3(9.6f, 9.6f, 1));
