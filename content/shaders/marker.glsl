@@ -4,7 +4,7 @@
 #pragma instanced _Color
 #pragma default _Color 1 1 1 1
 #pragma default _Radius 0.028
-#pragma default _LeastPixels 2.7
+#pragma default _LeastPixels 2.1
 #include "include/on_skin"
 
 varying vec2 v_Spot;
@@ -13,13 +13,13 @@ varying vec4 v_Color;
 
 #ifdef VERTEX
 uniform float _Radius;
-// The smallest radius on screen.
+// The radius on screen that it tends to from afar.
 uniform float _LeastPixels;
 
 void main() {
     vec3 centre = a_Model[3].xyz;
     float pixel = PixelSize(centre);
-    float growth = max(1.0, _LeastPixels * pixel / _Radius);
+    float growth = max(1.0, 0.6 + _LeastPixels * pixel / _Radius);
     vec3 world = centre + mat3(a_Model) * (a_Position * vec3(growth, growth, 1.0));
     v_Spot = a_Position.xy / _Radius;
     v_Color = vec4(Pigment(_Color.rgb), step(dot(_Color.rgb, vec3(0.30, 0.59, 0.11)), 0.60));

@@ -1,6 +1,7 @@
 #include "body/body_resources.h"
 
 #include "body/acupoints/body_optimize.h"
+#include "body/acupoints/label_renderer.h"
 #include "body/acupoints/xuewei_strategy.h"
 #include "body/controls/body_toggles.h"
 #include "body/controls/camera_quick_pos.h"
@@ -17,8 +18,6 @@ namespace {
 
 using namespace body_resources;
 
-/// Of a label in the world. Every tile of the atlas is drawn for this shape.
-constexpr Vec2 kLabelSize{0.2f, 0.08f};
 /// How many views high the figure is when the skin takes its finest and its middle level.
 constexpr float kFinestSkinFrom = 3, kMiddleSkinFrom = 1.3f;
 
@@ -29,13 +28,16 @@ std::shared_ptr<Material> Shared(const char* path) {
 std::shared_ptr<Material> LabelMaterial(const char* shader) {
     const auto material = Material::Create(shader, theme::kAccent);
     material->SetMainTexture(Resources::Require<Texture>(kNameAtlas));
-    material->SetVector("_Size", Vec4(kLabelSize, 0, 0));
     return material;
 }
 
 void RegisterMaterials() {
     Resources::Register<Material>(kSkinMaterial, [] { return Material::Create("lit"); });
-    Resources::Register<Material>(kGlassSkinMaterial, [] { return Material::Create("glass"); });
+    Resources::Register<Material>(kGlassSkinMaterial, [] {
+        const auto material = Material::Create("glass", Rgb(0xD9EEFF, 0.16f));
+        material->SetFloat("_RimPower", 1.6f);
+        return material;
+    });
     Resources::Register<Material>(kMarkerMaterial, [] { return Material::Create("marker"); });
     Resources::Register<Material>(kSelectedMarkerMaterial, [] {
         const auto material = Material::Create("marker");
@@ -64,19 +66,13 @@ void BuildBody(SceneObject& body) {
     }
 }
 
-/// The first meridian's first marker comes just before its label.
-std::shared_ptr<Mesh> MeshOfFirstPoint(int part) {
-    return Mesh::Of(
-        Resources::Require<Model>(kBodyModel)->root.children.at(0).children.at(part).mesh);
-}
-
 void BuildMarker(SceneObject& marker) {
-    marker.AddComponent<MeshRenderer>(MeshOfFirstPoint(0), Shared(kMarkerMaterial));
+    const ModelNode& any = Resources::Require<Model>(kBodyModel)->root.children.at(0).children.at(0);
+    marker.AddComponent<MeshRenderer>(Mesh::Of(any.mesh), Shared(kMarkerMaterial));
 }
 
 void BuildLabel(SceneObject& label) {
-    label.AddComponent<MeshRenderer>(MeshOfFirstPoint(1), Shared(kLabelMaterial))
-        .SetOutlined(false);
+    label.AddComponent<LabelRenderer>(Shared(kLabelMaterial));
 }
 
 void BuildLineMaterials(SceneObject& holder) {
