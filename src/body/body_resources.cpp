@@ -67,7 +67,8 @@ void BuildBody(SceneObject& body) {
 }
 
 void BuildMarker(SceneObject& marker) {
-    const ModelNode& any = Resources::Require<Model>(kBodyModel)->root.children.at(0).children.at(0);
+    const ModelNode& any =
+        Resources::Require<Model>(kBodyModel)->root.children.at(0).children.at(0);
     marker.AddComponent<MeshRenderer>(Mesh::Of(any.mesh), Shared(kMarkerMaterial));
 }
 

@@ -25,6 +25,12 @@ Rect ScreenArea(const Camera& camera) {
     return {area.x, area.y, std::max(area.width, 1.0f), std::max(area.height, 1.0f)};
 }
 
+bool DepthsAreInherited() {
+    return std::ranges::any_of(passes::LiveSet<Camera>::All(), [](const auto& entry) {
+        return entry.second->settings.clear == ClearMode::Nothing;
+    });
+}
+
 }  // namespace
 
 Ref<Camera> Camera::Main() {
@@ -121,13 +127,21 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
     pass.SetViewport(PixelViewport());
     const passes::DrawList list(*this, replacement);
 
-    pass.BeginScene(settings.clear == ClearMode::DepthOnly || settings.clear == ClearMode::Nothing);
-    ClearViewport(pass);
-    passes::DrawBatched(pass, list.Opaque());
-    Guarded([&] { after_opaque.Fire(pass); });
-    passes::DrawBatched(pass, list.Transparent());
-    Guarded([&] { after_transparent.Fire(pass); });
-    pass.EndScene();
+    const bool keeps =
+        settings.clear == ClearMode::DepthOnly || settings.clear == ClearMode::Nothing;
+    const bool idle = list.Opaque().empty() && list.Transparent().empty() && after_opaque.Empty() &&
+                      after_transparent.Empty();
+    // A camera with only canvases to show spares the picture its way through the samples and back,
+    // which costs more than the whole figure does.
+    if (!keeps || !idle || DepthsAreInherited()) {
+        pass.BeginScene(keeps);
+        ClearViewport(pass);
+        passes::DrawBatched(pass, list.Opaque());
+        Guarded([&] { after_opaque.Fire(pass); });
+        passes::DrawBatched(pass, list.Transparent());
+        Guarded([&] { after_transparent.Fire(pass); });
+        pass.EndScene();
+    }
 
     if (!replacement && Alive()) {
         passes::DrawOutlines(pass, list);

@@ -27,6 +27,8 @@ constexpr std::array<Corner, 5> kCorners{{
 
 /// What a tip adds to the size of its text, and the pointer's share of the width.
 constexpr float kTextMargin = 20, kPointerWidth = 9;
+/// What a tip of ordinary text takes up beneath its element.
+constexpr float kRoomBelow = 48;
 /// How often the queue checks that the element of the tip on show is still there, in seconds.
 constexpr float kQueueStep = 0.5f;
 
@@ -167,6 +169,12 @@ Ref<SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce) {
 }
 
 SceneObject& ShowUITipTry(UITip tip) {
+    // An operator menu stands at the foot of the screen, with no room beneath it.
+    const Ref<Canvas> canvas = Canvas::Of(*tip.attach_to);
+    if (canvas && UiRect::Of(*tip.attach_to).ScreenRect().y < kRoomBelow * canvas->ScaleFactor()) {
+        if (tip.corner == CORNER_LEFT_BOTTOM) tip.corner = CORNER_LEFT_TOP;
+        if (tip.corner == CORNER_RIGHT_BOTTOM) tip.corner = CORNER_RIGHT_TOP;
+    }
     if (const Ref<SceneObject> shown = ShowUITipCatchException(tip, false)) return *shown;
     tip.corner = kCorners.at(tip.corner).mirror;
     return ShowUITip2(tip, true);
