@@ -52,7 +52,7 @@ class HomeView : public Component {
 /// The field's docking area: a line for a search, and a box with room for the buttons for a note.
 class InputDock : public Component {
 public:
-    static constexpr Insets kHomePadding{theme::kTouchTarget, theme::kSmallGap};
+    static constexpr Insets kHomePadding{theme::kTouchTarget, kGap};
     static constexpr char kSearchHint[] = "搜索穴位";
 
     Ref<InputFieldDealer> dealer;
@@ -104,6 +104,8 @@ ui::Builder ToolSlot(ui::Builder common, std::string name, Align side, int row) 
 InputFieldDealer& BuildSearchField(ui::Builder search, ui::Builder canvas) {
     // The field has a parent to itself, so that it comes back from the dock beneath the icons.
     const ui::Builder field = search.Child("FieldHome").Fill().Field("SearchField").Fill();
+    // Opaque, or the labels of a close view would mingle with its text.
+    field.Tint(theme::kInkSunken);
     field.Pad(InputDock::kHomePadding).Hint(InputDock::kSearchHint).Aligned(Align::Center);
     constexpr Vec2 kButton{104, theme::kTouchTarget};
     const auto button = [&](const char* name, const char* label, int place) {

@@ -5,14 +5,16 @@ namespace {
 
 constexpr TextStyle kToolCaption{Font::Sans, 15, theme::kText};
 constexpr float kToolCaptionHeight = 22;
+constexpr PanelStyle kCaptionPlate{WithAlpha(theme::kInk, 0.8f), theme::kRound};
 
 ui::Builder Captioned(ui::Builder tool, std::string_view caption) {
-    tool.Fill()
-        .Text("Caption", caption, kToolCaption)
-        .Size(kToolbarWidth, kToolCaptionHeight)
-        .At(Align::Bottom, 0, -kToolCaptionHeight - 1)
-        .Get<Text>()
-        .SetShadow(theme::kScrim);
+    constexpr float kDrop = -kToolCaptionHeight - 2;
+    // Close views put pale skin behind the toolbars.
+    const ui::Builder plate = tool.Fill().Child("CaptionPlate").Panel(kCaptionPlate).PassThrough();
+    const ui::Builder text = tool.Text("Caption", caption, kToolCaption);
+    plate.Size(text.Frame().Width() + theme::kGap + 2, kToolCaptionHeight)
+        .At(Align::Bottom, 0, kDrop);
+    text.Size(kToolbarWidth, kToolCaptionHeight).At(Align::Bottom, 0, kDrop);
     return tool;
 }
 
