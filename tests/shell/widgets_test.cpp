@@ -1,4 +1,5 @@
 #include "engine/ui/ui_system.h"
+#include "shell/files/texture_helpers.h"
 #include "shell/host/switch_screen.h"
 #include "shell/shell_test.h"
 #include "shell/widgets/buttonfly.h"
@@ -150,6 +151,16 @@ TEST_F(Widgets, FullScreenScalesToTheTighterSide) {
     app.Frames();
     EXPECT_EQ(wide.Object().LocalScale(), Vec3(7.2f, 7.2f, 1));
     EXPECT_EQ(tall.Object().LocalScale(), Vec3(9.6f, 9.6f, 1));
+}
+
+TEST_F(Widgets, ACapturedScreenIsUprightAtAnySize) {
+    canvas.Child("Corner").Panel({colors::kRed}).Size(200).At(Align::BottomLeft);
+    app.Shot();
+    EXPECT_EQ(Content::Utility::CaptureScreen()->Size(), IVec2(720, 960));
+    const Picture small = Content::Utility::CaptureScreen(100)->Pixels();
+    ASSERT_EQ(IVec2(small.width, small.height), IVec2(75, 100));
+    EXPECT_EQ(small.At(5, 5), Pixel::From(colors::kRed));
+    EXPECT_NE(small.At(5, 95), Pixel::From(colors::kRed));
 }
 
 }  // namespace
