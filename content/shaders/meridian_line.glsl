@@ -1,5 +1,6 @@
 // A meridian's ridge on the skin: vertex colour times _Color. It is drawn as a pen would, of
 // much the same width from any distance.
+#pragma cull Off
 #pragma instanced _Color
 #pragma default _Color 1 1 1 1
 #pragma default _HalfWidth 0.012

@@ -34,7 +34,7 @@ std::shared_ptr<Material> LabelMaterial(const char* shader) {
 void RegisterMaterials() {
     Resources::Register<Material>(kSkinMaterial, [] { return Material::Create("lit"); });
     Resources::Register<Material>(kGlassSkinMaterial, [] {
-        const auto material = Material::Create("glass", Rgb(0xD9EEFF, 0.16f));
+        const auto material = Material::Create("glass", Rgb(0xA8DCFF, 0.17f));
         material->SetFloat("_RimPower", 1.6f);
         return material;
     });

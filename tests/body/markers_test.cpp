@@ -83,6 +83,28 @@ TEST_F(SmallBody, OnlyTheSelectedPointLeavesTheSharedLook) {
     EXPECT_FALSE(label.Block().Has("_MainTex_ST"));
 }
 
+TEST_F(SmallBody, OfTwoNamesThatCollideTheNearerOrTheSelectedStays) {
+    AddPoint("fengchi", {0, 0, 0.1f});
+    AddPoint("shangguan");
+    const auto shown = [&] {
+        app.Frames(2);
+        const auto drawn = [&](const char* label) {
+            return bool(RendererOf(label).GeometryFor(*Camera::Main()).mesh);
+        };
+        return std::pair(drawn("jingxue_dan_name_fengchi"), drawn("jingxue_dan_name_shangguan"));
+    };
+    app.Frames();
+    for (const char* label : {"jingxue_dan_name_fengchi", "jingxue_dan_name_shangguan"}) {
+        app.Find(label).SetLocalPosition({-0.1f, 0, 0});
+    }
+    camera.SetLocalPosition({0, 0, -2});
+    EXPECT_EQ(shown(), std::pair(false, false)) << "from behind";
+    controller->CameraLookAt(body, kUp);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    manager.selectXueWeiByCode("dan_shangguan", nullptr);
+    EXPECT_EQ(shown(), std::pair(false, true));
+}
+
 TEST_F(SmallBody, ReportsEachNewPointOnceAndIgnoresUnknownOnes) {
     AddPoint("fengchi", {1, 2, 3});
     app.Frames();

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/renderer.h"
 #include "input/selection/selector_manager.h"
 #include "shell/host/host_activity.h"
 #include "shell/services/tavelin_names.h"
@@ -42,6 +43,11 @@ protected:
             return ::testing::AssertionFailure() << "skin hides " << marker.Name();
         }
         return ::testing::AssertionSuccess();
+    }
+
+    static float LabelOpacity(const SceneObject& marker) {
+        const auto label = marker.Child(0).GetComponent<Renderer>()->GeometryFor(*Camera::Main());
+        return label.mesh ? glm::length(Vec3(label.model[2])) : 0;
     }
 
     /// On the figure's left thigh, where no meridian is drawn.
@@ -85,7 +91,7 @@ TEST_F(BodyJourney, EveryNameIsFramedFromOutsideTheBody) {
         ASSERT_EQ(Selected(), "jingxue_" + fields[0]);
         const SceneObject& marker = *Body().FindXuewei(fields[0]);
         EXPECT_TRUE(Framed(marker, 2)) << line;
-        EXPECT_EQ(marker.ChildCount(), 1) << line;
+        EXPECT_GT(LabelOpacity(marker), 0.99f) << line;
         EXPECT_GT(Camera::Main()->Object().Up().y, 0) << line;
     }
     EXPECT_EQ(points, 361);
@@ -177,7 +183,8 @@ TEST_F(BodyJourney, ItsButtonsComeAndGoWithTheScenePoint) {
     EXPECT_EQ(shown(), (std::array{true, true, true}));
 }
 
-TEST_F(BodyJourney, AllMarkersAndLabelsShareAFewDrawCalls) {
+TEST_F(BodyJourney, TheWholeFigureIsDrawnInAFewCallsAndFreeOfNames) {
+    EXPECT_EQ(LabelOpacity(app->Find("jingxue_renmai_zhongwan")), 0);
     app->Shot();
     EXPECT_LE(FrameStats().draw_calls, 60);
 }

@@ -12,5 +12,8 @@ vec3 Lifted(vec3 world, float distance) { return world + normalize(ToEye(world))
 // A meridian's colour as paint on skin: a little softer and warmer than the light of its flow.
 vec3 Pigment(vec3 color) {
     float grey = dot(color, vec3(0.30, 0.59, 0.11));
-    return mix(vec3(grey), color, 0.86) * 0.92 + vec3(0.06, 0.05, 0.04);
+    // Black becomes slate, or it would be lost against the backdrop behind a see-through skin.
+    float blackness = 1.0 - smoothstep(0.3, 0.5, max(color.r, max(color.g, color.b)));
+    return mix(vec3(grey), color, 0.86) * 0.92 + vec3(0.06, 0.05, 0.04) +
+           blackness * vec3(0.05, 0.11, 0.20);
 }

@@ -1,6 +1,7 @@
 #include "body/acupoints/label_renderer.h"
 
 #include "body/acupoints/optimizer.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 
 namespace atlas {
@@ -8,16 +9,39 @@ namespace {
 
 /// In the world. Every tile of the name atlas is drawn for this shape.
 constexpr Vec2 kSize{0.2f, 0.08f};
+/// The share of a tile that a name fills. Those of three characters have the wider tiles.
+constexpr Vec2 kShortName{0.62f, 0.76f}, kLongName{0.91f, 0.76f};
+constexpr float kWideTile = 0.09f;
+
 /// Its height in pixels at which it begins to show, and shows fully.
-constexpr float kFaintPixels = 10.5f, kClearPixels = 13.5f;
+constexpr float kFaintPixels = 10.5f, kClearPixels = 13;
 /// From afar it is drawn up to `kMostGrowth` times as large, towards this height.
-constexpr float kEasyPixels = 21, kMostGrowth = 1.3f;
+constexpr float kEasyPixels = 19, kMostGrowth = 1.3f;
 /// Cosines of the angle between the skin's normal and the line of sight, likewise.
-constexpr float kFaintFacing = 0.25f, kClearFacing = 0.45f;
+constexpr float kFaintFacing = 0.3f, kClearFacing = 0.42f;
+/// How far another name reaches into it, in its own heights, when it begins to yield and is gone.
+constexpr float kGrazed = 0.12f, kCovered = 0.24f;
+
 /// Labels are laid out a little closer to their markers than the selected one's plate allows.
-constexpr float kSpread = 1.1f;
+constexpr float kSpread = 1.06f;
 /// Towards the camera, in world units: far enough that no corner dips into the skin.
 constexpr float kLift = 0.25f;
+
+struct Labels {
+    std::vector<LabelRenderer*> live;
+    /// What they were last laid out for.
+    std::int64_t frame = -1;
+    Mat4 view{0};
+    int pixel_height = 0;
+};
+
+Static<Labels> g_labels;
+
+/// How far one would have to move to clear the other; negative if they are apart.
+float Penetration(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return std::min(shared.x, shared.y);
+}
 
 }  // namespace
 
@@ -26,34 +50,87 @@ LabelRenderer::LabelRenderer(std::shared_ptr<Material> material)
     SetOutlined(false);
 }
 
+void LabelRenderer::OnEnable() {
+    MeshRenderer::OnEnable();
+    g_labels->live.push_back(this);
+    g_labels->frame = -1;
+}
+
+void LabelRenderer::OnDisable() {
+    MeshRenderer::OnDisable();
+    std::erase(g_labels->live, this);
+}
+
 Bounds LabelRenderer::WorldBounds() const {
     const Vec3 centre = Object().Position();
     return {centre - kSize.x * kMostGrowth, centre + kSize.x * kMostGrowth};
 }
 
 Renderer::Geometry LabelRenderer::GeometryFor(const Camera& camera) {
+    Arrange(camera);
+    if (m_opacity <= 0) return {};
+    return {GetMesh(), Mat4(m_model[0], m_model[1], m_model[2] * m_opacity, m_model[3])};
+}
+
+void LabelRenderer::Arrange(const Camera& camera) {
+    Labels& labels = *g_labels;
+    const auto wanted =
+        std::tuple(Clock::Frame(), camera.Object().LocalToWorld(), camera.PixelHeight());
+    auto arranged = std::tie(labels.frame, labels.view, labels.pixel_height);
+    if (arranged == wanted) return;
+    arranged = wanted;
+
+    std::vector<LabelRenderer*> shown;
+    for (LabelRenderer* label : labels.live) {
+        label->Place(camera);
+        if (label->m_opacity > 0) shown.push_back(label);
+    }
+    std::ranges::stable_sort(shown, {}, &LabelRenderer::m_rank);
+    for (auto next = shown.begin(); next != shown.end(); ++next) {
+        LabelRenderer& label = **next;
+        for (const LabelRenderer* before : std::span(shown.begin(), next)) {
+            const float reach = Penetration(label.m_lettering, before->m_lettering);
+            if (reach <= 0) continue;
+            const float covered =
+                glm::smoothstep(kGrazed, kCovered, reach / label.m_lettering.height);
+            label.m_opacity *= 1 - covered * before->m_opacity;
+        }
+    }
+}
+
+void LabelRenderer::Place(const Camera& camera) {
     const Ref<SceneObject> marker = Object().Parent();
     const bool beside = marker && marker->GetComponent<Optimizer>();
     const Mat4& place = (beside ? *marker : Object()).LocalToWorld();
     const Mat4& view = camera.Object().LocalToWorld();
     const Vec3 anchor(place[3]), to_eye = Vec3(view[3]) - anchor;
-    const float depth = -glm::dot(to_eye, Vec3(view[2]));
-    if (depth <= 0) return {};
+    const Vec3 seen = -to_eye * glm::mat3(view);
+    m_opacity = 0;
+    if (seen.z <= 0) return;
 
-    const float pixels = kSize.y * camera.PixelHeight() / camera.ViewHeightAt(depth);
+    const float pixels = kSize.y * camera.PixelHeight() / camera.ViewHeightAt(seen.z);
     const float facing = glm::dot(Vec3(place[2]), Normalized(to_eye));
-    const float opacity = glm::smoothstep(kFaintPixels, kClearPixels, pixels) *
-                          glm::smoothstep(kFaintFacing, kClearFacing, facing);
-    if (opacity <= 0) return {};
+    m_opacity = glm::smoothstep(kFaintPixels, kClearPixels, pixels) *
+                glm::smoothstep(kFaintFacing, kClearFacing, facing);
+    if (m_opacity <= 0) return;
+
+    const float growth = std::clamp(kEasyPixels / pixels, 1.0f, kMostGrowth);
+    const Vec2 size = kSize * growth;
+    // Whoever faces the marker has its -X on their right.
+    const Vec2 offset =
+        beside ? Vec2(Object().LocalPosition()) * Vec2(-1, 1) * kSpread * growth : Vec2();
 
     // Brought nearer and shrunk to match, it covers the same part of the screen.
-    const float nearer = std::min(kLift / depth, 0.5f);
-    const float scale = std::clamp(kEasyPixels / pixels, 1.0f, kMostGrowth) * (1 - nearer);
-    const Vec4 right = view[0] * scale, up = view[1] * scale;
-    // Whoever faces the marker has its -X on their right.
-    const Vec3 offset = beside ? Object().LocalPosition() * kSpread : Vec3();
-    const Vec4 centre = Vec4(anchor + to_eye * nearer, 1) - right * offset.x + up * offset.y;
-    return {GetMesh(), Mat4(right * kSize.x, up * kSize.y, view[2] * opacity, centre)};
+    const float nearer = std::min(kLift / seen.z, 0.5f);
+    const Vec4 right = view[0] * (1 - nearer), up = view[1] * (1 - nearer);
+    const Vec4 centre = Vec4(anchor + to_eye * nearer, 1) + right * offset.x + up * offset.y;
+    m_model = Mat4(right * size.x, up * size.y, view[2], centre);
+
+    const bool wide = Block().GetVector("_Tilingoff").x > kWideTile;
+    const Vec2 middle = Vec2(seen) + offset, half = size * (wide ? kLongName : kShortName) / 2.0f;
+    m_lettering = Rect::FromCorners((middle - half) / seen.z, (middle + half) / seen.z);
+    // Only the selected name has its tile in this property too.
+    m_rank = Block().Has("_MainTex_ST") ? 0 : seen.z;
 }
 
 }  // namespace atlas
