@@ -7,6 +7,7 @@
 #include "app/screens/privacy_page.h"
 #include "app/screens/settings_panel.h"
 #include "body/body_resources.h"
+#include "body/organs/organ_resources.h"
 #include "engine/media/model.h"
 #include "shell/ui/shell_templates.h"
 
@@ -16,10 +17,11 @@ void RegisterTemplates() {
     RegisterShellTemplates();
     RegisterPrivacyPage();
     RegisterBodyResources();
+    RegisterOrganResources();
 }
 
 std::vector<std::function<void()>> MainScenePreloads() {
-    return {[] { Resources::Require<Model>(body_resources::kBodyModel); }};
+    return {[] { Resources::Require<Model>(body_resources::kBodyModel); }, PreloadOrgans};
 }
 
 void BuildMainScene(SceneObject& holder) {
@@ -27,6 +29,7 @@ void BuildMainScene(SceneObject& holder) {
     layout.scene.AddComponent<SceneBuilder>().OperatorMenuParent = layout.operator_menu.Object();
 
     BuildBodyScene(layout);
+    BuildOrganScene(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
 }

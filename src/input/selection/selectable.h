@@ -9,7 +9,7 @@ namespace atlas {
 /// become of the object; how that looks, and what else happens, is up to the object.
 class SelectableBase : public Component {
 public:
-    void Selected(bool show_menu) { Selected(show_menu, nullptr); }
+    virtual void Selected(bool show_menu) { Selected(show_menu, nullptr); }
     /// `from` is the object on whose behalf the selection is made; empty for a tap.
     virtual void Selected(bool show_menu, const Ref<SceneObject>& from) = 0;
     virtual void UnSelected() = 0;

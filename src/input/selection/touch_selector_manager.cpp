@@ -1,5 +1,6 @@
 #include "input/selection/touch_selector_manager.h"
 
+#include "input/selection/enclosure.h"
 #include "input/selection/selectable.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
@@ -93,7 +94,10 @@ void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, Vec2 pos,
                                                const MultiObjTurn::Selected& callback) {
     for (LayerMask group : groups) {
         bool found = false;
-        for (const RayHit& hit : ITouchSourcer::SingleTon::Instance()->GetHits(pos, group)) {
+        std::vector<RayHit> hits = ITouchSourcer::SingleTon::Instance()->GetHits(pos, group);
+        std::ranges::stable_partition(
+            hits, [](const RayHit& hit) { return !hit.object->GetComponent<Enclosure>(); });
+        for (const RayHit& hit : hits) {
             SceneObject& obj = *hit.object;
             LogInfo("检测到物体{}", obj.Name());
             if (!SelectableOf(obj)) continue;

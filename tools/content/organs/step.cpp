@@ -1,6 +1,7 @@
 #include <future>
 
 #include "content/organs/bake.h"
+#include "content/organs/portrait.h"
 #include "content/steps.h"
 #include "engine/media/model.h"
 #include "engine/media/picture.h"
@@ -58,6 +59,19 @@ void WriteOrgan(const Organ& organ, Vec3 origin, const Path& folder) {
     WritePng(folder / (organ.name + ".png"), ToPicture(baked));
 }
 
+/// An organ is shown with those named after it, as PI_YIXIAN is after PI.
+void WritePortraits(const std::string& name, const organs::Anatomy& anatomy, const Path& folder) {
+    std::vector<organs::Sitter> sitters;
+    for (const Organ& organ : anatomy.organs) {
+        if (organ.name != name && !organ.name.starts_with(name + "_")) continue;
+        sitters.push_back({ReadModel(folder / (organ.name + ".glb")).root.mesh,
+                           ReadPicture(folder / (organ.name + ".png"))});
+    }
+    const Picture portrait = organs::Portrait(sitters);
+    WritePng(folder / (name + "_portrait.png"), portrait);
+    WritePng(folder / (name + "_portrait_muted.png"), organs::Muted(portrait));
+}
+
 }  // namespace
 
 void MakeOrgans(const Places& places) {
@@ -69,6 +83,9 @@ void MakeOrgans(const Places& places) {
                                   places.package / "organs"));
     }
     for (auto& job : jobs) job.get();
+    for (const Organ& organ : anatomy.organs) {
+        WritePortraits(organ.name, anatomy, places.package / "organs");
+    }
 }
 
 }  // namespace atlas::content

@@ -1,0 +1,75 @@
+#include "body/organs/liuzhu_state_controller.h"
+
+#include "body/organs/zangfu_factory.h"
+#include "input/selection/selector_manager.h"
+#include "shell/services/singleton.h"
+
+namespace atlas {
+namespace {
+
+/// By `ZangfuType`.
+constexpr const char* kTypeNames[] = {"Dan",       "Gan",  "Fei",    "Dachang",
+                                      "Wei",       "Pi",   "Xin",    "XiaoChang",
+                                      "PangGuang", "Shen", "Xinbao", "Sanjiao"};
+
+}  // namespace
+
+/// Has the controller forget its organ when that is destroyed.
+class ZangfuLiuzhuStateController::ZangfuListener : public Component {
+public:
+    ZangfuListener(ZangfuLiuzhuStateController& controller, std::string organ)
+        : name(std::move(organ)), This(controller) {}
+
+private:
+    void OnDestroy() override {
+        if (This) This->Remove(name);
+    }
+
+    std::string name;
+    Ref<ZangfuLiuzhuStateController> This;
+};
+
+void ZangfuLiuzhuStateController::QiHua(int shiChen) {
+    const bool known = shiChen >= 0 && shiChen < std::ssize(kTypeNames);
+    const std::string name = known ? kTypeNames[shiChen] : std::to_string(shiChen);
+    LogError("Qihua {}", name);
+    ClearQi();
+    QiHua(ZangfuType(shiChen) == ZangfuType::Xinbao ? ZangFuFactory::ZANGFU_NAME_XIN : name);
+}
+
+void ZangfuLiuzhuStateController::QiHua(const std::string& name) {
+    try {
+        const Ref<SceneObject> organ = ZangFuFactory::FindOrgan(Object(), name);
+        StateOperator::Of(*organ)->SetQihua(true);
+        Singleton<ISelectorManger>::Instance()->Hilight(organ);
+        if (!mObjsQi.emplace(organ->Name(), organ).second) LogError("{} is lit already", name);
+    } catch (const std::exception& error) {
+        LogError("{} cannot be lit: {}", name, error.what());
+    }
+}
+
+void ZangfuLiuzhuStateController::ClearQi() {
+    for (const auto& [name, organ] : std::exchange(mObjsQi, {})) SwitchToNormal(organ);
+}
+
+void ZangfuLiuzhuStateController::SwitchToNormal(const Ref<SceneObject>& obj) {
+    if (!obj || !obj->GetComponent<ZangfuState::Attcher>()) return;
+    StateOperator::Of(*obj)->SetNormal();
+    Singleton<ISelectorManger>::Instance()->UnHilight(obj);
+}
+
+void ZangfuLiuzhuStateController::ListenOnCreate(SceneObject& obj, const std::string&) {
+    TryLinstenOn(obj);
+    LogError("ListenOnCreate {}", obj.Name());
+    StateOperator::Of(obj)->AddListener({this, &ZangfuLiuzhuStateController::ListenOnZangfu});
+}
+
+void ZangfuLiuzhuStateController::TryLinstenOn(SceneObject& obj) {
+    if (!obj.GetComponent<ZangfuListener>()) obj.AddComponent<ZangfuListener>(*this, obj.Name());
+}
+
+void ZangfuLiuzhuStateController::ListenOnZangfu(SceneObject& obj, int, int, int) {
+    LogError("ListenOnZangfu {}", obj.Name());
+}
+
+}  // namespace atlas

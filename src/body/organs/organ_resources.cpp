@@ -1,0 +1,124 @@
+#include "body/organs/organ_resources.h"
+
+#include "body/organs/organ_menu.h"
+#include "body/organs/picker/select_scroller.h"
+#include "body/organs/picker/show_button.h"
+#include "body/organs/zangfu_factory.h"
+#include "engine/physics/physics.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "input/selection/enclosure.h"
+#include "shell/services/tavelin_names.h"
+
+namespace atlas {
+namespace {
+
+/// An organ's qi shines in the colour of its phase.
+constexpr Color kWood = Rgb(0x2FE08A), kFire = Rgb(0xFF5A2E), kEarth = Rgb(0xFFB81F),
+                kMetal = Rgb(0xB4D2F0), kWater = Rgb(0x2E9BFF);
+
+struct Organ {
+    const char* name;
+    const char* caption;
+    Color qi;
+    /// A zone around other organs, which no look may hide.
+    bool encloses = false;
+};
+
+constexpr Organ kOrgans[] = {
+    {"GAN", "肝", kWood},         {"DAN", "胆", kWood},          {"XIN", "心", kFire},
+    {"XIAOCHANG", "小肠", kFire}, {"SHE", "舌", kFire},          {"SANJIAO", "三焦", kFire, true},
+    {"PI", "脾", kEarth},         {"PI_YIXIAN", "胰", kEarth},   {"WEI", "胃", kEarth},
+    {"ZUI", "口", kEarth},        {"JUJUEJI", "咀嚼肌", kEarth}, {"FEI", "肺", kMetal},
+    {"DACHANG", "大肠", kMetal},  {"SHEN", "肾", kWater},        {"PANGGUANG", "膀胱", kWater},
+};
+
+constexpr char kRootPath[] = "organs/Zangfu";
+/// Where an enclosing zone faces the camera.
+constexpr float kZoneOpacity = 0.24f;
+/// Zones are drawn after the organs within them, and before the glass skin around both.
+constexpr int kZoneQueue = render_queue::kTransparent - 10;
+
+std::string PathOf(const Organ& organ) {
+    return std::string("organs/") + organ.name;
+}
+
+/// The same material in each slot of the organ's mesh.
+ZangfuState::Look MakeLook(const Organ& organ, const char* shader, Color color) {
+    const auto material = Material::Create(shader, color);
+    material->SetMainTexture(Resources::Require<Texture>(PathOf(organ)));
+    if (organ.encloses) {
+        material->SetKeyword("ZONE", true);
+        material->SetBlend(kPremultipliedBlend);
+        material->SetDepthWrite(false);
+        material->SetQueue(kZoneQueue);
+    }
+    const bool two_slots = Resources::Require<Mesh>(PathOf(organ))->SlotCount() > 1;
+    return {material, two_slots ? material->Clone() : nullptr};
+}
+
+ZangfuState::Look NormalLook(const Organ& organ) {
+    return organ.encloses ? MakeLook(organ, "organ_glass", WithAlpha(colors::kWhite, kZoneOpacity))
+                          : MakeLook(organ, "organ", colors::kWhite);
+}
+
+void BuildOrgan(SceneObject& object, const Organ& organ) {
+    const ZangfuState::Look look = NormalLook(organ);
+    object.SetLayer(Layers::Named(TavelinNames::LAYER_ZANGFU));
+    auto& renderer =
+        object.AddComponent<MeshRenderer>(Resources::Require<Mesh>(PathOf(organ)), look[0]);
+    if (look[1]) renderer.AppendMaterial(look[1]);
+    object.AddComponent<MeshCollider>();
+    if (organ.encloses) object.AddComponent<Enclosure>();
+}
+
+void BuildFactory(SceneObject& holder) {
+    constexpr float kGlassOpacity = 0.1f, kGlassZoneOpacity = 0.02f;
+    auto& factory = holder.AddComponent<ZangFuFactory>();
+    factory.root_template = Templates::Load(kRootPath);
+    for (const Organ& organ : kOrgans) {
+        const float opacity = organ.encloses ? kGlassZoneOpacity : kGlassOpacity;
+        factory.assets[organ.name] = {
+            .normal = NormalLook(organ),
+            .qi = MakeLook(organ, "organ_qi", organ.qi),
+            .trans = MakeLook(organ, "organ_glass", WithAlpha(colors::kWhite, opacity)),
+            .model = Templates::Load(PathOf(organ)),
+            .sprite = LoadSprite(PathOf(organ) + "_portrait_muted"),
+            .sprite_selected = LoadSprite(PathOf(organ) + "_portrait"),
+        };
+    }
+}
+
+}  // namespace
+
+void RegisterOrganResources() {
+    for (const Organ& organ : kOrgans) {
+        Templates::Register(PathOf(organ),
+                            [&organ](SceneObject& root) { BuildOrgan(root, organ); });
+    }
+    Templates::Register(kRootPath, [](SceneObject&) {});
+    Templates::Register(ZangFuFactory::kPath, BuildFactory);
+    Templates::Register(ZangFuFactory::kListPath, BuildOrganList);
+    Templates::Register(ZangFuFactory::kCellPath, BuildOrganCell);
+    Templates::Register(kOrganMenu, BuildOrganMenu);
+}
+
+void PreloadOrgans() {
+    for (const Organ& organ : kOrgans) {
+        Resources::Require<Model>(PathOf(organ));
+        Resources::Require<Texture>(PathOf(organ));
+    }
+}
+
+void BuildOrganScene(const MainLayout& layout) {
+    layout.holder.AddChild("OrganMenus").AddComponent<FlyMenuDeorator>().menu_template =
+        Templates::Load(kOrganMenu);
+    BuildOrganPicker(layout);
+}
+
+std::string OrganCaption(const std::string& name) {
+    const auto organ = std::ranges::find(kOrgans, name, &Organ::name);
+    return organ == std::end(kOrgans) ? name : organ->caption;
+}
+
+}  // namespace atlas

@@ -1,0 +1,79 @@
+#include "body/organs/picker/show_button.h"
+
+#include "body/organs/picker/select_scroller.h"
+#include "shell/panels/valid_ui_center.h"
+#include "shell/services/settings.h"
+#include "shell/ui/ui_manager.h"
+#include "shell/ui/ui_tips.h"
+
+namespace atlas {
+namespace {
+
+constexpr float kPickerWidth = 140;
+/// Clear of the operator menu.
+constexpr float kPickerBottom = kTopBarHeight + 2 * theme::kGap;
+constexpr float kFoldSeconds = 0.2f;
+
+/// Stays upright on a parent that turns.
+class Upright : public Component {
+    void LateUpdate() override {
+        const Quat upright = glm::inverse(Object().Parent()->LocalRotation());
+        if (Object().LocalRotation() != upright) Object().SetLocalRotation(upright);
+    }
+};
+
+}  // namespace
+
+void ZangfuShowButton::Awake() {
+    rotateButton = GetComponent<RotateButton>();
+    Instantiate(*ZangFuFactory::GetZangfuSelectScroller(), panel)
+        .AddComponent<ZangFuSelectScroller>();
+    stub = panel->AddComponent<HitterAutoHide>();
+    Object().AddComponent<AutoFolder>();
+}
+
+void ZangfuShowButton::Start() {
+    using Points = IUIManager::ScenePoints;
+    const auto show = [this](bool shown) {
+        Object().SetActive(shown);
+        stub->SetShow(shown && !rotateButton->Folded());
+    };
+    Points::Register({Points::Normal, Points::CommentEdit, Points::CommentShow}, Object(),
+                     {this, [show] { show(true); }}, {this, [show] { show(false); }},
+                     {this, [this] { return Object().ActiveSelf(); }});
+    if (Settings::IsNeedShowTipSwitchZangfu()) {
+        Utility::ShowUITipAngleIdentitySeq("选择脏腑", Object(), Utility::CORNER_RIGHT_BOTTOM, 3, 2,
+                                           false);
+    }
+}
+
+void ZangfuShowButton::OnEnable() {
+    rotateButton->OnValueChangedHandler.Add(this, &ZangfuShowButton::fold);
+}
+
+void ZangfuShowButton::OnDisable() {
+    rotateButton->OnValueChangedHandler.Remove(this, &ZangfuShowButton::fold);
+}
+
+void ZangfuShowButton::fold(bool isfolded) {
+    Settings::SetIsNeedShowTipSwitchZangfu(false);
+    stub->SetShow(!isfolded);
+}
+
+void BuildOrganPicker(const MainLayout& layout) {
+    const ui::Builder panel = layout.common.Child("OrganPicker").Panel().Hidden();
+    panel.Width(kPickerWidth).At(Align::Left, kToolbarWidth).FillY(kTopBarHeight, kPickerBottom);
+
+    // Only the little arrow on the rim is seen to turn.
+    const ui::Builder button = ToolButton(layout.organs, "OrgansButton", "organs", "脏腑");
+    const ui::Builder face = button.Child("Face").Fill().With<Upright>();
+    for (const char* part : {"Icon", "Caption"}) {
+        button.Part(part).Object().SetParent(face.Object(), Keep::Local);
+    }
+    button.Icon("Arrow", "chevron_right").Size(14).At(Align::Right, -1).Tint(theme::kGold);
+    button.Get<Button>().SetDimsWhenDisabled(false);
+    button.Add<RotateButton>().second = kFoldSeconds;
+    button.Add<ZangfuShowButton>().panel = panel.Object();
+}
+
+}  // namespace atlas
