@@ -21,7 +21,8 @@ protected:
 
     static Camera& AddCamera(std::string name, float depth) {
         return SceneObject::Create(std::move(name))
-            .AddComponent<Camera>(CameraSettings{.orthographic = true, .depth = depth});
+            .AddComponent<Camera>(CameraSettings{
+                .orthographic = true, .depth = depth, .clear = ClearMode::DepthOnly});
     }
 
     SceneObject& scene = SceneObject::Create("Scene");
