@@ -9,7 +9,8 @@
 namespace atlas::engine {
 namespace {
 
-constexpr float kPinchPerNotch = 1.15f;
+/// About what two fingers spread in one frame.
+constexpr float kPinchPerNotch = 1.03f;
 constexpr float kTwistDegreesPerPixel = 0.3f;
 
 using Phase = PointerChange::Phase;
@@ -75,7 +76,7 @@ public:
 
         m_step.position = m_state.mouse;
         // Linear in the notches, so that rolling back undoes rolling forward.
-        m_step.scale = 1 + (kPinchPerNotch - 1) * std::clamp(m_state.wheel, -6.0f, 6.0f);
+        m_step.scale = 1 + (kPinchPerNotch - 1) * std::clamp(m_state.wheel, -20.0f, 20.0f);
         if (m_step.delta != Vec2() || m_step.twist != 0 || m_state.wheel != 0) {
             Guarded([&] { m_state.mouse_transformed.Fire(m_step); });
         }
