@@ -1,0 +1,28 @@
+// The flow's head, on a quad that it turns to the camera: a bright bead in a breathing halo.
+#pragma queue Transparent 101
+#include "include/qi"
+
+// From the middle, 1 at the halo's edge.
+varying vec2 v_Offset;
+varying float v_Breath;
+
+#ifdef VERTEX
+void main() {
+    vec3 centre = a_Model[3].xyz;
+    vec2 corner = a_Position.xy * length(a_Model[0].xyz) * Nearness(centre);
+    v_Offset = a_Position.xy * 2.0;
+    v_Breath = 0.85 + 0.15 * sin(u_Time * 4.0);
+    gl_Position = ToClip(Lifted(centre) + vec3(corner, 0.0) * mat3(u_View));
+}
+#else
+void main() {
+    float inside = max(1.0 - length(v_Offset), 0.0);
+    float halo = inside * inside * inside * v_Breath;
+    float bead = smoothstep(0.80, 0.90, inside);
+    // Four fine rays.
+    vec2 rays = max(1.0 - abs(v_Offset) * 16.0, 0.0);
+    float glint = (rays.x + rays.y) * inside * inside * 0.45 * v_Breath;
+    vec3 light = vec3(1.0, 0.70, 0.26) * halo * 1.25 + vec3(1.0, 0.95, 0.82) * (bead + glint);
+    o_Color = vec4(light, max(0.6 * halo, bead));
+}
+#endif

@@ -1,0 +1,142 @@
+#include "meridian/dial/dial_face.h"
+
+#include "engine/core/text.h"
+#include "meridian/dial/luopan_launchers.h"
+#include "meridian/dial/luopan_workers.h"
+
+namespace atlas {
+namespace {
+
+using ShiChen = LuopanSwitcher::ShiChen;
+
+// In canvas units, which are also those of the drawings in content/art/dial.
+constexpr float kInnerSize = 300, kCenterSize = 56;
+constexpr Vec2 kHandSize{160, 20}, kSecondHandSize{96, 12};
+/// A period's sector lies between two radii.
+constexpr float kSectorFrom = 70, kSectorTo = 150, kSectorWidth = 80;
+constexpr float kBranchRadius = 92, kMeridianRadius = 119, kHoursRadius = 140;
+constexpr TextStyle kBranch{Font::Kai, 29, theme::kPaperInk};
+constexpr TextStyle kMeridian{Font::Kai, 17, theme::kPaperInk};
+constexpr TextStyle kHours{Font::Sans, 13, theme::kPaperInk};
+
+struct Inscription {
+    const char *branch, *meridian;
+};
+constexpr std::array<Inscription, LuopanSwitcher::kPeriods> kInscriptions{{
+    {"子", "胆经"},
+    {"丑", "肝经"},
+    {"寅", "肺经"},
+    {"卯", "大肠经"},
+    {"辰", "胃经"},
+    {"巳", "脾经"},
+    {"午", "心经"},
+    {"未", "小肠经"},
+    {"申", "膀胱经"},
+    {"酉", "肾经"},
+    {"戌", "心包经"},
+    {"亥", "三焦经"},
+}};
+
+/// Reports its clicks to the dial as those of `part`.
+class DialClick : public Component {
+public:
+    DialClick(LuopanSwitcher& dial, SceneObject& part) : m_dial(dial), m_part(part) {}
+
+private:
+    void Awake() override {
+        GetComponent<Button>()->clicked.Add(this, [this] { m_dial->OnChildClick(*m_part); });
+    }
+
+    Ref<LuopanSwitcher> m_dial;
+    Ref<SceneObject> m_part;
+};
+
+/// A sector of the inner ring, whose own face shows only under the pointer. It keeps its
+/// inscriptions readable: pale while it is lit, and the right way up however the dial is turned.
+class PeriodButton : public Button {
+public:
+    Sprite lit_ring;
+
+private:
+    void ShowState() override {
+        Button::ShowState();
+        Face()->SetAlpha(Clamp01(2 * Face()->Wash().a));
+    }
+    void LateUpdate() override {
+        const bool lit = Object().Parent()->GetComponent<Image>()->GetSprite() == lit_ring;
+        const bool hanging = Object().Up().y < -0.1f;
+        if (m_shown == std::pair(lit, hanging)) return;
+        m_shown = {lit, hanging};
+        for (const Ref<Text>& text : Object().GetComponentsInChildren<Text>()) {
+            text->SetColor(lit ? theme::kPaper : theme::kPaperInk);
+            text->Object().SetLocalRotation(Euler(0, 0, hanging ? 180 : 0));
+        }
+    }
+
+    std::pair<bool, bool> m_shown;
+};
+
+std::string ArtPath(std::string_view name) {
+    return "dial/" + ToLowerAscii(name);
+}
+
+void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Sprite& lit_ring) {
+    constexpr float kMiddle = (kSectorFrom + kSectorTo) / 2;
+    const Quat turn = Euler(0, 0, -LuopanWorker::kPeriodDegrees * period);
+    const Vec3 place = turn * kUp * kMiddle;
+    const ui::Builder sector = inner.Child(LuopanSwitcher::m_shichenNames[period]);
+    sector.Size(kSectorWidth, kSectorTo - kSectorFrom).At(Align::Center, place.x, place.y);
+    sector.Sprite(ArtPath("sector")).Tint(WithAlpha(theme::kGold, 0));
+    sector.Object().SetLocalRotation(turn);
+    sector.Get<Image>().SetAlphaHitThreshold(0.5f);
+    sector.Add<PeriodButton>().lit_ring = lit_ring;
+    sector.Add<DialClick>(dial, sector.Object());
+
+    const auto inscribe = [&](const char* name, std::string_view text, const TextStyle& style,
+                              float radius) {
+        sector.Text(name, text, style).At(Align::Center, 0, radius - kMiddle);
+    };
+    inscribe("Branch", kInscriptions[period].branch, kBranch, kBranchRadius);
+    inscribe("Meridian", kInscriptions[period].meridian, kMeridian, kMeridianRadius);
+    inscribe("Hours", fmt::format("{}–{}时", (2 * period + 23) % 24, 2 * period + 1), kHours,
+             kHoursRadius);
+}
+
+}  // namespace
+
+LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
+    auto& switcher = dial.Size(kDialSize).Add<LuopanSwitcher>();
+    const ui::Builder body = dial.Child("DialBody").Fill().Hidden();
+    const auto ring = [&](const char* name, std::string_view art, float size) {
+        const ui::Builder part = body.Child(name).Size(size).Sprite(ArtPath(art)).Clickable();
+        part.Add<DialClick>(switcher, part.Object());
+        return part;
+    };
+    const auto hand = [&](const char* name, std::string_view art, Vec2 size) {
+        return body.Child(name).Size(size.x, size.y).Sprite(ArtPath(art)).PassThrough();
+    };
+
+    auto& worker = body.Add<LuopanWorkerHilight>();
+    switcher.m_big = body.Object();
+    switcher.m_outter = ring("DialOuter", "outer", kDialSize).With<LuopanOutterWorker>().Object();
+    const ui::Builder inner = ring("DialInner", "inner", kInnerSize);
+    switcher.m_inner = worker.m_luopanInner = inner.Object();
+    for (int period = 0; period < LuopanSwitcher::kPeriods; ++period) {
+        worker.m_Images[period] =
+            LoadSprite(ArtPath(std::string("lit_") + LuopanSwitcher::m_shichenNames[period]));
+        BuildPeriod(inner, switcher, period, worker.m_Images[period]);
+    }
+    worker.m_shiChenSecond =
+        hand("DialSecond", "second_hand", kSecondHandSize).With<SecondRun>().Object();
+    worker.m_shiChenHand = hand("DialHand", "hand", kHandSize).Object();
+    switcher.m_center = ring("DialCenter", "center", kCenterSize).Object();
+
+    const ui::Builder closed = dial.IconButton("DialClosed", "dial").Hidden();
+    switcher.m_breiva = closed.Object();
+    closed.Add<DialClick>(switcher, closed.Object());
+    opener.Add<DialClick>(switcher, closed.Object());
+    opener.Add<luopanProxy>().luopan = switcher;
+    return switcher;
+}
+
+}  // namespace atlas

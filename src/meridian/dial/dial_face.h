@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/builder.h"
+#include "meridian/dial/luopan_switcher.h"
+
+namespace atlas {
+
+/// The side of the open dial with its shadow, in canvas units.
+inline constexpr float kDialSize = 364;
+
+/// Builds the dial, closed, on a dormant object. `opener` is the toolbar's button for it.
+LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener);
+
+}  // namespace atlas

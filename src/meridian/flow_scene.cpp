@@ -1,0 +1,119 @@
+#include "meridian/flow_scene.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/model_objects.h"
+#include "meridian/dial/dial_face.h"
+#include "meridian/view/ellipse_rotate.h"
+#include "shell/ui/main_layout.h"
+
+namespace atlas {
+namespace {
+
+using theme::kGap, theme::kMargin;
+
+// In canvas units. Upright, the card stops short of the two buttons at the top right.
+constexpr float kUprightCardWidth = Canvas::kShortSide - 2 * kMargin - 2 * (theme::kIconButtonSize + kGap);
+constexpr float kUprightInset = 188, kLevelInset = 264;
+constexpr float kCaptionsHeight = kUprightInset;
+constexpr TextStyle kPointName{Font::Kai, 52, theme::kText};
+/// Close enough for the names beside the points to be read.
+constexpr float kInsetFieldOfView = 38;
+
+/// Keeps the card and the dial off the middle of the screen, where the flag is: above and below it
+/// in an upright window, to its left and right in a wide one. Also gives the see camera a picture
+/// of just the size at which it is shown.
+class FlowLayout : public Component {
+public:
+    Ref<SceneObject> card, inset, captions;
+    Ref<Camera> camera;
+
+private:
+    void Start() override {
+        Arrange();
+        Screen::Resized().Add(this, &FlowLayout::Arrange);
+    }
+
+    void Arrange() {
+        const IVec2 screen = Screen::Size();
+        const bool wide = screen.x > screen.y;
+        const float side = wide ? kLevelInset : kUprightInset;
+        ui::Builder(*inset).Size(side).At(Align::TopLeft, kGap, kGap);
+        if (wide) {
+            ui::Builder(*card).Size(side + 2 * kGap, side + kCaptionsHeight + 4 * kGap);
+            ui::Builder(*captions).Fill({kMargin, side + 2 * kGap, kMargin, kGap});
+        } else {
+            ui::Builder(*card).Size(kUprightCardWidth, side + 2 * kGap);
+            ui::Builder(*captions).Fill({side + kGap + theme::kPadding, kGap, kMargin, kGap});
+        }
+
+        const float pixels_per_unit = std::min(screen.x, screen.y) / Canvas::kShortSide;
+        const int pixels = static_cast<int>(std::lround(side * pixels_per_unit));
+        camera->settings.target = std::make_shared<RenderTexture>(
+            pixels, pixels, RenderTextureOptions{.anti_aliased = true});
+        inset->GetComponent<Image>()->SetSprite(camera->settings.target);
+    }
+};
+
+SceneObject& BuildSeeObject(SceneObject& holder) {
+    SceneObject& landmarks = holder.AddChild("OrbitLandmarks");
+    BuildModel(landmarks, "models/orbit_landmarks");
+
+    SceneObject& object = holder.AddChild("ObjectSee");
+    auto& orbit = object.AddComponent<EllipseRotate>();
+    orbit.SetEnabled(false);
+    orbit.baihui = landmarks.FindChild("baihui");
+    orbit.yongquan = landmarks.FindChild("yongquan");
+    orbit.shanzhong = landmarks.FindChild("shanzhong");
+    orbit.zhiyang = landmarks.FindChild("zhiyang");
+    orbit.zhongchong = landmarks.FindChild("zhongchong");
+    return object;
+}
+
+Camera& BuildSeeCamera(SceneObject& holder) {
+    auto& camera = holder.AddChild(UIStateManager::kCameraSee).AddComponent<Camera>();
+    camera.settings = {.field_of_view = kInsetFieldOfView,
+                       .near_clip = 0.1f,
+                       .far_clip = 30,
+                       .depth = 1,
+                       .culling_mask = ~Layers::Bit(Layers::kUI)};
+    camera.SetEnabled(false);
+    return camera;
+}
+
+Text& Caption(ui::Builder captions, const char* name, const TextStyle& style, float height) {
+    return captions.Text(name, "", style).Height(height).Aligned(Align::Left).Get<Text>();
+}
+
+}  // namespace
+
+FlowScene BuildFlowScene(const MainLayout& layout) {
+    FlowScene flow;
+    flow.view.objsee = BuildSeeObject(layout.holder);
+    flow.view.camerasee = BuildSeeCamera(layout.holder);
+
+    const ui::Builder views = layout.views.Child("Flow").Fill();
+    const ui::Builder card = views.Child("FlowCard").Panel().At(Align::TopLeft, kMargin, kMargin);
+    const ui::Builder inset = card.Hidden().Child("FlowInset");
+    inset.Panel({colors::kWhite, theme::kControlRadius, theme::kFaintLine});
+    const ui::Builder captions = card.Child("FlowCaptions").Column(theme::kSmallGap);
+    flow.view.jingluo = Caption(captions, "MeridianCaption", theme::kHeading, 32);
+    flow.view.xuewei = Caption(captions, "PointCaption", kPointName, 62);
+    captions.Rule();
+    flow.view.function = Caption(captions, "FunctionCaption", theme::kBody, 74);
+
+    const ui::Builder dial = views.Child("Dial").At(Align::BottomRight, theme::kSmallGap, theme::kSmallGap);
+    flow.dial = BuildDial(dial, ToolButton(layout.dial, "DialButton", "dial", "流注"));
+
+    auto& arranger = views.Add<FlowLayout>();
+    arranger.card = card.Object();
+    arranger.inset = inset.Object();
+    arranger.captions = captions.Object();
+    arranger.camera = flow.view.camerasee;
+
+    flow.ui_state = views.Add<UIStateManager>();
+    flow.ui_state->m_LiuZhuUI = card.Object();
+    flow.ui_state->m_common = layout.common.Object();
+    return flow;
+}
+
+}  // namespace atlas

@@ -1,0 +1,39 @@
+#include "meridian/ui_state_manager.h"
+
+#include "body/skin/select_body.h"
+#include "meridian/luopan_looper.h"
+
+namespace atlas {
+
+void UIStateManager::Start() {
+    m_CameraSee = SceneObject::Find(kCameraSee);
+    m_CameraSee->SetActive(false);
+    m_looper->OnLoopStartHandlers.Add(this, &UIStateManager::ShowLiuZhu);
+    m_looper->OnLoopEndHandlers.Add(this, &UIStateManager::ShowCommon);
+}
+
+void UIStateManager::ShowLiuZhu() {
+    m_CameraSee->SetActive(true);
+    switchState(liuzhu);
+}
+
+void UIStateManager::ShowCommon() {
+    m_CameraSee->SetActive(false);
+    switchState(common);
+}
+
+void UIStateManager::switchState(State state) {
+    if (std::exchange(m_state, state) == state) return;
+    m_LiuZhuUI->SetActive(state == liuzhu);
+    m_common->SetActive(state == common);
+    if (state == common) return m_BodySelector->SetTransparent(m_isBodyTransparent);
+    m_isBodyTransparent = m_BodySelector->Transparent();
+    if (!m_isBodyTransparent) m_BodySelector->SetTransparent(true);
+}
+
+void UIStateShuPing::switchState(State state) {
+    if (state != m_state) m_additionPane->SetActive(state == common);
+    UIStateManager::switchState(state);
+}
+
+}  // namespace atlas

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace atlas {
+
+class JingLuoLuopanLooper;
+class SelectBody;
+
+/// For as long as the dial is open: the flow's UI in place of the common one, the see camera on,
+/// and the skin transparent.
+class UIStateManager : public Component {
+public:
+    enum State { common, liuzhu };
+
+    /// The see camera's object, which has to be active when this component starts.
+    static constexpr char kCameraSee[] = "CameraSee";
+
+    Ref<SceneObject> m_LiuZhuUI, m_common;
+    Ref<JingLuoLuopanLooper> m_looper;
+    Ref<SelectBody> m_BodySelector;
+
+    void ShowLiuZhu();
+    void ShowCommon();
+
+protected:
+    virtual void switchState(State state);
+
+    State m_state = common;
+
+private:
+    void Start() override;
+
+    Ref<SceneObject> m_CameraSee;
+    bool m_isBodyTransparent = false;
+};
+
+/// For a layout that has one more pane to hide during the flow.
+class UIStateShuPing : public UIStateManager {
+public:
+    Ref<SceneObject> m_additionPane;
+
+private:
+    void switchState(State state) override;
+};
+
+}  // namespace atlas
