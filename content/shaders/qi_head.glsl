@@ -1,4 +1,4 @@
-// The flow's head, on a quad that it turns to the camera: a bright bead in a breathing halo.
+// The flow's head, on a quad: a bright bead in a breathing halo.
 #pragma queue Transparent 101
 #include "include/qi"
 
@@ -8,11 +8,9 @@ varying float v_Breath;
 
 #ifdef VERTEX
 void main() {
-    vec3 centre = a_Model[3].xyz;
-    vec2 corner = a_Position.xy * length(a_Model[0].xyz) * Nearness(centre);
     v_Offset = a_Position.xy * 2.0;
     v_Breath = 0.85 + 0.15 * sin(u_Time * 4.0);
-    gl_Position = ToClip(Lifted(centre) + vec3(corner, 0.0) * mat3(u_View));
+    gl_Position = ToClip(Lifted(WorldPosition()));
 }
 #else
 void main() {

@@ -9,17 +9,16 @@ varying vec2 v_Place;
 
 #ifdef VERTEX
 void main() {
-    vec3 world = WorldPosition();
     float pulse = 0.5 + 0.5 * sin(a_Uv.x * 26.0 + u_Time * 4.0);
     v_Color = a_Color * vec4(1.0, 1.0, 1.0, 1.0 - 0.25 * pulse * min(a_Uv.x * 5.0, 1.0));
-    v_Place = vec2((a_Uv.y * 2.0 - 1.0) / Nearness(world), a_Uv.x);
-    gl_Position = ToClip(Lifted(world));
+    v_Place = vec2(a_Uv.y * 2.0 - 1.0, a_Uv.x);
+    gl_Position = ToClip(Lifted(WorldPosition()));
 }
 #else
 void main() {
     float inside = max(1.0 - abs(v_Place.x), 0.0);
     float thread = smoothstep(0.70, 0.90, inside);
-    float alpha = (0.62 * inside * inside + 0.38 * thread) * v_Color.a;
+    float alpha = (0.72 * inside * inside + 0.34 * thread) * v_Color.a;
     vec3 color = mix(v_Color.rgb, vec3(1.0, 0.98, 0.90), thread * (0.8 - 0.8 * v_Place.y));
     o_Color = vec4(color * alpha, alpha * 0.8);
 }

@@ -10,6 +10,8 @@
 #include "engine/render/renderer.h"
 #include "input/menu/select_panel.h"
 #include "input/selection/touch_selector_manager.h"
+#include "meridian/looper/looper_factory.h"
+#include "meridian/luopan_looper.h"
 #include "shell/services/tavelin_names.h"
 
 namespace atlas {
@@ -30,9 +32,11 @@ void BodyBuilder::Awake() {
         LogError("m_switchTransparent uninitialized");
     }
     SelectBody& selector = MakeSkinSelectable(skin);
+    m_uiStateManager->m_BodySelector = selector;
 
     // The optimiser has to start first: the manager works on the markers that it puts in place.
     AddOptimizer();
+    AddFlow();
     auto& manager = Body->AddComponent<BodyManager1>();
     manager.SetBodySeletor(selector);
     VoiceIput->manager = manager;
@@ -93,6 +97,18 @@ void BodyBuilder::AddOptimizer() {
     optimizer.XueWeiIndex = XueWeiIndex;
 }
 
+void BodyBuilder::AddFlow() {
+    JinLuoLooperFactory::GIntance().InitObserver(
+        {m_ObjectSee, m_CamerSee, m_jingluosee, m_xueweisee, m_functionsee, Dict});
+    auto& looper = Body->AddComponent<JingLuoLuopanLooper>();
+    looper.m_luopanSwitcher = m_luopanSwitcher;
+    m_uiStateManager->m_looper = looper;
+    // The loopers live on the figure: while that is switched off, nothing would flow.
+    looper.OnLoopStartHandlers.Add(this, [this] {
+        if (m_body_switcher) m_body_switcher->GetComponent<Toggle>()->SetOn(true);
+    });
+}
+
 BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     using namespace body_resources;
     SceneObject& names = layout.holder.AddChild("Dictionary");
@@ -116,6 +132,15 @@ BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     builder.m_body_switcher =
         ToolToggle(layout.skin, "SkinToggle", "skin", "皮肤").Add<SwitchBody>();
     builder.VoiceIput = layout.voice_button.Object().AddComponent<CallVoiceInput>();
+
+    const FlowScene flow = BuildFlowScene(layout);
+    builder.m_CamerSee = flow.view.camerasee;
+    builder.m_ObjectSee = flow.view.objsee;
+    builder.m_jingluosee = flow.view.jingluo;
+    builder.m_xueweisee = flow.view.xuewei;
+    builder.m_functionsee = flow.view.function;
+    builder.m_luopanSwitcher = flow.dial;
+    builder.m_uiStateManager = flow.ui_state;
     return builder;
 }
 

@@ -3,6 +3,7 @@
 #include "body/controls/body_toggles.h"
 #include "body/controls/call_voice_input.h"
 #include "engine/render/material.h"
+#include "meridian/flow_scene.h"
 #include "shell/ui/main_layout.h"
 
 namespace atlas {
@@ -12,6 +13,11 @@ namespace atlas {
 /// required.
 class BodyBuilder : public Component {
 public:
+    Ref<Camera> m_CamerSee;
+    Ref<SceneObject> m_ObjectSee;
+    Ref<Text> m_jingluosee, m_xueweisee, m_functionsee;
+    Ref<LuopanSwitcher> m_luopanSwitcher;
+    Ref<UIStateManager> m_uiStateManager;
     Ref<SceneObject> BodyPrefab, nameOrg, meshOrg, body_select_panel_prefab;
     std::shared_ptr<Material> material, noOptMaterial, nameMaterial, noOptnameMaterial;
     std::shared_ptr<Material> m_transparentMatreial, m_opaueMaterial;
@@ -30,9 +36,10 @@ private:
     void MakeMeridiansSelectable();
     SelectBody& MakeSkinSelectable(SceneObject& skin);
     void AddOptimizer();
+    void AddFlow();
 };
 
-/// Puts the dictionaries, the assembly and the body's buttons into the main scene.
+/// Puts the dictionaries, the assembly, the body's buttons and the flow into the main scene.
 BodyBuilder& BuildBodyScene(const MainLayout& layout);
 
 }  // namespace atlas

@@ -9,6 +9,7 @@
 #include "body/body_resources.h"
 #include "body/organs/organ_resources.h"
 #include "engine/media/model.h"
+#include "meridian/looper/flags.h"
 #include "shell/ui/shell_templates.h"
 
 namespace atlas {
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     RegisterPrivacyPage();
     RegisterBodyResources();
     RegisterOrganResources();
+    RegisterFlagTemplates();
 }
 
 std::vector<std::function<void()>> MainScenePreloads() {

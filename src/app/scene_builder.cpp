@@ -6,6 +6,7 @@
 #include "input/menu/select_ui_manager.h"
 #include "input/touch/touch_grade_setting.h"
 #include "input/touch/touch_sourcer.h"
+#include "meridian/luopan_looper.h"
 #include "script/functions/instruction_set_factory.h"
 #include "shell/files/resource_copy.h"
 #include "shell/services/tavelin_names.h"
@@ -62,7 +63,15 @@ void SceneBuilder::Start() {
 }
 
 void SceneBuilder::SetUpReturnButton() {
+    m_looper = SceneObject::FindOfType<JingLuoLuopanLooper>();
     retBtn = SceneObject::Find("retBtn")->AddComponent<RetButton>();
+    const RetCommd step_down(this, &SceneBuilder::LooperClosebtn);
+    m_looper->OnLoopStartHandlers.Add(this, [this, step_down] { retBtn->Push(step_down); });
+    m_looper->OnLoopEndHandlers.Add(this, [this, step_down] { retBtn->Clear(step_down); });
+}
+
+void SceneBuilder::LooperClosebtn() {
+    m_looper->LoopDown();
 }
 
 void SceneBuilder::ClearTo(const RetCommd& func) {

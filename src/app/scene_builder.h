@@ -4,6 +4,8 @@
 
 namespace atlas {
 
+class JingLuoLuopanLooper;
+
 /// The main scene's composition root, on the object "Scene". It installs the shared services and
 /// the input chain when it wakes, wires the scene's buttons when it starts, and is itself the way
 /// to the return button.
@@ -25,11 +27,14 @@ private:
     void Awake() override;
     void Start() override;
     void SetUpReturnButton();
+    /// The return command of the meridian flow.
+    void LooperClosebtn();
     /// Copies the shipped notes, unless the user has a notes folder.
     static void CopyPreDrawedGraffiti();
 
     static inline Static<Ref<SceneBuilder>> gInstance;
 
+    Ref<JingLuoLuopanLooper> m_looper;
     Ref<RetButton> retBtn;
 };
 

@@ -24,7 +24,7 @@ constexpr float kInsetFieldOfView = 38;
 /// of just the size at which it is shown.
 class FlowLayout : public Component {
 public:
-    Ref<SceneObject> card, inset, captions;
+    Ref<SceneObject> card, inset, captions, dial;
     Ref<Camera> camera;
 
 private:
@@ -41,15 +41,18 @@ private:
         if (wide) {
             ui::Builder(*card).Size(side + 2 * kGap, side + kCaptionsHeight + 4 * kGap);
             ui::Builder(*captions).Fill({kMargin, side + 2 * kGap, kMargin, kGap});
+            ui::Builder(*dial).At(Align::BottomRight, kGap, kGap);
         } else {
             ui::Builder(*card).Size(kUprightCardWidth, side + 2 * kGap);
             ui::Builder(*captions).Fill({side + kGap + theme::kPadding, kGap, kMargin, kGap});
+            // Seen from the front, the figure is to the right of its meridians. The return button
+            // fits into the corner that the dial leaves.
+            ui::Builder(*dial).At(Align::BottomLeft, kMargin, kMargin);
         }
 
         const float pixels_per_unit = std::min(screen.x, screen.y) / Canvas::kShortSide;
         const int pixels = static_cast<int>(std::lround(side * pixels_per_unit));
-        camera->settings.target = std::make_shared<RenderTexture>(
-            pixels, pixels, RenderTextureOptions{.anti_aliased = true});
+        camera->settings.target = std::make_shared<RenderTexture>(pixels, pixels);
         inset->GetComponent<Image>()->SetSprite(camera->settings.target);
     }
 };
@@ -101,13 +104,14 @@ FlowScene BuildFlowScene(const MainLayout& layout) {
     captions.Rule();
     flow.view.function = Caption(captions, "FunctionCaption", theme::kBody, 74);
 
-    const ui::Builder dial = views.Child("Dial").At(Align::BottomRight, theme::kSmallGap, theme::kSmallGap);
+    const ui::Builder dial = views.Child("Dial");
     flow.dial = BuildDial(dial, ToolButton(layout.dial, "DialButton", "dial", "流注"));
 
     auto& arranger = views.Add<FlowLayout>();
     arranger.card = card.Object();
     arranger.inset = inset.Object();
     arranger.captions = captions.Object();
+    arranger.dial = dial.Object();
     arranger.camera = flow.view.camerasee;
 
     flow.ui_state = views.Add<UIStateManager>();

@@ -2,6 +2,18 @@
 #include "engine/core/process.h"
 
 namespace atlas::content {
+namespace {
+
+/// A drawing may use parts of its neighbours, so a change to any of them counts.
+bool UpToDate(const Path& picture, const Path& drawings) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(picture)) return false;
+    return std::ranges::all_of(fs::directory_iterator(drawings), [&](const auto& drawing) {
+        return drawing.last_write_time() < fs::last_write_time(picture);
+    });
+}
+
+}  // namespace
 
 void MakeArt(const Places& places) {
     constexpr double kTimeLimitSeconds = 120;
@@ -9,10 +21,7 @@ void MakeArt(const Places& places) {
         if (file.extension() != ".svg") continue;
         const Path drawing = places.content / "art" / file;
         const Path picture = (places.package / file).replace_extension(".png");
-        if (std::filesystem::exists(picture) &&
-            std::filesystem::last_write_time(picture) > std::filesystem::last_write_time(drawing)) {
-            continue;
-        }
+        if (UpToDate(picture, drawing.parent_path())) continue;
         const ProcessResult png = RunProcess({"rsvg-convert", drawing}, kTimeLimitSeconds);
         if (png.exit_code != 0) throw FileError(drawing, "could not be drawn");
         WriteFileAtomically(picture, png.output);

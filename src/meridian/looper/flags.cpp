@@ -1,6 +1,7 @@
 #include "meridian/looper/flags.h"
 
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/ribbon_renderer.h"
 #include "engine/scene/resources.h"
 #include "shell/services/tavelin_names.h"
@@ -8,27 +9,50 @@
 namespace atlas {
 namespace {
 
-// In world units, as seen from afar; the shaders shrink both for a near camera.
-constexpr float kHeadSize = 1.5f, kTrailWidth = 0.42f;
+// In world units, as seen from `kFullSizeDistance` or further.
+constexpr float kHeadSize = 1.5f, kTrailWidth = 0.5f;
+constexpr float kFullSizeDistance = 18;
 constexpr float kTrailSpacing = 0.04f;
 constexpr float kTrailSeconds = 16;
 /// More than a flag covers in the longest frame, so that none can step over it.
 constexpr float kSublineRadius = 0.05f;
 
+/// The glow shrinks as a camera comes near, so that it does not drown a close view.
+float GlowScale(const Component& glow, const Camera& camera) {
+    constexpr float kSmallest = 0.13f;
+    const float distance = Distance(glow.Object().Position(), camera.Object().Position());
+    return Lerp(kSmallest, 1.0f, distance / kFullSizeDistance);
+}
+
+class QiTrail : public TrailRenderer {
+    Geometry GeometryFor(const Camera& camera) override {
+        const float width = kTrailWidth * GlowScale(*this, camera);
+        SetWidth(width, width / 2);
+        return TrailRenderer::GeometryFor(camera);
+    }
+};
+
+/// A quad that faces each camera.
+class QiHead : public Renderer {
+    Bounds WorldBounds() const override {
+        return {Object().Position() - kHeadSize / 2, Object().Position() + kHeadSize / 2};
+    }
+    Geometry GeometryFor(const Camera& camera) override {
+        return {Mesh::Quad(), Compose(Object().Position(), camera.Object().Rotation(),
+                                      Vec3(kHeadSize * GlowScale(*this, camera)))};
+    }
+};
+
 void BuildLoopFlag(SceneObject& flag) {
-    auto& trail = flag.AddComponent<TrailRenderer>();
+    auto& trail = flag.AddComponent<QiTrail>();
     trail.SetSharedMaterial(Material::Create("qi_trail"));
-    trail.SetWidth(kTrailWidth, kTrailWidth * 0.45f);
     trail.SetLifetime(kTrailSeconds);
     trail.SetSpacing(kTrailSpacing);
     trail.SetColors({{{0, Rgb(0xFFD66B)},
                       {0.35f, Rgb(0xFFB23E, 0.95f)},
                       {0.75f, Rgb(0xF2702E, 0.65f)},
                       {1, Rgb(0xC8452F, 0)}}});
-
-    SceneObject& head = flag.AddChild("Head");
-    head.SetLocalScale(Vec3(kHeadSize));
-    head.AddComponent<MeshRenderer>(Mesh::Quad(), Material::Create("qi_head"));
+    flag.AddComponent<QiHead>().SetSharedMaterial(Material::Create("qi_head"));
 }
 
 void BuildSublineCollider(SceneObject& trigger) {

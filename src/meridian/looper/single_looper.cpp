@@ -76,7 +76,7 @@ void JinLuoSingleLooper::MakeFlag() {
     m_flag->AddComponent<TriggerBody>();
     m_flag->AddComponent<LiuZhuCollider>().SetTriggerEnterHandler(
         {this, &JinLuoSingleLooper::OnFlagTouches});
-    m_flag->SetLayerOfTree(Layers::Named(TavelinNames::LAYER_XUEWEI));
+    m_flag->SetLayer(Layers::Named(TavelinNames::LAYER_XUEWEI));
 }
 
 void JinLuoSingleLooper::MakeSublineCollider() {
