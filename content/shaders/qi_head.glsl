@@ -20,7 +20,8 @@ void main() {
     // Four fine rays.
     vec2 rays = max(1.0 - abs(v_Offset) * 16.0, 0.0);
     float glint = (rays.x + rays.y) * inside * inside * 0.45 * v_Breath;
-    vec3 light = vec3(1.0, 0.70, 0.26) * halo * 1.25 + vec3(1.0, 0.95, 0.82) * (bead + glint);
-    o_Color = vec4(light, max(0.6 * halo, bead));
+    float cover = min(1.7 * halo, 1.0);
+    vec3 amber = vec3(1.0, 0.30 + 0.5 * inside, 0.08) * cover;
+    o_Color = vec4(amber + vec3(1.0, 0.95, 0.85) * (bead + glint), cover);
 }
 #endif

@@ -17,9 +17,11 @@ void main() {
 #else
 void main() {
     float inside = max(1.0 - abs(v_Place.x), 0.0);
-    float thread = smoothstep(0.70, 0.90, inside);
-    float alpha = (0.72 * inside * inside + 0.34 * thread) * v_Color.a;
-    vec3 color = mix(v_Color.rgb, vec3(1.0, 0.98, 0.90), thread * (0.8 - 0.8 * v_Place.y));
-    o_Color = vec4(color * alpha, alpha * 0.8);
+    float thread = smoothstep(0.76, 0.92, inside);
+    // The halo deepens outwards and covers what is behind, so it shows over a pale organ too.
+    float alpha = smoothstep(0.0, 0.95, inside) * inside * v_Color.a;
+    vec3 halo = v_Color.rgb * mix(vec3(1.0, 0.45, 0.1), vec3(1.0), inside * inside);
+    vec3 color = mix(halo, vec3(1.0, 0.98, 0.88), thread * (0.85 - 0.85 * v_Place.y));
+    o_Color = vec4(color * alpha, alpha);
 }
 #endif

@@ -12,6 +12,8 @@
 #include "input/selection/touch_selector_manager.h"
 #include "meridian/looper/looper_factory.h"
 #include "meridian/luopan_looper.h"
+#include "meridian/zangfu_adapter.h"
+#include "shell/services/settings.h"
 #include "shell/services/tavelin_names.h"
 
 namespace atlas {
@@ -34,9 +36,10 @@ void BodyBuilder::Awake() {
     SelectBody& selector = MakeSkinSelectable(skin);
     m_uiStateManager->m_BodySelector = selector;
 
+    AddFlow();
+
     // The optimiser has to start first: the manager works on the markers that it puts in place.
     AddOptimizer();
-    AddFlow();
     auto& manager = Body->AddComponent<BodyManager1>();
     manager.SetBodySeletor(selector);
     VoiceIput->manager = manager;
@@ -103,6 +106,8 @@ void BodyBuilder::AddFlow() {
     auto& looper = Body->AddComponent<JingLuoLuopanLooper>();
     looper.m_luopanSwitcher = m_luopanSwitcher;
     m_uiStateManager->m_looper = looper;
+    if (Settings::Instance().HasZangfu())
+        Body->AddComponent<ZangfuAdpterToLiuzhu>().SetLooper(looper);
     // The loopers live on the figure: while that is switched off, nothing would flow.
     looper.OnLoopStartHandlers.Add(this, [this] {
         if (m_body_switcher) m_body_switcher->GetComponent<Toggle>()->SetOn(true);

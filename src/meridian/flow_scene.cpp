@@ -12,19 +12,19 @@ namespace {
 using theme::kGap, theme::kMargin;
 
 // In canvas units. Upright, the card stops short of the two buttons at the top right.
-constexpr float kUprightCardWidth = Canvas::kShortSide - 2 * kMargin - 2 * (theme::kIconButtonSize + kGap);
-constexpr float kUprightInset = 188, kLevelInset = 264;
-constexpr float kCaptionsHeight = kUprightInset;
+constexpr float kUprightCardWidth =
+    Canvas::kShortSide - 2 * kMargin - 2 * (theme::kIconButtonSize + kGap);
+constexpr float kUprightInset = 176, kLevelInset = 264;
 constexpr TextStyle kPointName{Font::Kai, 52, theme::kText};
 /// Close enough for the names beside the points to be read.
 constexpr float kInsetFieldOfView = 38;
 
-/// Keeps the card and the dial off the middle of the screen, where the flag is: above and below it
-/// in an upright window, to its left and right in a wide one. Also gives the see camera a picture
+/// Keeps the card off the middle of the screen, where the flag is: above it in an upright window,
+/// to its right in a wide one. Also gives the see camera a picture
 /// of just the size at which it is shown.
 class FlowLayout : public Component {
 public:
-    Ref<SceneObject> card, inset, captions, dial;
+    Ref<SceneObject> card, inset, captions;
     Ref<Camera> camera;
 
 private:
@@ -39,15 +39,13 @@ private:
         const float side = wide ? kLevelInset : kUprightInset;
         ui::Builder(*inset).Size(side).At(Align::TopLeft, kGap, kGap);
         if (wide) {
-            ui::Builder(*card).Size(side + 2 * kGap, side + kCaptionsHeight + 4 * kGap);
+            ui::Builder(*card).Size(side + 2 * kGap, side + kUprightInset + 3 * kGap);
             ui::Builder(*captions).Fill({kMargin, side + 2 * kGap, kMargin, kGap});
-            ui::Builder(*dial).At(Align::BottomRight, kGap, kGap);
+            ui::Builder(*card).At(Align::TopRight, kMargin, kTopBarHeight);
         } else {
             ui::Builder(*card).Size(kUprightCardWidth, side + 2 * kGap);
             ui::Builder(*captions).Fill({side + kGap + theme::kPadding, kGap, kMargin, kGap});
-            // Seen from the front, the figure is to the right of its meridians. The return button
-            // fits into the corner that the dial leaves.
-            ui::Builder(*dial).At(Align::BottomLeft, kMargin, kMargin);
+            ui::Builder(*card).At(Align::TopLeft, kMargin, kMargin);
         }
 
         const float pixels_per_unit = std::min(screen.x, screen.y) / Canvas::kShortSide;
@@ -95,23 +93,24 @@ FlowScene BuildFlowScene(const MainLayout& layout) {
     flow.view.camerasee = BuildSeeCamera(layout.holder);
 
     const ui::Builder views = layout.views.Child("Flow").Fill();
-    const ui::Builder card = views.Child("FlowCard").Panel().At(Align::TopLeft, kMargin, kMargin);
+    const ui::Builder card = views.Child("FlowCard").Panel();
     const ui::Builder inset = card.Hidden().Child("FlowInset");
     inset.Panel({colors::kWhite, theme::kControlRadius, theme::kFaintLine});
     const ui::Builder captions = card.Child("FlowCaptions").Column(theme::kSmallGap);
     flow.view.jingluo = Caption(captions, "MeridianCaption", theme::kHeading, 32);
     flow.view.xuewei = Caption(captions, "PointCaption", kPointName, 62);
     captions.Rule();
-    flow.view.function = Caption(captions, "FunctionCaption", theme::kBody, 74);
+    flow.view.function = Caption(captions, "FunctionCaption", theme::kBody, 60);
 
-    const ui::Builder dial = views.Child("Dial");
+    // Seen from the front, the figure is to the right of its meridians. The return button fits into
+    // the corner that the dial leaves.
+    const ui::Builder dial = views.Child("Dial").At(Align::BottomLeft, kMargin, kMargin);
     flow.dial = BuildDial(dial, ToolButton(layout.dial, "DialButton", "dial", "流注"));
 
     auto& arranger = views.Add<FlowLayout>();
     arranger.card = card.Object();
     arranger.inset = inset.Object();
     arranger.captions = captions.Object();
-    arranger.dial = dial.Object();
     arranger.camera = flow.view.camerasee;
 
     flow.ui_state = views.Add<UIStateManager>();

@@ -10,8 +10,7 @@ constexpr char kType[] = "JingLuoLuopanLooper";
 
 void ChooseStrategy(JinLuoMultiLooper& looper, LuopanSwitcher::LuopanState state) {
     switch (state) {
-        case LuopanSwitcher::Close:
-            return looper.SetLoopStrategy(JinLuoMultiLooper::NoLoop);
+        case LuopanSwitcher::Close: return looper.SetLoopStrategy(JinLuoMultiLooper::NoLoop);
         case LuopanSwitcher::PhysicsAlarm:
             return looper.SetLoopStrategy(JinLuoMultiLooper::FixedLoop);
         case LuopanSwitcher::ShichenSeeked:
@@ -29,7 +28,8 @@ void JingLuoLuopanLooper::Start() {
     m_luopanSwitcher->OnLuopanStateHandlers.Add(this, &JingLuoLuopanLooper::OnLuopanState);
     m_luopanSwitcher->OnLuopanSpeedHandlers.Add(this, &JingLuoLuopanLooper::OnLuopanSpeed);
 
-    m_Looper = JinLuoLooperFactory::GIntance().createLooper(Object(), "all").As<JinLuoMultiLooper>();
+    m_Looper =
+        JinLuoLooperFactory::GIntance().createLooper(Object(), "all").As<JinLuoMultiLooper>();
     m_Looper->SetLoopStrategy(JinLuoMultiLooper::NoLoop);
     m_Looper->SendLoopStopdHandler.Clear();
     m_Looper->SendLoopStopdHandler.Add(this, &JingLuoLuopanLooper::OnLoopOnceStop);

@@ -1,4 +1,4 @@
-// What the flow's head and trail share. They add light, and cover a little of what is behind.
+// What the flow's head and trail share. Their colours are premultiplied.
 #pragma blend One OneMinusSrcAlpha
 #pragma zwrite Off
 #pragma cull Off

@@ -1,6 +1,8 @@
 #include "meridian/dial/dial_face.h"
 
 #include "engine/core/text.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "meridian/dial/luopan_launchers.h"
 #include "meridian/dial/luopan_workers.h"
 
@@ -14,10 +16,10 @@ constexpr float kInnerSize = 300, kCenterSize = 56;
 constexpr Vec2 kHandSize{160, 20}, kSecondHandSize{96, 12};
 /// A period's sector lies between two radii.
 constexpr float kSectorFrom = 70, kSectorTo = 150, kSectorWidth = 80;
-constexpr float kBranchRadius = 92, kMeridianRadius = 119, kHoursRadius = 140;
+constexpr float kBranchRadius = 92, kMeridianRadius = 119, kHoursRadius = 139;
 constexpr TextStyle kBranch{Font::Kai, 29, theme::kPaperInk};
 constexpr TextStyle kMeridian{Font::Kai, 17, theme::kPaperInk};
-constexpr TextStyle kHours{Font::Sans, 13, theme::kPaperInk};
+constexpr TextStyle kHours{Font::Sans, 12, theme::kPaperInk};
 
 struct Inscription {
     const char *branch, *meridian;
@@ -76,8 +78,16 @@ private:
     std::pair<bool, bool> m_shown;
 };
 
-std::string ArtPath(std::string_view name) {
-    return "dial/" + ToLowerAscii(name);
+Sprite DialArt(std::string_view name) {
+    const Sprite sprite = Resources::Require<Texture>("dial/" + ToLowerAscii(name));
+    // It is drawn near its own size, where a smaller copy would only blur the engraving.
+    sprite->SetOptions({.mipmaps = false});
+    return sprite;
+}
+
+ui::Builder WithArt(ui::Builder part, std::string_view name) {
+    part.Add<Image>().SetSprite(DialArt(name));
+    return part;
 }
 
 void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Sprite& lit_ring) {
@@ -86,7 +96,7 @@ void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Spri
     const Vec3 place = turn * kUp * kMiddle;
     const ui::Builder sector = inner.Child(LuopanSwitcher::m_shichenNames[period]);
     sector.Size(kSectorWidth, kSectorTo - kSectorFrom).At(Align::Center, place.x, place.y);
-    sector.Sprite(ArtPath("sector")).Tint(WithAlpha(theme::kGold, 0));
+    WithArt(sector, "sector").Tint(WithAlpha(theme::kGold, 0));
     sector.Object().SetLocalRotation(turn);
     sector.Get<Image>().SetAlphaHitThreshold(0.5f);
     sector.Add<PeriodButton>().lit_ring = lit_ring;
@@ -108,12 +118,12 @@ LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
     auto& switcher = dial.Size(kDialSize).Add<LuopanSwitcher>();
     const ui::Builder body = dial.Child("DialBody").Fill().Hidden();
     const auto ring = [&](const char* name, std::string_view art, float size) {
-        const ui::Builder part = body.Child(name).Size(size).Sprite(ArtPath(art)).Clickable();
+        const ui::Builder part = WithArt(body.Child(name).Size(size), art).Clickable();
         part.Add<DialClick>(switcher, part.Object());
         return part;
     };
     const auto hand = [&](const char* name, std::string_view art, Vec2 size) {
-        return body.Child(name).Size(size.x, size.y).Sprite(ArtPath(art)).PassThrough();
+        return WithArt(body.Child(name).Size(size.x, size.y), art).PassThrough();
     };
 
     auto& worker = body.Add<LuopanWorkerHilight>();
@@ -123,7 +133,7 @@ LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
     switcher.m_inner = worker.m_luopanInner = inner.Object();
     for (int period = 0; period < LuopanSwitcher::kPeriods; ++period) {
         worker.m_Images[period] =
-            LoadSprite(ArtPath(std::string("lit_") + LuopanSwitcher::m_shichenNames[period]));
+            DialArt(std::string("lit_") + LuopanSwitcher::m_shichenNames[period]);
         BuildPeriod(inner, switcher, period, worker.m_Images[period]);
     }
     worker.m_shiChenSecond =

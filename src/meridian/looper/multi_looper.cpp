@@ -20,8 +20,7 @@ std::shared_ptr<JinLuoMultiLooper::LoopStrategy> MakeStrategy(JinLuoMultiLooper&
                                                               JinLuoMultiLooper::LooperState state,
                                                               std::string_view param) {
     switch (state) {
-        case JinLuoMultiLooper::ParallelLoop:
-            return std::make_shared<ParallelLoopStrategy>(looper);
+        case JinLuoMultiLooper::ParallelLoop: return std::make_shared<ParallelLoopStrategy>(looper);
         case JinLuoMultiLooper::SequnceLoop:
             return std::make_shared<SequenceOnceLoopStrategy>(looper);
         case JinLuoMultiLooper::FixedLoop:
@@ -29,8 +28,7 @@ std::shared_ptr<JinLuoMultiLooper::LoopStrategy> MakeStrategy(JinLuoMultiLooper&
                 return std::make_shared<FixedOnceLoopStrategy>(looper);
             }
             return std::make_shared<FixedLoopStrategy>(looper);
-        default:
-            return std::make_shared<NoLoopStrategy>(looper);
+        default: return std::make_shared<NoLoopStrategy>(looper);
     }
 }
 

@@ -36,7 +36,8 @@ void TwoCameraObserver::SetState(STATE s) {
     eye.SetPosition(eye.Position() + eye.Forward() * (orbits ? 1 : -1.0f) * kCloseUpDistance);
 
     const Ref<EllipseRotate> orbit = m_camer1->GetComponent<EllipseRotate>();
-    orbit->Setup(orbits ? EllipseRotate::FTriggerPoint(this, &TwoCameraObserver::OnPoint) : nullptr);
+    orbit->Setup(orbits ? EllipseRotate::FTriggerPoint(this, &TwoCameraObserver::OnPoint)
+                        : nullptr);
     orbit->SetEnabled(orbits);
 }
 
