@@ -1,0 +1,137 @@
+#include "book/subtitles/subtitle_scroller.h"
+
+namespace atlas {
+namespace {
+
+constexpr ScrollList::Jump kGlide{0.5f, 0.5f, 1, Ease::InSine};
+/// A glide that eased in anew at each of several close points would never get going.
+constexpr ScrollList::Jump kCatchUp{0.5f, 0.5f, 0.35f, Ease::Out};
+
+}  // namespace
+
+void ScrollerData::SetSentence(std::u16string sentence) {
+    m_count = Count(sentence, u"\r\n");
+    m_sentence = std::move(sentence);
+}
+
+int ScrollerData::Count(std::u16string_view s, std::u16string_view sub) {
+    int count = 1;
+    if (sub.empty()) return count;
+    for (auto at = s.find(sub); at != s.npos; at = s.find(sub, at + sub.size())) ++count;
+    return count;
+}
+
+void SubTitleSentenceView::SetData(const ScrollerData& data) {
+    if (!data.sentence() || data.sentence()->empty()) {
+        if (TextControlUse) Destroy(std::exchange(TextControlUse, nullptr)->Object());
+        return;
+    }
+    if (!TextControlUse) {
+        TextControlUse = Instantiate(TextControlTemplate->Object(), Object()).GetComponent<Text>();
+        TextControlUse->Object().SetActive(true);
+    }
+    TextControlUse->SetText(*data.sentence());
+}
+
+void SubTitleSentenceView::SetAlpha(float alpha) {
+    if (TextControlUse) TextControlUse->SetAlpha(alpha);
+}
+
+void SubtitleScroller::Awake() {
+    scrolled.Add(this, &SubtitleScroller::ScrollerScrolled);
+}
+
+void SubtitleScroller::OnEnable() {
+    // Hiding the list may have ended a fade that was still to come.
+    _SetCellViewsAlpha();
+    OnShown.Fire();
+}
+
+void SubtitleScroller::SetUserDelegate(Ref<ListSource> source) {
+    m_user_delegate = std::move(source);
+    SetSource(this);
+}
+
+int SubtitleScroller::GetNumberOfCells(ScrollList& list) {
+    return m_user_delegate ? m_user_delegate->GetNumberOfCells(list) : 0;
+}
+
+float SubtitleScroller::GetCellViewSize(ScrollList& list, int index) {
+    return m_user_delegate ? m_user_delegate->GetCellViewSize(list, index) : 0;
+}
+
+Ref<ListCell> SubtitleScroller::GetCellView(ScrollList& list, int index) {
+    if (!m_user_delegate) return nullptr;
+    const auto cell = m_user_delegate->GetCellView(list, index).As<ScrollerCellViewAlpha>();
+    if (cell) cell->SetAlpha(0);
+    return cell;
+}
+
+void SubtitleScroller::JumpToCentre(int data_index) {
+    JumpTo(data_index, {0.5f, 0.5f});
+}
+
+void SubtitleScroller::GlideToCentre(int data_index) {
+    if (std::exchange(m_gliding_to, data_index) == data_index && Gliding()) return;
+    m_delay_alpha_set = true;
+    JumpTo(data_index, Gliding() ? kCatchUp : kGlide);
+}
+
+void SubtitleScroller::ScrollerScrolled(float) {
+    if (m_delay_alpha_set && Live()) {
+        StartRoutine(FadeAtEndOfFrame());
+    } else {
+        _SetCellViewsAlpha();
+    }
+}
+
+Routine SubtitleScroller::FadeAtEndOfFrame() {
+    co_await EndOfFrame{};
+    m_delay_alpha_set = false;
+    _SetCellViewsAlpha();
+}
+
+void SubtitleScroller::_SetCellViewsAlpha() {
+    if (Count() == 0) return;
+    const int centre = IndexAt(ViewSize() / 2 + ScrollPosition());
+    const int first = FirstIndex(), last = LastIndex();
+    const float span = std::max(last - first, 1);
+    int focused = -1;
+    for (const Ref<ListCell>& cell : Cells()) {
+        const int index = cell->DataIndex();
+        float alpha = (1 - std::abs((centre - index) / span)) * AlphaGrade;
+        if (index == centre) {
+            alpha = 1;
+            focused = index;
+        } else if (m_hide_min_max_cell && (index == first || index == last)) {
+            alpha = 0;
+        }
+        cell.As<ScrollerCellViewAlpha>()->SetAlpha(alpha);
+    }
+    const int previous = std::exchange(m_foucused_index, focused);
+    if (focused >= 0 && focused != previous) OnMoveToDelegate.Fire(focused);
+}
+
+float SubtitleScroller::AlphaByPlace(int data_index) const {
+    const float place = (data_index - FirstIndex() + 1.0f) / (LastIndex() - FirstIndex() + 2);
+    return (0.5f - std::abs(0.5f - place)) * 2;
+}
+
+void SubtitleScroller::SetCellViewAlpha(ScrollerCellViewAlpha& cell) const {
+    const float alpha = AlphaByPlace(cell.DataIndex());
+    LogInfo("SetCellViewAlpha {}  {} ", cell.DataIndex(), alpha);
+    cell.SetAlpha(alpha);
+}
+
+void SubtitleScroller::SetCellViewsAlphaByPlace() {
+    LogInfo("ScrollerScrolled scroller.StartDataIndex{} scroller.EndDataIndex{} ", FirstIndex(),
+            LastIndex());
+    const int highest = (FirstIndex() + LastIndex()) / 2;
+    for (const Ref<ListCell>& cell : Cells()) {
+        const int index = cell->DataIndex();
+        const float alpha = index == highest ? 1 : AlphaByPlace(index) * AlphaGrade;
+        cell.As<ScrollerCellViewAlpha>()->SetAlpha(alpha);
+    }
+}
+
+}  // namespace atlas

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/layout/scroll_list.h"
+#include "engine/ui/text/text.h"
+
+namespace atlas {
+
+/// One row of a subtitle list; blank without a sentence.
+class ScrollerData {
+public:
+    const std::optional<std::u16string>& sentence() const { return m_sentence; }
+    void SetSentence(std::u16string sentence);
+    int LineCount() const { return m_count; }
+    /// Into how many pieces `sub` cuts `s`.
+    static int Count(std::u16string_view s, std::u16string_view sub);
+
+private:
+    int m_count = 1;
+    std::optional<std::u16string> m_sentence;
+};
+
+class ScrollerCellViewAlpha : public ListCell {
+public:
+    virtual float Alpha() const = 0;
+    virtual void SetAlpha(float alpha) = 0;
+};
+
+/// A cell that has a text only while its row has a sentence.
+class SubTitleSentenceView : public ScrollerCellViewAlpha {
+public:
+    Ref<Text> TextControlTemplate;
+
+    void SetData(const ScrollerData& data);
+    float Alpha() const override { return TextControlUse ? TextControlUse->GetColor().a : 0; }
+    void SetAlpha(float alpha) override;
+
+private:
+    Ref<Text> TextControlUse;
+};
+
+/// A scroll list that fades its cells with their distance from the centre, and reports the cell that
+/// is there.
+class SubtitleScroller : public ScrollList, public ListSource {
+public:
+    /// Scales the opacity of all but the centre cell.
+    float AlphaGrade = 1;
+    /// With the row, whenever another has come to the centre, by whatever cause.
+    Event<int> OnMoveToDelegate;
+    /// Each time the list comes on show.
+    Event<> OnShown;
+
+    /// Whether the first and the last cell in view are wholly transparent.
+    bool HideMinMaxCell() const { return m_hide_min_max_cell; }
+    void SetHideMinMaxCell(bool hide) { m_hide_min_max_cell = hide; }
+    /// Where the rows come from. It has to be `Tracked`.
+    Ref<ListSource> UserDelegate() const { return m_user_delegate; }
+    void SetUserDelegate(Ref<ListSource> source);
+
+    /// Both bring a row to the centre.
+    void JumpToCentre(int data_index);
+    void GlideToCentre(int data_index);
+
+    /// Another way to fade, by a cell's place among those in view: for all of them, and for one.
+    void SetCellViewsAlphaByPlace();
+    void SetCellViewAlpha(ScrollerCellViewAlpha& cell) const;
+
+    int GetNumberOfCells(ScrollList& list) override;
+    float GetCellViewSize(ScrollList& list, int index) override;
+    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void ScrollerScrolled(float scrollPosition);
+    Routine FadeAtEndOfFrame();
+    void _SetCellViewsAlpha();
+    float AlphaByPlace(int data_index) const;
+
+    bool m_delay_alpha_set = false;
+    int m_foucused_index = -1;
+    int m_gliding_to = -1;
+    bool m_hide_min_max_cell = false;
+    Ref<ListSource> m_user_delegate;
+};
+
+}  // namespace atlas

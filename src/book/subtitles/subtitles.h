@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "book/library/sentence_with_word_cut.h"
+#include "book/subtitles/subtitle_scroller.h"
+
+namespace atlas {
+
+/// A chapter's sentences as the rows of a subtitle list, between enough blank rows for the first and
+/// the last to reach the centre. The rows are there from the end of the frame in which it is made.
+class Subtitles final : public ListSource, public Tracked {
+public:
+    /// Of one line, in the list's own units.
+    static constexpr float kRowHeight = 12;
+
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        /// That sentence has come to the centre.
+        virtual void OnMoveTo(int index) = 0;
+    };
+
+    Subtitles(std::vector<SentenceWithWordCut> sentences, SubtitleScroller& scroller,
+              Ref<SubTitleSentenceView> cell_template);
+
+    /// Glides a sentence to the centre: now, or as soon as the list has rows and is on show.
+    void MoveTo(int index);
+    /// The sentence in that row, or -1 for a blank one.
+    int TransferIndexToSentence(int data_index) const;
+    /// Shows the first `count` sentences in turn, two seconds apart.
+    void LoopOnce(int count);
+
+    void AddListener(Listener& listener) { event_move_to.Add(&listener, &Listener::OnMoveTo); }
+    void RemoveListener(Listener& listener) { event_move_to.Remove(&listener, &Listener::OnMoveTo); }
+    /// Destroys the list's object.
+    void Destroy();
+
+    int GetNumberOfCells(ScrollList&) override { return static_cast<int>(_data.size()); }
+    float GetCellViewSize(ScrollList& list, int index) override;
+    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+
+private:
+    // Both outlast the list's being hidden, which would end routines of its own.
+    static Routine LoadData(Ref<Subtitles> self);
+    static Routine Loop(Ref<Subtitles> self, int count);
+    void FillRows();
+    void DoMove();
+    void OnFoucusSentence(int data_index);
+
+    std::vector<ScrollerData> _data;
+    Ref<SubtitleScroller> m_scroller;
+    std::vector<SentenceWithWordCut> m_sentences;
+    Ref<SubTitleSentenceView> m_cell_template;
+    int m_start_blank = 0;
+    std::optional<int> m_wanted;
+    Event<int> event_move_to;
+};
+
+}  // namespace atlas

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "book/text/vertical_text.h"
+
+namespace atlas {
+
+/// Vertical text in which tags take no cell, and that can type itself in.
+class DynamicVerticalText : public ColumnGrid {
+public:
+    DynamicVerticalText() { spacing = 1.05f; }
+
+    /// Types the text in columns of `lineTextNum`, a character every `fontDelaytime` seconds.
+    void DoVerticalText(const std::u16string& text, float fontDelaytime, int lineTextNum,
+                        Action endAction);
+    /// Ends the typing with all of it on show.
+    void ImmediatelyShow();
+
+    /// Breaks the line after every `lineTextNum` ideographs, digits, commas and full stops.
+    static std::u16string HandleStringFormat(const std::u16string& text, int lineTextNum);
+    static bool IsChineseOrNumber(std::u16string_view value);
+    /// The opening tag, inner text and closing tag of one section. Throws std::invalid_argument
+    /// for anything else.
+    static std::array<std::u16string, 3> RichInfoExtractContent(const std::u16string& richInfo);
+
+    void ModifyMesh(TextMesh& mesh) override;
+
+private:
+    Routine ShowVerticalText(std::u16string storyDis, Ref<Text> text, float fontDelaytime,
+                             Action endAction);
+
+    std::u16string content;
+    Action endAciton;
+};
+
+}  // namespace atlas
