@@ -8,6 +8,7 @@
 #include "app/screens/settings_panel.h"
 #include "body/body_resources.h"
 #include "body/organs/organ_resources.h"
+#include "book/screen/book_screen.h"
 #include "engine/media/model.h"
 #include "meridian/looper/flags.h"
 #include "shell/ui/shell_templates.h"
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     RegisterBodyResources();
     RegisterOrganResources();
     RegisterFlagTemplates();
+    RegisterBookTemplates();
 }
 
 std::vector<std::function<void()>> MainScenePreloads() {
@@ -32,6 +34,7 @@ void BuildMainScene(SceneObject& holder) {
 
     BuildBodyScene(layout);
     BuildOrganScene(layout);
+    BuildBookScreen(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
 }

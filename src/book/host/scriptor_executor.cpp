@@ -50,6 +50,16 @@ Task<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Run(Ref<ScriptorExecutor> se
     co_return runner;
 }
 
+void ScriptorExecutor::LogFailureOf(const Future<RunnerPtr>& run) const {
+    run.Then([script = path / script_file](const Future<RunnerPtr>& done) {
+        try {
+            done.Get();
+        } catch (const std::exception& error) {
+            LogFailure("{} failed: {}", script.string(), error.what());
+        }
+    });
+}
+
 void ScriptorExecutor::Destroy() {
     m_destroyed = true;
     if (const auto shower = m_shower) shower->Destroy();

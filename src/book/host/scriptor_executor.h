@@ -39,6 +39,8 @@ public:
     /// Done on return unless the script has yet to be installed. If the page or this executor goes
     /// during that wait, nothing is run and the result is null.
     Future<RunnerPtr> Exec(std::optional<KeyPoint> point = std::nullopt);
+    /// For a run that nobody awaits: logs how it fails, if it does.
+    void LogFailureOf(const Future<RunnerPtr>& run) const;
     /// Takes back what the script did. Harmless twice.
     void Destroy();
 

@@ -7,10 +7,18 @@
 
 namespace atlas {
 
+class BodyManager1;
+class IBookPageUIRoot;
+
 /// A word bound to the acupoint it names.
 class SceneObjectWord final : public WordCut {
 public:
-    explicit SceneObjectWord(const WordCut& word) : WordCut(word) {}
+    explicit SceneObjectWord(const WordCut& word, Ref<BodyManager1> body = nullptr,
+                             Ref<IBookPageUIRoot> root = nullptr)
+        : WordCut(word), m_Body(std::move(body)), m_Root(std::move(root)) {}
+
+    /// Selects the acupoint and frames it, on behalf of the page's root if there is one.
+    void Show() const;
 
     const Ref<SceneObject>& Obj() const { return m_Obj; }
     void SetObj(Ref<SceneObject> obj) { m_Obj = std::move(obj); }
@@ -23,7 +31,11 @@ public:
     }
 
 private:
+    Ref<BodyManager1> m_Body;
+    Ref<IBookPageUIRoot> m_Root;
     Ref<SceneObject> m_Obj;
 };
+
+using SceneObjectWords = std::vector<std::shared_ptr<SceneObjectWord>>;
 
 }  // namespace atlas

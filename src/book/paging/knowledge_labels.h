@@ -19,7 +19,8 @@ public:
 
         virtual ~ILabelStrategy() = default;
         virtual void Selected(SceneObject& row) = 0;
-        virtual void Selected(SceneObject& row, const Word& key, const Word& knowledge_sentence) = 0;
+        virtual void Selected(SceneObject& row, const Word& key,
+                              const Word& knowledge_sentence) = 0;
         virtual void Deselected(SceneObject& row) = 0;
         virtual void SetLabel(SceneObject& row, const std::string& label) = 0;
     };

@@ -23,7 +23,9 @@ protected:
     void Start() override;
     void TakeStock();
     /// Where the content stands when it shows the current page.
-    Vec3 RestingPlace() const { return {-SingleItemWidth * CurIndex, originalPos.y, originalPos.z}; }
+    Vec3 RestingPlace() const {
+        return {-SingleItemWidth * CurIndex, originalPos.y, originalPos.z};
+    }
 
     int CurIndex = 0, MaxIndex = 0;
 

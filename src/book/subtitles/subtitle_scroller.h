@@ -41,8 +41,8 @@ private:
     Ref<Text> TextControlUse;
 };
 
-/// A scroll list that fades its cells with their distance from the centre, and reports the cell that
-/// is there.
+/// A scroll list that fades its cells with their distance from the centre, and reports the cell
+/// that is there.
 class SubtitleScroller : public ScrollList, public ListSource {
 public:
     /// Scales the opacity of all but the centre cell.

@@ -50,7 +50,8 @@ int Subtitles::TransferIndexToSentence(int data_index) const {
 }
 
 void Subtitles::OnFoucusSentence(int data_index) {
-    if (const int index = TransferIndexToSentence(data_index); index >= 0) event_move_to.Fire(index);
+    if (const int index = TransferIndexToSentence(data_index); index >= 0)
+        event_move_to.Fire(index);
 }
 
 void Subtitles::LoopOnce(int count) {

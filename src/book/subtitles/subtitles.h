@@ -8,8 +8,9 @@
 
 namespace atlas {
 
-/// A chapter's sentences as the rows of a subtitle list, between enough blank rows for the first and
-/// the last to reach the centre. The rows are there from the end of the frame in which it is made.
+/// A chapter's sentences as the rows of a subtitle list, between enough blank rows for the first
+/// and the last to reach the centre. The rows are there from the end of the frame in which it is
+/// made.
 class Subtitles final : public ListSource, public Tracked {
 public:
     /// Of one line, in the list's own units.
@@ -33,7 +34,9 @@ public:
     void LoopOnce(int count);
 
     void AddListener(Listener& listener) { event_move_to.Add(&listener, &Listener::OnMoveTo); }
-    void RemoveListener(Listener& listener) { event_move_to.Remove(&listener, &Listener::OnMoveTo); }
+    void RemoveListener(Listener& listener) {
+        event_move_to.Remove(&listener, &Listener::OnMoveTo);
+    }
     /// Destroys the list's object.
     void Destroy();
 

@@ -63,7 +63,9 @@ public:
     Ref<BookPanelText> text_panel;
 
     /// How far fitting moves the text left and down.
-    static Vec2 Shift(float column_pitch, int font_size) { return {column_pitch / 5, font_size / 2}; }
+    static Vec2 Shift(float column_pitch, int font_size) {
+        return {column_pitch / 5, font_size / 2};
+    }
 
 private:
     void Start() override;

@@ -5,7 +5,8 @@
 
 #include "engine/ui/text/text.h"
 
-/// Effects that stand a text's lines upright: each becomes a column, and the first is the rightmost.
+/// Effects that stand a text's lines upright: each becomes a column, and the first is the
+/// rightmost.
 namespace atlas {
 
 /// What they share: a grid whose columns are the text's line spacing times its font size apart.

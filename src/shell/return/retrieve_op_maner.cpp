@@ -78,6 +78,13 @@ void RetrieveOpManer::End() {
     }
 }
 
+void RetrieveOpManer::EndNewest() {
+    if (m_exec_on_destory.empty()) return;
+    const RetrieveOp op = std::move(m_exec_on_destory.back());
+    m_exec_on_destory.pop_back();
+    op();
+}
+
 RetCmdOpManer::RetCmdOpManer() {
     m_maner.AddNeedRetrieveOpListener(&OfferOnReturnButton);
 }

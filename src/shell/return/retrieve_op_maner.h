@@ -34,6 +34,9 @@ public:
     /// Withdraws the open offers and runs their actions, oldest first. One that throws silently
     /// ends the round.
     void End();
+    /// The same for the newest alone, and what it throws is passed on.
+    void EndNewest();
+    bool HasPending() const { return !m_exec_on_destory.empty(); }
 
 private:
     struct DestroyCancelOpThenRetrieve;

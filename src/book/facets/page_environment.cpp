@@ -1,0 +1,165 @@
+#include "book/facets/page_environment.h"
+
+#include "book/facets/chapter_facet.h"
+#include "book/facets/xuewei_facet.h"
+#include "book/facets/xuewei_mediator.h"
+#include "book/paging/scroll_buttons.h"
+#include "book/subtitles/subtitle_scroller.h"
+#include "book/surface/page_shower.h"
+
+namespace atlas {
+namespace {
+
+class AvoidDestroy final : public IChapterSelector {
+public:
+    explicit AvoidDestroy(Ref<ChapterList> to) : m_to(std::move(to)) {}
+
+    void SetChapters(const std::vector<std::string>& names) override { m_to->SetChapters(names); }
+    void SetListener(Listener& listener) override { m_to->SetListener(listener); }
+    void Disable() override { m_to->Disable(); }
+    void Enable() override { m_to->Enable(); }
+    void Destroy() override {}
+    void SelectNone() override { m_to->SelectNone(); }
+
+private:
+    Ref<ChapterList> m_to;
+};
+
+/// For an acupoint page, whose command buttons stand on `page_panel`.
+class SentenceShowerUIFactory : public IShowerUIFactory {
+public:
+    SentenceShowerUIFactory(PageShowerEnviorment& env, Ref<IBookPageUIRoot> root,
+                            Ref<SceneObject> page_panel)
+        : m_root_obj(std::move(root)),
+          This(env),
+          m_page_panel(std::move(page_panel)),
+          m_empty(env.WorldCanvs->FindChild("empty")) {}
+
+    Ref<IBookPageUIRoot> UIRoot() const override { return m_root_obj; }
+    Ref<SceneObject> WorldTextParent() const override { return m_empty; }
+    SceneObject& CreateWorldText() override { return Instantiate(*This->TextTemplate, *m_empty); }
+
+    SceneObject& CreateWalkControl() override {
+        SceneObject& panel = Instantiate(*This->WalkControlPanel, This->canvas);
+        panel.SetActive(true);
+        return panel;
+    }
+
+    Button& CreateCommandButton() override {
+        constexpr float kXPadding = 10, kYPadding = 0, kXSpace = 2;
+        SceneObject& button =
+            Instantiate(*This->ButtonTemplate, m_page_panel ? m_page_panel : This->BottomSubtitle);
+        UiRect& rect = UiRect::Of(button);
+        rect.SetAnchor({1, 1});
+        rect.SetPivot({1, 1});
+        const float taken = (rect.Width() + kXSpace) * m_buttons_list.size();
+        rect.SetAnchoredPosition({-(kXPadding + taken), -kYPadding});
+        m_buttons_list.emplace_back(button);
+        return *button.GetComponent<Button>();
+    }
+
+    ButtonDocker CreateXueWeiButtonDocker() override {
+        return {This->ButtonTemplateDock, This->ButtonShortCutTemplate, ControlDocker::DOWN_UP};
+    }
+
+    std::shared_ptr<IButtonsHandler> CreateMultiButtons(std::vector<ButtonData> buttons) override {
+        constexpr std::size_t kMostDocked = 5;
+        if (buttons.size() <= kMostDocked) {
+            return std::make_shared<Buttons>(buttons, This->ButtonTemplateDock,
+                                             This->ButtonShortCutTemplate, ControlDocker::DOWN_UP);
+        }
+        return std::make_shared<ScrollButtons>(
+            std::move(buttons), This->ButtonTemplateDock, *This->ButtonScrollerTemplate,
+            *This->ButtonShortCutInScrollerTemplate->GetComponent<ButtonCellView>());
+    }
+
+    Ref<SubtitleScroller> CreateSubtitleScroller(Ref<SubTitleSentenceView>& cell) override {
+        cell = This->sentenceView->GetComponent<SubTitleSentenceView>();
+        return SubtitleList();
+    }
+
+    SceneObject& CreateSubtitle() override { throw std::logic_error("not implemented"); }
+    Button& CreateXueWeiButton() override { throw std::logic_error("not implemented"); }
+    SceneObject& CreateMultiSetenceShower() override { throw std::logic_error("not implemented"); }
+
+    void Destroy() override {
+        for (; !m_buttons_list.empty(); m_buttons_list.pop_back()) {
+            engine::Destroy(m_buttons_list.back());
+        }
+    }
+
+protected:
+    virtual Ref<SubtitleScroller> SubtitleList() {
+        if (!This->sutitleScroller) {
+            LogError("set sutitleScroller in editor");
+            return nullptr;
+        }
+        return Instantiate(*This->sutitleScroller, This->BottomSubtitle)
+            .GetComponent<SubtitleScroller>();
+    }
+
+    Ref<IBookPageUIRoot> m_root_obj;
+
+private:
+    Ref<PageShowerEnviorment> This;
+    Ref<SceneObject> m_page_panel, m_empty;
+    std::vector<Ref<SceneObject>> m_buttons_list;
+};
+
+/// For a chapter, which has one subtitle list in place of a page.
+class ChapterUIFactory final : public SentenceShowerUIFactory {
+public:
+    explicit ChapterUIFactory(PageShowerEnviorment& env)
+        : SentenceShowerUIFactory(env, nullptr, nullptr),
+          m_SubtitleScroller(SentenceShowerUIFactory::SubtitleList()) {
+        m_root_obj = m_SubtitleScroller->GetComponent<UIVisualbleRoot>();
+    }
+
+private:
+    Ref<SubtitleScroller> SubtitleList() override { return m_SubtitleScroller; }
+
+    Ref<SubtitleScroller> m_SubtitleScroller;
+};
+
+}  // namespace
+
+std::vector<FacetHandle> PageShowerEnviorment::CreateShowPages(
+    const std::shared_ptr<BookInfomation>& book) {
+    const auto acupoints = std::make_shared<BookShowFacetXuewei>(book, *this);
+    SceneObject& chooser = Instantiate(*m_chapter_pages_template, CanavsController);
+    chapterList = chooser.GetComponent<ChapterList>();
+    const Ref<BookShowFacetChapter> chapters = chooser.GetComponent<BookShowFacetChapter>();
+    try {
+        chapters->Init(book, *this);
+    } catch (...) {
+        Destroy(chooser);
+        throw;
+    }
+    return {{*acupoints, acupoints}, {chapters, nullptr}};
+}
+
+std::shared_ptr<IChapterSelector> PageShowerEnviorment::CreateChapterSelector() {
+    return std::make_shared<AvoidDestroy>(chapterList);
+}
+
+Ref<UIVisualbleRoot> PageShowerEnviorment::CreateXueWeiMediator(
+    std::shared_ptr<BookInfomation> book, Ref<BookXueWeiMediator>& mediator) {
+    SceneObject& panel = Instantiate(*m_xuewei_pages_template, canvas);
+    panel.SetActive(true);
+    mediator = panel.GetComponentInChildren<BookXueWeiMediator>();
+    mediator->SetBook(std::move(book));
+    return panel.GetComponent<UIVisualbleRoot>();
+}
+
+std::shared_ptr<PageShower> PageShowerEnviorment::ShowSentenceCreate(Ref<IBookPageUIRoot> root,
+                                                                     Ref<BookPanelText> text) {
+    const Ref<SceneObject> page = text ? &text->Object() : nullptr;
+    return std::make_shared<PageShower>(
+        text, std::make_shared<SentenceShowerUIFactory>(*this, std::move(root), page));
+}
+
+std::shared_ptr<PageShower> PageShowerEnviorment::ChapterSentenceShowerCreate() {
+    return std::make_shared<PageShower>(nullptr, std::make_shared<ChapterUIFactory>(*this));
+}
+
+}  // namespace atlas

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/builder.h"
+
+namespace atlas {
+
+/// The acupoint panel: a thread-bound book, open at one leaf.
+void BuildBookPages(ui::Builder book);
+/// A button in a leaf's top margin, cut like a seal.
+void BuildCommandButton(ui::Builder button);
+
+}  // namespace atlas
