@@ -1,6 +1,7 @@
 #include "body/acupoints/xuewei_strategy.h"
 
 #include "body/acupoints/acupoint_selectable.h"
+#include "body/effects/draw_outline4.h"
 #include "engine/scene/resources.h"
 
 namespace atlas {
@@ -28,6 +29,18 @@ void XueWeiStrategyLight::SetSelected() {
 
 void XueWeiStrategyLight::SetUnSelected() {
     Destroy(std::exchange(m_Light, nullptr));
+}
+
+void XueWeiStrategyOutLine::Awake() {
+    m_OutLineDrawer = SceneObject::Find("Camera")->GetComponent<DrawOutline4>();
+}
+
+void XueWeiStrategyOutLine::SetSelected() {
+    m_OutLineDrawer->Add(Object());
+}
+
+void XueWeiStrategyOutLine::SetUnSelected() {
+    m_OutLineDrawer->Remove(Object());
 }
 
 Factory::StrategyType Factory::GetXueWeiStrategy() const {

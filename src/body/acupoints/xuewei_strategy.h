@@ -4,6 +4,8 @@
 
 namespace atlas {
 
+class DrawOutline4;
+
 /// A way of showing that an acupoint is selected. The base shows nothing.
 class XueWeiStrategy : public Component {
 public:
@@ -34,6 +36,18 @@ public:
 
 private:
     Ref<SceneObject> m_Light;
+};
+
+/// An outline drawn by the `DrawOutline4` of the object "Camera".
+class XueWeiStrategyOutLine : public XueWeiStrategy {
+public:
+    void SetSelected() override;
+    void SetUnSelected() override;
+
+private:
+    void Awake() override;
+
+    Ref<DrawOutline4> m_OutLineDrawer;
 };
 
 class Factory {

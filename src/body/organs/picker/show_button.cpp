@@ -63,13 +63,14 @@ void ZangfuShowButton::fold(bool isfolded) {
 void BuildOrganPicker(const MainLayout& layout) {
     const ui::Builder panel = layout.common.Child("OrganPicker").Panel().Hidden();
     panel.Width(kPickerWidth).At(Align::Left, kToolbarWidth).FillY(kTopBarHeight, kPickerBottom);
+    // Beneath the toolbar's tips and panels.
+    panel.Object().SetSiblingIndex(0);
 
     // Only the little arrow on the rim is seen to turn.
     const ui::Builder button = ToolButton(layout.organs, "OrgansButton", "organs", "脏腑");
+    const std::vector<Ref<SceneObject>> parts = button.Object().Children();
     const ui::Builder face = button.Child("Face").Fill().With<Upright>();
-    for (const char* part : {"Icon", "Caption"}) {
-        button.Part(part).Object().SetParent(face.Object(), Keep::Local);
-    }
+    for (const Ref<SceneObject>& part : parts) part->SetParent(face.Object(), Keep::Local);
     button.Icon("Arrow", "chevron_right").Size(14).At(Align::Right, -1).Tint(theme::kGold);
     button.Get<Button>().SetDimsWhenDisabled(false);
     button.Add<RotateButton>().second = kFoldSeconds;

@@ -1,0 +1,124 @@
+#include "body/organs/picker/select_scroller.h"
+#include "engine/render/camera.h"
+#include "input/selection/selector_manager.h"
+#include "shell/ui/ui_manager.h"
+#include "support/journey.h"
+
+namespace atlas {
+namespace {
+
+class OrganJourney : public Journey {
+protected:
+    static ZangFuFactory& Factory() { return ZangFuFactory::Instance(); }
+    static std::string Selected() {
+        const auto selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
+        return selected ? selected->Name() : "";
+    }
+    bool IsOn(std::string_view name) {
+        return app->Find(name).GetComponentInChildren<Toggle>()->IsOn();
+    }
+
+    /// Opens the picker if need be, scrolls to the organ's row and names that.
+    std::string Row(const std::string& organ) {
+        if (!app->Shows("OrganPicker")) app->Tap("OrgansButton");
+        const auto& rows = Factory().GetZangfuSelectData();
+        const auto index = std::ranges::find(rows, organ, &ZangfuSelectData::name) - rows.begin();
+        app->Find("BodySelectList").GetComponent<ScrollList>()->JumpTo(static_cast<int>(index));
+        app->Frames();
+        return "Organ_" + organ;
+    }
+
+    /// The middle of the liver's right lobe.
+    static Vec2 LiverOnScreen() { return Camera::Main()->WorldToScreen({-0.75f, 2.9f, -0.3f}); }
+    Color LiverColor() {
+        const IVec2 at(LiverOnScreen());
+        return app->Shot().At(at.x, at.y).ToColor();
+    }
+};
+
+TEST_F(OrganJourney, ThePickerAddsAndRemovesEachOfItsOrgans) {
+    ASSERT_EQ(Factory().GetZangfuSelectData().size(), 11u);
+    for (const ZangfuSelectData& row : Factory().GetZangfuSelectData()) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.background && row.check_mark);
+        app->Tap(Row(row.name));
+        EXPECT_EQ(Selected(), ZangFuFactory::Key(row.name));
+        EXPECT_EQ(app->TextOf("ZangfuFlyMenu/Title"), row.label);
+        EXPECT_EQ(app->TextOf(Row(row.name)), row.label);
+        const SceneObject& root = Factory().GetZangfu(false)->Object();
+        EXPECT_EQ(root.ChildCount(), row.name == "pi" ? 2 : 1);
+
+        app->Tap(Row(row.name));
+        EXPECT_EQ(root.ChildCount(), 0);
+        EXPECT_FALSE(IsOn(Row(row.name)));
+        EXPECT_FALSE(app->Shows("ZangfuFlyMenu"));
+    }
+}
+
+TEST_F(OrganJourney, OrgansFromBeforeThePickerOpenedAreMarkedAndStayAwayOnceSwitchedOff) {
+    Factory().GetZangfu(true);
+    for (const auto& row : Factory().GetZangfuSelectData()) EXPECT_TRUE(IsOn(Row(row.name)));
+    EXPECT_EQ(Selected(), "");
+
+    app->Tap(Row("gan"));
+    Row("pangguang");
+    EXPECT_FALSE(IsOn(Row("gan")));
+    EXPECT_FALSE(Factory().TryGetZangfu("gan"));
+
+    DestroyNow(Factory().GetZangfu("xin"));
+    EXPECT_FALSE(IsOn("Organ_xin"));
+    Factory().GetZangfu("xin");
+    EXPECT_TRUE(IsOn("Organ_xin"));
+}
+
+TEST_F(OrganJourney, HidingTheSkinLeavesAnOrganWhoseMenuSwitchesItsLooks) {
+    app->Tap("SkinToggle");
+    const Color backdrop = LiverColor();
+    app->Tap(Row("gan"));
+    const Color normal = LiverColor();
+    EXPECT_GT(normal.r, 1.8f * normal.g);
+
+    app->Tap("TransparentToggle");
+    EXPECT_LT(glm::distance(LiverColor(), backdrop), 0.5f * glm::distance(normal, backdrop));
+    app->Tap("QiToggle");
+    EXPECT_GT(LiverColor().g, 0.55f);
+    EXPECT_FALSE(IsOn("TransparentToggle"));
+    app->Wait(3);
+    EXPECT_FALSE(app->Shows("OrganPicker")) << "using the menu folds the picker";
+
+    app->Tap(Vec2(600, 300));
+    app->Tap(LiverOnScreen());
+    EXPECT_TRUE(IsOn("QiToggle"));
+    app->Tap("QiToggle");
+    EXPECT_EQ(LiverColor(), normal);
+}
+
+TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
+    app->Tap("SkinToggle");
+    Factory().GetZangfu("sanjiao");
+    const Color zone_alone = LiverColor();
+    Factory().GetZangfu("gan");
+    EXPECT_GT(LiverColor().r, zone_alone.r + 0.15f);
+    for (const char* next : {"GAN", "SANJIAO", "GAN"}) {
+        app->Tap(LiverOnScreen());
+        EXPECT_EQ(Selected(), next);
+    }
+}
+
+TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {
+    using Points = IUIManager::ScenePoints;
+    const auto manager = Singleton<IUIManager>::Instance();
+    manager->EnterScenePoint(Points::CommentEdit);
+    app->Tap(Row("fei"));
+    EXPECT_EQ(Selected(), "");
+    const auto outline = app->Find("FEI").GetComponent<Highlighter>();
+    EXPECT_TRUE(outline->Enabled() && outline->Animated());
+
+    manager->EnterScenePoint(Points::LiuZhu);
+    EXPECT_FALSE(app->Shows("OrgansButton") || app->Shows("OrganPicker"));
+    manager->ExitCurrentPoint();
+    EXPECT_TRUE(app->Shows("OrgansButton") && app->Shows("OrganPicker"));
+}
+
+}  // namespace
+}  // namespace atlas
