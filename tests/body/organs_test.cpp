@@ -3,8 +3,8 @@
 #include "body/organs/picker/zangfu_scrollview.h"
 #include "body/organs/zangfu_factory.h"
 #include "body/organs/zangfu_select.h"
-#include "engine/scene/resources.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
 #include "input/input_fixture.h"
 
 namespace atlas {
@@ -185,8 +185,9 @@ TEST_F(Organs, AfterDestroyingAllOnlyTheNewControllerListens) {
 TEST_F(Organs, EachPeriodLightsItsOrganAlone) {
     const auto controller = Factory().GetZangfu(true);
     app.Frames();
-    const Names clock[] = {{"DAN"}, {"GAN"},       {"FEI"},       {"DACHANG"}, {"WEI"}, {"PI", "PI_YIXIAN"},
-                           {"XIN"}, {"XIAOCHANG"}, {"PANGGUANG"}, {"SHEN"},    {"XIN"}, {"SANJIAO"}};
+    const Names clock[] = {
+        {"DAN"}, {"GAN"},       {"FEI"},       {"DACHANG"}, {"WEI"}, {"PI", "PI_YIXIAN"},
+        {"XIN"}, {"XIAOCHANG"}, {"PANGGUANG"}, {"SHEN"},    {"XIN"}, {"SANJIAO"}};
     for (int period : {0, 1, 2, 3, 4, 5, 6, 10, 7, 8, 9, 11}) {
         controller->QiHua(period);
         EXPECT_EQ(Having(&StateOperator::IsQihua), clock[period]);

@@ -9,9 +9,9 @@ namespace atlas {
 namespace {
 
 std::shared_ptr<Material> SolidMaterial(Color color) {
-    const std::string text = fmt::format(
-        "#define COLOR vec4({:f}, {:f}, {:f}, {:f})\n#include \"effects/occupied\"\n", color.r,
-        color.g, color.b, color.a);
+    const std::string text =
+        fmt::format("#define COLOR vec4({:f}, {:f}, {:f}, {:f})\n#include \"effects/occupied\"\n",
+                    color.r, color.g, color.b, color.a);
     return std::make_shared<Material>(std::make_shared<Shader>("Hidden/SolidBody1", text));
 }
 
