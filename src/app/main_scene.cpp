@@ -1,5 +1,7 @@
 #include "app/main_scene.h"
 
+#include "annotation/main_view/commen_inputter.h"
+#include "annotation/main_view/comment_list.h"
 #include "app/body_builder.h"
 #include "app/scene_builder.h"
 #include "app/screens/help_pane.h"
@@ -35,6 +37,8 @@ void BuildMainScene(SceneObject& holder) {
     BuildBodyScene(layout);
     BuildOrganScene(layout);
     BuildBookScreen(layout);
+    BuildNoteList(layout);
+    BuildNoteButton(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
 }

@@ -1,5 +1,6 @@
 #include "app/scene_builder.h"
 
+#include "annotation/decal/decal_factory.h"
 #include "body/labels/world_space_factory.h"
 #include "input/camera/touch_camera_controller.h"
 #include "input/menu/menu_bar.h"
@@ -50,6 +51,7 @@ void SceneBuilder::Awake() {
     Singleton<IUIManager>::SetInstance(std::make_shared<UIManager>());
     Singleton<IUIManager>::Instance()->EnterScenePoint(ScenePoints::Normal);
 
+    Singleton<IDcalFactory>::SetInstance(DecalFactory::Instance());
     Object().AddComponent<SelectUIManager>();
     Object().AddComponent<SelectMenuToolBarContainer>().ContainerObj = OperatorMenuParent;
     CopyPreDrawedGraffiti();

@@ -15,16 +15,20 @@ bool UpToDate(const Path& picture, const Path& drawings) {
 
 }  // namespace
 
-void MakeArt(const Places& places) {
+std::string DrawAsPng(const Path& drawing) {
     constexpr double kTimeLimitSeconds = 120;
+    const ProcessResult png = RunProcess({"rsvg-convert", drawing}, kTimeLimitSeconds);
+    if (png.exit_code != 0) throw FileError(drawing, "could not be drawn");
+    return png.output;
+}
+
+void MakeArt(const Places& places) {
     for (const Path& file : FilesBelow(places.content / "art")) {
         if (file.extension() != ".svg") continue;
         const Path drawing = places.content / "art" / file;
         const Path picture = (places.package / file).replace_extension(".png");
         if (UpToDate(picture, drawing.parent_path())) continue;
-        const ProcessResult png = RunProcess({"rsvg-convert", drawing}, kTimeLimitSeconds);
-        if (png.exit_code != 0) throw FileError(drawing, "could not be drawn");
-        WriteFileAtomically(picture, png.output);
+        WriteFileAtomically(picture, DrawAsPng(drawing));
     }
 }
 

@@ -9,7 +9,7 @@ using namespace atlas::content;
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const Places&)> steps = {
         {"art", MakeArt},   {"files", CopyFiles}, {"organs", MakeOrgans}, {"skin", MakeSkin},
-        {"body", MakeBody}, {"names", MakeNames}, {"book", MakeBook},
+        {"body", MakeBody}, {"names", MakeNames}, {"book", MakeBook},     {"notes", MakeNotes},
     };
 
     std::string content, package, skin_source;

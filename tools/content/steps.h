@@ -18,6 +18,9 @@ struct Places {
 /// The files in and below `folder`, relative to it and sorted; none if it does not exist.
 std::vector<Path> FilesBelow(const Path& folder);
 
+/// An SVG file as the bytes of a PNG.
+std::string DrawAsPng(const Path& drawing);
+
 /// art/**.svg become pictures of the same path.
 void MakeArt(const Places& places);
 /// files/** are copied as they are, and shaders/** into "shaders/".
@@ -34,5 +37,8 @@ void MakeNames(const Places& places);
 void MakeBody(const Places& places);
 /// book.txt and acupoints.tsv become the text, key index and XML files in "books/zjdc/".
 void MakeBook(const Places& places);
+/// notes.tsv becomes the shipped notes in "graffiti/" and strokes in "predraws/"; the organs also
+/// become stamps. Needs the body and the organs.
+void MakeNotes(const Places& places);
 
 }  // namespace atlas::content

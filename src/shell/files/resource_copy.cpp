@@ -12,9 +12,10 @@ std::vector<Asset> LoadAll(const std::string& resource_dir) {
         const std::string name = Path(path).filename();
         // A text and a picture may share a name. Neither is needed again, so neither is cached.
         const auto text = TextResource::LoadResource(path);
-        const auto picture = Picture::LoadResource(path);
+        const Path png = Folders::Current().package / (path + ".png");
+        const bool picture = std::filesystem::exists(png);
         if (text || !picture) assets.push_back({.name = name, .text = text});
-        if (picture) assets.push_back({.name = name, .picture = picture});
+        if (picture) assets.push_back({.name = name, .picture = ReadFile(png)});
     }
     return assets;
 }
@@ -48,7 +49,7 @@ bool CopyResourceDir(const std::string& resource_dir, const std::string& dest_di
         const Path path = dest_dir + func_name(asset.name, type);
         EnsureDirectory(dest_dir);
         if (type == TYPE_UNKNOWN) return false;
-        asset.text ? WriteFileAtomically(path, asset.text->text) : WritePng(path, *asset.picture);
+        WriteFileAtomically(path, asset.text ? asset.text->text : *asset.picture);
     }
     return true;
 }

@@ -19,7 +19,8 @@ inline constexpr int TYPE_UNKNOWN = 0, TYPE_JSON = 1, TYPE_TXT = 2, TYPE_PNG = 4
 struct Asset {
     std::string name;
     std::shared_ptr<TextResource> text;
-    std::shared_ptr<Picture> picture;
+    /// As a PNG file.
+    std::optional<std::string> picture;
 };
 
 /// A text is JSON or XML when its name contains that word, in either case.

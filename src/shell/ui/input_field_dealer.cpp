@@ -66,8 +66,14 @@ void InputFieldDealer::Commit() {
 }
 
 void InputFieldDealer::Cancel() {
-    BackToSource();
     m_temp_delegate = nullptr;
+    inputField->Unfocus();
+    BackToSource();
+}
+
+void InputFieldDealer::SetCommitMode(Mode mode) {
+    m_mode = mode;
+    if (mode == Mode::Auto && !is_on_target) inputField->SetAlignment(Align::Center);
 }
 
 void InputFieldDealer::EnableCommitButton(bool enable) {

@@ -27,11 +27,11 @@ public:
     void Activate() override { Activate(nullptr); }
     void Activate(DelegateTextIn func) override;
     Mode CommitMode() const override { return m_mode; }
-    void SetCommitMode(Mode mode) override { m_mode = mode; }
+    void SetCommitMode(Mode mode) override;
 
     /// What the OK and cancel buttons do.
     void Commit();
-    void Cancel();
+    void Cancel() override;
     /// The field pastes by itself.
     void Paste() {}
     void EnableCommitButton(bool enable);

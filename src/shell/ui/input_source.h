@@ -38,6 +38,8 @@ public:
     /// Both begin an edit and replace the one-shot callback; during an edit they do nothing.
     virtual void Activate() = 0;
     virtual void Activate(DelegateTextIn func) = 0;
+    /// Ends any edit, and drops the one-shot callback uncalled.
+    virtual void Cancel() = 0;
 
     virtual Mode CommitMode() const = 0;
     virtual void SetCommitMode(Mode mode) = 0;

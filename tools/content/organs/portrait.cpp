@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "content/raster.h"
+
 namespace atlas::content::organs {
 namespace {
 
-constexpr int kSide = 160, kOversampling = 3, kCanvas = kSide * kOversampling;
+constexpr int kOversampling = 3;
 /// Of the square's side.
 constexpr float kFill = 0.94f;
 
@@ -16,66 +18,57 @@ Color Shade(Color albedo, Vec3 normal) {
     return {glm::min(Vec3(albedo) * light + 0.16f * std::pow(aligned, 36.0f), 1.0f), 1};
 }
 
-float Area(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 /// A picture with depths, seen along +Z without perspective.
 class Easel {
 public:
-    explicit Easel(const Bounds& view)
-        : m_centre(view.Center()),
-          m_scale(kFill * kCanvas / std::max(view.Size().x, view.Size().y)) {}
+    Easel(const Rect& view, IVec2 size)
+        : picture(size.x, size.y), m_view(view), m_depths(picture.pixels.size(), kInfinity) {}
 
     void Draw(const Sitter& sitter, std::size_t first_index) {
         const MeshData& mesh = *sitter.mesh;
         const std::uint32_t* corner = &mesh.indices[first_index];
+        const IVec2 size(picture.width, picture.height);
         const auto place = [&](int i) {
-            return Vec2(mesh.positions[corner[i]] - m_centre) * m_scale + kCanvas / 2.0f;
+            return (Vec2(mesh.positions[corner[i]]) - m_view.Min()) / m_view.Size() * Vec2(size);
         };
-        const Vec2 a = place(0), b = place(1), c = place(2);
-        const float area = Area(a, b, c);
-        if (area == 0) return;
-
-        const IVec2 low(glm::min(a, glm::min(b, c))), high(glm::max(a, glm::max(b, c)));
-        for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vec2 p(x + 0.5f, y + 0.5f);
-                const Vec3 w = Vec3(Area(p, b, c), Area(a, p, c), Area(a, b, p)) / area;
-                if (std::min({w.x, w.y, w.z}) < 0) continue;
-                const auto at = [&](const auto& values) {
-                    return values[corner[0]] * w.x + values[corner[1]] * w.y +
-                           values[corner[2]] * w.z;
-                };
-                float& depth = m_depths[y * kCanvas + x];
-                if (at(mesh.positions).z >= depth) continue;
-                depth = at(mesh.positions).z;
-                const Color albedo = sitter.colours.Sample(at(mesh.uvs)) * at(mesh.colors);
-                picture.At(x, y) = Pixel::From(Shade(albedo, glm::normalize(at(mesh.normals))));
+        Rasterise(place(0), place(1), place(2), size, [&](int x, int y, Vec3 w) {
+            const auto at = [&](const auto& values) {
+                return values[corner[0]] * w.x + values[corner[1]] * w.y + values[corner[2]] * w.z;
+            };
+            float& depth = m_depths[y * size.x + x];
+            if (at(mesh.positions).z >= depth) return;
+            depth = at(mesh.positions).z;
+            Color albedo = sitter.colours.Sample(at(mesh.uvs)) * at(mesh.colors);
+            if (!sitter.paint.Empty()) {
+                const Color paint = sitter.paint.Sample(at(mesh.uvs));
+                albedo = Lerp(albedo, paint, paint.a);
             }
-        }
+            picture.At(x, y) = Pixel::From(Shade(albedo, glm::normalize(at(mesh.normals))));
+        });
     }
 
-    Picture picture{kCanvas, kCanvas};
+    Picture picture;
 
 private:
-    Vec3 m_centre;
-    float m_scale;
-    std::vector<float> m_depths = std::vector<float>(kCanvas * kCanvas, kInfinity);
+    Rect m_view;
+    std::vector<float> m_depths;
 };
 
 }  // namespace
 
-Picture Portrait(const std::vector<Sitter>& sitters) {
-    MeshData all;
-    for (const Sitter& sitter : sitters) {
-        std::ranges::copy(sitter.mesh->positions, std::back_inserter(all.positions));
-    }
-    Easel easel(all.ComputeBounds());
+Picture Likeness(const std::vector<Sitter>& sitters, const Rect& view, IVec2 size) {
+    Easel easel(view, size * kOversampling);
     for (const Sitter& sitter : sitters) {
         for (std::size_t i = 0; i < sitter.mesh->indices.size(); i += 3) easel.Draw(sitter, i);
     }
-    return Resized(easel.picture, kSide, kSide);
+    return Resized(easel.picture, size.x, size.y);
+}
+
+Picture Portrait(const std::vector<Sitter>& sitters, int side) {
+    Bounds all;
+    for (const Sitter& sitter : sitters) all.Enclose(sitter.mesh->ComputeBounds());
+    const Vec2 centre = all.Center(), half(std::max(all.Size().x, all.Size().y) / kFill / 2);
+    return Likeness(sitters, Rect::FromCorners(centre - half, centre + half), IVec2(side));
 }
 
 Picture Muted(Picture portrait) {

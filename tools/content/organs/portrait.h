@@ -11,10 +11,15 @@ namespace atlas::content::organs {
 struct Sitter {
     std::shared_ptr<const MeshData> mesh;
     Picture colours;
+    /// Laid over the colours, unless it is empty.
+    Picture paint;
 };
 
-/// The sitters from the front, lit, filling a clear square.
-Picture Portrait(const std::vector<Sitter>& sitters);
+/// The part `view` of the sitters, from the front and lit, on a clear ground.
+Picture Likeness(const std::vector<Sitter>& sitters, const Rect& view, IVec2 size);
+
+/// The same with the sitters filling a square.
+Picture Portrait(const std::vector<Sitter>& sitters, int side = 160);
 /// The same picture, greyer and darker.
 Picture Muted(Picture portrait);
 

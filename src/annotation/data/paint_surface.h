@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/media/model.h"
+
+namespace atlas {
+
+enum class UvSet { First, Second };
+
+/// A mesh made ready for baking dabs into its unwrap. Every island of the unwrap has a narrow skirt
+/// that takes the paint of its edge, so that filtering finds no gap at a seam, and the triangles
+/// are sorted into a tree, so that a dab draws only those that it can reach.
+class PaintSurface {
+public:
+    struct Patch {
+        /// Into the vertices of `Data`.
+        std::vector<std::uint32_t> indices;
+        /// How many paint pixels the dab's edge spans there.
+        float pixels_across = 0;
+    };
+
+    /// A mesh without texture coordinates gives an empty surface.
+    PaintSurface(const MeshData& mesh, UvSet set);
+
+    /// With the skirts. The chosen unwrap serves as both sets.
+    const std::shared_ptr<const MeshData>& Data() const { return m_data; }
+
+    /// The triangles that may reach into the cube from -1 to 1 after `to_projector`.
+    Patch Within(const Mat4& to_projector) const;
+
+private:
+    /// The nodes lie in depth-first order; one without children holds `count` triangles.
+    struct Node {
+        Vec3 center, extent;
+        std::uint32_t first = 0, count = 0;
+        /// The node after all below this one.
+        std::uint32_t next = 0;
+    };
+    struct Triangle;
+
+    void AddNode(const MeshData& mesh, std::vector<Triangle>& all, std::size_t first,
+                 std::size_t count);
+
+    std::shared_ptr<const MeshData> m_data;
+    std::vector<Node> m_nodes;
+};
+
+}  // namespace atlas

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "annotation/data/records.h"
+#include "annotation/decal/projector.h"
+
+namespace atlas {
+
+/// Puts a dab into a paint texture.
+class IDrawTextureMaterial {
+public:
+    struct Creator {
+        /// The texture-space material of `Rotate` or `Erase`; null for the other types.
+        static std::shared_ptr<IDrawTextureMaterial> Create(BrushMaterialType type);
+    };
+
+    virtual ~IDrawTextureMaterial() = default;
+
+    virtual BrushMaterialType MaterialType() const = 0;
+    /// The owner's texture has changed or, for null, is gone.
+    virtual void Refresh(const std::shared_ptr<RenderTexture>& rt) = 0;
+    /// A stamp at a pixel.
+    virtual void Draw(int x, int y, float brush_size, Color color,
+                      const std::shared_ptr<Texture>& brush) = 0;
+    /// A dab at a point of the surface.
+    virtual void Draw(const std::shared_ptr<RenderTexture>& render_texture,
+                      const std::shared_ptr<Texture>& brush, Vec3 collider_point, Vec3 normal,
+                      float brush_size, Color color, float angle) = 0;
+};
+
+/// Bakes dabs on one object through a projector of its own. It draws no stamps at pixels, and
+/// nothing at all once its projector or its object is gone.
+class DecalDrawMaterial : public IDrawTextureMaterial {
+public:
+    DecalDrawMaterial(Ref<IDecalProjector> own_projector, std::shared_ptr<Material> mat,
+                      Ref<SceneObject> obj, BrushMaterialType type);
+
+    BrushMaterialType MaterialType() const override { return material_type; }
+    void Refresh(const std::shared_ptr<RenderTexture>& rt) override;
+    void Draw(int, int, float, Color, const std::shared_ptr<Texture>&) override {}
+    void Draw(const std::shared_ptr<RenderTexture>& render_texture,
+              const std::shared_ptr<Texture>& brush, Vec3 collider_point, Vec3 normal,
+              float brush_size, Color color, float angle) override;
+    void Destroy();
+
+private:
+    Ref<IDecalProjector> projector;
+    Ref<SceneObject> targetObj;
+    BrushMaterialType material_type;
+};
+
+/// Only hands out a material for drawing in texture space: both `Draw`s throw `std::logic_error`.
+class TextureSpaceMaterial : public IDrawTextureMaterial {
+public:
+    virtual std::shared_ptr<Material> GetMaterial(float angle, Color color, float brush_size) = 0;
+
+    void Refresh(const std::shared_ptr<RenderTexture>&) override {}
+    void Draw(int, int, float, Color, const std::shared_ptr<Texture>&) override;
+    void Draw(const std::shared_ptr<RenderTexture>&, const std::shared_ptr<Texture>&, Vec3, Vec3,
+              float, Color, float) override;
+
+protected:
+    explicit TextureSpaceMaterial(std::shared_ptr<Material> mat) : m_mat(std::move(mat)) {}
+
+    std::shared_ptr<Material> m_mat;
+};
+
+class BrushMaterialRotate : public TextureSpaceMaterial {
+public:
+    BrushMaterialRotate();
+
+    BrushMaterialType MaterialType() const override { return BrushMaterialType::Rotate; }
+    std::shared_ptr<Material> GetMaterial(float angle, Color color, float brush_size) override;
+};
+
+class BrushMaterialEraser : public TextureSpaceMaterial {
+public:
+    BrushMaterialEraser();
+
+    BrushMaterialType MaterialType() const override { return BrushMaterialType::Erase; }
+    std::shared_ptr<Material> GetMaterial(float, Color, float) override { return m_mat; }
+};
+
+}  // namespace atlas

@@ -1,0 +1,174 @@
+#include "annotation/links/element_mediator.h"
+
+#include "annotation/canvas/comment_canvas.h"
+#include "annotation/hub/comment_factory.h"
+
+namespace atlas {
+
+void CommentElementLink::TrySet(ICommentElement& a) {
+    if (from && to) return;
+    (from ? to : from) = a;
+    Show();
+}
+
+bool CommentElementLink::EndsValid() const {
+    const auto valid = [](const Ref<ICommentElement>& end) {
+        return end && end->GetUIStub() && end->GetUIStub()->IsPointValid();
+    };
+    return valid(from) && valid(to);
+}
+
+void CommentElementLink::Show() {
+    if (line || !EndsValid()) return;
+    SceneObject& object = Instantiate(*Hub().GetLineTemplate(), canvas->Object());
+    object.SetSiblingIndex(0);
+    line = UiRect::Of(object);
+    Refresh();
+}
+
+void CommentElementLink::Hide() {
+    if (line) engine::Destroy(line->Object());
+    line = nullptr;
+}
+
+void CommentElementLink::Refresh() {
+    if (!line || !EndsValid()) return;
+    const Vec2 start = from->GetUIStub()->Point(), end = to->GetUIStub()->Point();
+    const float length = Distance(start, end) / canvas->ScaleFactor();
+    if (!std::isfinite(length)) return;
+    const Vec2 span = end - start;
+    line->Object().SetPosition(canvas->ScreenToWorld(start));
+    line->Object().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(span.y, span.x))));
+    line->SetSize(Axis::Horizontal, std::max(1.0f, length));
+}
+
+Ref<ICommentElement> CommentElementLink::GetPeer(int id) const {
+    return from && from->ID() == id ? to : from;
+}
+
+class CommentElementMediator::SingleActiveStubMediator : public Tracked,
+                                                         public IElementUIStubMediator {
+public:
+    explicit SingleActiveStubMediator(CommentElementMediator& owner) : This(owner) {}
+
+    void ActiveStub(IElementUIStub& stub, bool active, bool bnotify_peer) override {
+        const bool is_current = m_current.Get() == &stub;
+        if (active && is_current) return;
+        if (active && m_current) ActiveStub(*m_current, false, bnotify_peer);
+
+        stub.MediatorActivate(active);
+        if (is_current && bnotify_peer) ActivePeers(stub, active);
+        (active ? m_active : m_inactive).Fire(stub);
+        if (!is_current && bnotify_peer) ActivePeers(stub, active);
+        if (active || is_current) m_current = active ? &stub : nullptr;
+    }
+
+    void AddListener(Listener& listener) override {
+        m_active.Add(&listener, &Listener::OnUIStubActive);
+        m_inactive.Add(&listener, &Listener::OnUIStubInactive);
+    }
+
+    void RemoveListener(Listener& listener) override {
+        m_active.Remove(&listener, &Listener::OnUIStubActive);
+        m_inactive.Remove(&listener, &Listener::OnUIStubInactive);
+    }
+
+private:
+    void ActivePeers(IElementUIStub& stub, bool active) {
+        const auto element = stub.GetElement();
+        if (!element) return;
+        for (const auto& peer : This.GetPeers(*element)) {
+            const auto other = peer ? peer->GetUIStub() : nullptr;
+            if (other && other->GetMediator())
+                other->GetMediator()->ActiveStub(*other, active, false);
+        }
+    }
+
+    CommentElementMediator& This;
+    Ref<IElementUIStub> m_current;
+    Event<IElementUIStub&> m_active, m_inactive;
+};
+
+CommentElementMediator::CommentElementMediator()
+    : m_strokes(std::make_unique<SingleActiveStubMediator>(*this)),
+      m_comments(std::make_unique<SingleActiveStubMediator>(*this)) {}
+
+CommentElementMediator::~CommentElementMediator() = default;
+
+MediatorState CommentElementMediator::Dump() const {
+    MediatorState state{ID};
+    for (const auto& [key, link] : m_dict) state.links.push_back(key);
+    return state;
+}
+
+void CommentElementMediator::Load(const MediatorState& state) {
+    ID = state.ID;
+    for (const std::int64_t key : state.links) m_dict.try_emplace(key, GetComponent<Canvas>());
+}
+
+IElementUIStubMediator& CommentElementMediator::GetElementUIStubMediator(UIStubMediatorType type) {
+    return type == UIStubMediatorType::Stroke ? *m_strokes : *m_comments;
+}
+
+Ref<SceneObject> CommentElementMediator::GetUIStubParent(UIStubMediatorType type) {
+    if (type == UIStubMediatorType::Stroke) return Hub().GetCommentCanvas().StrokeParents();
+    if (type == UIStubMediatorType::Comment) return Hub().GetCommentCanvas().Object();
+    return nullptr;
+}
+
+std::vector<std::int64_t> CommentElementMediator::KeysOf(int id) const {
+    std::vector<std::int64_t> keys;
+    for (const auto& [key, link] : m_dict) {
+        const int high = static_cast<int>(key >> 32), low = static_cast<int>(key);
+        if ((low == id && high >= 0) || (high == id && low >= 0)) keys.push_back(key);
+    }
+    return keys;
+}
+
+void CommentElementMediator::RefreshElementLink(const Ref<ICommentElement>& element) {
+    if (!element) return;
+    const auto stub = element->GetUIStub();
+    if (!stub || !stub->IsPointValid()) return ClearElementLink(*element);
+    for (const std::int64_t key : KeysOf(element->ID())) m_dict.at(key).Show();
+}
+
+void CommentElementMediator::ClearElementLink(const ICommentElement& element) {
+    for (const std::int64_t key : KeysOf(element.ID())) m_dict.at(key).Hide();
+}
+
+void CommentElementMediator::DeleteElementLink(const ICommentElement& element) {
+    for (const std::int64_t key : KeysOf(element.ID())) m_dict.extract(key).mapped().Destroy();
+}
+
+void CommentElementMediator::Link(ICommentElement& a, ICommentElement& b) {
+    if (m_dict.contains(LinkKey(b.ID(), a.ID()))) return;
+    const auto [at, added] = m_dict.try_emplace(LinkKey(a.ID(), b.ID()), GetComponent<Canvas>());
+    if (!added) return;
+    at->second.TrySet(a);
+    at->second.TrySet(b);
+}
+
+void CommentElementMediator::Introduce(ICommentElement& a, int a_id) {
+    for (const std::int64_t key : KeysOf(a_id)) m_dict.at(key).TrySet(a);
+}
+
+std::vector<Ref<ICommentElement>> CommentElementMediator::GetPeers(
+    const ICommentElement& from) const {
+    std::vector<Ref<ICommentElement>> peers;
+    for (const std::int64_t key : KeysOf(from.ID())) {
+        peers.push_back(m_dict.at(key).GetPeer(from.ID()));
+    }
+    return peers;
+}
+
+void CommentElementMediator::UpdateLinks() {
+    for (auto& [key, link] : m_dict) link.Refresh();
+}
+
+void CommentElementMediator::Destroy() {
+    for (auto& [key, link] : m_dict) link.Destroy();
+    m_dict.clear();
+    DestroyNow(Ref<Component>(this));
+}
+
+}  // namespace atlas

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+
+#include "annotation/links/elements.h"
+#include "engine/ui/canvas/canvas.h"
+
+namespace atlas {
+
+/// One link and its line. The line exists only while both ends have a stub on the screen.
+class CommentElementLink {
+public:
+    /// Its ends come by `TrySet`.
+    explicit CommentElementLink(Ref<Canvas> on) : canvas(std::move(on)) {}
+
+    /// Fills the first empty end.
+    void TrySet(ICommentElement& a);
+    void Show();
+    void Hide();
+    /// Follows the ends.
+    void Refresh();
+    Ref<ICommentElement> GetPeer(int id) const;
+    void Destroy() { Hide(); }
+
+private:
+    bool EndsValid() const;
+
+    Ref<Canvas> canvas;
+    Ref<ICommentElement> from, to;
+    Ref<UiRect> line;
+};
+
+/// The ids and links of one open note. It lives on the note's canvas, where it moves the lines
+/// every frame.
+class CommentElementMediator : public Component, public IElementMediator, public IElementLinker {
+public:
+    CommentElementMediator();
+    ~CommentElementMediator() override;
+
+    int AllocID() override { return ID++; }
+    MediatorState Dump() const override;
+    void Load(const MediatorState& state) override;
+    IElementLinker& GetLinker() override { return *this; }
+    IElementUIStubMediator& GetElementUIStubMediator(UIStubMediatorType type) override;
+    Ref<SceneObject> GetUIStubParent(UIStubMediatorType type) override;
+
+    void RefreshElementLink(const Ref<ICommentElement>& element) override;
+    void ClearElementLink(const ICommentElement& element) override;
+    void DeleteElementLink(const ICommentElement& element) override;
+    void Link(ICommentElement& a, ICommentElement& b) override;
+    void Introduce(ICommentElement& a, int a_id) override;
+    std::vector<Ref<ICommentElement>> GetPeers(const ICommentElement& from) const override;
+    bool HasPeers(const ICommentElement& from) const override { return !KeysOf(from.ID()).empty(); }
+
+    void UpdateLinks();
+    /// Ends at once, with its lines.
+    void Destroy();
+
+private:
+    class SingleActiveStubMediator;
+
+    void LateUpdate() override { UpdateLinks(); }
+    /// The keys that pair the id with another.
+    std::vector<std::int64_t> KeysOf(int id) const;
+
+    std::map<std::int64_t, CommentElementLink> m_dict;
+    int ID = 1;
+    std::unique_ptr<SingleActiveStubMediator> m_strokes, m_comments;
+};
+
+}  // namespace atlas

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "annotation/links/elements.h"
+#include "engine/ui/canvas/canvas.h"
+
+namespace atlas {
+
+class FlashUI2;
+class Stroke;
+
+/// Keeps a UI object over a point of the world, and off the screen while that is behind the camera.
+class StickToPoint : public Component {
+public:
+    static StickToPoint& StickTo(SceneObject& obj, Vec3 point, Ref<Canvas> canvas);
+
+    Vec3 Point;
+
+    /// At the end of this frame.
+    void UpdateLocation();
+
+private:
+    void Start() override;
+    void Reposition();
+    Routine RepositionAtEndOfFrame();
+
+    Ref<Canvas> canvas;
+};
+
+/// A stroke's stub: the red dot at its first dab, on the dot's own object. While it is active it
+/// blinks and its stroke replays.
+class C3DElementUIDealer : public Component, public IElementUIStub, public IElementUIStubOperator {
+public:
+    /// A new dot on the note's canvas.
+    static C3DElementUIDealer& Create(Stroke& stroke, Vec3 point);
+
+    void MediatorActivate(bool bfoucsed) override;
+    Ref<ICommentElement> GetElement() const override;
+    bool IsPointValid() const override { return true; }
+    Ref<IElementUIStubMediator> GetMediator() const override { return m_uistub_mediator; }
+    Vec2 Point() const override;
+    /// Only while it is active.
+    Ref<IElementUIStubOperator> GetOperator() override { return m_bactived ? this : nullptr; }
+
+    void DeleteComment() override;
+    void EditComment() override;
+    void ConnectComment() override {}
+
+    void ShowTip();
+    /// Changes the dot without telling its stroke.
+    void SetActiveFromStroke(bool active);
+    void Destroy();
+
+private:
+    void OnClick();
+    void _Active(bool active);
+
+    Ref<Stroke> m_stroke;
+    bool m_bactived = false;
+    Ref<IElementUIStubMediator> m_uistub_mediator;
+    Ref<FlashUI2> m_flash_ui;
+    Vec3 point;
+    bool m_skip_element = false;
+};
+
+}  // namespace atlas

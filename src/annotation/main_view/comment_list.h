@@ -1,0 +1,69 @@
+#pragma once
+
+#include "annotation/hub/messagers.h"
+#include "engine/ui/builder.h"
+
+namespace atlas {
+
+class CommentList;
+struct MainLayout;
+
+/// One saved note: its screenshot and title, and the button "del". Named after the note's id.
+class CommentListCell : public ListCell {
+public:
+    void SetData(StorerPtr comment, CommentList& list);
+
+private:
+    void Awake() override;
+
+    Ref<Button> m_button;
+    StorerPtr m_comment;
+    Ref<CommentList> m_list;
+};
+
+/// The button that opens the row of saved notes, highest id first. Its red point tells that the
+/// notes will be read anew. Deleting asks nothing.
+class CommentList : public Component,
+                    public ICommentMessageListener,
+                    public ICommentUIMessagerListener,
+                    public ListSource {
+public:
+    Ref<CommentListCell> CellViewTemplate;
+    Ref<SceneObject> scrollerPanelTemplate;
+
+    /// A note that cannot be read stays listed, and untouched.
+    void OnSelectComment(StorerPtr comment);
+    void DeleteComment(StorerPtr comment);
+
+    void OnNewBorn(const StorerPtr& note, Sender from) override;
+    void OnUIEdited(const StorerPtr&, Sender) override { Object().SetActive(true); }
+
+private:
+    /// A cell's shape.
+    static constexpr float texture_width = 300, texture_height = 600;
+
+    void Start() override;
+    void Click();
+    void SwitchScllorShow();
+    void CreateScllorShow();
+    void DestroyScllorShow();
+    void CloseListAndButton();
+    void LoadCommentList();
+    void Reload();
+
+    int GetNumberOfCells(ScrollList&) override { return std::ssize(m_comments); }
+    float GetCellViewSize(ScrollList& list, int index) override;
+    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+
+    Ref<SceneObject> scrollerPanel;
+    Ref<ScrollList> scroller;
+    std::vector<StorerPtr> m_comments;
+    float cell_width = 0;
+    Ref<SceneObject> m_red_point;
+    bool m_nee_reload = true;
+};
+
+/// "NoteListButton", in its slot of the main scene.
+void BuildNoteList(const MainLayout& layout);
+
+}  // namespace atlas
