@@ -93,6 +93,26 @@ TEST_F(OrganJourney, HidingTheSkinLeavesAnOrganWhoseMenuSwitchesItsLooks) {
     EXPECT_EQ(LiverColor(), normal);
 }
 
+TEST_F(OrganJourney, GlassSkinShowsTheOrgansFromEveryDistance) {
+    Factory().GetZangfu("gan");
+    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap("TransparentToggle");
+    for (float distance : {40.0f, 9.0f, 2.5f}) {
+        Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
+        const Picture with = app->Shot();
+        app->Find("GAN").SetActive(false);
+        const Picture without = app->Shot();
+        Factory().GetZangfu("gan")->SetActive(true);
+        int reddened = 0;
+        for (std::size_t i = 0; i < with.pixels.size(); ++i) {
+            reddened += with.pixels[i].r > without.pixels[i].r + 40;
+        }
+        // Half of what a liver of one square unit would cover.
+        const float pixels_a_unit = with.height / Camera::Main()->ViewHeightAt(distance);
+        EXPECT_GT(reddened, 0.5f * pixels_a_unit * pixels_a_unit) << distance;
+    }
+}
+
 TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     app->Tap("SkinToggle");
     Factory().GetZangfu("sanjiao");
