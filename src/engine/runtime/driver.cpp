@@ -56,14 +56,19 @@ std::optional<Vec2> ReachableInScene(const SceneObject& object) {
     if (!camera) return std::nullopt;
     const Ref<Collider> collider = object.GetComponent<Collider>();
     const Rect screen = Rect::FromCorners({}, Screen::Size());
+    // Best is a point where nothing else of its layer stands in front.
+    std::optional<Vec2> behind_others;
     for (const Vec3& aim : AimingPoints(object)) {
         const Vec3 seen = camera->WorldToScreen(aim);
-        if (seen.z > 0 && screen.Contains(seen) && !UiSystem::IsOverUi(seen) &&
-            (!collider || collider->Raycast(camera->ScreenRay(seen)))) {
-            return Vec2(seen);
-        }
+        if (seen.z <= 0 || !screen.Contains(seen) || UiSystem::IsOverUi(seen)) continue;
+        if (!collider) return Vec2(seen);
+        const Ray ray = camera->ScreenRay(seen);
+        if (!collider->Raycast(ray)) continue;
+        const auto first = Physics::Raycast(ray, Layers::Bit(object.Layer()));
+        if (!first || first->object.Get() == &object) return Vec2(seen);
+        if (!behind_others) behind_others = Vec2(seen);
     }
-    return std::nullopt;
+    return behind_others;
 }
 
 }  // namespace
