@@ -34,8 +34,8 @@ constexpr Organ kOrgans[] = {
 };
 
 constexpr char kRootPath[] = "organs/Zangfu";
-/// Where an enclosing zone faces the camera.
-constexpr float kZoneOpacity = 0.24f;
+/// Opacities where the surface faces the camera, and what its silhouette adds.
+constexpr Vec2 kGlass{0.1f, 0.62f}, kZone{0.12f, 0.55f}, kGlassZone{0.01f, 0.25f};
 /// Zones are drawn after the organs within them, and before the glass skin around both.
 constexpr int kZoneQueue = render_queue::kTransparent - 10;
 
@@ -57,9 +57,16 @@ ZangfuState::Look MakeLook(const Organ& organ, const char* shader, Color color) 
     return {material, two_slots ? material->Clone() : nullptr};
 }
 
+ZangfuState::Look GlassLook(const Organ& organ, Vec2 opacity) {
+    const ZangfuState::Look look = MakeLook(organ, "organ_glass", colors::kWhite);
+    for (const auto& material : look) {
+        if (material) material->SetVector("_Opacity", Vec4(opacity, 0, 0));
+    }
+    return look;
+}
+
 ZangfuState::Look NormalLook(const Organ& organ) {
-    return organ.encloses ? MakeLook(organ, "organ_glass", WithAlpha(colors::kWhite, kZoneOpacity))
-                          : MakeLook(organ, "organ", colors::kWhite);
+    return organ.encloses ? GlassLook(organ, kZone) : MakeLook(organ, "organ", colors::kWhite);
 }
 
 void BuildOrgan(SceneObject& object, const Organ& organ) {
@@ -73,15 +80,13 @@ void BuildOrgan(SceneObject& object, const Organ& organ) {
 }
 
 void BuildFactory(SceneObject& holder) {
-    constexpr float kGlassOpacity = 0.1f, kGlassZoneOpacity = 0.02f;
     auto& factory = holder.AddComponent<ZangFuFactory>();
     factory.root_template = Templates::Load(kRootPath);
     for (const Organ& organ : kOrgans) {
-        const float opacity = organ.encloses ? kGlassZoneOpacity : kGlassOpacity;
         factory.assets[organ.name] = {
             .normal = NormalLook(organ),
             .qi = MakeLook(organ, "organ_qi", organ.qi),
-            .trans = MakeLook(organ, "organ_glass", WithAlpha(colors::kWhite, opacity)),
+            .trans = GlassLook(organ, organ.encloses ? kGlassZone : kGlass),
             .model = Templates::Load(PathOf(organ)),
             .sprite = LoadSprite(PathOf(organ) + "_portrait_muted"),
             .sprite_selected = LoadSprite(PathOf(organ) + "_portrait"),
