@@ -13,10 +13,12 @@ function(atlas_precompile name)
 endfunction()
 atlas_precompile(atlas_pch ${ATLAS_COMMON_HEADERS})
 
-# The .cpp files in and below the current folder, but for its main.cpp.
+# The .cpp files in and below the current folder, but for its main.cpp and its module/, which is
+# loaded at run time.
 function(atlas_folder_sources out)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    file(GLOB module module/*.cpp)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${module})
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -13,6 +13,7 @@
 #include "book/screen/book_screen.h"
 #include "engine/media/model.h"
 #include "meridian/looper/flags.h"
+#include "recording/recorder_scene.h"
 #include "shell/ui/shell_templates.h"
 
 namespace atlas {
@@ -39,6 +40,7 @@ void BuildMainScene(SceneObject& holder) {
     BuildBookScreen(layout);
     BuildNoteList(layout);
     BuildNoteButton(layout);
+    BuildRecorder(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
 }

@@ -8,6 +8,8 @@
 #include "input/touch/touch_grade_setting.h"
 #include "input/touch/touch_sourcer.h"
 #include "meridian/luopan_looper.h"
+#include "recording/panel/menu_button.h"
+#include "recording/panel/recorde_paner.h"
 #include "script/functions/instruction_set_factory.h"
 #include "shell/files/resource_copy.h"
 #include "shell/services/tavelin_names.h"
@@ -31,6 +33,22 @@ public:
     static void Install() { *instance = std::make_shared<UIProviderFactory>(); }
 
     Ref<ICmdPathAttacher> GetAttacher() override { return SceneBuilder::Instance(); }
+};
+
+/// An item of the menu button that passes everything on.
+class SceneBuilder::ItemStater : public MenuButton::ItemSate {
+public:
+    ItemStater(Action call, Delegate<void(bool)> call2, Delegate<bool(Vec2)> hit)
+        : m_call(std::move(call)), m_call2(std::move(call2)), m_hit(std::move(hit)) {}
+
+    void IItemSateSwitch() override { m_call(); }
+    void IItemSateSwitch(bool b) override { m_call2(b); }
+    bool IsHitted(Vec2 pos) override { return m_hit(pos); }
+
+private:
+    Action m_call;
+    Delegate<void(bool)> m_call2;
+    Delegate<bool(Vec2)> m_hit;
 };
 
 SceneBuilder::SceneBuilder() {
@@ -60,8 +78,19 @@ void SceneBuilder::Awake() {
 void SceneBuilder::Start() {
     ScenePoints::Register({ScenePoints::Normal, ScenePoints::CommentEdit, ScenePoints::CommentShow},
                           *OperatorMenuParent);
+    const Ref<Canvas> canvas = SceneObject::Find("Canvas_rec")->GetComponent<Canvas>();
     SceneObject::Find("CloseScence")->AddComponent<CloseScenceButton>();
+    auto& menu = SceneObject::Find("MenuBtn")->AddComponent<MenuButton>();
+    const UIHiTester hitter(canvas->WorldCamera(), canvas, true);
+    menu.SetHitter(hitter);
     SetUpReturnButton();
+
+    const Ref<RecordePaner> panel =
+        canvas->Object().FindChild("RecorderPanel")->AddComponent<RecordePanerWithSlider>();
+    panel->SetHitter(hitter.Clone());
+    menu.Add(std::make_shared<ItemStater>([panel] { panel->SwitchActive(); },
+                                          [panel](bool b) { panel->SwitchActive(b); },
+                                          [panel](Vec2 point) { return panel->IsHitted(point); }));
 }
 
 void SceneBuilder::SetUpReturnButton() {

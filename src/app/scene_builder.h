@@ -23,6 +23,7 @@ public:
 
 private:
     class UIProviderFactory;
+    class ItemStater;
 
     void Awake() override;
     void Start() override;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/workers.h"
 
@@ -18,8 +19,9 @@ namespace {
 constexpr int kPollMilliseconds = 20;
 constexpr std::size_t kLongestOutput = 64 << 20;
 
-/// The child leads a process group, so that whatever it starts can be ended with it.
-int Spawn(const std::vector<std::string>& arguments, int output, pid_t& child) {
+/// The child leads a process group, so that whatever it starts can be ended with it. Without an
+/// `output`, all that it prints is thrown away.
+int Spawn(const std::vector<std::string>& arguments, std::optional<int> output, pid_t& child) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -28,7 +30,12 @@ int Spawn(const std::vector<std::string>& arguments, int output, pid_t& child) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
+    if (output) {
+        posix_spawn_file_actions_adddup2(&files, *output, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -73,6 +80,21 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments, double time_
     ::close(pipe[0]);
     if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
     return result;
+}
+
+bool LaunchProcess(const std::vector<std::string>& arguments, double watch_seconds) {
+    pid_t child = 0;
+    if (arguments.empty() || Spawn(arguments, std::nullopt, child) != 0) return false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(watch_seconds);
+    while (!Workers::Stopping() && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) != 0) return status == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+    }
+    // Somebody has to collect it when it ends, and the app must not wait for that.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 }  // namespace atlas::engine

@@ -19,4 +19,8 @@ struct ProcessResult {
 /// is a job for a worker. Throws `std::system_error` if it cannot be started.
 ProcessResult RunProcess(const std::vector<std::string>& arguments, double time_limit_seconds);
 
+/// Starts a program that may outlive the app, with no shell, input or output, and watches it for so
+/// long. False if it cannot be started, or has ended in failure by then.
+bool LaunchProcess(const std::vector<std::string>& arguments, double watch_seconds);
+
 }  // namespace atlas::engine

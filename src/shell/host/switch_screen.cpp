@@ -23,7 +23,8 @@ SwitchScreen::ScreenFlip SwitchScreen::RemoveAfterFlipObserver(ScreenFlip o) {
 
 void SwitchScreen::DoSwitch(Orientation orientation) {
     const int oldW = Screen::Width(), oldH = Screen::Height();
-    if (orientation == Orientation::Landscape ? oldW < oldH : oldW > oldH) {
+    m_turning = orientation == Orientation::Landscape ? oldW < oldH : oldW > oldH;
+    if (m_turning) {
         Screen::RequestSize({oldH, oldW});
     } else {
         // Withdraws a switch the other way that has not been carried out yet.

@@ -23,6 +23,8 @@ public:
 
     void Landscape() { DoSwitch(Orientation::Landscape); }
     void Portrait() { DoSwitch(Orientation::Portrait); }
+    /// Whether the latest switch asked for another shape than the screen had.
+    bool Turning() const { return m_turning; }
 
 private:
     enum class Orientation { Portrait, Landscape };
@@ -31,6 +33,7 @@ private:
     Routine TellAfterFlip(int oldW, int oldH);
 
     Event<int, int> m_ScreenFlipObserver, m_AfterScreenFlipObserver;
+    bool m_turning = false;
 };
 
 /// Keeps the screen in landscape while it is enabled.

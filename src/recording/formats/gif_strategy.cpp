@@ -1,0 +1,38 @@
+#include "recording/formats/gif_strategy.h"
+
+#include "shell/services/deep_error.h"
+
+namespace atlas {
+namespace {
+
+constexpr float kFrameDuration = 0.1f;
+constexpr int kFrameSkip = 15;
+
+}  // namespace
+
+void GIFStrategy::Init(SceneObject& This, Action onInited) {
+    Attach(This, PRARAM_TAG);
+    if (onInited) onInited();
+}
+
+void GIFStrategy::doRecording(const Ref<Camera>& cam) {
+    m_path = m_platformPath = std::nullopt;
+    const RecoderParams& param = FreshParams();
+    LogInfo("GIFStrategy.doRecording {}:{}", param.Width(), param.Height());
+    Clip& clip = BeginClip(GifFormat{param.Width(), param.Height(), kFrameDuration}, {}, cam);
+    clip.cameraInputLast->frameSkip = kFrameSkip;
+}
+
+Future<ClipPath> GIFStrategy::doStopRecording() {
+    return FinishClip("Saved animated GIF image to: ");
+}
+
+void GIFStrategy::showResult() {
+    if (m_platformPath) StartDetached(Show(*m_platformPath));
+}
+
+const char* GIFStrategy::Description() const {
+    return TavelinError::DeepErrorRegisterFactory::DESC_GIF;
+}
+
+}  // namespace atlas

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "recording/formats/clip_strategy.h"
+
+namespace atlas {
+
+/// An animated GIF of one rendered frame in sixteen, each shown for 0.1 s: a time lapse.
+class GIFStrategy : public ClipStrategy {
+public:
+    static constexpr char PRARAM_TAG[] = "gif";
+
+    void Init(SceneObject& This, Action onInited) override;
+    /// Throws when the clip cannot be begun.
+    void doRecording(const Ref<Camera>& cam) override;
+    /// A failure fails the future.
+    Future<ClipPath> doStopRecording() override;
+    /// Shows nothing until the album has the clip.
+    void showResult() override;
+    const char* Description() const override;
+};
+
+}  // namespace atlas

@@ -1,0 +1,32 @@
+#include "recording/panel/menu_button.h"
+
+#include "engine/ui/controls/button.h"
+#include "shell/services/settings.h"
+#include "shell/ui/ui_tips.h"
+
+namespace atlas {
+
+void MenuButton::Start() {
+    GetComponent<Button>()->clicked.Add(this, &MenuButton::OnClick);
+    if (Settings::IsNeedShowTipRecorder()) {
+        Utility::ShowUITipSeq("录制视频/GIF", Object(), Utility::CORNER_RIGHT_BOTTOM, 3, 2, false);
+    }
+}
+
+void MenuButton::OnClick() {
+    LogInfo("OnClick");
+    Settings::SetIsNeedShowTipRecorder(false);
+    for (const auto& item : m_menuItems) item->IItemSateSwitch();
+}
+
+void MenuButton::Clear() {
+    for (const auto& item : m_menuItems) item->IItemSateSwitch(false);
+}
+
+void MenuButton::MonitorPress(std::span<const Pointer> pressed) {
+    const Vec2 point = pressed.front().position;
+    const auto claims = [point](const auto& item) { return item->IsHitted(point); };
+    if (!m_Hitter.IsHitted(point) && std::ranges::none_of(m_menuItems, claims)) Clear();
+}
+
+}  // namespace atlas

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/text/text.h"
+#include "recording/formats/recoder_params.h"
+
+namespace atlas {
+
+/// Has the slider on its object set a format's quality, and the child "resolution" show the size
+/// of the next clip.
+class RecorderSlider : public Component {
+public:
+    /// The value that stands for a divisor of 1.
+    static constexpr float kFullQuality = 10;
+
+    void SetParam(std::shared_ptr<RecoderParamsRW> p);
+    void RefreshResolution() { m_resolution->SetText(m_param->Resolution()); }
+    void EnableInteract(bool b);
+    /// A value above it is lowered, as if by hand.
+    void SetMax(int v) { m_slider->SetRange(m_slider->Min(), static_cast<float>(v)); }
+    /// The divisor.
+    float data() const { return kFullQuality / m_slider->Value(); }
+
+private:
+    void Awake() override;
+
+    std::shared_ptr<RecoderParamsRW> m_param;
+    Ref<Text> m_resolution;
+    Ref<Slider> m_slider;
+    Ref<CanvasGroup> m_track;
+};
+
+}  // namespace atlas

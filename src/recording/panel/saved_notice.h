@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/builder.h"
+
+namespace atlas {
+
+/// The tip that says where a clip is. A message tip has no room for a path.
+class SavedNotice : public Component {
+public:
+    /// Adds it to the canvas, hidden.
+    static void Build(ui::Builder canvas);
+
+    /// Goes again by itself.
+    void Show(const std::string& file);
+
+private:
+    Ref<Text> m_file;
+    RoutineHandle m_closing;
+};
+
+}  // namespace atlas

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/ui/main_layout.h"
+
+namespace atlas {
+
+/// Adds the host to the camera that draws the view and its controls, and to "Canvas_rec", which is
+/// drawn later and so stays out of the clips, "MenuBtn" and the hidden "RecorderPanel". The
+/// composition root brings those two to life.
+void BuildRecorder(const MainLayout& layout);
+
+}  // namespace atlas

@@ -1,0 +1,65 @@
+#include "engine/core/screen.h"
+#include "recording/formats/recoder_params.h"
+#include "support/world_test.h"
+
+namespace atlas {
+namespace {
+
+using Params = WorldTest;
+
+TEST_F(Params, SizesFollowRangeDivisorAndOrientation) {
+    struct Case {
+        std::optional<std::string> range;
+        float divisor;
+        IVec2 landscape;
+    };
+    const char* device = "176,144,1920,1080,16";
+    for (const Case& c :
+         {Case{device, 1, {1920, 880}}, Case{device, 2, {1104, 512}}, Case{device, 10, {464, 208}},
+          Case{device, 1e6f, {304, 160}}, Case{"144,176,1080,1920,16,more", 2, {1104, 512}},
+          Case{"0,0,4096,4096,2", 1, {2340, 1080}},
+          // Unusable, so that the screen alone counts.
+          Case{std::nullopt, 1, {2336, 1072}}, Case{"176,144,1920,1080", 2, {1168, 528}},
+          Case{"176,144,wide,1080,16", 1, {2336, 1072}},
+          Case{"176,144,1920,1080,0", 1, {2336, 1072}},
+          Case{"176,144,1920,1080,-2", 1e6f, {16, 16}}}) {
+        SCOPED_TRACE(fmt::format("{} / {}", c.range.value_or("none"), c.divisor));
+        ResetStatics();
+        Screen::SetSize({2340, 1080});
+        RecoderParams::setRange(c.range);
+        RecoderParamsByDivClamp2 params;
+        params.SetNewData(c.divisor);
+        EXPECT_EQ(params.Resolution(), fmt::format("{}x{}", c.landscape.x, c.landscape.y));
+        params.Reflush();
+        Screen::SetSize({500, 700});
+        EXPECT_EQ(IVec2(params.Height(), params.Width()), c.landscape);
+    }
+}
+
+TEST_F(Params, ADivisorWaitsForTheNextClip) {
+    Screen::SetSize({800, 1600});
+    RecoderParamsByDivClamp2 params;
+    for (const float divisor : {2.0f, 0.0f, -1.0f}) params.SetNewData(divisor);
+    EXPECT_EQ(params.NewW(), 400);
+    EXPECT_EQ(params.Width(), 800);
+    EXPECT_EQ(params.BitRate(), 11819520);
+    params.Reflush();
+    EXPECT_EQ(params.Width(), 400);
+    EXPECT_EQ(params.BitRate(), 11819520 / 4);
+}
+
+TEST_F(Params, TheFirstRegistrationAndTheFirstRangeHold) {
+    Screen::SetSize({2340, 1080});
+    const auto first = std::make_shared<RecoderParamsByDivClamp2>();
+    RecoderParams::RegistParam("mp4", first);
+    RecoderParams::RegistParam("mp4", std::make_shared<RecoderParamsByDivClamp2>());
+    EXPECT_EQ(RecoderParams::getParam("mp4"), first);
+    EXPECT_EQ(RecoderParams::getParam("gif"), nullptr);
+
+    RecoderParams::setRange("176,144,1920,1080,16");
+    RecoderParams::setRange("176,144,640,480,16");
+    EXPECT_EQ(first->Resolution(), "1920x880");
+}
+
+}  // namespace
+}  // namespace atlas
