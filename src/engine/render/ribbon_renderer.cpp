@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/refill.h"
 
 namespace atlas::engine {
 namespace {
@@ -13,13 +14,22 @@ constexpr float kSamePoint = 1e-4f;
 
 }  // namespace
 
-void RibbonRenderer::SetWidth(float start, float end) {
-    m_StartWidth = start;
-    m_EndWidth = end;
+float RibbonRenderer::WidthAt(float time) const {
+    const auto after = std::ranges::upper_bound(m_Widths, time, {}, &WidthKey::time);
+    if (after == m_Widths.begin()) return m_Widths.empty() ? 0 : after->width;
+    const WidthKey& before = *(after - 1);
+    if (after == m_Widths.end()) return before.width;
+    return Lerp(before.width, after->width, (time - before.time) / (after->time - before.time));
+}
+
+void RibbonRenderer::SetWidthCurve(std::vector<WidthKey> keys, float multiplier) {
+    m_Widths = std::move(keys);
+    for (WidthKey& key : m_Widths) key.width *= multiplier;
 }
 
 Bounds RibbonRenderer::WorldBounds() const {
-    const Vec3 reach(std::max(std::abs(m_StartWidth), std::abs(m_EndWidth)) / 2);
+    float reach = 0;
+    for (const WidthKey& key : m_Widths) reach = std::max(reach, std::abs(key.width) / 2);
     Bounds bounds;
     for (Vec3 point : WorldPath()) bounds.Enclose(Bounds{point - reach, point + reach});
     return bounds;
@@ -52,7 +62,7 @@ Renderer::Geometry RibbonRenderer::GeometryFor(const Camera& camera) {
         }
 
         const float t = lengths[i] / lengths.back();
-        const float width = Lerp(m_StartWidth, m_EndWidth, t);
+        const float width = WidthAt(t);
         for (float v : {0.0f, 1.0f}) {
             data.positions.push_back(path[i] + side * (width * (v - 0.5f)));
             data.normals.push_back(to_eye);
@@ -63,10 +73,7 @@ Renderer::Geometry RibbonRenderer::GeometryFor(const Camera& camera) {
         for (std::uint32_t corner : {0, 1, 2, 1, 3, 2}) data.indices.push_back(2 * i + corner);
     }
 
-    // Anyone else who holds the mesh, a copy of this renderer or a camera at work, still needs it.
-    if (m_Mesh.use_count() != 1) m_Mesh = std::make_shared<Mesh>();
-    m_Mesh->SetData(std::move(data));
-    return {m_Mesh};
+    return {Refill(m_Mesh, std::move(data))};
 }
 
 std::vector<Vec3> LineRenderer::WorldPath() const {

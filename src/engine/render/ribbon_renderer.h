@@ -12,9 +12,19 @@ namespace atlas::engine {
 /// from its start to its end by length; so does uv.x, and uv.y runs across.
 class RibbonRenderer : public Renderer {
 public:
-    float StartWidth() const { return m_StartWidth; }
-    float EndWidth() const { return m_EndWidth; }
-    void SetWidth(float start, float end);
+    struct WidthKey {
+        /// From 0 at the start to 1 at the end.
+        float time;
+        float width;
+    };
+
+    /// Blended between the keys and held beyond the outer ones.
+    float WidthAt(float time) const;
+    float StartWidth() const { return WidthAt(0); }
+    float EndWidth() const { return WidthAt(1); }
+    void SetWidth(float start, float end) { SetWidthCurve({{0, start}, {1, end}}); }
+    /// In rising time. Each width is taken `multiplier` times.
+    void SetWidthCurve(std::vector<WidthKey> keys, float multiplier = 1);
 
     const Gradient& Colors() const { return m_Colors; }
     void SetColors(Gradient colors) { m_Colors = std::move(colors); }
@@ -27,7 +37,7 @@ public:
     Geometry GeometryFor(const Camera& camera) override;
 
 private:
-    float m_StartWidth = 1, m_EndWidth = 1;
+    std::vector<WidthKey> m_Widths{{0, 1}};
     Gradient m_Colors;
     std::shared_ptr<Mesh> m_Mesh;
 };

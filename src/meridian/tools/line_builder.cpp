@@ -1,0 +1,20 @@
+#include "meridian/tools/line_builder.h"
+
+#include "engine/render/ribbon_renderer.h"
+#include "meridian/looper/vector_list.h"
+
+namespace atlas {
+
+std::vector<Vec3> LineBuilder::PointsAsset::getPoints() const {
+    if (auto points = ParseSpline(asset->text)) return std::move(*points);
+    LogError("{} is not a list of points", asset->name);
+    return {};
+}
+
+void LineBuilder::Start() {
+    auto& line = Object().GetOrAddComponent<LineRenderer>();
+    if (Points) line.SetPositions(PointsAsset{Points}.getPoints());
+    line.SetSharedMaterial(material);
+}
+
+}  // namespace atlas

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/scene/resources.h"
+
+namespace atlas {
+
+/// Shows a spline file with the line renderer on its object; a malformed file shows nothing.
+class LineBuilder : public Component {
+public:
+    struct PointsAsset {
+        std::shared_ptr<TextResource> asset;
+
+        /// In world units.
+        std::vector<Vec3> getPoints() const;
+    };
+
+    std::shared_ptr<TextResource> Points;
+    std::shared_ptr<Material> material;
+
+private:
+    void Start() override;
+};
+
+}  // namespace atlas
