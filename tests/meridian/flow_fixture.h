@@ -55,8 +55,8 @@ protected:
         FollowViewParts view;
         view.objsee = SceneObject::Create("ObjectSee");
         view.objsee->AddComponent<EllipseRotate>().SetEnabled(false);
-        view.camerasee = SceneObject::Create("CameraSee").AddComponent<Camera>(
-            CameraSettings{.depth = 1});
+        view.camerasee =
+            SceneObject::Create("CameraSee").AddComponent<Camera>(CameraSettings{.depth = 1});
         view.jingluo = canvas.Text("Meridian").Get<Text>();
         view.xuewei = canvas.Text("Point").Get<Text>();
         view.function = canvas.Text("Function").Get<Text>();
@@ -88,7 +88,8 @@ protected:
         looper.SendLoopStopdHandler.Add(record("stop "));
         return looper;
     }
-    JinLuoMultiLooper& MakeGroup(JinLuoMultiLooper::LooperState state, std::string_view param = {}) {
+    JinLuoMultiLooper& MakeGroup(JinLuoMultiLooper::LooperState state,
+                                 std::string_view param = {}) {
         auto& group = dynamic_cast<JinLuoMultiLooper&>(Make("all"));
         group.SetLoopStrategy(state, param);
         return group;

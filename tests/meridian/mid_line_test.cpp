@@ -24,10 +24,10 @@ void AddTube(MeshData& mesh, Vec3 base, std::vector<int> order = {0, 1, 2, 3, 4,
             const Vec3 spoke = AngleAxis(45.0f * (step % 8), kUp) * kRight * (0.5f + 0.1f * ring);
             mesh.positions[index(ring, step)] = base + kUp * float(ring) + spoke;
             if (ring == 3 || step == 8) continue;
-            mesh.indices.insert(mesh.indices.end(),
-                                {index(ring, step), index(ring + 1, step), index(ring, step + 1),
-                                 index(ring, step + 1), index(ring + 1, step),
-                                 index(ring + 1, step + 1)});
+            mesh.indices.insert(
+                mesh.indices.end(),
+                {index(ring, step), index(ring + 1, step), index(ring, step + 1),
+                 index(ring, step + 1), index(ring + 1, step), index(ring + 1, step + 1)});
         }
     }
 }
@@ -141,10 +141,10 @@ TEST_F(MidLines, TheEarlierToolFollowsARingOnlyWhileItsNumbersGrow) {
         const char* first_ring;
         bool open;
     };
-    for (const Case& c : {Case{Tube(), "0-1 1-2 2-3 3-4 4-5 5-6 6-7 0-7 ", false},
-                          Case{Tube({0, 1, 2, 3, 7, 6, 5, 4}), "0-1 1-2 2-3 3-7 ", true},
-                          Case{Tube({0, 2, 1, 3, 4, 5, 6, 7}), "0-2 0-2 ", false},
-                          Case{closed, "", true}}) {
+    for (const Case& c :
+         {Case{Tube(), "0-1 1-2 2-3 3-4 4-5 5-6 6-7 0-7 ", false},
+          Case{Tube({0, 1, 2, 3, 7, 6, 5, 4}), "0-1 1-2 2-3 3-7 ", true},
+          Case{Tube({0, 2, 1, 3, 4, 5, 6, 7}), "0-2 0-2 ", false}, Case{closed, "", true}}) {
         LogCapture log;
         EXPECT_EQ(Written(Run<LineFromMesh1>(c.mesh).Holes().at(0)), c.first_ring);
         EXPECT_EQ(log.Contains("the hole is not closed"), c.open) << c.first_ring;

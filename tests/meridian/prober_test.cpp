@@ -42,8 +42,9 @@ TEST_F(Prober, BlendsTheFacingsOfMarkersAndOnlyOfMarkers) {
     EXPECT_THAT(events, ElementsAre("start", "start", "restart"));
 
     const std::vector<Vec3> normals = prober->ftechNormal().value();
-    const std::vector<Vec3> expected{{}, {}, {}, kRight, {0.75f, 0, 0.25f}, {0.375f, 0, 0.625f},
-                                     {0.09375f, 0, 0.90625f}, kForward, {}, {}};
+    const std::vector<Vec3> expected{
+        {},       {}, {}, kRight, {0.75f, 0, 0.25f}, {0.375f, 0, 0.625f}, {0.09375f, 0, 0.90625f},
+        kForward, {}, {}};
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(Near(normals.at(i), expected[i])) << i;
     EXPECT_FALSE(prober->ftechNormal());
     EXPECT_EQ(FromFile()->ftechNormal(), normals);

@@ -30,7 +30,8 @@ void ParticleSystem::Emit(int count) {
     for (; count > 0 && std::ssize(m_Particles) < settings.max_particles; --count) {
         const Quat around = AngleAxis(360 * fraction(m_Chance), kForward);
         const Quat aside = AngleAxis(settings.spread * std::sqrt(fraction(m_Chance)), kUp);
-        const Vec3 velocity = Object().Rotation() * around * aside * kForward * settings.start_speed;
+        const Vec3 velocity =
+            Object().Rotation() * around * aside * kForward * settings.start_speed;
         m_Particles.push_back({.position = TransformPoint(to_space, Object().Position()),
                                .velocity = TransformVector(to_space, velocity),
                                .start_lifetime = settings.start_lifetime,

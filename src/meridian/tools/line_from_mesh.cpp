@@ -131,7 +131,8 @@ LineFromMesh::Line LineFromMesh::calMidLine(const std::vector<MidLine::Ring>& ri
         }
         centre /= 2.0f * ring.size();
         const float radius = Distance(vertices[MidLine::Utility::splitVerticleA(ring[0])], centre);
-        LogTrace("calMidLine({:.9f}, {:.9f}, {:.9f}, {:.9f})", centre.x, centre.y, centre.z, radius);
+        LogTrace("calMidLine({:.9f}, {:.9f}, {:.9f}, {:.9f})", centre.x, centre.y, centre.z,
+                 radius);
         if (!line.points.empty()) line.length += Distance(Vec3(line.points.back()), centre);
         line.points.emplace_back(centre, radius);
     }

@@ -40,7 +40,8 @@ struct TubeMeshTool::elementPointer : elementRefrence {
     int getElementID() const override { return inner->getElementID(); }
     bool isReal() const override { return false; }
     void PointTo(Element t) override {
-        if (TraceEnabled()) LogTrace("Point from {}to another{}", getElementID(), t->getElementID());
+        if (TraceEnabled())
+            LogTrace("Point from {}to another{}", getElementID(), t->getElementID());
         if (inner->isReal()) {
             inner = std::move(t);
         } else {
@@ -99,7 +100,8 @@ void TubeMeshTool::classifyElement(int ia, int ib, int ic) {
     }
     if (!element) {
         LogError("classifyElement {},{},{} new class {}", ia, ib, ic, element_class_id);
-        element = std::make_shared<elementPointer>(std::make_shared<elementReal>(element_class_id++));
+        element =
+            std::make_shared<elementPointer>(std::make_shared<elementReal>(element_class_id++));
     }
     for (int index : {ia, ib, ic}) addToClass(index, element);
 }
