@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "account/account_screens.h"
 #include "annotation/main_view/commen_inputter.h"
 #include "annotation/main_view/comment_list.h"
 #include "app/body_builder.h"
@@ -21,6 +22,7 @@ namespace atlas {
 void RegisterTemplates() {
     RegisterShellTemplates();
     RegisterPrivacyPage();
+    RegisterAccountTemplates();
     RegisterBodyResources();
     RegisterOrganResources();
     RegisterFlagTemplates();
@@ -43,6 +45,7 @@ void BuildMainScene(SceneObject& holder) {
     BuildRecorder(layout);
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
+    BuildUserCanvas(layout);
 }
 
 }  // namespace atlas

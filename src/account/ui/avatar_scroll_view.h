@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/button.h"
+
+namespace atlas::AvatorUI {
+
+/// The picker of default avatars. It destroys itself on "no", and on "yes" once one is selected.
+/// Its items are named "Avatar0", "Avatar1" and so on.
+class AvatarScrollView final : public Component {
+public:
+    static constexpr Color kSelected = Rgb(0xCADB4C);
+
+    using OnCompleteHandler = Delegate<void(const Sprite&)>;
+    using OnCancelHandler = Action;
+
+    class SpriteProvider {
+    public:
+        virtual ~SpriteProvider() = default;
+        virtual int Count() const = 0;
+        virtual Sprite GetSprite(int id) const = 0;
+    };
+
+    /// Before the picker has started, it fills at the end of the frame.
+    void InitWithProveider(std::shared_ptr<const SpriteProvider> provider);
+    void OnComplete(OnCompleteHandler handler) { m_completeHandler = std::move(handler); }
+    void OnCancel(OnCancelHandler handler) { m_cancelHander = std::move(handler); }
+
+private:
+    class ButtonStub;
+
+    void Start() override;
+    Routine FillWhenStarted(std::shared_ptr<const SpriteProvider> provider);
+    void Fill(const SpriteProvider& provider);
+    void Select(ButtonStub& item);
+    void OnYes();
+    void OnNo();
+
+    Ref<SceneObject> m_content;
+    Ref<Button> m_yesButton;
+    Ref<ButtonStub> m_seletedbutton;
+    OnCompleteHandler m_completeHandler;
+    OnCancelHandler m_cancelHander;
+};
+
+}  // namespace atlas::AvatorUI

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "account/account_screens.h"
+#include "account/authority/authority_factory.h"
+#include "account/web/api_factory.h"
+#include "engine/core/workers.h"
+#include "engine/ui/builder.h"
+#include "shell/services/config.h"
+#include "support/driven_test.h"
+#include "support/stand_in_service.h"
+
+namespace atlas {
+
+inline constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+inline ServedReply PngReply(int width, int height, Pixel fill) {
+    return {.body = EncodePng(Picture(width, height, fill)), .type = "image/png"};
+}
+
+inline Path CachedAvatar(int user, int side) {
+    return Folders::Current().cache /
+           fmt::format("image/avator/avator_{0}_{1}_{1}.png", user, side);
+}
+
+/// Until no request is on its way.
+inline void Settle(Driver& app) {
+    do {
+        ASSERT_TRUE(app.WaitUntil([] { return !Workers::Busy(); }));
+        app.Frames(2);
+    } while (Workers::Busy());
+}
+
+/// Fills in the open form, sends it, and waits for what comes of that.
+inline void SubmitLogin(Driver& app, const char* phone = StandInService::kPhone,
+                        const char* password = StandInService::kPassword) {
+    app.Frames();
+    for (const auto& [name, text] : {std::pair{"phone", phone}, std::pair{"pwd", password}}) {
+        app.Find(name).GetComponent<InputField>()->Focus();
+        app.Type(text);
+    }
+    app.PressKey(Key::Return);
+    Settle(app);
+}
+
+/// The account's classes on a bare canvas, against the stand-in service.
+class AccountTest : public StandInService, public DrivenTest {
+protected:
+    AccountTest() {
+        Config::Override(Config::kServer, BaseUrl() + "/");
+        RegisterAccountTemplates();
+        ui::Builder(*canvas).Canvas();
+        Authority::AuthorityFactory::Instance().SetUICanvas(canvas);
+    }
+
+    void OpenForm() { Authority::AuthorityFactory::Instance().CreateAuthority()->AuthorityByLogin(); }
+    void SignIn() {
+        OpenForm();
+        SubmitLogin(app);
+        ASSERT_EQ(Users::User::Current().userID, 1);
+    }
+
+    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    Component& host = SceneObject::Create("Host").AddComponent<Component>();
+};
+
+}  // namespace atlas
