@@ -55,7 +55,9 @@ void BuildPickerItem(ui::Builder item) {
 void BuildPicker(ui::Builder root) {
     root.With<AvatarScrollView>();
     const ui::Builder dialog = Dialog(root, SpanOf(kPickerColumns) + kDialogPadding.Total().x);
-    dialog.Text("Title", "选择头像", theme::kTitle).Height(theme::kTouchTarget).Aligned(Align::Left);
+    dialog.Text("Title", "选择头像", theme::kTitle)
+        .Height(theme::kTouchTarget)
+        .Aligned(Align::Left);
     dialog.Rule();
     const ui::Builder list = dialog.Scroll("Avatars");
     list.Height(SpanOf(kPickerRows) + kGridPadding.Total().y);
@@ -75,7 +77,8 @@ void BuildOwnPanel(ui::Builder root) {
     const ui::Builder portrait = dialog.Child("Portrait").Height(kPortraitSize + theme::kGap);
     const ui::Builder side = portrait.Child("side").Size(kPortraitSize).At(Align::Bottom);
     Ringed(side, theme::kGold, 2, 5);
-    const ui::Builder badge = side.Child("Badge").Size(theme::kTouchTarget).At(Align::BottomRight, 8, 8);
+    const ui::Builder badge =
+        side.Child("Badge").Size(theme::kTouchTarget).At(Align::BottomRight, 8, 8);
     badge.Panel({theme::kAccent, theme::kRound, theme::kInk, 3}).PassThrough();
     badge.Icon("Icon", "edit").Size(22);
     dialog.Text("UserName", "", theme::kTitle).Height(40).Overflowing(Overflow::Ellipsis);
@@ -86,7 +89,10 @@ void BuildLoginForm(ui::Builder root) {
     const ui::Builder form = Dialog(root, theme::kDialogWidth);
     TitleRow(form, "登录账号", "LoginClose");
     form.Rule();
-    form.Child("Crest").Height(kEmblemSize + theme::kPadding).Image("Emblem", "app/emblem").Size(kEmblemSize);
+    form.Child("Crest")
+        .Height(kEmblemSize + theme::kPadding)
+        .Image("Emblem", "app/emblem")
+        .Size(kEmblemSize);
     form.Field("phone").Hint("手机号").Leading("phone");
     form.Field("pwd").Hint("密码").Leading("lock").Masked();
     form.Text("LoginNote", "", theme::kCaption).Height(kNoteHeight);

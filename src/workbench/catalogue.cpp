@@ -6,10 +6,12 @@ namespace atlas::workbench {
 
 // Each of these is defined in its topic's subfolder.
 SceneList WidgetScenes();
+SceneList AccountScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
         WidgetScenes,
+        AccountScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));

@@ -54,7 +54,9 @@ protected:
         Authority::AuthorityFactory::Instance().SetUICanvas(canvas);
     }
 
-    void OpenForm() { Authority::AuthorityFactory::Instance().CreateAuthority()->AuthorityByLogin(); }
+    void OpenForm() {
+        Authority::AuthorityFactory::Instance().CreateAuthority()->AuthorityByLogin();
+    }
     void SignIn() {
         OpenForm();
         SubmitLogin(app);

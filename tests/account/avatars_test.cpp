@@ -33,9 +33,11 @@ TEST_F(Avatars, EachSizeIsDownloadedOnceAndAFailureIsNotCached) {
     EXPECT_FALSE(exists(CachedAvatar(7, 50)));
 
     server.Intercept("/down_direct", PngReply(64, 64, kRed));
-    for (const int side : {500, 50, 50}) EXPECT_EQ(Get(7, side)->Pixels(), Picture(side, side, kRed));
+    for (const int side : {500, 50, 50})
+        EXPECT_EQ(Get(7, side)->Pixels(), Picture(side, side, kRed));
     ASSERT_EQ(server.Requests().size(), 3u);
-    EXPECT_EQ(server.Requests()[2].target, "/thinkphp/public/api/Avatar/down_direct?user=7&w=50&h=50");
+    EXPECT_EQ(server.Requests()[2].target,
+              "/thinkphp/public/api/Avatar/down_direct?user=7&w=50&h=50");
 
     server.Intercept("/down_direct", PngReply(50, 50, kBlue));
     Sprite fresh;
@@ -69,7 +71,8 @@ TEST_F(Avatars, ANewOneReachesEveryProxyButOnlyOnesOwnIsUploaded) {
     sprites.UpdateAvatorSprite(0, Big(kRed));
     SignIn();
     sprites.UpdateAvatorSprite(7, Big(kRed));
-    for (const int side : {50, 100, 500}) EXPECT_EQ(Get(7, side)->Pixels(), Picture(side, side, kRed));
+    for (const int side : {50, 100, 500})
+        EXPECT_EQ(Get(7, side)->Pixels(), Picture(side, side, kRed));
     EXPECT_THAT(heard, ElementsAre(100, 0, 107, 7));
     EXPECT_EQ(server.Requests().size(), server.Requests("/login").size());
 }

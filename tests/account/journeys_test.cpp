@@ -69,8 +69,8 @@ TEST_F(AccountJourney, ANewUserSignsInAndLeavesNoSecretBehind) {
     OpenPicker();
     Choose("Avatar0");
 
-    const std::string secrets[] = {kPassword, "a+b%26c", "pwd=",
-                                   Split(*User::Current().AccessToken(), ".")[2],
+    const std::string secrets[] = {kPassword, "a+b%26c",
+                                   "pwd=", Split(*User::Current().AccessToken(), ".")[2],
                                    Split(*User::Current().RefreshToken(), ".")[2]};
     app.reset();
     EXPECT_THAT(ReadFile(data / "meridian-atlas.log"), HasSubstr("avatar upload: status 1"));
@@ -86,7 +86,8 @@ TEST_F(AccountJourney, AChosenAvatarIsShownCachedAndUploaded) {
     std::set<std::string> different;
     for (int i = 0; i < 10; ++i) {
         const Picture picture = PictureOf(fmt::format("Avatar{}/Mat/Face", i));
-        different.emplace(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size());
+        different.emplace(reinterpret_cast<const char*>(picture.pixels.data()),
+                          picture.pixels.size());
     }
     EXPECT_EQ(different.size(), 10u);
     app->Tap("yes");
@@ -116,7 +117,8 @@ TEST_F(AccountJourney, AChosenAvatarIsShownCachedAndUploaded) {
               "POST /thinkphp/public/api/Avatar/upload?user=1&call=0");
     EXPECT_EQ(upload.Header("authorization"), User::Current().AccessToken());
     const std::string type = upload.Header("content-type"), boundary = Split(type, "=").back();
-    EXPECT_THAT(type, ::testing::MatchesRegex("multipart/form-data;charset=utf-8;boundary=[0-9A-F]{15}"));
+    EXPECT_THAT(type,
+                ::testing::MatchesRegex("multipart/form-data;charset=utf-8;boundary=[0-9A-F]{15}"));
     constexpr std::int64_t kYearOneTo1970 = 62'135'596'800, kFarthestZone = 15 * 3600;
     EXPECT_NEAR(std::stoll(boundary, nullptr, 16) / 10'000'000 - kYearOneTo1970, std::time(nullptr),
                 kFarthestZone);
@@ -250,12 +252,16 @@ TEST_F(OfflineJourney, TheFormSaysThatThereIsNoServiceAndCloses) {
 TEST(StandInProgram, PrintsItsAddressAndHasNoAccountOfItsOwn) {
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("atlas-account-service");
-    const auto run = [&](const char* script) { return RunProcess({"bash", "-c", script, program}, 60); };
+    const auto run = [&](const char* script) {
+        return RunProcess({"bash", "-c", script, program}, 60);
+    };
     EXPECT_THAT(run("$0 2>&1").output, HasSubstr("PHONE:NAME:PASSWORD"));
 
     const ProcessResult served =
-        run("coproc { exec $0 --port 0 1:a:b; }; id=$!; read url <&$COPROC; echo $url; kill $id; wait $id");
-    EXPECT_THAT(served.output, ::testing::MatchesRegex("http://127.0.0.1:[0-9]+/thinkphp/public/api\n"));
+        run("coproc { exec $0 --port 0 1:a:b; }; id=$!; read url <&$COPROC; echo $url; kill $id; "
+            "wait $id");
+    EXPECT_THAT(served.output,
+                ::testing::MatchesRegex("http://127.0.0.1:[0-9]+/thinkphp/public/api\n"));
     EXPECT_EQ(served.exit_code, 0);
 }
 

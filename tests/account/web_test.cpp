@@ -14,16 +14,18 @@ std::string TokenWith(std::string_view payload) {
 
 TEST(JwtToken, ReadsAPayloadOfAnyLengthAndRefusesWhatNamesNobody) {
     for (const char* name : {"华佗???", "华佗???~", "华佗???~~"}) {
-        const auto claims = JwtToken::Parse(TokenWith(fmt::format(R"({{"sub":7,"name":"{}"}})", name)));
+        const auto claims =
+            JwtToken::Parse(TokenWith(fmt::format(R"({{"sub":7,"name":"{}"}})", name)));
         ASSERT_TRUE(claims) << name;
         EXPECT_EQ(claims->sub, 7);
         EXPECT_EQ(claims->name, name);
     }
     const std::string good = TokenWith(R"({"sub":7})");
     for (const std::string& bad :
-         {std::string(), good.substr(0, good.rfind('.')), good + "\r\nHost: x", std::string("a.*.c"),
-          TokenWith("[7]"), TokenWith("{"), TokenWith(R"({"sub":0})"), TokenWith(R"({"sub":"x"})"),
-          TokenWith(R"({"sub":4294967303})"), TokenWith(std::string(30000, '['))}) {
+         {std::string(), good.substr(0, good.rfind('.')), good + "\r\nHost: x",
+          std::string("a.*.c"), TokenWith("[7]"), TokenWith("{"), TokenWith(R"({"sub":0})"),
+          TokenWith(R"({"sub":"x"})"), TokenWith(R"({"sub":4294967303})"),
+          TokenWith(std::string(30000, '['))}) {
         EXPECT_FALSE(JwtToken::Parse(bad)) << bad.substr(0, 60);
     }
 }
@@ -113,7 +115,8 @@ TEST_F(Web, AListIsCutToTheAskedCount) {
         Settle(app);
         return got;
     };
-    EXPECT_THAT(list({.body = R"({"code":1,"data":["a","b","c"]})"}).value(), ElementsAre("a", "b"));
+    EXPECT_THAT(list({.body = R"({"code":1,"data":["a","b","c"]})"}).value(),
+                ElementsAre("a", "b"));
     EXPECT_THAT(list({.body = R"({"data":[5,"a"]})"}).value(), ElementsAre("a"));
     EXPECT_THAT(list({.body = "garbage"}).value(), ElementsAre());
     EXPECT_EQ(list({.status = 500}), std::nullopt);

@@ -132,7 +132,8 @@ ServedReply AccountService::Upload(const ServedRequest& request) {
         return Coded(kRefused, "SignatureInvalidException");
     }
     const Json claims = Json::parse(DecodeBase64Url(token[1]).value());
-    if (Now() < claims.at("nbf").get<std::int64_t>()) return Coded(kRefused, "BeforeValidException");
+    if (Now() < claims.at("nbf").get<std::int64_t>())
+        return Coded(kRefused, "BeforeValidException");
     if (Now() >= claims.at("exp").get<std::int64_t>()) return Coded(kRefused, "ExpiredException");
     const int user = claims.at("sub");
     if (claims.at("aud") != "access" || ParseInt(request.Query("user")) != user) {

@@ -70,7 +70,9 @@ public:
             const int on = 1;
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
-        const int bound = port == 0 ? bind_to_any_port(kHost) : bind_to_port(kHost, port) ? port : 0;
+        const int bound = port == 0                   ? bind_to_any_port(kHost)
+                          : bind_to_port(kHost, port) ? port
+                                                      : 0;
         if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
         // It was built with a queue of five, and a connection beyond that waits a whole second.
         ::listen(svr_sock_, kConnections);
