@@ -1,0 +1,509 @@
+#include <gmock/gmock.h>
+
+#include "body/acupoints/acupoint_names.h"
+#include "body/body_manager.h"
+#include "book/capacity.h"
+#include "book/facets/page_environment.h"
+#include "book/facets/xuewei_mediator.h"
+#include "book/subtitles/subtitle_scroller.h"
+#include "book/surface/page_shower.h"
+#include "book/walk/xuewei_transfer.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/ribbon_renderer.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/ui_system.h"
+#include "shell/ui/ui_manager.h"
+#include "support/journey.h"
+
+namespace atlas {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class BookJourney : public Journey {
+protected:
+    static BodyManager1& Body() { return *BodyManager1::Instance(); }
+    static SceneObject& Point(const std::string& name) { return *Body().FindXueWeiChinese(name); }
+    static SceneObject& Any(std::string_view name) {
+        return *SceneObject::Find(name, Inactive::Include);
+    }
+    template <class T>
+    static T& Get(std::string_view name) {
+        return *Any(name).GetComponentInChildren<T>(Inactive::Include);
+    }
+    static Vec3 Pivot() { return Any("Pivot").Position(); }
+
+    void Choose(const std::string& list, const std::string& entry) {
+        EXPECT_TRUE(app->WaitUntil([&] { return Get<Dropdown>(list).Interactable(); }));
+        app->Tap(list);
+        app->Tap(list + "/Options/Viewport/Content/" + entry);
+    }
+    void Open() {
+        Choose("BookList", "针灸大成");
+        ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("retBtn"); }));
+    }
+    void Play(const std::string& chapter) {
+        Choose("ChapterList", chapter);
+        ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("WalkControl"); }));
+    }
+    void Return() { app->Tap("retBtn"); }
+
+    /// As a tap does, wherever the camera is.
+    void Select(const std::string& name) { Body().OnSelectXueWei(Point(name), nullptr); }
+    void Read(const std::string& name) {
+        Select(name);
+        app->Frames(3);
+        ASSERT_TRUE(app->WaitUntil([&] { return !Label().empty(); }));
+    }
+    static ScrollViewListener& Leaves() { return Get<ScrollViewListener>("BookPages"); }
+    static SceneObject& Page(int index) { return Leaves().content->Object().Child(index); }
+    static Text& Columns(int page) { return *Page(page).GetComponentInChildren<Text>(); }
+    static std::string Label() {
+        const auto& strip = Get<ScrollViewController>("PageLabels");
+        SceneObject& row = strip.content->Object().Child(strip.Current());
+        return row.GetComponentInChildren<Text>()->GetText();
+    }
+    /// The characters that are printed in red.
+    static std::string Red(Text& text) {
+        std::u32string red;
+        for (std::size_t i = 0; i < text.Layout().glyphs.size(); ++i) {
+            if (text.Mesh()[4 * i].color == theme::kAccent) red += text.Layout().glyphs[i].code;
+        }
+        return ToUtf8(red);
+    }
+    /// Without the swiping.
+    void OpenAt(const std::string& label) {
+        for (int page = 0; Label() != label; ++page) {
+            ASSERT_LT(page, Leaves().PageCount()) << label;
+            Leaves().SetCurIndex(page);
+            Get<BookXueWeiMediator>("BookPages").OnPageChange(page);
+            app->WaitUntil([&] { return !Columns(page).GetText().empty(); });
+        }
+        app->Frames(2);
+    }
+    void Press(const char* button) {
+        app->Tap(UiSystem::ReachablePoint(*Page(Leaves().Current()).FindChild(button)).value());
+    }
+
+    static std::string Subtitle() {
+        const auto& list = Get<SubtitleScroller>("Subtitles");
+        const auto cell = list.CellAt(list.IndexAt(list.ScrollPosition() + list.ViewSize() / 2));
+        const auto text = cell->Object().GetComponentInChildren<Text>();
+        return text && text->GetColor().a == 1 ? text->GetText() : "";
+    }
+    bool Reaches(const std::string& name) {
+        return app->WaitUntil([&] { return Distance(Pivot(), Point(name).Position()) < 0.02f; });
+    }
+
+    /// All that the book has put into the scene.
+    static std::string Traces() {
+        std::vector<std::string> traces;
+        const auto note = [&](const char* what, std::size_t count) {
+            if (count > 0) traces.push_back(fmt::format("{} {}", count, what));
+        };
+        note("labels", Any("BookLabels/empty").ChildCount());
+        note("shortcuts", Any("Shortcuts").ChildCount());
+        note("subtitles", Any("BottomSubtitle").ChildCount());
+        note("controls", SceneObject::FindAllOfType<PlayButtonSprites>(Inactive::Include).size());
+        note("trail", Any("Pivot").GetComponents<TrailRenderer>().size());
+        note("book", SceneObject::FindAllOfType<BookXueWeiMediator>(Inactive::Include).size());
+        if (Body().Transparent()) traces.push_back("transparent");
+        return Join(traces, ", ");
+    }
+    void ExpectClosed() {
+        EXPECT_EQ(Traces(), "");
+        EXPECT_EQ(app->TextOf("BookList"), "未选中书籍");
+        EXPECT_TRUE(Get<Dropdown>("BookList").Interactable());
+        EXPECT_FALSE(app->Shows("ChapterList"));
+        EXPECT_FALSE(app->Shows("retBtn"));
+    }
+
+    static constexpr char kChapter[] = "1 shortcuts, 1 subtitles, 1 controls, 1 trail, transparent";
+    const Path installed = data / "books/zjdc";
+};
+
+TEST_F(BookJourney, TheFirstChapterEverWalksItsPointsWithTheSubtitlesInStep) {
+    Open();
+    EXPECT_TRUE(fs::exists(installed / "zjdc.txt"));
+    Play("手太阴肺经");
+    EXPECT_EQ(Traces(), kChapter);
+    for (const char* name : {"尺泽", "孔最", "少商"}) {
+        ASSERT_TRUE(Reaches(name)) << name;
+        EXPECT_TRUE(app->WaitUntil([&] { return Contains(Subtitle(), name); }, 1)) << Subtitle();
+        EXPECT_TRUE(app->Shows("Subtitles"));
+    }
+    const SceneObject& camera = Camera::Main()->Object();
+    app->Wait(3);
+    EXPECT_TRUE(Near(camera.Position(),
+                     Point("少商").ToWorld(kForward * XueWeiTransfer::kViewingDistance), 0.01f));
+
+    const Vec3 left_at = camera.Position();
+    Return();
+    EXPECT_EQ(Traces(), "");
+    EXPECT_EQ(app->TextOf("ChapterList"), "未选中章节");
+    EXPECT_EQ(camera.Position(), left_at);
+    Return();
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, AChapterAnswersItsControlsSubtitlesAndShortcuts) {
+    Open();
+    Play("手太阴肺经");
+    ASSERT_TRUE(Reaches("侠白"));
+    app->Tap("WalkControl/Start");
+    const Vec3 paused = Pivot();
+    app->Wait(5);
+    EXPECT_EQ(Pivot(), paused);
+    EXPECT_THAT(Subtitle(), HasSubstr("侠白"));
+
+    app->Tap("WalkControl/Step");
+    app->Wait(5);
+    EXPECT_TRUE(Near(Pivot(), Point("尺泽").Position(), 0.03f));
+    EXPECT_THAT(Subtitle(), HasSubstr("尺泽"));
+
+    // Slowly, by two rows.
+    const Vec2 list = app->Locate("Subtitles");
+    app->Press(list);
+    for (int i = 1; i <= 72; ++i, app->Frames()) app->MoveTo(list + Vec2(0, i));
+    app->Wait(0.3f);
+    app->Release(list + Vec2(0, 72));
+    app->Wait(2);
+    EXPECT_TRUE(Near(Pivot(), Point("列缺").Position(), 0.03f));
+
+    const Rect slider = *UiSystem::ScreenRectOf(app->Find("Speed/Track"));
+    app->Tap({slider.x, slider.Center().y});
+    EXPECT_EQ(app->TextOf("Speed/Value"), "5");
+    app->Tap("WalkControl/Start");
+    const Vec3 before = Pivot();
+    app->Wait(1);
+    EXPECT_NEAR(Distance(Pivot(), before), 0.05f, 0.005f);
+
+    app->Tap("Content/jingxue_fei_yuji/Button");
+    app->Wait(5);
+    EXPECT_TRUE(Near(Pivot(), Point("鱼际").Position()));
+    EXPECT_EQ(Traces(), kChapter);
+}
+
+TEST_F(BookJourney, ATappedPointShowsItsPagesAndAFlickTurnsThem) {
+    Open();
+    app->Tap("SearchField");
+    app->Type("三间\n");
+    app->Wait(1);
+    EXPECT_EQ(Traces(), "");
+    app->Tap(Point("合谷").Name());
+    ASSERT_TRUE(app->WaitUntil([&] { return !Label().empty(); }));
+    EXPECT_EQ(Label(), "大肠经.合谷");
+    EXPECT_THAT(Columns(0).GetText(), StartsWith("合谷 手阳明大肠经第四穴\n类属 原穴︒"));
+    EXPECT_EQ(Red(Columns(0)), "合谷");
+    EXPECT_EQ(Page(0).GetComponent<BookPanelText>()->LineMax(), kColumnLength);
+    EXPECT_EQ(Columns(1).GetText(), "");
+
+    const Vec2 middle = app->Locate("Leaves");
+    const auto flick = [&](float by) {
+        app->Drag(middle, middle + Vec2(by, 0), 0.1f);
+        app->Wait(1.1f);
+    };
+    flick(-100);
+    flick(-100);
+    EXPECT_NE(Label(), "大肠经.合谷");
+    EXPECT_THAT(app->TextOf("Folio"), StartsWith("3/"));
+    EXPECT_EQ(Red(Columns(2)), "合谷");
+    const int parts = Page(2).ChildCount();
+    flick(100);
+    flick(-100);
+    EXPECT_EQ(Page(2).ChildCount(), parts);
+    flick(100);
+    flick(100);
+    EXPECT_EQ(Label(), "大肠经.合谷");
+}
+
+TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {
+    Open();
+    Body().selectXueWeiByCode("dachang_hegu", nullptr);
+    app->Wait(1);
+    for (const IVec2 size : {IVec2(720, 1280), IVec2(810, 1080), IVec2(1280, 800)}) {
+        app->Resize(size);
+        app->Frames(2);
+        const Rect book = *UiSystem::ScreenRectOf(app->Find("BookPages"));
+        EXPECT_GE(book.height, 440) << size.x;
+        EXPECT_FALSE(book.Contains(Vec2(Camera::Main()->WorldToScreen(Point("合谷").Position()))));
+        for (const char* name : {"ChapterList", "HelpButton", "RegionsButton", "retBtn"}) {
+            for (const Vec2 corner : Corners(*UiSystem::ScreenRectOf(app->Find(name)))) {
+                EXPECT_FALSE(book.Contains(corner)) << name << " at " << size.x;
+            }
+        }
+    }
+}
+
+TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
+    Open();
+    Read("合谷");
+    OpenAt("处方.牙痛");
+    EXPECT_EQ(UiRect::Of(*Page(Leaves().Current()).FindChild("标穴")).AnchoredPosition(),
+              Vec2(-(10 + 88 + 2), 0));
+    Press("标穴");
+    EXPECT_EQ(Traces(), "4 labels, 4 shortcuts, 1 book, transparent");
+    EXPECT_FALSE(app->Shows("BookPages"));
+    SceneObject& label = app->Find("empty/jingxue_wei_neiting");
+    EXPECT_EQ(app->TextOf("empty/jingxue_wei_neiting"), "内庭");
+
+    // The second pop begins while the label is swollen.
+    app->Tap("Shortcuts/jingxue_wei_neiting");
+    EXPECT_GT(label.LocalScale().x, 2);
+    app->Tap("Shortcuts/jingxue_wei_neiting");
+    app->Wait(3);
+    EXPECT_EQ(label.LocalScale(), Vec3(1));
+    EXPECT_TRUE(Near(label.Position(), Point("内庭").Position()));
+    Return();
+    app->Wait(2);
+    EXPECT_EQ(Traces(), "1 book");
+    EXPECT_EQ(Label(), "处方.牙痛");
+
+    OpenAt("处方.半身不遂");
+    Press("循穴");
+    EXPECT_EQ(Traces(), "10 labels, 1 shortcuts, 1 controls, 1 trail, 1 book, transparent");
+    EXPECT_TRUE(Reaches("曲池"));
+    Return();
+    EXPECT_EQ(Traces(), "1 book");
+    Return();
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, ActionsOfEarlierPagesAreUndoneHoweverTheUserLeaves) {
+    const auto pile_up = [&] {
+        Read("下关");
+        OpenAt("处方.牙痛");
+        Press("标穴");
+        Read("太冲");
+        OpenAt("处方.头痛");
+        Press("循穴");
+        Read("合谷");
+        OpenAt("处方.牙痛");
+        Press("循穴");
+        EXPECT_EQ(Traces(), "8 labels, 8 shortcuts, 1 controls, 1 trail, 1 book, transparent");
+    };
+    Open();
+    pile_up();
+    Return();
+    EXPECT_EQ(Traces(), "4 labels, 4 shortcuts, 1 book, transparent");
+    Return();
+    EXPECT_EQ(Traces(), "1 book");
+
+    pile_up();
+    Play("手太阴肺经");
+    EXPECT_EQ(Traces(), kChapter);
+    Return();
+    EXPECT_EQ(Traces(), "");
+
+    pile_up();
+    Choose("BookList", "未选中书籍");
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, AChapterGivesWayToAnotherToAPageAndToOtherModes) {
+    Open();
+    Play("手太阴肺经");
+    Play("手阳明大肠经");
+    EXPECT_EQ(Traces(), kChapter);
+    Return();
+    EXPECT_EQ(Traces(), "");
+
+    Play("手太阴肺经");
+    Read("合谷");
+    EXPECT_EQ(Traces(), "1 book");
+    EXPECT_EQ(app->TextOf("ChapterList"), "未选中章节");
+
+    Play("手太阴肺经");
+    Singleton<IUIManager>::Instance()->EnterScenePoint(IUIManager::ScenePoints::Help);
+    app->Wait(0.5f);
+    const Vec3 waiting = Pivot();
+    app->Wait(1);
+    EXPECT_EQ(Pivot(), waiting);
+    EXPECT_FALSE(app->Shows("BookList") || app->Shows("ChapterList") || app->Shows("Subtitles"));
+    Singleton<IUIManager>::Instance()->ExitCurrentPoint();
+
+    Choose("BookList", "未选中书籍");
+    ExpectClosed();
+    Open();
+    Play("手太阴肺经");
+    Choose("ChapterList", "未选中章节");
+    Return();
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, WhatStillWaitsForItsScriptGivesWayToWhatCameLater) {
+    Open();
+    Select("合谷");
+    app->Frames(2);
+    Select("太冲");
+    app->Frames();
+    Read("上关");
+    app->Wait(0.5f);
+    EXPECT_EQ(Leaves().content->Object().ChildCount(), Leaves().PageCount());
+    EXPECT_EQ(Red(Columns(0)), "客主人");
+
+    Get<Dropdown>("ChapterList").SetValue(2);
+    Get<Dropdown>("BookList").SetValue(0);
+    EXPECT_TRUE(app->WaitUntil([&] { return fs::exists(installed / "chapter.script"); }));
+    app->Wait(0.5f);
+    ExpectClosed();
+
+    Get<Dropdown>("BookList").SetValue(1);
+    EXPECT_FALSE(Get<Dropdown>("BookList").Interactable());
+    Get<Dropdown>("BookList").SetValue(0);
+    app->Wait(1);
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, ASurfaceTakesAbsentAndUnknownWordsAndEndsOnlyOnce) {
+    const auto surface =
+        IShowSentenceBookPageCreater::Singleton::Instance()->ChapterSentenceShowerCreate();
+    const auto words = std::make_shared<WordCuts>(
+        WordCuts{std::make_shared<WordCut>(u"头痛", 0, 2, WordCut::Sick),
+                 std::make_shared<WordCut>(u"阿是", 1, 2, WordCut::XUE_WEI),
+                 std::make_shared<WordCut>(u"虎口", 1, 2, WordCut::XUE_WEI)});
+    const SceneObjectWords points = surface->GetXueWeiWords(words);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->OFF_TO_PREV(), 6);
+    EXPECT_EQ(points[0]->Obj(), Ref(&Point("合谷")));
+
+    surface->Scatter(u"止痛", words);
+    EXPECT_EQ(app->TextOf("empty/jingxue_dachang_hegu"), "止痛");
+    surface->Scatter(std::nullopt, nullptr);
+    surface->TransferXuewei(nullptr);
+    surface->TransferXuewei(nullptr, u"一。二", u"。");
+    app->Wait(0.2f);
+    surface->Destroy();
+    app->Frames();
+    EXPECT_EQ(Traces(), "");
+
+    Body().SetTransparent(true);
+    surface->Destroy();
+    EXPECT_TRUE(Body().Transparent());
+}
+
+TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksItsPages) {
+    const Path shipped = Folders::Current().package / "books/zjdc";
+    Folders folders = Folders::Current();
+    folders.package = data / "package";
+    const Path package = folders.package / "books/zjdc";
+    ASSERT_TRUE(app->WaitUntil([&] { return Get<Dropdown>("BookList").Interactable(); }));
+    const Folders sound = Folders::Current();
+    const auto damage = [&](const char* file, const char* contents) {
+        fs::remove_all(installed);
+        fs::remove_all(package);
+        fs::create_directories(package);
+        fs::copy(shipped, package);
+        contents ? WriteFileAtomically(package / file, contents) : void(fs::remove(package / file));
+        Folders::SetCurrent(folders);
+        Get<Dropdown>("BookList").SetValue(1);
+        EXPECT_TRUE(app->WaitUntil([&] { return Get<Dropdown>("BookList").Interactable(); }));
+        Folders::SetCurrent(sound);
+        app->Frames(2);
+    };
+
+    LogCapture log;
+    for (const auto& [file, contents] : {std::pair<const char*, const char*>{"zjdc.txt", nullptr},
+                                         {"zjdc_key.txt", nullptr},
+                                         {"zjdc.xml", nullptr},
+                                         {"zjdc.scripts.xml", nullptr},
+                                         {"zjdc_key.txt", "合谷:1,x\r\n"},
+                                         {"zjdc.xml", "<Root><"},
+                                         {"zjdc.scripts.xml", "<s"}}) {
+        SCOPED_TRACE(file);
+        log.Clear();
+        damage(file, contents);
+        EXPECT_EQ(log.Count("cannot open 针灸大成: "), 1);
+        ExpectClosed();
+    }
+
+    damage("zjdc.txt", "残");
+    WriteFileAtomically(installed / "page.script", "show_sentence(;");
+    Select("合谷");
+    app->Wait(0.5f);
+    EXPECT_EQ(Leaves().PageCount(), 1);
+    EXPECT_EQ(Columns(0).GetText() + Label(), "");
+    Choose("ChapterList", "手太阴肺经");
+    Return();
+    Return();
+    ExpectClosed();
+}
+
+TEST_F(BookJourney, EveryChapterWalksToItsEnd) {
+    Open();
+    Dropdown& chapters = Get<Dropdown>("ChapterList");
+    ASSERT_GT(chapters.Options().size(), 14u);
+    LogCapture log;
+    for (int i = 1; i < std::ssize(chapters.Options()); ++i) {
+        SCOPED_TRACE(chapters.Options()[i].text);
+        log.Clear();
+        chapters.SetValue(i);
+        app->Frames(2);
+        ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("WalkControl"); }));
+        // One point a frame.
+        Get<Slider>("WalkControl").SetRange(1e4f, 1e4f);
+        ASSERT_TRUE(app->WaitUntil([&] { return !Get<Button>("WalkControl/Stop").Interactable(); }));
+        EXPECT_GE(log.Count("OnKeyPoint jingxue_"), 2);
+        EXPECT_FALSE(log.Contains("skip "));
+        EXPECT_TRUE(Body().Transparent() && app->Shows("Subtitles"));
+    }
+    Return();
+    EXPECT_EQ(Traces(), "");
+}
+
+TEST_F(BookJourney, EveryPageOfEveryPointShowsItsNameInRedWithinTheBorder) {
+    Open();
+    Read("合谷");
+    OpenAt("处方.牙痛");
+    auto& pages = Get<BookXueWeiMediator>("BookPages");
+    ScrollViewListener& leaves = Leaves();
+    Button& back = Get<Button>("retBtn");
+    const SceneObject& labels = Any("BookLabels/empty");
+    std::set<std::string> tried;
+    int points = 0;
+    for (const auto& line : Split(Resources::Require<TextResource>("acupoints/names")->text, "\n")) {
+        if (!Contains(line, "_")) continue;
+        const std::string name(Trim(Split(line, ",").at(1)));
+        SCOPED_TRACE(name);
+        ++points;
+        Select(name);
+        app->Frames();
+        app->Frames();
+        ASSERT_TRUE(pages.Key());
+        const std::string key = ToUtf8(*pages.Key());
+        ASSERT_EQ(&Point(key), &Point(name));
+        for (int i = 0; i < leaves.PageCount(); ++i) {
+            pages.OnPageChange(i);
+            SceneObject& page = pages.Object().Child(i);
+            Text& columns = *page.GetComponentInChildren<Text>();
+            ASSERT_EQ(Red(columns), key);
+            Bounds ink;
+            for (const TextVertex& vertex : columns.Mesh()) {
+                ink.Enclose(vertex.position + columns.Object().LocalPosition());
+            }
+            const Rect border = UiRect::Of(*columns.Object().Parent()).LocalRect();
+            ASSERT_TRUE(border.Contains(Vec2(ink.min)) && border.Contains(Vec2(ink.max)));
+
+            // A prescription is a page of each of its points; its buttons are tried once.
+            const auto buttons = page.GetComponentsInChildren<Button>();
+            if (buttons.empty() || !tried.insert(columns.GetText()).second) continue;
+            for (const Ref<Button>& button : buttons) {
+                const int before = labels.ChildCount();
+                button->Click();
+                ASSERT_GE(labels.ChildCount(), before + 2);
+                back.Click();
+            }
+        }
+    }
+    EXPECT_EQ(points, 361);
+    EXPECT_FALSE(tried.empty());
+    Return();
+    ExpectClosed();
+}
+
+}  // namespace
+}  // namespace atlas
