@@ -1,3 +1,4 @@
+#include "body/body_resources.h"
 #include "book/screen/book_screen.h"
 #include "book/subtitles/subtitles.h"
 #include "book/surface/page_shower.h"
@@ -11,7 +12,10 @@ namespace {
 
 class BookControls : public UiTest {
 protected:
-    BookControls() { RegisterBookTemplates(); }
+    BookControls() {
+        RegisterBodyResources();
+        RegisterBookTemplates();
+    }
 
     ui::Builder Make(const char* path) {
         SceneObject& made = Templates::Instantiate(path, canvas.Object());

@@ -40,7 +40,7 @@ protected:
     void Choose(const std::string& list, const std::string& entry) {
         EXPECT_TRUE(app->WaitUntil([&] { return Get<Dropdown>(list).Interactable(); }));
         app->Tap(list);
-        app->Tap(list + "/Options/Viewport/Content/" + entry);
+        app->Tap(list + "/Options/Menu/Rows/Viewport/Content/" + entry);
     }
     void Open() {
         Choose("BookList", "针灸大成");

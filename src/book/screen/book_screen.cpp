@@ -11,6 +11,7 @@
 #include "book/surface/page_root.h"
 #include "book/walk/play_controller.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas/in_front.h"
 #include "shell/ui/ui_manager.h"
 
 namespace atlas {
@@ -22,7 +23,7 @@ using theme::kControlHeight, theme::kGap, theme::kMargin, theme::kTouchTarget;
 constexpr TextStyle kPointName{Font::Kai, 22, theme::kText};
 constexpr Vec2 kShortcutSize{92, kTouchTarget};
 /// From one shortcut of a scrolling strip to the next.
-constexpr float kShortcutPitch = kTouchTarget + 5;
+constexpr float kShortcutPitch = kTouchTarget;
 
 /// The subtitle list has small units of its own, and is scaled until it spans the toolbars' gap.
 constexpr TextStyle kSubtitle{Font::Kai, 10, theme::kText};
@@ -89,7 +90,8 @@ void BuildShortcut(ui::Builder button) {
 
 void BuildShortcutStrip(ui::Builder strip) {
     // Half a button peeps in at the end, to show that there are more.
-    strip.AsList().Size(kShortcutSize.x, 5.5f * kShortcutPitch);
+    strip.Panel().AsList().Size(kShortcutSize.x, 6.6f * kShortcutPitch);
+    strip.Part("Viewport").Fill(4);
     auto& list = strip.Get<ScrollList>();
     list.SetParts(list.Viewport(), list.Content());
 }
@@ -97,7 +99,8 @@ void BuildShortcutStrip(ui::Builder strip) {
 void BuildShortcutCell(ui::Builder cell) {
     cell.Size(kShortcutSize.x, kShortcutPitch / ScrollButtons::kCellShare);
     const ui::Builder button = cell.Child("Button");
-    BuildShortcut(button);
+    button.AsButton().Fill().Style(kPointName).Flat();
+    cell.Rule().At(Align::Bottom).FillX(kGap, kGap);
     auto& view = cell.Add<ButtonCellView>();
     view.m_button = button.Get<Button>();
     view.m_label = button.Part("Label").Get<Text>();
@@ -154,7 +157,7 @@ void RegisterBookTemplates() {
 PageShowerEnviorment& BuildPageEnvironment(ui::Builder parent, ui::Builder chapter_slot,
                                            SceneObject& world) {
     const ui::Builder labels = ui::Builder(world.AddChild("BookLabels")).WorldCanvas(0.01f);
-    labels.Child("empty").With<LabelSpreader>();
+    labels.With<InFrontOfScene>().Child("empty").With<LabelSpreader>();
 
     const ui::Builder view = parent.Child("BookView").Fill();
     const ui::Builder dock = view.Child("Shortcuts").Width(kShortcutSize.x);

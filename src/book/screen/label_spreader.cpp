@@ -29,6 +29,8 @@ void LabelSpreader::LateUpdate() {
     std::ranges::stable_sort(signs, {}, [](const Sign& sign) { return sign.foot.y; });
     std::vector<Rect> taken;
     for (const Sign& sign : signs) {
+        // A long stem passes behind the plates below it.
+        sign.object->Parent()->SetSiblingIndex(0);
         UiRect& plate = UiRect::Of(*sign.object->FindChild("Plate"));
         Rect box{sign.foot.x - plate.Width() / 2, sign.foot.y + kStem, plate.Width(),
                  plate.Height()};
@@ -43,6 +45,10 @@ void LabelSpreader::LateUpdate() {
         plate.SetAnchoredPosition({0, stem});
         UiRect::Of(*sign.object->FindChild("Stem")).SetSize(Axis::Vertical, stem);
     }
+
+    const auto swelling = [](const Ref<SceneObject>& label) { return label->LocalScale().x; };
+    const Ref<SceneObject> largest = std::ranges::max(Object().Children(), {}, swelling);
+    if (swelling(largest) > 1) largest->SetAsLastSibling();
 }
 
 }  // namespace atlas

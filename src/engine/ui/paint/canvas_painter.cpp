@@ -2,10 +2,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/ui/canvas/in_front.h"
 #include "engine/ui/paint/tile_sheet.h"
 
 namespace atlas::engine {
 namespace {
+
+constexpr int kInFrontQueue = render_queue::kTransparent + 1000;
 
 Static<std::map<std::string, std::shared_ptr<Material>>> g_materials;
 
@@ -38,9 +41,11 @@ void QueueWorldCanvases(Camera& camera, std::vector<CustomDraw>& draws) {
         QuadBatches quads;
         CanvasPainter::Paint(*canvas, quads, &camera);
         const Mat4 model = canvas->Root().Object().LocalToWorld();
-        draws.push_back({.position = canvas->Object().Position(),
-                         .draw = [quads = std::move(quads), model](const DrawPass& pass) {
-                             Draw(quads, pass, "ui_world", model);
+        const bool in_front = bool(canvas->GetComponent<InFrontOfScene>());
+        draws.push_back({.queue = in_front ? kInFrontQueue : render_queue::kTransparent,
+                         .position = canvas->Object().Position(),
+                         .draw = [quads = std::move(quads), model, in_front](const DrawPass& pass) {
+                             Draw(quads, pass, in_front ? "ui" : "ui_world", model);
                          }});
     }
 }
