@@ -15,7 +15,8 @@ protected:
         const auto& mesh = text.Mesh();
         std::string cells;
         for (std::size_t i = 0; i < mesh.size(); i += 4) {
-            const Vec2 cell = (first - Vec2(mesh[i].position + mesh[i + 2].position) / 2.0f) / pitch;
+            const Vec2 cell =
+                (first - Vec2(mesh[i].position + mesh[i + 2].position) / 2.0f) / pitch;
             cells += fmt::format("({:.2g},{:.2g}){}", std::abs(cell.x) < 1e-3f ? 0 : cell.x,
                                  std::abs(cell.y) < 1e-3f ? 0 : cell.y,
                                  mesh[i].color == colors::kRed ? "*" : "");
@@ -81,8 +82,9 @@ TEST_F(PageText, TheTypewriterKeepsTagsWholeAndGivesThemNoCell) {
     for (int i = 0; i < 60; ++i, Frames()) {
         if (text.GetText() != seen.back()) seen.push_back(text.GetText());
     }
-    EXPECT_THAT(seen, ElementsAre("一", "一<color=red>二</color>", "一<color=red>二三</color>",
-                                  "一<color=red>二三</color>四\n", "一<color=red>二三</color>四\n五"));
+    EXPECT_THAT(seen,
+                ElementsAre("一", "一<color=red>二</color>", "一<color=red>二三</color>",
+                            "一<color=red>二三</color>四\n", "一<color=red>二三</color>四\n五"));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Cells({40, 42}), "(0,0)(0,1)*(0,2)*(0,3)(1,0)");
 

@@ -13,7 +13,8 @@ using testing::IsEmpty;
 
 class Host final : public ScriptorExecutor {
 public:
-    Host(const Path& folder, const char16_t* key) : ScriptorExecutor("books/test/", folder, "page") {
+    Host(const Path& folder, const char16_t* key)
+        : ScriptorExecutor("books/test/", folder, "page") {
         AddLeapValue(u"key", u"overwritten");
         AddLeapValue(u"key", key);
     }

@@ -48,12 +48,20 @@ TEST_F(BookControls, EachButtonGivesTheCommandOfItsState) {
         const char *button, *command;
         PlayController::PlayState state;
     };
-    for (const Press& p : std::initializer_list<Press>{
-             {"Stop", "", STOPPED},       {"Start", "Start", STARTING},  {"Start", "Pause", PAUSED},
-             {"Start", "Resume", STARTING}, {"Step", "", STEPPING},      {"Step", "", STEPPING},
-             {"Start", "Pause", PAUSED},  {"Step", "Resume", STEPPING},  {"Stop", "Stop", STOPPED},
-             {"Step", "Start", STEPPING}, {"Start", "Pause", PAUSED},    {"Stop", "Stop", STOPPED},
-             {"Start", "Start", STARTING}, {"Stop", "Stop", STOPPED}}) {
+    for (const Press& p : std::initializer_list<Press>{{"Stop", "", STOPPED},
+                                                       {"Start", "Start", STARTING},
+                                                       {"Start", "Pause", PAUSED},
+                                                       {"Start", "Resume", STARTING},
+                                                       {"Step", "", STEPPING},
+                                                       {"Step", "", STEPPING},
+                                                       {"Start", "Pause", PAUSED},
+                                                       {"Step", "Resume", STEPPING},
+                                                       {"Stop", "Stop", STOPPED},
+                                                       {"Step", "Start", STEPPING},
+                                                       {"Start", "Pause", PAUSED},
+                                                       {"Stop", "Stop", STOPPED},
+                                                       {"Start", "Start", STARTING},
+                                                       {"Stop", "Stop", STOPPED}}) {
         Tap(panel.Part(p.button));
         EXPECT_EQ(std::exchange(commands.heard, ""), p.command) << p.button;
         EXPECT_EQ(controller.State(), p.state) << p.button;
@@ -125,7 +133,8 @@ protected:
         list.Height(height).Get<SubtitleScroller>().spacing = 0;
         scroller.AlphaGrade = 1;
         std::vector<SentenceWithWordCut> sentences;
-        for (const char16_t c : std::u16string(u"abcdefghijklmnop")) sentences.emplace_back(std::u16string(1, c), 0);
+        for (const char16_t c : std::u16string(u"abcdefghijklmnop"))
+            sentences.emplace_back(std::u16string(1, c), 0);
         sentences.emplace_back(u"x\r\ny\r\nz", 0);
         const auto row = Templates::Load(book_templates::kSubtitleRow);
         subtitles.emplace(sentences, scroller, row->GetComponent<SubTitleSentenceView>());

@@ -38,7 +38,6 @@ protected:
     static Vec3 Pivot() { return Any("Pivot").Position(); }
 
     void Choose(const std::string& list, const std::string& entry) {
-        EXPECT_TRUE(app->WaitUntil([&] { return Get<Dropdown>(list).Interactable(); }));
         app->Tap(list);
         app->Tap(list + "/Options/Menu/Rows/Viewport/Content/" + entry);
     }
@@ -391,7 +390,6 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
     Folders folders = Folders::Current();
     folders.package = data / "package";
     const Path package = folders.package / "books/zjdc";
-    ASSERT_TRUE(app->WaitUntil([&] { return Get<Dropdown>("BookList").Interactable(); }));
     const Folders sound = Folders::Current();
     const auto damage = [&](const char* file, const char* contents) {
         fs::remove_all(installed);
@@ -446,7 +444,8 @@ TEST_F(BookJourney, EveryChapterWalksToItsEnd) {
         ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("WalkControl"); }));
         // One point a frame.
         Get<Slider>("WalkControl").SetRange(1e4f, 1e4f);
-        ASSERT_TRUE(app->WaitUntil([&] { return !Get<Button>("WalkControl/Stop").Interactable(); }));
+        ASSERT_TRUE(
+            app->WaitUntil([&] { return !Get<Button>("WalkControl/Stop").Interactable(); }));
         EXPECT_GE(log.Count("OnKeyPoint jingxue_"), 2);
         EXPECT_FALSE(log.Contains("skip "));
         EXPECT_TRUE(Body().Transparent() && app->Shows("Subtitles"));
@@ -465,7 +464,8 @@ TEST_F(BookJourney, EveryPageOfEveryPointShowsItsNameInRedWithinTheBorder) {
     const SceneObject& labels = Any("BookLabels/empty");
     std::set<std::string> tried;
     int points = 0;
-    for (const auto& line : Split(Resources::Require<TextResource>("acupoints/names")->text, "\n")) {
+    for (const auto& line :
+         Split(Resources::Require<TextResource>("acupoints/names")->text, "\n")) {
         if (!Contains(line, "_")) continue;
         const std::string name(Trim(Split(line, ",").at(1)));
         SCOPED_TRACE(name);

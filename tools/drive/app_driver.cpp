@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
 
 namespace atlas {
 namespace {
@@ -47,6 +48,9 @@ void AppDriver::Ready() {
     }
     // Some components finish setting up in a routine's first steps.
     Frames(3);
+    // On a fresh data folder the book list is disabled until a worker has installed the covers.
+    const Ref<Dropdown> books = SceneObject::Find("BookList")->GetComponent<Dropdown>();
+    WaitUntil([&] { return books->Interactable(); });
 }
 
 void AppDriver::Run(std::istream& commands) {

@@ -8,8 +8,10 @@ namespace {
 /// The toolbars, the two rows at the top, and the operator menu.
 constexpr Insets kBars{kToolbarWidth, kTopBarHeight + theme::kControlHeight + theme::kSmallGap,
                        kToolbarWidth, theme::kMargin + theme::kControlHeight + theme::kSmallGap};
-/// Around the point and the middle of its label, in canvas units.
-constexpr float kClearance = 30;
+/// Around the point and its label, in canvas units.
+constexpr float kClearance = 22;
+/// From the middle of a marker's label to the end of its name, in the label's own space.
+constexpr float kLabelReach = 0.05f;
 constexpr float kLargestScale = 1.1f, kSmallestScale = 0.5f;
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -36,12 +38,15 @@ void PagePlacer::LateUpdate() {
 std::optional<Rect> PagePlacer::Spot(const UiRect& parent) const {
     const Ref<Camera> camera = Camera::Main();
     if (!m_point || !camera) return std::nullopt;
-    // A marker's children are its label.
     Bounds box;
-    m_point->Visit([&](const SceneObject& part) {
-        const Vec3 seen = camera->WorldToScreen(part.Position());
+    const auto enclose = [&](Vec3 world) {
+        const Vec3 seen = camera->WorldToScreen(world);
         if (seen.z > 0) box.Enclose(Vec3(parent.ScreenToLocal(Vec2(seen)), 0));
-    });
+    };
+    enclose(m_point->Position());
+    for (const Ref<SceneObject>& label : m_point->Children()) {
+        for (const float end : {-kLabelReach, kLabelReach}) enclose(label->ToWorld(kRight * end));
+    }
     if (box.Empty()) return std::nullopt;
     return Rect::FromCorners(Vec2(box.min) - kClearance, Vec2(box.max) + kClearance);
 }
