@@ -15,7 +15,12 @@ std::vector<Asset> LoadAll(const std::string& resource_dir) {
         const Path png = Folders::Current().package / (path + ".png");
         const bool picture = std::filesystem::exists(png);
         if (text || !picture) assets.push_back({.name = name, .text = text});
-        if (picture) assets.push_back({.name = name, .picture = ReadFile(png)});
+        if (!picture) continue;
+        // Copied as they are, so a shipped picture arrives bit for bit, but only once it is known
+        // to be one: a damaged file stops its folder.
+        std::string bytes = ReadFile(png);
+        if (!DecodePicture(bytes)) throw FileError(png, "not a picture");
+        assets.push_back({.name = name, .picture = std::move(bytes)});
     }
     return assets;
 }
