@@ -105,8 +105,13 @@ Track Muxer::AddTrack(const char* encoder, Options options,
     return {std::move(codec), stream, std::move(frame)};
 }
 
+Muxer::~Muxer() {
+    if (m_open) av_write_trailer(m_format.get());
+}
+
 void Muxer::Begin() {
     CheckWritten(avformat_write_header(m_format.get(), nullptr));
+    m_open = true;
 }
 
 void Muxer::Write(const Track& track, AvPtr<AVPacket> packet) {
@@ -116,6 +121,7 @@ void Muxer::Write(const Track& track, AvPtr<AVPacket> packet) {
 }
 
 void Muxer::End() {
+    m_open = false;
     const int result = av_write_trailer(m_format.get());
     avio_flush(m_io.get());
     CheckWritten(result);

@@ -47,6 +47,9 @@ public:
 
     Muxer(const char* container, int file);
     Muxer(const Muxer&) = delete;
+    /// A file that was begun and never ended still gets its trailer: some containers hold a
+    /// packet back until then, and free it nowhere else.
+    ~Muxer();
 
     Track AddTrack(const char* encoder, Options options,
                    const std::function<void(AVCodecContext&)>& configure);
@@ -61,6 +64,7 @@ private:
 
     int m_file;
     int m_fileError = 0;
+    bool m_open = false;
     AvPtr<AVIOContext> m_io;
     AvPtr<AVFormatContext> m_format;
 };
