@@ -8,12 +8,14 @@ namespace atlas::workbench {
 SceneList WidgetScenes();
 SceneList AccountScenes();
 SceneList ScriptScenes();
+SceneList BookScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
         WidgetScenes,
         AccountScenes,
         ScriptScenes,
+        BookScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));
