@@ -9,13 +9,11 @@ SceneList WidgetScenes();
 SceneList AccountScenes();
 SceneList ScriptScenes();
 SceneList BookScenes();
+SceneList ShellScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes,
-        AccountScenes,
-        ScriptScenes,
-        BookScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));

@@ -1,12 +1,12 @@
 #include "engine/media/microphone.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <utility>
 
 #include "engine/core/statics.h"
 #include "engine/core/workers.h"
+#include "engine/media/sound_system.h"
 
 namespace atlas::engine {
 namespace {
@@ -14,20 +14,6 @@ namespace {
 constexpr int kBlockSamples = 1024;
 
 Static<std::optional<std::shared_ptr<Microphone>>> g_standIn;
-/// SDL counts the users of its sound system without a lock.
-std::mutex g_soundSystem;
-
-/// Without a sound card, ALSA would print a page of complaints on the terminal.
-void QuietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (void* set = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        struct Silent {
-            static void Handle(const char*, int, const char*, int, const char*, ...) {}
-        };
-        reinterpret_cast<int (*)(Handler)>(set)(Silent::Handle);
-    }
-}
-
 }  // namespace
 
 Future<std::shared_ptr<Microphone>> Microphone::Open() {
@@ -55,8 +41,8 @@ std::shared_ptr<Microphone> Microphone::OpenDevice() {
             },
         .userdata = microphone.get()};
 
-    std::lock_guard lock(g_soundSystem);
-    QuietenAlsa();
+    std::lock_guard lock(sound_system::Lock());
+    sound_system::QuietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started) microphone->m_device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, nullptr, 0);
     if (microphone->m_device == 0) {
@@ -70,7 +56,7 @@ std::shared_ptr<Microphone> Microphone::OpenDevice() {
 
 Microphone::~Microphone() {
     if (m_device == 0) return;
-    std::lock_guard lock(g_soundSystem);
+    std::lock_guard lock(sound_system::Lock());
     SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
