@@ -5,12 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/media/sound_system.h"
+
 namespace atlas::engine {
 
 /// Plays a loop of sound on the default device, over and over, until it is dropped.
 class Speaker {
 public:
-    static constexpr int kSampleRate = 48000, kChannels = 2;
+    static constexpr int kSampleRate = sound_system::kSampleRate,
+                         kChannels = sound_system::kChannels;
 
     /// `loop` holds interleaved samples of both channels. Null when there is no device, or the
     /// loop is empty.
@@ -26,7 +29,7 @@ public:
 private:
     void Fill(float* samples, std::size_t count);
 
-    std::uint32_t m_device = 0;
+    sound_system::Device m_device;
     std::vector<float> m_loop;
     std::size_t m_at = 0;
     std::atomic<std::int64_t> m_played = 0;
