@@ -7,11 +7,13 @@ namespace atlas::workbench {
 // Each of these is defined in its topic's subfolder.
 SceneList WidgetScenes();
 SceneList AccountScenes();
+SceneList ScriptScenes();
+SceneList BookScenes();
+SceneList ShellScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes,
-        AccountScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));

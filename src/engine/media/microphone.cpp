@@ -1,33 +1,15 @@
 #include "engine/media/microphone.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
-
 #include <utility>
 
 #include "engine/core/statics.h"
 #include "engine/core/workers.h"
+#include "engine/media/sound_system.h"
 
 namespace atlas::engine {
 namespace {
 
-constexpr int kBlockSamples = 1024;
-
 Static<std::optional<std::shared_ptr<Microphone>>> g_standIn;
-/// SDL counts the users of its sound system without a lock.
-std::mutex g_soundSystem;
-
-/// Without a sound card, ALSA would print a page of complaints on the terminal.
-void QuietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (void* set = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        struct Silent {
-            static void Handle(const char*, int, const char*, int, const char*, ...) {}
-        };
-        reinterpret_cast<int (*)(Handler)>(set)(Silent::Handle);
-    }
-}
-
 }  // namespace
 
 Future<std::shared_ptr<Microphone>> Microphone::Open() {
@@ -43,36 +25,16 @@ void Microphone::UseStandIn(std::shared_ptr<Microphone> microphone) {
 
 std::shared_ptr<Microphone> Microphone::OpenDevice() {
     auto microphone = std::make_shared<Microphone>();
-    const SDL_AudioSpec wanted{
-        .freq = kSampleRate,
-        .format = AUDIO_F32SYS,
-        .channels = kChannels,
-        .samples = kBlockSamples,
-        .callback =
-            [](void* self, Uint8* bytes, int count) {
-                static_cast<Microphone*>(self)->Hear(
-                    {reinterpret_cast<const float*>(bytes), count / sizeof(float)});
-            },
-        .userdata = microphone.get()};
-
-    std::lock_guard lock(g_soundSystem);
-    QuietenAlsa();
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started) microphone->m_device = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &wanted, nullptr, 0);
-    if (microphone->m_device == 0) {
-        LogInfo("there is no microphone: {}", SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    SDL_PauseAudioDevice(microphone->m_device, 0);
+    microphone->m_device.user = microphone.get();
+    microphone->m_device.fill = [](void* self, float* samples, int count) {
+        static_cast<Microphone*>(self)->Hear({samples, static_cast<std::size_t>(count)});
+    };
+    if (!sound_system::Open(microphone->m_device, true)) return nullptr;
     return microphone;
 }
 
 Microphone::~Microphone() {
-    if (m_device == 0) return;
-    std::lock_guard lock(g_soundSystem);
-    SDL_CloseAudioDevice(m_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sound_system::Close(m_device);
 }
 
 void Microphone::Hear(std::span<const float> samples) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/future.h"
+#include "engine/media/sound_system.h"
 
 namespace atlas::engine {
 
@@ -15,7 +16,8 @@ namespace atlas::engine {
 /// one channel. One that is simply constructed has no device, and hears what it is given.
 class Microphone {
 public:
-    static constexpr int kSampleRate = 48000, kChannels = 2;
+    static constexpr int kSampleRate = sound_system::kSampleRate,
+                         kChannels = sound_system::kChannels;
     static constexpr int kKeptSeconds = 10;
 
     /// The default device, listening until it is dropped; null when there is none or it is refused.
@@ -36,7 +38,7 @@ public:
 private:
     static std::shared_ptr<Microphone> OpenDevice();
 
-    std::uint32_t m_device = 0;
+    sound_system::Device m_device;
     mutable std::mutex m_mutex;
     std::deque<float> m_kept;
     std::int64_t m_position = 0;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/widgets/buttons.h"
+
+namespace atlas::workbench {
+
+/// Fills a docker with four acupoint buttons on its own object, then every three seconds moves it
+/// to another panel or turns it, so that each place and orientation can be looked at: 45 s in all.
+class TestYButton : public Component {
+public:
+    std::optional<ButtonDocker> docker;
+    Ref<SceneObject> button_template;
+    /// The bottom right one is never visited.
+    Ref<SceneObject> PanelLeftTop, PanelRightTop, PanelRightBottom, PanelLeftBottom;
+
+private:
+    void Start() override;
+    Routine Run();
+    Task<bool> ChangePanel(Ref<SceneObject> panel);
+    Task<bool> ChangeOrient(int orient);
+};
+
+}  // namespace atlas::workbench

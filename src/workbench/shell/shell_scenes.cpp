@@ -1,0 +1,200 @@
+#include "engine/render/renderer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "workbench/bench.h"
+#include "workbench/shell/mouse_orbit.h"
+#include "workbench/shell/trial_rendering.h"
+#include "workbench/shell/trial_sound.h"
+#include "workbench/shell/trial_ui.h"
+
+namespace atlas::workbench {
+namespace {
+
+template <class T>
+void Toggle(const Ref<T>& component) {
+    component->SetEnabled(!component->Enabled());
+}
+
+void BuildRenderTrials(const Bench& bench) {
+    bench.Shape("Spinner", Mesh::Cube(), {-2.2f, 1.4f, 0}, theme::kJade, 1.4f)
+        .AddComponent<rotate>();
+
+    const auto glass = Material::Create("lit", theme::kAccent);
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetKeyword("_ALPHABLEND_ON", true);
+    glass->SetInt("_ZWrite", 0);
+    glass->SetQueue(render_queue::kTransparent);
+    SceneObject& glassy =
+        bench.Shape("Glass", Mesh::Sphere(), {2.2f, 1.4f, -1}, colors::kWhite, 1.8f);
+    glassy.GetComponent<Renderer>()->SetSharedMaterial(glass);
+    glassy.AddComponent<transparent>();
+    bench.Shape("Behind", Mesh::Cube(), {2.2f, 1.4f, 1.5f}, theme::kGold, 0.8f);
+
+    SceneObject& bands =
+        bench.Shape("Bands", Mesh::Cube(), {-2.2f, -1.8f, 0}, colors::kWhite, 1.6f);
+    const auto banded = Material::Create("trial_bands", theme::kGold);
+    bands.GetComponent<Renderer>()->SetSharedMaterial(banded);
+    multiCompile& keyword = bands.AddComponent<multiCompile>();
+    keyword.mat = banded;
+    keyword.SetEnabled(false);
+
+    SceneObject& stroke = bench.holder.AddChild("Line");
+    auto& ribbon = stroke.AddComponent<LineRenderer>();
+    ribbon.SetPositions({{0.8f, -2.6f, 0}, {1.8f, -1.2f, 0}, {2.8f, -2.4f, 0}, {3.6f, -1.0f, 0}});
+    ribbon.SetWidth(0.12f, 0.04f);
+    ribbon.SetColors(theme::kAccent, theme::kGold);
+    ribbon.SetSharedMaterial(Material::Create("unlit"));
+    Ref<line> width = stroke.AddComponent<line>();
+
+    const Ref<Camera> camera(&bench.camera);
+    Ref<bakePng> capture = camera->Object().AddComponent<bakePng>();
+    capture->SetEnabled(false);
+    Ref<test> blackout = camera->Object().AddComponent<test>();
+    blackout->SetEnabled(false);
+
+    Ref<multiCompile> band_switch(&keyword);
+    bench.AddButton("BandsKeyword", "DB_ON", [band_switch] { Toggle(band_switch); });
+    bench.AddButton("Capture", "截取 16 帧", [capture] {
+        capture->count = 0;
+        capture->SetEnabled(true);
+    });
+    bench.AddButton("Blackout", "test", [blackout] { Toggle(blackout); });
+    Slider& slider = bench.Controls().Slider("LineWidth", 0.2f, 4, 1).Width(180).Get<Slider>();
+    slider.changed.Add(&slider, [width](float value) { width->widthMultiplier = value; });
+    bench.Readout([capture] { return fmt::format("已截取 {} 帧", capture->count); });
+}
+
+void BuildUiTrials(const Bench& bench) {
+    SceneObject& ball = bench.Shape("Ball", Mesh::Sphere(), {0, 1, 0}, theme::kJade, 1.2f);
+    ball.AddComponent<rotate>();
+    const ui::Builder label = bench.canvas.Child("BallLabel").Panel().Column().Pad().Fit();
+    label.Text("BallName", "球");
+    followUI& follow = label.Object().AddComponent<followUI>();
+    follow.target = ball;
+    follow.offset = {0, 0.9f, 0};
+
+    const ui::Builder pane = bench.canvas.Child("Pane").Panel().At(Align::Left, 0, -40);
+    pane.Size(220, 120).Column().Pad().Text("PaneText", "滑出的面板");
+    Ref<Buttonfly> slide = pane.Object().AddComponent<Buttonfly>();
+    Button& flip = bench.AddButton("Flip", "滑动");
+    flip.Object().AddComponent<switchButton>().pane = slide;
+    flip.clicked.Add(&flip, [slide] { slide->onClick(); });
+
+    Button& timed = bench.AddButton("Timed", "点击记时");
+    timed.Object().AddComponent<TestRoutine>().button = Ref<Button>(&timed);
+    Button& tips = bench.AddButton("Tips", "八个提示");
+    const ui::Builder host = bench.canvas.Child("TipHost").At(Align::Center, 0, -160).Panel();
+    host.Size(160, 80).Column().Pad().Text("TipHostText", "提示在此");
+    Ref<SceneObject> tip_host(&host.Object());
+    tips.clicked.Add(&tips, [tip_host] {
+        if (!tip_host->GetComponent<TestUITip>()) tip_host->AddComponent<TestUITip>();
+    });
+    Button& center = bench.AddButton("Center", "CenterClick");
+    Ref<CenterClick> logs = center.Object().AddComponent<CenterClick>();
+    center.clicked.Add(&center, [logs] { logs->DoClick(); });
+}
+
+/// A row of the list.
+constexpr float kAnimalRow = 64;
+constexpr std::array kAnimals{"鼠", "牛", "虎", "兔", "龙", "蛇",
+                              "马", "羊", "猴", "鸡", "狗", "猪"};
+
+class AnimalList : public Component, public ListSource {
+public:
+    Ref<ScrollList> list;
+    Ref<AnimalCellView> cell;
+
+    int GetNumberOfCells(ScrollList&) override { return 10 * int(kAnimals.size()); }
+    float GetCellViewSize(ScrollList&, int) override { return kAnimalRow; }
+    Ref<ListCell> GetCellView(ScrollList& from, int index) override {
+        AnimalCellView& view = from.TakeCell(cell);
+        view.SetData({fmt::format("{} {}", index + 1, kAnimals[index % kAnimals.size()])});
+        return Ref<ListCell>(&view);
+    }
+
+private:
+    void Start() override { list->SetSource(this); }
+};
+
+void BuildAnimalList(const Bench& bench) {
+    const ui::Builder frame = bench.canvas.Child("Animals").Panel().At(Align::Center);
+    const ui::Builder list = frame.Size(300, 520).List("AnimalList");
+    list.Fill(theme::kSmallGap);
+    const ui::Builder cell = list.Content().Child("AnimalCell").Hidden();
+    Text& name = cell.Text("AnimalName", "", theme::kBody).Get<Text>();
+    AnimalCellView& view = cell.Object().AddComponent<AnimalCellView>();
+    view.animalNameText = Ref<Text>(&name);
+    AnimalList& source = frame.Object().AddComponent<AnimalList>();
+    source.list = list.Object().GetComponent<ScrollList>();
+    source.cell = Ref<AnimalCellView>(&view);
+    bench.AddButton("ToEnd", "到末尾",
+                    [list = source.list] { list->JumpTo(list->Count() - 1, {.seconds = 1}); });
+}
+
+/// A second of a soft 440 Hz tone.
+std::vector<float> Tone() {
+    std::vector<float> samples;
+    for (int i = 0; i < Speaker::kSampleRate; ++i) {
+        const float value = 0.2f * std::sin(2 * kPi * 440 * float(i) / Speaker::kSampleRate);
+        samples.insert(samples.end(), Speaker::kChannels, value);
+    }
+    return samples;
+}
+
+void BuildSound(const Bench& bench) {
+    SceneObject& speaker = bench.Shape("Speaker", Mesh::Sphere(), {}, theme::kGold, 2);
+    speaker.AddComponent<AudioSource>().clip = Tone();
+    Ref<AudioController> controller = speaker.AddComponent<AudioController>();
+    Ref<AudioSource> source = speaker.GetComponent<AudioSource>();
+    bench.AddButton("Sound", "声音开关", [controller] { Toggle(controller); });
+    bench.Readout([source] {
+        return source->isPlaying() ? fmt::format("播放中，已放 {} 个样本", source->Played())
+                                   : std::string("静音");
+    });
+}
+
+void BuildRtsCamera(const Bench& bench) {
+    constexpr int kSide = 5;
+    constexpr float kPitch = 2.5f;
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            const Vec3 at{(x - kSide / 2) * kPitch, -2, (z - kSide / 2) * kPitch};
+            const Color color = (x + z) % 2 ? theme::kJade : theme::kGold;
+            bench.Shape(fmt::format("Block{}{}", x, z), Mesh::Cube(), at, color, 0.9f);
+        }
+    }
+    SceneObject& rig = *bench.scene.FindChild("Pivot");
+    rig.AddComponent<MouseOrbit_ForRTS>().distance = 10;
+    const Ref<SceneObject> view(&bench.camera.Object());
+    bench.Readout([view] {
+        const Vec3 p = view->Position();
+        return fmt::format("镜头 ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+    });
+}
+
+}  // namespace
+
+SceneList ShellScenes() {
+    return {
+        {"render-trials",
+         "bakePng, test, multiCompile, transparent, line, rotate: frame captures, a shader "
+         "keyword, a see-through material, line widths and a spinner.",
+         "DB_ON bands the lower cube; 截取 saves 16 frames; test blacks the view out; the "
+         "slider widens the line.",
+         BuildRenderTrials, Ground::Orbit},
+        {"ui-trials",
+         "followUI, switchButton, TestRoutine, TestUITip, CenterClick: a label that follows, a "
+         "flipping button, timed logs, a queue of tips.",
+         "Drag to turn the view; 滑动 slides the pane; the other buttons log or show tips.",
+         BuildUiTrials, Ground::Orbit},
+        {"animal-list", "AnimalCellView: the cells of a long recycled list.",
+         "Drag or wheel the list; 到末尾 glides to the last row.", BuildAnimalList},
+        {"sound", "AudioController, AudioSource: a tone that plays while its controller is on.",
+         "声音开关 turns the controller off and on.", BuildSound},
+        {"rts-camera", "MouseOrbit_ForRTS: a camera rig for the mouse.",
+         "Left-drag pans over the ground, the wheel moves in, right-drag orbits.", BuildRtsCamera},
+    };
+}
+
+}  // namespace atlas::workbench

@@ -1,0 +1,64 @@
+#include "workbench/shell/trial_rendering.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/media/picture.h"
+#include "engine/render/draw_pass.h"
+#include "engine/render/renderer.h"
+
+namespace atlas::workbench {
+namespace {
+
+constexpr int kCaptures = 16;
+constexpr float kDegreesPerSecond = 5;
+
+}  // namespace
+
+bool bakePng::SaveRenderTextureToPNG(const RenderTexture& rt, const std::string& contents,
+                                     const std::string& pngName) const {
+    const Path folder = JoinInside(Folders::Current().data, contents);
+    WritePng(folder / (pngName + ".png"), rt.ToPicture());
+    return true;
+}
+
+void bakePng::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    if (count < kCaptures) {
+        SaveRenderTextureToPNG(source, "content2", Object().Name() + std::to_string(count));
+        ++count;
+    }
+    Blit(source, destination);
+}
+
+void test::OnRenderImage(RenderTexture&, RenderTexture&) {
+    LogInfo("test.OnRenderImage");
+}
+
+void multiCompile::OnEnable() {
+    if (mat) mat->SetKeyword("DB_ON", true);
+}
+
+void multiCompile::OnDisable() {
+    if (mat) mat->SetKeyword("DB_ON", false);
+}
+
+void transparent::SetMaterialsColor(float Transpa) {
+    const std::shared_ptr<Material> material = GetComponent<Renderer>()->SharedMaterial();
+    Color color = material->MainColor();
+    color.a = Transpa;
+    material->SetMainColor(color);
+}
+
+void line::Start() {
+    lineRenderer = GetComponent<RibbonRenderer>();
+    for (const float t : {0.0f, 1.0f}) m_widths.push_back({t, lineRenderer->WidthAt(t)});
+}
+
+void line::Update() {
+    lineRenderer->SetWidthCurve(m_widths, widthMultiplier);
+}
+
+void rotate::Update() {
+    Object().Rotate(Euler(0, 0, kDegreesPerSecond * Clock::Delta()));
+}
+
+}  // namespace atlas::workbench

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/layout/scroll_list.h"
+#include "engine/ui/text/text.h"
+#include "shell/widgets/buttonfly.h"
+
+/// Trial components for the UI: a label that follows an object, a flipping button, timed logs,
+/// a queue of tips, a list cell and a click that only logs.
+namespace atlas::workbench {
+
+/// Keeps its own rectangle at the screen point of its target, offset in the world, and hides it
+/// while the target looks smaller than 50 pixels.
+class followUI : public Component {
+public:
+    /// Added to the target, to judge its size on screen by the bounds it had at its start.
+    class WakeMe : public Component {
+    public:
+        void This(const Ref<followUI>& follow) { mThis = follow; }
+
+    private:
+        void Start() override;
+        void Update() override;
+        void OnEnable() override;
+        void OnDisable() override;
+        void ShowLabel(bool shown) const;
+
+        Ref<Renderer> _render;
+        Bounds bound;
+        Ref<followUI> mThis;
+    };
+
+    Ref<SceneObject> target;
+    Vec3 offset{};
+    bool ThisActive = true;
+
+private:
+    void Start() override;
+    void Update() override;
+};
+
+/// Has the sliding pane flip this object over at the end of each slide.
+class switchButton : public Component {
+public:
+    Ref<Buttonfly> pane;
+
+private:
+    void Start() override;
+};
+
+/// Logs the time one frame after each two-second mark, and "Click" with the time on each click.
+class TestRoutine : public Component {
+public:
+    Ref<Button> button;
+    float last_time = 0;
+
+private:
+    void Start() override;
+    void Update() override;
+    Routine print(float t);
+    void Click();
+};
+
+/// Queues eight tips at the four corners of its own object.
+class TestUITip : public Component {
+    void Start() override;
+};
+
+/// A row of the animal list.
+struct ScrollerData2 {
+    std::string animalName;
+};
+
+class AnimalCellView : public ListCell {
+public:
+    Ref<Text> animalNameText;
+
+    void SetData(const ScrollerData2& data);
+};
+
+/// For a button whose click should only leave a line in the log.
+class CenterClick : public Component {
+public:
+    Ref<SceneObject> m_LuopanRoot;
+
+    void DoClick();
+};
+
+}  // namespace atlas::workbench

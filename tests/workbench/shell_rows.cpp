@@ -1,0 +1,128 @@
+#include "engine/core/files.h"
+#include "engine/render/renderer.h"
+#include "workbench/scene_table.h"
+#include "workbench/shell/mouse_orbit.h"
+#include "workbench/shell/trial_rendering.h"
+#include "workbench/shell/trial_sound.h"
+#include "workbench/shell/trial_ui.h"
+
+namespace atlas::workbench {
+namespace {
+
+Vec2 ScreenOf(SceneRun& run, std::string_view name) {
+    const Vec3 at = Camera::Main()->WorldToScreen(run.app.Find(name).Position());
+    return {at.x, at.y};
+}
+
+void CheckRenderTrials(SceneRun& run) {
+    const Picture before = run.Shot();
+    const Quat spun = run.app.Find("Spinner").Rotation();
+    run.app.Wait(1);
+    EXPECT_NEAR(Angle(spun, run.app.Find("Spinner").Rotation()), 5, 0.5f) << "5 degrees a second";
+
+    run.app.Tap("BandsKeyword");
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 500) << "DB_ON bands the cube";
+
+    EXPECT_FLOAT_EQ(run.app.Find("Glass").GetComponent<Renderer>()->SharedMaterial()->MainColor().a,
+                    0.5f);
+
+    run.app.Tap("Capture");
+    run.app.Frames(20, Drawing::Always);
+    const Path captures = Folders::Current().data / "content2";
+    for (int n = 0; n < 16; ++n) {
+        EXPECT_TRUE(std::filesystem::exists(captures / fmt::format("Camera{}.png", n))) << n;
+    }
+    EXPECT_FALSE(std::filesystem::exists(captures / "Camera16.png"));
+    EXPECT_EQ(ReadPicture(captures / "Camera3.png").width, run.Shot().width);
+
+    run.app.Tap("Blackout");
+    EXPECT_TRUE(run.log.Contains("test.OnRenderImage"));
+}
+
+void CheckUiTrials(SceneRun& run) {
+    const auto label_at = [&] {
+        return Vec2(UiRect::Of(run.app.Find("BallLabel")).ScreenRect().Center());
+    };
+    const Vec2 ball = ScreenOf(run, "Ball");
+    EXPECT_NEAR(label_at().x, ball.x, 2);
+    EXPECT_GT(label_at().y, ball.y) << "above the ball";
+    run.app.Drag(run.kMiddle + Vec2(-150, 0), run.kMiddle + Vec2(150, 0), 0.5f);
+    EXPECT_NEAR(label_at().x, ScreenOf(run, "Ball").x, 2) << "it follows";
+    run.app.Find("Pivot/Camera").SetLocalPosition({0, 0, -400});
+    run.app.Frames(2);
+    EXPECT_FALSE(run.app.Shows("BallLabel")) << "too small to label";
+
+    const Quat flip = run.app.Find("Flip").Rotation();
+    run.app.Tap("Flip");
+    run.app.Wait(2.5f);
+    EXPECT_NEAR(Angle(flip, run.app.Find("Flip").Rotation()), 180, 1);
+
+    run.app.Tap("Timed");
+    EXPECT_TRUE(run.log.Contains("Click"));
+    run.app.Tap("Tips");
+    const auto tip_shown = [](const std::string& text) {
+        return std::ranges::any_of(SceneObject::FindAllOfType<Text>(), [&](const Ref<Text>& shown) {
+            return shown->GetText() == text;
+        });
+    };
+    EXPECT_TRUE(run.app.WaitUntil([&] { return tip_shown("1TestUITipTestUITip"); }, 1));
+    EXPECT_TRUE(run.app.WaitUntil([&] { return tip_shown("2TestUITipTestUITip"); }, 3))
+        << "one after another";
+    run.app.Tap("Center");
+    EXPECT_TRUE(run.log.Contains("CenterClick.DoClick"));
+}
+
+void CheckAnimalList(SceneRun& run) {
+    EXPECT_EQ(run.app.TextOf("AnimalName"), "1 鼠");
+    run.app.Tap("ToEnd");
+    run.app.Wait(1.5f);
+    const ScrollList& list = run.The<ScrollList>();
+    EXPECT_EQ(list.LastIndex(), 119);
+    EXPECT_LT(list.Cells().size(), 12u) << "only the rows in view have cells";
+}
+
+void PrepareSound() {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (Folders::Current().data / "speaker.raw").c_str(), 1);
+}
+
+void CheckSound(SceneRun& run) {
+    const AudioSource& source = run.The<AudioSource>();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(run.app.WaitUntil([&] { return source.Played() > 0; }, 5));
+    run.app.Tap("Sound");
+    EXPECT_FALSE(source.isPlaying());
+    run.app.Tap("Sound");
+    EXPECT_TRUE(source.isPlaying());
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+void CheckRtsCamera(SceneRun& run) {
+    SceneObject& rig = run.The<MouseOrbit_ForRTS>().Object();
+    const Vec3 start = rig.Position();
+    run.app.Drag(run.kMiddle, run.kMiddle + Vec2(100, 0), 0.5f);
+    EXPECT_LT(rig.Position().x, start.x) << "the view pans against the drag";
+    EXPECT_NEAR(rig.Position().y, start.y, 1e-4f) << "over the ground";
+
+    const Vec3 before_zoom = rig.Position();
+    run.app.Wheel(1);
+    run.app.Frames(1);
+    EXPECT_NEAR(Distance(before_zoom, rig.Position()), 10, 1e-3f);
+
+    const Vec3 pivot = rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance;
+    run.app.Orbit(run.kMiddle, run.kMiddle + Vec2(80, 0), 0.5f);
+    EXPECT_NEAR(
+        Distance(rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance, pivot), 0,
+        1e-2f)
+        << "it orbits the point ahead";
+    EXPECT_GT(Angle(kForward, rig.Forward()), 10);
+}
+
+const SceneRows kRows{
+    {"render-trials", CheckRenderTrials}, {"ui-trials", CheckUiTrials},
+    {"animal-list", CheckAnimalList},     {"sound", CheckSound, PrepareSound},
+    {"rts-camera", CheckRtsCamera},
+};
+
+}  // namespace
+}  // namespace atlas::workbench
