@@ -118,9 +118,29 @@ void CheckRtsCamera(SceneRun& run) {
     EXPECT_GT(Angle(kForward, rig.Forward()), 10);
 }
 
+void CheckSqliteDemo(SceneRun& run) {
+    EXPECT_EQ(run.app.TextOf("TableRows"),
+              "1  Lin Qing  22  lin@example.org\n2  何远  25  he@example.org\n");
+    EXPECT_TRUE(run.log.Contains("Lin Qing"));
+}
+
+void CheckInfiniteScroll(SceneRun& run) {
+    EXPECT_TRUE(run.app.Shows("Numbers/Viewport/Content/0"));
+    run.app.Drag(run.kMiddle + Vec2(0, -200), run.kMiddle + Vec2(0, 200), 0.4f);
+    run.app.Wait(1);
+    EXPECT_FALSE(run.app.Shows("Numbers/Viewport/Content/0"));
+    const SceneObject& content = run.app.Find("Numbers/Viewport/Content");
+    EXPECT_EQ(content.ChildCount(), 10);
+    int highest = 0;
+    for (const Ref<SceneObject>& item : content.Children())
+        highest = std::max(highest, std::stoi(item->Name()));
+    EXPECT_GT(highest, 10) << "the items moved on to later rows";
+}
+
 const SceneRows kRows{
     {"render-trials", CheckRenderTrials}, {"ui-trials", CheckUiTrials},
     {"animal-list", CheckAnimalList},     {"sound", CheckSound, PrepareSound},
+    {"sqlite-demo", CheckSqliteDemo},     {"infinite-scroll", CheckInfiniteScroll},
     {"rts-camera", CheckRtsCamera},
 };
 

@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "shell/database/sqlite_demo.h"
+#include "shell/database/sqlite_helper.h"
+#include "shell/widgets/infinite_scroll_view.h"
 #include "workbench/bench.h"
 #include "workbench/shell/mouse_orbit.h"
 #include "workbench/shell/trial_rendering.h"
@@ -173,6 +176,41 @@ void BuildRtsCamera(const Bench& bench) {
     });
 }
 
+/// What the demo leaves in its table, one row a line.
+std::string DemoTable() {
+    SQLiteHelper sql("data source=" + (Folders::Current().cache / "demo.db").string());
+    std::string rows;
+    for (const auto reader = sql.ReadFullTable("table1"); reader->Read();) {
+        rows += fmt::format("{}  {}  {}  {}\n", reader->GetInt("ID"), reader->GetString("Name"),
+                            reader->GetInt("Age"), reader->GetString("Email"));
+    }
+    sql.CloseConnection();
+    return rows;
+}
+
+void BuildSqliteDemo(const Bench& bench) {
+    bench.holder.AddChild("Demo").AddComponent<SQLiteDemo>();
+    const ui::Builder panel = bench.canvas.Child("TablePanel").Panel().At(Align::Center);
+    panel.Size(560, 200).Column().Pad();
+    panel.Text("TableHeading", "table1", theme::kHeading);
+    Ref<Text> rows(&panel.Text("TableRows", "", theme::kBody).Get<Text>());
+    bench.WhenStarted([rows] { rows->SetText(DemoTable()); });
+}
+
+void BuildInfiniteScroll(const Bench& bench) {
+    const ui::Builder view = bench.canvas.Scroll("Numbers").At(Align::Center).Size(260, 560);
+    view.Panel();
+    view.Content().Grid({220, 72}, 8).Pad({20, 10});
+    InfiniteScrollView& list = view.Add<InfiniteScrollView>();
+    list.scrollType = ScrollType::Vertical;
+    list.fixedCount = 10;
+    list.itemTemplate = ui::Builder(SceneObject::CreateDormant("Item"))
+                            .AsButton()
+                            .Label("?")
+                            .Size(220, 72)
+                            .Object();
+}
+
 }  // namespace
 
 SceneList ShellScenes() {
@@ -192,6 +230,12 @@ SceneList ShellScenes() {
          "Drag or wheel the list; 到末尾 glides to the last row.", BuildAnimalList},
         {"sound", "AudioController, AudioSource: a tone that plays while its controller is on.",
          "声音开关 turns the controller off and on.", BuildSound},
+        {"sqlite-demo", "SQLiteDemo: tables made, filled, changed and read through SQLiteHelper.",
+         "The demo runs as the scene starts; what it leaves in its table is shown.",
+         BuildSqliteDemo},
+        {"infinite-scroll",
+         "InfiniteScrollView: a hundred numbers shown by ten items that move round as they scroll.",
+         "Drag or wheel the list.", BuildInfiniteScroll},
         {"rts-camera", "MouseOrbit_ForRTS: a camera rig for the mouse.",
          "Left-drag pans over the ground, the wheel moves in, right-drag orbits.", BuildRtsCamera},
     };
