@@ -10,10 +10,11 @@ SceneList AccountScenes();
 SceneList ScriptScenes();
 SceneList BookScenes();
 SceneList ShellScenes();
+SceneList InputScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes, InputScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));
