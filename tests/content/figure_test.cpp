@@ -227,11 +227,14 @@ TEST_F(Figure, TheFlowPassesItsOwnPointsInOrderAndTheCameraCanFollowIt) {
 TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
     const TemporaryFolder folder;
     WriteFileAtomically(folder / "landmarks.tsv",
-                        "name\tdefinition\nnavel\tvertex 0\npubis\tvertex 1\nlost\tvertex 2\n");
-    WriteFileAtomically(
-        folder / "regions.tsv",
-        "name\tshape\tfacing\taxis\talong\tacross\nbelly\tflat\tfront\t\tnavel pubis 5\n");
-    const Mannequin mannequin{.positions = {At("CV8"), At("CV2")}};
+                        "name\tdefinition\nnavel\tvertex 0\npubis\tvertex 1\nlost\tvertex 5\n"
+                        "knee\tvertex 2\nankle\tvertex 3\n");
+    WriteFileAtomically(folder / "regions.tsv",
+                        "name\tshape\tfacing\taxis\talong\tacross\n"
+                        "belly\tflat\tfront\t\tnavel pubis 5\n"
+                        "shin\tround\t\tknee ankle\tknee ankle 16\n");
+    const Mannequin mannequin{.positions = {At("CV8"), At("CV2"), (At("ST35") + At("BL40")) / 2.0f,
+                                            (At("KI3") + At("BL60")) / 2.0f}};
     const std::pair<const char*, const char*> cases[] = {
         {"belly: 2 above nave", "t.tsv:7: P: unknown landmark \"nave\""},
         {"tummy: at navel", "t.tsv:7: P: unknown region"},
@@ -242,7 +245,9 @@ TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
         {"belly: 2 lateral", "t.tsv:7: P: a rule must start"},
         {"", "t.tsv:7: P: a rule is a region"},
         {"belly: 1 above P", "t.tsv:7: P depends on itself"},
-        {"belly: at lost", "landmarks.tsv:4: lost: there is no vertex 2"},
+        {"belly: at lost", "landmarks.tsv:4: lost: there is no vertex 5"},
+        // Round a limb the point is carried out from its middle, which must not hide a stray.
+        {"shin: 3 below knee, 9 lateral, facing front", "t.tsv:7: P: the rule misses the skin"},
     };
     for (const auto& [rule, message] : cases) {
         Placer placer(folder.Get(), mannequin, skin);
@@ -252,6 +257,8 @@ TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
     }
 
     Placer placer(folder.Get(), mannequin, skin);
+    placer.Define("ST36", "shin: 3 below knee, 0.5 lateral, facing front 27 lateral", {"t.tsv:8"});
+    EXPECT_LT(Distance(placer.Locate("ST36"), At("ST36")), 0.2f);
     WriteFileAtomically(
         folder / "c.tsv",
         "line\tmeridian\trole\tcolour\tcourse\n\nren\trenmai\tstill\t0 0 0\tnavel chin\n");

@@ -96,7 +96,7 @@ public:
             const Vec3 middle = MiddleOfLimb(m_origin + m_up * glm::dot(point - m_origin, m_up));
             if (m_skin.Height(middle) > 0) throw BadRule{"the rule misses the skin"};
             return OnSkin(m_skin.Cast(middle, m_facing.value_or(Normalized(point - middle))),
-                          middle);
+                          point);
         }
         return OnSkin(m_facing ? m_skin.Project(point, *m_facing) : m_skin.Nearest(point), point);
     }
