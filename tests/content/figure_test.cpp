@@ -34,10 +34,13 @@ TEST_F(Figure, TheSkinIsPaintableAndItsLighterLevelsKeepItsShape) {
     const ModelNode& finest = Node(kSkinName);
     EXPECT_LE(finest.mesh->TriangleCount(), 60'000u);
     EXPECT_EQ(finest.mesh->SlotCount(), 1);
+    EXPECT_EQ(finest.materials.size(), 1u);
     ExpectPaintable(*finest.mesh);
     ASSERT_EQ(finest.children.size(), 2u);
     for (const ModelNode& level : finest.children) {
         EXPECT_LT(level.mesh->TriangleCount(), 27'036u);
+        EXPECT_EQ(level.mesh->SlotCount(), 1);
+        EXPECT_EQ(level.materials.size(), 1u);
         EXPECT_EQ(level.mesh->colors.size(), level.mesh->positions.size());
         const Surface lighter(*level.mesh);
         for (const Acupoint& point : points) {
