@@ -78,5 +78,22 @@ TEST_F(BookSource, ColumnsBreakWhereATypesetterWould) {
     EXPECT_EQ(ColumnsOf("按语 " + Repeated("字", 7 * 18 - 3)).back(), most + "字");
 }
 
+TEST_F(BookSource, AnEntrySaysEachOtherNameOfItsPointOnce) {
+    WriteFileAtomically(m_folder / "book.txt",
+                        "@spell 客主人\n@entries fei\n@entries pangguang\n@entries dan");
+    std::map<std::string, std::string> second_lines;
+    for (const Section& section : ReadManuscript(m_folder / "book.txt", m_points)) {
+        for (const Passage& entry : section.passages) {
+            std::string text;
+            for (const Atom& atom : entry.lines.at(1)) text += atom.text;
+            second_lines[entry.name] = text;
+        }
+    }
+    EXPECT_EQ(second_lines["侠白"], "别称 夹白。");
+    EXPECT_EQ(second_lines["承山"], "别称 鱼腹、肉柱。");
+    EXPECT_EQ(second_lines["飞扬"], "类属 络穴。又名飞阳、厥阳。");
+    EXPECT_EQ(second_lines["客主人"], "类属 手足少阳、足阳明交会穴。今称上关。");
+}
+
 }  // namespace
 }  // namespace atlas::content

@@ -23,8 +23,11 @@ std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headw
     std::vector<std::string> lines{fmt::format("[{}] {}第{}穴", headword, point.meridian->name,
                                                ChineseNumeral(point.ordinal))};
     std::vector<std::string> aliases = point.aliases;
-    std::string names = std::erase(aliases, headword) > 0 ? "今称" + point.name + "。" : "";
-    if (!aliases.empty()) names += fmt::format("又名{}。", Join(aliases, "、"));
+    const std::string now = std::erase(aliases, headword) > 0 ? "今称" + point.name + "。" : "";
+    const std::string also = aliases.empty() ? "" : Join(aliases, "、") + "。";
+    // Under 别称 the other names need no 又名 of their own, unless they follow the present one.
+    const std::string names =
+        now + (also.empty() || (point.category.empty() && now.empty()) ? also : "又名" + also);
     if (!point.category.empty()) {
         lines.push_back(fmt::format("类属 {}。{}", point.category, names));
     } else if (!names.empty()) {
