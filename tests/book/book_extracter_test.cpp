@@ -204,7 +204,8 @@ TEST_F(Opening, FailsWithTheReasonIfAFileIsMissingOrDoesNotParse) {
         BookFiles files(kText);
         files.*c.file = c.contents;
         EXPECT_THAT([&] { Open(files); },
-                    testing::ThrowsMessage<BookFormatError>(testing::HasSubstr(c.reason)));
+                    testing::ThrowsMessage<BookFormatError>(testing::AllOf(
+                        testing::StartsWith(folder.string()), testing::HasSubstr(c.reason))));
     }
 
     for (const char* missing : {"test_key.txt", "test.xml", "test.scripts.xml"}) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "body/acupoints/synonyms.h"
+#include "book/library/book_format_error.h"
 #include "shell/files/file_helpers.h"
 
 namespace atlas {
@@ -22,14 +23,19 @@ Future<bool> BookInfomation::Init(SceneObject& host) {
 }
 
 Task<bool> BookInfomation::Load(std::shared_ptr<BookInfomation> self) {
-    const auto indexed =
-        self->m_Extractor->Init(self->FileWith(".txt"), self->FileWith("_key.txt"));
-    co_await indexed;
-    if (!self->Inited()) throw std::runtime_error("the book was closed while it was opening");
+    try {
+        const auto indexed =
+            self->m_Extractor->Init(self->FileWith(".txt"), self->FileWith("_key.txt"));
+        co_await indexed;
+        if (!self->Inited()) throw std::runtime_error("the book was closed while it was opening");
 
-    self->m_KnowledgeClasses = std::make_unique<BookKnowledgeClass>(
-        Utility::ReadFileStream(self->FileWith(".xml")),
-        Utility::ReadFileStream(self->FileWith(".scripts.xml")));
+        self->m_KnowledgeClasses = std::make_unique<BookKnowledgeClass>(
+            Utility::ReadFileStream(self->FileWith(".xml")),
+            Utility::ReadFileStream(self->FileWith(".scripts.xml")));
+    } catch (const BookFormatError& error) {
+        // Its reason names the file by its part in the book; the folder says which book it is.
+        throw BookFormatError(fmt::format("{}: {}", self->m_Path.string(), error.what()));
+    }
     co_return true;
 }
 
