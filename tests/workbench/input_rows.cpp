@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/highlighter.h"
 #include "engine/ui/canvas/image.h"
 #include "workbench/scene_table.h"
 
@@ -41,9 +43,54 @@ void CheckFollowButton(SceneRun& run) {
     run.Shot();
 }
 
+Vec2 OnScreen(const char* name) {
+    const Camera& camera = *SceneObject::FindOfType<Camera>();
+    return Vec2(camera.WorldToScreen(SceneObject::Find(name)->Position()));
+}
+
+bool Lit(const char* name) {
+    const Ref<Highlighter> outline = SceneObject::Find(name)->GetComponent<Highlighter>();
+    return outline && outline->Enabled() && outline->CurrentColor() == colors::kGreen;
+}
+
+void CheckStandIns(SceneRun& run) {
+    // Halfway between the two upper balls, where the nearer covers the farther.
+    const Vec2 overlap = (OnScreen("Skin") + OnScreen("Organ")) * 0.5f;
+    const auto shown = [&] { return run.app.TextOf("OperatorMenu"); };
+    // A tap counts only half a second after the last press, and the scene has just begun.
+    run.app.Wait(1);
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：无");
+
+    run.app.Tap(overlap);
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：Skin");
+    EXPECT_TRUE(Lit("Skin"));
+    EXPECT_EQ(shown(), "Skin");
+    const Picture lit = run.Shot();
+
+    run.app.Tap(overlap);
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：Organ");
+    EXPECT_TRUE(Lit("Organ"));
+    EXPECT_FALSE(Lit("Skin"));
+    EXPECT_EQ(shown(), "Organ");
+    EXPECT_GT(ChangedPixels(lit, run.Shot()), 100);
+
+    run.app.Tap(overlap);
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：Skin");
+
+    run.app.Tap("Prop");
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：Prop");
+    EXPECT_EQ(shown(), "Prop");
+
+    run.app.Tap({20, 300});
+    EXPECT_EQ(run.app.TextOf("Readout"), "选中：无");
+    EXPECT_FALSE(Lit("Prop"));
+    EXPECT_FALSE(run.app.Shows("OperatorMenu"));
+}
+
 const SceneRows kRows{
     {"follow-menu", CheckFollowMenu},
     {"follow-button", CheckFollowButton},
+    {"select-stand-ins", CheckStandIns},
 };
 
 }  // namespace

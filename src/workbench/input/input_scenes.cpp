@@ -1,6 +1,13 @@
+#include "engine/physics/physics.h"
+#include "engine/render/highlighter.h"
 #include "engine/ui/canvas/image.h"
 #include "input/menu/follow_containers.h"
+#include "input/menu/menu_bar.h"
+#include "input/selection/selectable.h"
+#include "input/selection/touch_selector_manager.h"
 #include "input/touch/touch_sourcer.h"
+#include "shell/services/singleton.h"
+#include "shell/services/tavelin_names.h"
 #include "workbench/bench.h"
 
 namespace atlas::workbench {
@@ -28,6 +35,65 @@ void BuildFollowButton(const Bench& bench) {
     AddContainer<UIFollowWithButton>(bench, follower.Hidden());
 }
 
+/// How far the menu bar stands above the bottom edge, in canvas units: clear of the readout.
+constexpr float kMenuRaise = 2 * theme::kControlHeight;
+constexpr Color kSkinTone = Rgb(0xD9A88A);
+
+/// A ball that lights green while it is selected and offers a menu with its name.
+class StandInSelectable : public SelectableBase {
+    void Start() override {
+        const ui::Builder menu(SceneObject::CreateDormant(Object().Name() + "Menu"));
+        BuildOperatorMenu(menu, Object().Name());
+        SelectPanel::Create(Object(), true, menu.Object());
+        Outline().SetEnabled(false);
+    }
+
+    void Selected(bool, const Ref<SceneObject>&) override {
+        SelectSettings::SetupSelected(Outline());
+        Outline().SetEnabled(true);
+        SelectUIManager::Instance()->ShowSelectedOperator(Object(), {});
+    }
+    void UnSelected() override {
+        Outline().SetEnabled(false);
+        SelectUIManager::Instance()->CancelSelectedOperator(Object());
+    }
+    void Hilight() override {}
+    void UnHilight() override {}
+    void SetEditing() override {}
+    void CancelEditing() override {}
+
+    Highlighter& Outline() { return Object().GetOrAddComponent<Highlighter>(); }
+};
+
+/// Two balls that overlap on screen, one on the skin's layer and one on the organs', and one
+/// apart on the default layer, which a tap reaches only where nothing else is.
+void BuildStandIns(const Bench& bench) {
+    struct Ball {
+        const char* name;
+        const char* layer;
+        Vec3 position;
+        Color color;
+    };
+    for (const Ball& ball :
+         {Ball{"Skin", TavelinNames::LAYER_BODY, {-0.7f, 0.6f, 0}, kSkinTone},
+          Ball{"Organ", TavelinNames::LAYER_ZANGFU, {0.7f, 0.6f, 1.5f}, theme::kAccent},
+          Ball{"Prop", nullptr, {0, -2.2f, 0}, theme::kGold}}) {
+        SceneObject& shape = bench.Shape(ball.name, Mesh::Sphere(), ball.position, ball.color, 2);
+        if (ball.layer) shape.SetLayer(Layers::Named(ball.layer));
+        shape.AddComponent<SphereCollider>();
+        shape.AddComponent<StandInSelectable>();
+    }
+    bench.scene.AddComponent<SelectUIManager>();
+    const ui::Builder bar = bench.canvas.Child("OperatorMenu").Height(theme::kControlHeight);
+    bench.scene.AddComponent<SelectMenuToolBarContainer>().ContainerObj =
+        bar.At(Align::Bottom, 0, kMenuRaise).Object();
+    bench.scene.AddComponent<SelectorMangerWithTouchSourcer>();
+    bench.Readout([] {
+        const Ref<SceneObject> selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
+        return fmt::format("选中：{}", selected ? selected->Name() : "无");
+    });
+}
+
 }  // namespace
 
 SceneList InputScenes() {
@@ -40,6 +106,10 @@ SceneList InputScenes() {
          "UIFollowWithButton: a small button follows the finger and opens the operator menu.",
          "Tap the body to open its menu; when it is done, drag, and press the button.",
          BuildFollowButton, Ground::Atlas},
+        {"select-stand-ins",
+         "SelectorMangerWithTouchSourcer: taps select stand-ins, which light up and show a menu.",
+         "Tap where the two upper balls overlap, again after half a second, then on nothing.",
+         BuildStandIns, Ground::Orbit},
     };
 }
 
