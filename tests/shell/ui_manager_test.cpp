@@ -138,6 +138,31 @@ TEST_F(Tips, ATipOnTopFollowsItsElementUprightAndGoesWithIt) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(Tips, HideWhileADialogIsOpenAndStillExpireOnTime) {
+    const ui::Builder dialog = canvas.Child("Dialog").Panel().Size(100).At(Align::TopLeft);
+    dialog.With<Utility::TipCover>().Hidden();
+    Utility::ShowUITip("提示", control.Object(), Utility::CORNER_RIGHT_TOP, 2, 2, true);
+    app.Frames();
+    const Vec2 middle = TipRect().Center();
+    const auto drawn = [&] { return app.Shot().At(int(middle.x), int(middle.y)); };
+    const Pixel with_tip = drawn();
+
+    dialog.Object().SetActive(true);
+    app.Wait(0.5f);
+    const Pixel without = drawn();
+    EXPECT_NE(without, with_tip);
+    dialog.Object().SetActive(false);
+    app.Frames();
+    EXPECT_EQ(drawn(), with_tip);
+
+    dialog.Object().SetActive(true);
+    app.Wait(1.6f);
+    dialog.Object().SetActive(false);
+    app.Frames();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(drawn(), without);
+}
+
 TEST_F(Tips, QueuedTipsTakeTurnsAndOutliveAHiddenElementOrAnError) {
     const ui::Builder other = canvas.Child("Other");
     Utility::ShowUITipSeq("a", control.Object(), 0, 1, 2, false);

@@ -4,6 +4,7 @@
 #include "engine/pointer/gestures.h"
 #include "shell/host/switch_screen.h"
 #include "shell/panels/auto_hide.h"
+#include "shell/ui/ui_tips.h"
 #include "shell/widgets/small_widgets.h"
 
 namespace atlas {
@@ -189,6 +190,7 @@ MainLayout BuildMainFrame(SceneObject& holder) {
 
 ui::Builder BuildToolDialog(const MainLayout& layout, const ToolDialog& tool) {
     const ui::Builder dialog = layout.popups.Child(tool.dialog_name).Panel(theme::kDialog).Hidden();
+    dialog.With<Utility::TipCover>();
     // Centred in the room below the top bar.
     dialog.Width(kToolDialogWidth).At(Align::Center, 0, (kMargin - kTopBarHeight) / 2);
     dialog.Column().Pad({28, 16, 28, 24}).FitHeight();

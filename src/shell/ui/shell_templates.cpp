@@ -4,6 +4,7 @@
 #include "shell/ui/main_layout.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/ui_manager.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 namespace {
@@ -44,12 +45,14 @@ void MakeTipText(ui::Builder text, const TextStyle& style) {
 }
 
 void BuildTip(ui::Builder tip) {
+    tip.With<Utility::TipBubble>();
     MakeBubble(tip.Floating());
     MakeTipText(tip.Child("Text"), kTipText);
 }
 
 // Its bubble is a child and so lies over the text, which has to show through.
 void BuildOlderTip(ui::Builder tip) {
+    tip.With<Utility::TipBubble>();
     MakeTipText(tip.Floating(), {kTipText.font, kTipText.size, theme::kText});
     const ui::Builder bubble = tip.Child("Image");
     MakeBubble(bubble);

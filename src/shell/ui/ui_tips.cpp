@@ -237,6 +237,10 @@ Vec2 GetUIScreenCorner(SceneObject& obj, int index) {
     return Canvas::Of(obj)->WorldToScreen(world);
 }
 
+void TipBubble::LateUpdate() {
+    Object().GetOrAddComponent<CanvasGroup>().SetAlpha(TipCover::AnyOpen() ? 0 : 1);
+}
+
 void CancelTipAfter(float second, const Ref<SceneObject>& obj) {
     AfterRealSeconds(WholeMilliseconds(second), [obj] { Destroy(obj); });
 }

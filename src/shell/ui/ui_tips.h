@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/statics.h"
 #include "engine/scene/scene_object.h"
 
 /// Speech bubbles that point at a corner of a UI element and go after `second` real seconds. A tip
@@ -49,6 +50,25 @@ Routine CancelAfter(float second, Ref<SceneObject> obj);
 class ExceptionOutOfScreen : public std::runtime_error {
 public:
     ExceptionOutOfScreen() : std::runtime_error("out of screen") {}
+};
+
+/// On the root of every tip: hides it while any `TipCover` is enabled, since a dialog would show
+/// only the end of a tip that pokes out from beneath it. The tip's time runs on meanwhile.
+class TipBubble : public Component {
+private:
+    void LateUpdate() override;
+};
+
+/// On a dialog that opens over the controls.
+class TipCover : public Component {
+public:
+    static bool AnyOpen() { return *gOpen > 0; }
+
+private:
+    void OnEnable() override { ++*gOpen; }
+    void OnDisable() override { --*gOpen; }
+
+    static inline Static<int> gOpen;
 };
 
 /// A tip that has yet to be shown.
