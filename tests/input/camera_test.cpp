@@ -18,6 +18,24 @@ TEST_F(CameraRig, DragPansOrbitTurnsInPlaceAndTheWheelZooms) {
     EXPECT_GT(camera.LocalPosition().z, -10);
 }
 
+TEST_F(CameraRig, AFingerPansAsTheMouseDoesAndSpreadingTwoZooms) {
+    app.Press(kMiddle, 0);
+    app.Frames();
+    for (const float x : {30.0f, 70.0f, 100.0f}) {
+        app.MoveTo(kMiddle + Vec2(x, 0), 0);
+        app.Frames();
+    }
+    app.Release(kMiddle + Vec2(100, 0), 0);
+    app.Wait(1);
+    EXPECT_TRUE(Near(pivot.Position(), {-0.5f, 0, 0}, 1e-3f));
+
+    pivot.SetPosition({});
+    TwoFingers({50, 0}, kMiddle - Vec2(150, 0), kMiddle + Vec2(150, 0));
+    EXPECT_GT(camera.LocalPosition().z, -10);
+    EXPECT_EQ(pivot.Position(), Vec3());
+    EXPECT_LT(Angle(pivot.Rotation(), Quat()), 0.1f);
+}
+
 TEST_F(CameraRig, TwoFingersOrbitAndRoll) {
     const Vec2 spread(100, 0), shift(0, 150);
     TwoFingers(spread, kMiddle - spread + shift, kMiddle + spread + shift);
