@@ -14,7 +14,7 @@ using theme::kControlHeight, theme::kGap, theme::kIconButtonSize, theme::kMargin
 
 /// The top bar just fills the canvas's short side.
 constexpr float kBarStep = kIconButtonSize + kGap;
-constexpr float kBookWidth = 188, kChapterWidth = kBookWidth + 2 * kBarStep;
+constexpr float kBookWidth = 212, kChapterWidth = kBookWidth + 2 * kBarStep;
 constexpr float kSearchLeft = kMargin + kBarStep;
 constexpr float kSearchWidth = Canvas::kShortSide - kSearchLeft - kGap - kChapterWidth - kMargin;
 constexpr float kDockWidth = kSearchWidth + kGap + kBookWidth;
