@@ -88,8 +88,11 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
             expect_whole(control);
         app->Tap("PrivacyButton");
         expect_whole("PrivacyPage");
-        app->Tap("PrivacyClose");
+        // Well outside the settings, which come back with the page's end.
+        app->Tap(RectOf("PrivacyClose").Center());
         EXPECT_FALSE(app->Shows("PrivacyPage"));
+        EXPECT_TRUE(app->Shows("SettingsPanel"));
+        app->Tap("SettingsClose");
     }
 }
 

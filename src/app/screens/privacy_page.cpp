@@ -57,8 +57,14 @@ void RegisterPrivacyPage() {
 
 void ShowPrivacyPage() {
     if (SceneObject::Find("PrivacyPage")) return;
+    // A press on the page counts as one outside the settings, which opened it and which the user
+    // expects to find again when the page closes.
+    const Ref<SceneObject> settings = SceneObject::Find("SettingsPanel");
     const Ref<SceneObject> page = InstantiateOnCamera(kPath, "UICamera_Top");
-    page->FindBelow("PrivacyClose")->GetComponent<Button>()->clicked.Add([page] { Destroy(page); });
+    page->FindBelow("PrivacyClose")->GetComponent<Button>()->clicked.Add([page, settings] {
+        Destroy(page);
+        if (settings) settings->SetActive(true);
+    });
 }
 
 }  // namespace atlas
