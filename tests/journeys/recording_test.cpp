@@ -150,5 +150,23 @@ TEST_F(Recording, TurningGivesTwoClipsAndQuittingHandsThemOverTogether) {
     EXPECT_THAT(sizes, UnorderedElementsAre("300x400", "400x300"));
 }
 
+/// A user who has found the button needs no tip for it, nor one beneath the panel that it opened.
+class RecorderTip : public Journey {
+protected:
+    RecorderTip() : Journey({.size = {300, 400}}) {}
+
+    bool TipShows() const { return app->Dump().find("录制视频/GIF") != std::string::npos; }
+};
+
+TEST_F(RecorderTip, GoesForGoodWithTheFirstClickOfItsButton) {
+    ASSERT_TRUE(app->WaitUntil([&] { return TipShows(); }, 30));
+    app->Tap("MenuBtn");
+    EXPECT_FALSE(TipShows());
+    app->Tap("MenuBtn");
+    constexpr float kStep = 0.25f;
+    for (float waited = 0; waited < 10 && !TipShows(); waited += kStep) app->Wait(kStep);
+    EXPECT_FALSE(TipShows());
+}
+
 }  // namespace
 }  // namespace atlas

@@ -1,5 +1,6 @@
 #include "recording/panel/menu_button.h"
 
+#include "engine/ui/canvas/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "shell/services/settings.h"
 #include "shell/ui/ui_tips.h"
@@ -9,13 +10,20 @@ namespace atlas {
 void MenuButton::Start() {
     GetComponent<Button>()->clicked.Add(this, &MenuButton::OnClick);
     if (Settings::IsNeedShowTipRecorder()) {
-        Utility::ShowUITipSeq("录制视频/GIF", Object(), Utility::CORNER_RIGHT_BOTTOM, 3, 2, false);
+        // On a stand-in of the button, so that a click takes the tip away, also while it waits for
+        // its turn; else it would come up later beneath the open panel.
+        SceneObject& anchor = Object().AddChild("TipAnchor");
+        UiRect::Of(anchor).Fill();
+        m_tipAnchor = anchor;
+        Utility::ShowUITipSeq("录制视频/GIF", m_tipAnchor, Utility::CORNER_RIGHT_BOTTOM, 3, 2,
+                              false);
     }
 }
 
 void MenuButton::OnClick() {
     LogInfo("OnClick");
     Settings::SetIsNeedShowTipRecorder(false);
+    Destroy(m_tipAnchor);
     for (const auto& item : m_menuItems) item->IItemSateSwitch();
 }
 

@@ -37,6 +37,8 @@ private:
 
     UIHiTester m_Hitter;
     std::vector<std::shared_ptr<ItemSate>> m_menuItems;
+    /// What the first-use tip hangs from, while it is due.
+    Ref<SceneObject> m_tipAnchor;
 };
 
 }  // namespace atlas
