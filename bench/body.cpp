@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/highlighter.h"
 #include "input/touch/touch_source.h"
 #include "shell/services/tavelin_names.h"
 
@@ -31,6 +32,9 @@ Result Closeup() {
     app.Ready();
     BodyManager1::Instance()->selectXueWeiByCode("renmai_zhongwan", nullptr);
     app.Wait(kTipSeconds);
+    const auto outline =
+        BodyManager1::Instance()->FindXuewei("renmai_zhongwan")->GetComponent<Highlighter>();
+    if (!outline || !outline->Live()) throw std::runtime_error("the point is not outlined");
     const Timing timing = MeasureFrames(app, kFrames);
     return {timing, FrameStats().draw_calls};
 }

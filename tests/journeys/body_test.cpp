@@ -35,18 +35,28 @@ protected:
     ::testing::AssertionResult Framed(const SceneObject& marker, float distance) {
         const Vec3 ahead = Eye() + Camera::Main()->Object().Forward() * distance;
         if (auto centred = Near(ahead, marker.Position(), 1e-3f); !centred) return centred;
-        // Both ways, because a ray passes through skin that it meets from inside.
-        const Vec3 apex = marker.ToWorld(kForward * 0.03f), outwards = Normalized(Eye() - apex);
-        Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<Collider>();
-        const float between = Distance(apex, Eye());
-        if (skin.Raycast({apex, outwards}, between) || skin.Raycast({Eye(), -outwards}, between)) {
+        if (!InSight(marker.ToWorld(kForward * 0.03f))) {
             return ::testing::AssertionFailure() << "skin hides " << marker.Name();
         }
         return ::testing::AssertionSuccess();
     }
 
+    /// Whether no skin stands between the camera and a point, which also puts the camera outside.
+    bool InSight(Vec3 point) {
+        // Both ways, because a ray passes through skin that it meets from inside.
+        const Vec3 outwards = Normalized(Eye() - point);
+        Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<Collider>();
+        const float between = Distance(point, Eye());
+        return !skin.Raycast({point, outwards}, between) &&
+               !skin.Raycast({Eye(), -outwards}, between);
+    }
+
+    static Renderer::Geometry LabelOf(const SceneObject& marker) {
+        return marker.Child(0).GetComponent<Renderer>()->GeometryFor(*Camera::Main());
+    }
+
     static float LabelOpacity(const SceneObject& marker) {
-        const auto label = marker.Child(0).GetComponent<Renderer>()->GeometryFor(*Camera::Main());
+        const auto label = LabelOf(marker);
         return label.mesh ? glm::length(Vec3(label.model[2])) : 0;
     }
 
@@ -91,7 +101,9 @@ TEST_F(BodyJourney, EveryNameIsFramedFromOutsideTheBody) {
         ASSERT_EQ(Selected(), "jingxue_" + fields[0]);
         const SceneObject& marker = *Body().FindXuewei(fields[0]);
         EXPECT_TRUE(Framed(marker, 2)) << line;
+        EXPECT_TRUE(marker.GetComponent<Highlighter>()->Live()) << line;
         EXPECT_GT(LabelOpacity(marker), 0.99f) << line;
+        EXPECT_TRUE(InSight(Vec3(LabelOf(marker).model[3]))) << "skin hides the label " << line;
         EXPECT_GT(Camera::Main()->Object().Up().y, 0) << line;
     }
     EXPECT_EQ(points, 361);
