@@ -11,10 +11,11 @@ SceneList ScriptScenes();
 SceneList BookScenes();
 SceneList ShellScenes();
 SceneList InputScenes();
+SceneList BodyScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes, InputScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes, InputScenes, BodyScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));

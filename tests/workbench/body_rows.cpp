@@ -1,0 +1,213 @@
+#include "body/acupoints/tile_viewer.h"
+#include "body/effects/image_effect.h"
+#include "body/effects/show_selected.h"
+#include "body/instancing/body_optimize_gi.h"
+#include "body/labels/world_space_factory.h"
+#include "body/organs/zangfu_factory.h"
+#include "body/organs/zangfu_state.h"
+#include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui_system.h"
+#include "shell/services/singleton.h"
+#include "workbench/body/trial_drawing.h"
+#include "workbench/scene_table.h"
+
+namespace atlas::workbench {
+namespace {
+
+constexpr int kAround = 90;
+
+Vec2 OnScreen(Vec3 world) {
+    return Camera::Main()->WorldToScreen(world);
+}
+Vec2 OnScreen(SceneRun& run, std::string_view name) {
+    return OnScreen(run.app.Find(name).Position());
+}
+
+/// How many pixels plainly differ in a square about a point.
+int ChangedAround(const Picture& before, const Picture& after, Vec2 centre, int side = kAround) {
+    const int x = std::clamp(int(centre.x) - side / 2, 0, before.width - side);
+    const int y = std::clamp(int(centre.y) - side / 2, 0, before.height - side);
+    return ChangedPixels(Cropped(before, x, y, side, side), Cropped(after, x, y, side, side));
+}
+
+void CheckMarkerLooks(SceneRun& run) {
+    const Picture plain = run.Shot();
+    run.app.Tap("Select");
+    const Picture selected = run.Shot();
+    for (const char* point : {"Highlighted", "SpotLit", "Outlined"}) {
+        EXPECT_GT(ChangedAround(plain, selected, OnScreen(run, point), 160), 200) << point;
+    }
+    EXPECT_EQ(run.app.Find("SpotLit").ChildCount(), 1);
+    EXPECT_TRUE(run.log.Contains("SpotLit"));
+
+    run.app.Tap("Unselect");
+    const Picture unselected = run.Shot();
+    for (const char* point : {"Highlighted", "SpotLit", "Outlined"}) {
+        EXPECT_EQ(ChangedAround(plain, unselected, OnScreen(run, point), 160), 0) << point;
+    }
+    EXPECT_EQ(run.app.Find("SpotLit").ChildCount(), 0);
+}
+
+/// Either glow: a tap puts a shape on the glow layer and lights its edge; a second tap ends it.
+void CheckGlow(SceneRun& run) {
+    run.app.MoveTo({5, 5});
+    run.app.Frames(2);
+    const Picture plain = run.Shot();
+    const Vec2 ball = OnScreen(run, "Plain");
+    run.app.Tap(ball);
+    run.app.MoveTo({5, 5});
+    run.app.Frames(2);
+    EXPECT_EQ(run.app.Find("Plain").Layer(), ShowSelected::kGlowLayer);
+    const Picture glowing = run.Shot();
+    // Just outside the ball's edge, on its right.
+    const int edge = int(ball.x + OnScreen({0.6f, 0, 0}).x - OnScreen({0, 0, 0}).x);
+    int greener = 0;
+    for (int x = edge - 2; x <= edge + 6; ++x) {
+        greener = std::max(greener, glowing.At(x, int(ball.y)).g - plain.At(x, int(ball.y)).g);
+    }
+    EXPECT_GT(greener, 80) << "the glow at the ball's edge";
+    const Vec2 rim(float(edge + 2), ball.y);
+
+    run.app.Tap(OnScreen(run, "Parts"));
+    run.app.MoveTo({5, 5});
+    const Quat turned = run.app.Find("Parts").Rotation();
+    run.app.Wait(0.5f);
+    EXPECT_EQ(run.app.Find("Cap").Layer(), ShowSelected::kGlowLayer);
+    EXPECT_GT(Angle(run.app.Find("Parts").Rotation(), turned), 20) << "it turns while it glows";
+
+    run.app.Tap(ball);
+    run.app.MoveTo({5, 5});
+    run.app.Frames(2);
+    EXPECT_EQ(run.app.Find("Plain").Layer(), Layers::kDefault);
+    EXPECT_EQ(ChangedAround(plain, run.Shot(), rim, 16), 0);
+}
+
+void CheckRaindrops(SceneRun& run) {
+    const Picture first = run.Shot();
+    run.app.Wait(1);
+    EXPECT_GT(ChangedPixels(first, run.Shot()), 500) << "the drops run";
+    SceneObject::FindOfType<DropWinRender>()->SetEnabled(false);
+    const Picture dry = run.Shot();
+    run.app.Wait(1);
+    EXPECT_EQ(ChangedPixels(dry, run.Shot()), 0);
+}
+
+void CheckInstancers(SceneRun& run) {
+    Picture shot = run.Shot();
+    // Where the copy in column i of a row stands, and its colour there.
+    const auto at = [](int i, float y) { return OnScreen({static_cast<float>(i), y, 0}); };
+    const auto pixel = [&](int i, float y) { return shot.At(int(at(i, y).x), int(at(i, y).y)); };
+    const Color first = pixel(0, TrialInstancers::kEachY).ToColor();
+    EXPECT_GT(first.r, first.g + 0.2f) << "each has its own colour";
+    EXPECT_GT(glm::distance(first, pixel(1, TrialInstancers::kEachY).ToColor()), 0.2f);
+    EXPECT_LT(glm::distance(pixel(0, TrialInstancers::kAllY).ToColor(),
+                            pixel(5, TrialInstancers::kAllY).ToColor()),
+              0.1f)
+        << "one colour for all";
+
+    const Pixel background =
+        shot.At(int(at(0, 0).x), int(at(0, TrialInstancers::kIndirectY).y) - 60);
+    const auto alike = [](Pixel a, Pixel b) { return ChangedPixels({1, 1, a}, {1, 1, b}) == 0; };
+    EXPECT_FALSE(alike(pixel(0, TrialInstancers::kIndirectY), background));
+    EXPECT_FALSE(alike(pixel(0, 0), background)) << "the demonstration's row";
+    run.app.Tap("Move");
+    shot = run.Shot();
+    EXPECT_TRUE(alike(pixel(0, TrialInstancers::kIndirectY), background)) << "moved up";
+}
+
+void CheckInstancedMarkers(SceneRun& run) {
+    EXPECT_EQ(SceneObject::FindAllOfType<SelectXueWeiGI>().size(), 361u);
+    const Picture with = run.Shot();
+    const int calls = FrameStats().draw_calls;
+    SceneObject::FindOfType<BodyOptimize_GI>()->SetEnabled(false);
+    EXPECT_GT(ChangedPixels(with, run.Shot()), 400) << "the markers";
+    EXPECT_EQ(FrameStats().draw_calls, calls - 1) << "all in one call";
+}
+
+void CheckWorldLabels(SceneRun& run) {
+    SceneObject& canvas = *Singleton<IWorldSpaceFactory>::Instance()->GetCanvas();
+    ASSERT_EQ(canvas.ChildCount(), 1) << "the test label";
+    EXPECT_TRUE(run.app.Shows("FollowText/Name"));
+    run.app.Wait(2);
+    EXPECT_LT(Distance(run.app.Find("Flyer").Position(), run.app.Find("Taiyuan").Position()), 0.2f);
+    EXPECT_LT(Angle(run.app.Find("Plate").Rotation(), Camera::Main()->Object().Rotation()), 0.1f);
+
+    const Picture before = run.Shot();
+    run.app.Tap("Scatter");
+    EXPECT_EQ(canvas.ChildCount(), 4);
+    EXPECT_GT(ChangedAround(before, run.Shot(), OnScreen(run, "Hegu") + Vec2(0, 80)), 100);
+    run.app.Tap(UiSystem::ScreenRectOf(*canvas.Child(1).FindChild("Button"))->Center());
+    EXPECT_EQ(canvas.Child(1).FindChild("Text")->GetComponent<Text>()->GetText(), "合谷");
+    EXPECT_TRUE(canvas.Child(1).FindChild("Text")->ActiveSelf());
+}
+
+void PrepareNameTiles() {
+    WriteFileAtomically(Folders::Current().data / "xueweiDictionary.csv", "xin_shaohai,少海\n");
+}
+
+void CheckNameTiles(SceneRun& run) {
+    EXPECT_EQ(SceneObject::FindAllOfType<uv>().size(), 20u);
+    EXPECT_EQ(run.app.TextOf("Readout"), "xueweiDictionary.csv: xin_shaohai is 少海");
+    const Picture shot = run.Shot();
+    const Pixel middle = shot.At(int(SceneRun::kMiddle.x), int(SceneRun::kMiddle.y));
+    EXPECT_NE(middle, shot.At(5, int(SceneRun::kMiddle.y))) << "a name at the origin";
+}
+
+void CheckMaterialHelpers(SceneRun& run) {
+    const Picture opaque = run.Shot();
+    const Color tinted = run.ColorAt(OnScreen(run, "Tinted"));
+    EXPECT_GT(tinted.r, tinted.g + 0.2f);
+    const Picture detail = Cropped(opaque, int(OnScreen(run, "Detailed").x) - 20,
+                                   int(OnScreen(run, "Detailed").y) - 20, 40, 40);
+    EXPECT_GT(ChangedPixels(detail, Picture(40, 40, detail.At(20, 20))), 200) << "checked";
+
+    run.app.Tap("Fade");
+    const Picture faded = run.Shot();
+    for (const char* shape : {"Faded", "Swapped"}) {
+        EXPECT_GT(ChangedAround(opaque, faded, OnScreen(run, shape), 60), 1000) << shape;
+    }
+    EXPECT_LT(ChangedAround(opaque, faded, OnScreen(run, "Tinted"), 60), 20);
+    run.app.Tap("Fade");
+    const Picture again = run.Shot();
+    for (const char* shape : {"Faded", "Swapped"}) {
+        EXPECT_EQ(ChangedAround(opaque, again, OnScreen(run, shape), 60), 0) << shape;
+    }
+}
+
+void CheckOrganToggles(SceneRun& run) {
+    ZangFuFactory& factory = ZangFuFactory::Instance();
+    run.app.Tap("eye_gan");
+    EXPECT_TRUE(factory.TryGetZangfu("gan"));
+    run.app.Tap("eye_gan");
+    EXPECT_FALSE(factory.TryGetZangfu("gan"));
+    factory.GetZangfu("fei");
+    run.app.Frames();
+    EXPECT_TRUE(run.app.Find("eye_fei").GetComponent<Toggle>()->IsOn());
+
+    const Color gold = run.ColorAt(OnScreen(run, "PlacedOrgan"));
+    run.app.Tap("Menu");
+    EXPECT_EQ(run.app.TextOf("ZangfuFlyMenu/Title"), "PlacedOrgan");
+    run.app.Tap("QiToggle");
+    EXPECT_TRUE(StateOperator::Of(run.app.Find("PlacedOrgan"))->IsQihua());
+    EXPECT_GT(glm::distance(run.ColorAt(OnScreen(run, "PlacedOrgan")), gold), 0.1f);
+}
+
+const SceneRows kRows{
+    {"marker-looks", CheckMarkerLooks},
+    {"glow", CheckGlow},
+    {"border", CheckGlow},
+    {"raindrops", CheckRaindrops},
+    {"instancers", CheckInstancers},
+    {"instanced-markers", CheckInstancedMarkers},
+    {"world-labels", CheckWorldLabels},
+    {"name-tiles", CheckNameTiles, PrepareNameTiles},
+    {"material-helpers", CheckMaterialHelpers},
+    {"organ-toggles", CheckOrganToggles},
+};
+
+}  // namespace
+}  // namespace atlas::workbench
