@@ -6,8 +6,10 @@
 #include "body/organs/zangfu_factory.h"
 #include "body/organs/zangfu_state.h"
 #include "engine/core/files.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/highlighter.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
@@ -196,6 +198,33 @@ void CheckOrganToggles(SceneRun& run) {
     EXPECT_GT(glm::distance(run.ColorAt(OnScreen(run, "PlacedOrgan")), gold), 0.1f);
 }
 
+/// A point of the screen where the nearest thing is the meridian line of that group.
+std::optional<Vec2> OnTheLine(SceneRun& run, std::string_view group, Vec2 near) {
+    const Collider* line = run.app.Find(group).GetComponent<Collider>().Get();
+    for (int dy = -30; dy <= 30; dy += 2) {
+        for (int dx = -30; dx <= 30; dx += 2) {
+            const Vec2 point = near + Vec2(dx, dy);
+            const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point));
+            if (hit && hit->collider.Get() == line) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckMeridianDoublePress(SceneRun& run) {
+    EXPECT_EQ(run.app.TextOf("Readout"), "lung meridian: 0 double presses, unlit");
+    const auto lung = OnTheLine(run, "jingxue_fei", SceneRun::kMiddle);
+    ASSERT_TRUE(lung);
+    run.app.DoubleTap(*lung);
+    EXPECT_EQ(run.app.TextOf("Readout"), "lung meridian: 1 double presses, lit");
+
+    const SceneObject& arm = run.app.Find("jingxue_dachang");
+    const auto colon = OnTheLine(run, arm.Name(), OnScreen(run, "jingxue_dachang_shousanli"));
+    ASSERT_TRUE(colon);
+    run.app.DoubleTap(*colon);
+    EXPECT_TRUE(arm.GetComponent<Highlighter>()->Enabled());
+}
+
 const SceneRows kRows{
     {"marker-looks", CheckMarkerLooks},
     {"glow", CheckGlow},
@@ -207,6 +236,7 @@ const SceneRows kRows{
     {"name-tiles", CheckNameTiles, PrepareNameTiles},
     {"material-helpers", CheckMaterialHelpers},
     {"organ-toggles", CheckOrganToggles},
+    {"meridian-double-press", CheckMeridianDoublePress},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "body/acupoints/acupoint_selectable.h"
 #include "body/acupoints/label_renderer.h"
 #include "body/acupoints/tile_viewer.h"
 #include "body/acupoints/xuewei_strategy.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
+#include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"
 #include "shell/services/singleton.h"
 #include "workbench/bench.h"
@@ -248,6 +250,24 @@ void BuildOrganToggles(const Bench& bench) {
     });
 }
 
+void BuildMeridianDoublePress(const Bench& bench) {
+    auto presses = std::make_shared<int>(0);
+    bench.WhenStarted([presses] {
+        // The groups are made as the figure wakes, so they are found only now.
+        SceneObject::Find("jingxue_fei")
+            ->AddComponent<SelectJingLuo>()
+            .SetSelectHandler([presses](SceneObject&) { ++*presses; });
+        SceneObject::Find("jingxue_dachang")->AddComponent<OnJinLueCollide>();
+        Singleton<ICameraController>::Instance()->CameraLookAt(
+            SceneObject::Find("jingxue_fei_kongzui"), kUp, 4);
+    });
+    bench.Readout([presses] {
+        const auto lung = SceneObject::Find("jingxue_fei");
+        const bool lit = lung && lung->GetComponent<Highlighter>()->Enabled();
+        return fmt::format("lung meridian: {} double presses, {}", *presses, lit ? "lit" : "unlit");
+    });
+}
+
 }  // namespace
 
 SceneList BodyScenes() {
@@ -282,6 +302,9 @@ SceneList BodyScenes() {
         {"organ-toggles", "ZangfuScrollview over toggles in the scene, and ZangfuPressed.",
          "A toggle adds or removes its organ; the gold cube has a menu of its own.",
          BuildOrganToggles, Ground::Atlas},
+        {"meridian-double-press",
+         "SelectJingLuo on the lung meridian, OnJinLueCollide on the large intestine's.",
+         "Double-tap a line to light its meridian.", BuildMeridianDoublePress, Ground::Atlas},
     };
 }
 
