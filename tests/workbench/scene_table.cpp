@@ -1,5 +1,8 @@
 #include "workbench/scene_table.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/scene/scenes.h"
 #include "support/driven_test.h"
 #include "workbench/catalogue.h"
@@ -67,6 +70,17 @@ Picture SceneRun::Shot() const {
         WritePng(Path(gallery) / fmt::format("{}-{}.png", scene, ++taken[scene]), shot);
     }
     return shot;
+}
+
+bool SceneRun::WaitReal(const std::function<bool()>& condition, double seconds) const {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (Clock::now() > until) return false;
+        app.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 int ChangedPixels(const Picture& before, const Picture& after) {

@@ -23,6 +23,9 @@ struct SceneRun {
     }
     /// The next frame's picture. With ATLAS_GALLERY set to a folder, it is kept there too.
     Picture Shot() const;
+    /// Runs frames until `condition` holds or `seconds` of real time have passed, for what happens
+    /// on other threads at their own pace. Whether it holds.
+    bool WaitReal(const std::function<bool()>& condition, double seconds) const;
     /// The colour that the next frame has at a screen point.
     Color ColorAt(Vec2 point) const { return Shot().At(int(point.x), int(point.y)).ToColor(); }
 };

@@ -89,7 +89,8 @@ void PrepareSound() {
 void CheckSound(SceneRun& run) {
     const AudioSource& source = run.The<AudioSource>();
     EXPECT_TRUE(source.isPlaying());
-    EXPECT_TRUE(run.app.WaitUntil([&] { return source.Played() > 0; }, 5));
+    EXPECT_TRUE(run.WaitReal([&] { return source.Played() > 0; }, 10))
+        << "the device plays at its own pace";
     run.app.Tap("Sound");
     EXPECT_FALSE(source.isPlaying());
     run.app.Tap("Sound");
