@@ -90,6 +90,34 @@ TEST_F(Scene, AFrameRunsInItsOrder) {
                                      "b disable", "b destroy"));
 }
 
+struct Timed : Component {
+    void Update() override { seen.push_back(Clock::Now()); }
+    std::vector<float> seen;
+};
+
+Routine NoteTimeAtTheEnd(std::shared_ptr<std::vector<float>> seen) {
+    co_await EndOfFrame{};
+    seen->push_back(Clock::Now());
+}
+
+TEST_F(Scene, GameTimeStandsStillWithinAFrameAndAStallCostsItOneCappedStep) {
+    Timed& timed = SceneObject::Create("o").AddComponent<Timed>();
+    Frames();
+    const auto at_end = std::make_shared<std::vector<float>>();
+    timed.StartRoutine(NoteTimeAtTheEnd(at_end));
+    const float game = Clock::Now();
+    const double real = Clock::Real();
+
+    // The clock on the wall moves on during the frame; game time must not.
+    steps.input = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    World::RunFrame(2.5, steps);
+    EXPECT_FLOAT_EQ(Clock::Delta(), Clock::kLongestStep);
+    EXPECT_NEAR(Clock::Now() - game, Clock::kLongestStep, 1e-5f);
+    EXPECT_NEAR(Clock::Real() - real, 2.5, 1e-9) << "real time keeps the whole stall";
+    ASSERT_EQ(at_end->size(), 1u);
+    EXPECT_EQ(timed.seen.back(), at_end->front());
+}
+
 TEST_F(Scene, AnInactiveObjectWakesOnActivationAndStartsInOrderOfAddition) {
     SceneObject& root = SceneObject::Create("root");
     root.SetActive(false);
