@@ -103,6 +103,26 @@ TEST_F(ProgramFile, ComesBackAsItWasWritten) {
     EXPECT_EQ(loaded.ValueOf(u"key"), u"募穴");
 }
 
+TEST_F(ProgramFile, AStoredCallFindsItsArgumentsInSourceOrder) {
+    CompileScript(u"key = sentence(\"r\", 2, \"。\", key);").Dump(path);
+    Runner loaded;
+    loaded.Load(path);
+    std::vector<Value> seen;
+    loaded.AddFuncFixed(
+        [&seen](const Arguments& arguments, Value& result) {
+            for (int i = 0; i < arguments.Len(); ++i) seen.push_back(arguments[i]);
+            result = u"read";
+        },
+        u"sentence", 9);
+    loaded.SetLeapValue(u"key", u"合谷");
+
+    loaded.Exec();
+    EXPECT_EQ(seen, (std::vector<Value>{u"\"r\"", u"2", u"\"。\"", u"合谷"}));
+    EXPECT_EQ(loaded.Read(1), u"read");
+    loaded.Exec();
+    EXPECT_EQ(seen.size(), 8u) << "the stack is empty again after the statement";
+}
+
 TEST_F(ProgramFile, NeedsASetAtLeastAsNewInEitherOrder) {
     BinFile newer = compiled.Program();
     newer.instruction_version = 2;

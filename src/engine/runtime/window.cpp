@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <cstdlib>
 
 #include "engine/core/screen.h"
 #include "engine/pointer/keyboard.h"
@@ -85,6 +86,11 @@ struct Window::Library {
         if (display == Display::Offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!std::getenv("WAYLAND_DISPLAY")) {
+            // Every compositor names its socket there. Without one, probing for it only makes
+            // the Wayland library print a line of its own beside our "no display". The others
+            // are tried as SDL would; SDL_VIDEODRIVER still overrides the hint.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         }
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -39,6 +39,15 @@ struct Witness : Component {
 
 struct Quiet : Component {};
 
+struct Late : Component {
+    void LateUpdate() override { g_heard.push_back("late update"); }
+};
+
+Routine DestroyAtTheEnd(Ref<Witness> doomed) {
+    co_await EndOfFrame{};
+    Destroy(doomed);
+}
+
 template <class Wait>
 Routine SayAfter(Wait wait, std::string what, int times = 1) {
     while (times-- > 0) {
@@ -58,22 +67,55 @@ TEST_F(Scene, AFrameRunsInItsOrder) {
 
     a.StartRoutine(SayAfter(EndOfFrame{}, "end of frame", 2));
     a.StartRoutine(SayAfter(NextFrame{}, "routine"));
+    a.After(0, [] { g_heard.push_back("delayed call"); });
+    object.AddComponent<Late>();
     Workers::Post([] { g_heard.push_back("posted"); });
     Tween().OnComplete([] { g_heard.push_back("tween"); }).Play(object);
+    Ref<Witness> b;
     steps.input = [&] {
-        object.AddComponent<Witness>("b");
+        b = object.AddComponent<Witness>("b");
         Destroy(object.AddComponent<Witness>("c"));
     };
     steps.layout = [] { g_heard.push_back("layout"); };
     steps.draw = [] { g_heard.push_back("draw"); };
     Frames();
-    EXPECT_THAT(Heard(),
-                ElementsAre("posted", "a start", "b awake", "b enable", "c awake", "c enable",
-                            "a update", "routine", "tween", "b start", "c start", "c disable",
-                            "c destroy", "layout", "draw", "end of frame"));
+    EXPECT_THAT(Heard(), ElementsAre("posted", "a start", "b awake", "b enable", "c awake",
+                                     "c enable", "a update", "routine", "delayed call", "tween",
+                                     "late update", "b start", "c start", "c disable", "c destroy",
+                                     "layout", "draw", "end of frame"));
     steps = {};
+    a.StartRoutine(DestroyAtTheEnd(b));
     Frames();
-    EXPECT_THAT(Heard(), ElementsAre("a update", "b update", "end of frame"));
+    EXPECT_THAT(Heard(), ElementsAre("a update", "b update", "late update", "end of frame",
+                                     "b disable", "b destroy"));
+}
+
+struct Timed : Component {
+    void Update() override { seen.push_back(Clock::Now()); }
+    std::vector<float> seen;
+};
+
+Routine NoteTimeAtTheEnd(std::shared_ptr<std::vector<float>> seen) {
+    co_await EndOfFrame{};
+    seen->push_back(Clock::Now());
+}
+
+TEST_F(Scene, GameTimeStandsStillWithinAFrameAndAStallCostsItOneCappedStep) {
+    Timed& timed = SceneObject::Create("o").AddComponent<Timed>();
+    Frames();
+    const auto at_end = std::make_shared<std::vector<float>>();
+    timed.StartRoutine(NoteTimeAtTheEnd(at_end));
+    const float game = Clock::Now();
+    const double real = Clock::Real();
+
+    // The clock on the wall moves on during the frame; game time must not.
+    steps.input = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    World::RunFrame(2.5, steps);
+    EXPECT_FLOAT_EQ(Clock::Delta(), Clock::kLongestStep);
+    EXPECT_NEAR(Clock::Now() - game, Clock::kLongestStep, 1e-5f);
+    EXPECT_NEAR(Clock::Real() - real, 2.5, 1e-9) << "real time keeps the whole stall";
+    ASSERT_EQ(at_end->size(), 1u);
+    EXPECT_EQ(timed.seen.back(), at_end->front());
 }
 
 TEST_F(Scene, AnInactiveObjectWakesOnActivationAndStartsInOrderOfAddition) {
