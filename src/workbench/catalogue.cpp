@@ -11,11 +11,13 @@ SceneList ScriptScenes();
 SceneList BookScenes();
 SceneList ShellScenes();
 SceneList InputScenes();
+SceneList FlowScenes();
 SceneList BodyScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes, AccountScenes, ScriptScenes, BookScenes, ShellScenes, InputScenes, BodyScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes,
+        ShellScenes,  InputScenes,   FlowScenes,   BodyScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));

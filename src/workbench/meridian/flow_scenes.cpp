@@ -1,0 +1,145 @@
+#include "engine/render/debug_draw.h"
+#include "engine/render/renderer.h"
+#include "meridian/tools/curve_demos.h"
+#include "meridian/tools/line_from_mesh.h"
+#include "meridian/tools/particle_lines.h"
+#include "workbench/bench.h"
+
+namespace atlas::workbench {
+namespace {
+
+/// A zig-zag of nodes that rises from `base`, as root objects.
+NodeList ZigZag(const Bench& bench, const std::string& name, Vec3 base, float lean = 0) {
+    NodeList nodes;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& node = bench.holder.AddChild(fmt::format("{}Node{}", name, i));
+        node.SetLocalPosition(base + Vec3((i % 2 ? 0.6f : -0.6f) + lean * i, 1.2f * (i + 1), 0));
+        nodes.emplace_back(node);
+    }
+    return nodes;
+}
+
+ParticleSystem& Emitter(const Bench& bench, const std::string& name, Vec3 at, Color color) {
+    SceneObject& emitter = bench.holder.AddChild(name);
+    emitter.SetLocalPosition(at);
+    return emitter.AddComponent<ParticleSystem>(ParticleSettings{
+        .rate = 8, .start_lifetime = 5, .start_speed = 1.2f, .size = 0.16f, .color = color});
+}
+
+/// Stands the camera back from what it turns about.
+void ViewFrom(const Bench& bench, float distance, Vec3 centre = {}) {
+    bench.scene.FindChild("Pivot")->SetLocalPosition(centre);
+    bench.camera.Object().SetLocalPosition({0, 0, -distance});
+}
+
+void BuildParticleLines(const Bench& bench) {
+    ViewFrom(bench, 17);
+    constexpr float kY = -3;
+    Emitter(bench, "Line", {-6, kY, 0}, theme::kGold).Object().AddComponent<particleLine>().nodes =
+        ZigZag(bench, "Line", {-6, kY, 0});
+    Emitter(bench, "Line1", {-3.5f, kY, 0}, theme::kJade)
+        .Object()
+        .AddComponent<particleLine1>()
+        .nodesTrans = ZigZag(bench, "Line1", {-3.5f, kY, 0});
+    particleLine2& fan =
+        Emitter(bench, "Line2", {-1, kY, 0}, theme::kAccent).Object().AddComponent<particleLine2>();
+    fan.nodesTrans = ZigZag(bench, "Line2a", {-1, kY, 0}, -0.3f);
+    fan.nodesTrans2 = ZigZag(bench, "Line2b", {-1, kY, 0}, 0.3f);
+
+    SceneObject& goal =
+        bench.Shape("MoveTarget", Mesh::Sphere(), {4.5f, 2.5f, 0}, theme::kGold, 0.3f);
+    ParticleSystem& pulled = Emitter(bench, "Move", {4.5f, kY, 0}, colors::kWhite);
+    pulled.settings.spread = 40;
+    pulled.settings.start_speed = 0.2f;
+    ParticleMove& move = pulled.Object().AddComponent<ParticleMove>();
+    move.target = goal;
+    move.speed = 2;
+}
+
+/// Rings of eight vertices a unit apart, bending to the side as they rise: one tube.
+void AddTube(MeshData& mesh, Vec3 base, float bend) {
+    constexpr int kRings = 8, kAround = 8;
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float t = float(ring) / (kRings - 1);
+        const Vec3 centre = base + Vec3(bend * t * t, 4 * t, 0);
+        for (int step = 0; step < kAround; ++step) {
+            const Vec3 spoke = AngleAxis(360.0f / kAround * step, kUp) * kRight * 0.35f;
+            mesh.positions.push_back(centre + spoke);
+        }
+    }
+    for (int ring = 0; ring + 1 < kRings; ++ring) {
+        for (int step = 0; step < kAround; ++step) {
+            const auto at = [&](int r, int s) { return first + r * kAround + s % kAround; };
+            mesh.indices.insert(mesh.indices.end(),
+                                {at(ring, step), at(ring + 1, step), at(ring, step + 1),
+                                 at(ring, step + 1), at(ring + 1, step), at(ring + 1, step + 1)});
+        }
+    }
+}
+
+std::shared_ptr<Mesh> Tubes(float x) {
+    MeshData mesh;
+    AddTube(mesh, {x - 0.8f, -2.5f, 0}, -1.2f);
+    AddTube(mesh, {x + 0.8f, -2.5f, 0}, 1.2f);
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+void BuildMidLines(const Bench& bench) {
+    ViewFrom(bench, 14);
+    DebugDraw::SetEnabled(true);
+    const auto glass = Material::Create("lit", WithAlpha(theme::kJade, 0.35f));
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetInt("_ZWrite", 0);
+    glass->SetKeyword("_ALPHABLEND_ON", true);
+    glass->SetQueue(render_queue::kTransparent);
+
+    SceneObject& reference =
+        bench.Shape("Reference", Mesh::Sphere(), {-2.4f, -3, 0}, theme::kGold, 0.3f);
+    SceneObject& tubes = bench.holder.AddChild("tubes");
+    tubes.AddComponent<MeshRenderer>(Tubes(-2.4f), glass);
+    SceneObject& line = bench.holder.AddChild("LineTemplate");
+    line.SetActive(false);
+    auto& ribbon = line.AddComponent<LineRenderer>();
+    ribbon.SetWidth(0.08f, 0.08f);
+    ribbon.SetColors(theme::kAccent, theme::kGold);
+    ribbon.SetSharedMaterial(Material::Create("unlit"));
+    LineFromMesh& tool = tubes.AddComponent<LineFromMesh>();
+    tool.proType = Ref<LineRenderer>(&ribbon);
+    tool.xin_transform = reference;
+
+    SceneObject& earlier = bench.holder.AddChild("tubes1");
+    earlier.AddComponent<MeshRenderer>(Tubes(2.4f), glass);
+    earlier.AddComponent<LineFromMesh1>();
+}
+
+void BuildCurveDemos(const Bench& bench) {
+    DebugDraw::SetEnabled(true);
+    SceneObject& curve = bench.holder.AddChild("Curve");
+    ViewFrom(bench, 22, {5, 5, 5});
+    curve.AddComponent<Beisizer>();
+    bench.holder.AddChild("Walker").AddComponent<TestLineWalker>();
+}
+
+}  // namespace
+
+SceneList FlowScenes() {
+    return {
+        {"particle-lines",
+         "particleLine, particleLine1, particleLine2, ParticleMove: particles steered along "
+         "nodes, over several paths, or pulled to a target.",
+         "Drag to turn the view.", BuildParticleLines, Ground::Orbit},
+        {"mid-lines",
+         "LineFromMesh, LineFromMesh1: the centre lines of the tubes of a mesh, from the end "
+         "nearer the gold ball, and the earlier tool's rings.",
+         "Drag to turn the view. The lines are kept in tubes.midline in the working folder.",
+         BuildMidLines, Ground::Orbit},
+        {"curve-demos",
+         "Beisizer, TestLineWalker: the walker's curve round three random points, with its "
+         "control points.",
+         "Drag to turn the view.", BuildCurveDemos, Ground::Orbit},
+    };
+}
+
+}  // namespace atlas::workbench
