@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "annotation/store/comment_storer.h"
+#include "annotation/store/file_batch.h"
+#include "engine/media/picture.h"
+#include "shell/services/tavelin_names.h"
+#include "support/mutate.h"
+#include "support/world_test.h"
+
+namespace atlas {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A painter's part of a note, as it hands it to the storer.
+std::shared_ptr<IObjCommentStore> Part(const std::string& name, Pixel paint, int stroke_id) {
+    auto live = std::make_shared<CDrawerObjComment>();
+    live->m_dirty = ModifyType::NewBorn;
+    live->m_obj_name = name;
+    live->m_texture = std::make_shared<Texture>(Picture(4, 4, paint));
+    PointState dab{.color = {1, 0, 0, 1}, .size = 0.5f, .brush = "comment/texture/brush2/圆笔"};
+    live->m_strokes.push_back({.ID = stroke_id, .ReferInterval = 1.5f, .Points = {dab, dab}});
+    live->m_sub_comments.push_back(
+        {.m_comment = "按之痛", .position = {12, 30, 0}, .list_seq = 1, .ID = stroke_id + 1});
+    return std::make_shared<ObjComment2Store>(live);
+}
+
+class NoteStore : public WorldTest {
+protected:
+    ~NoteStore() override { SetWriteProbe(nullptr); }
+
+    /// Saves a note on the heart and the kidney, under `title`, with paint of one colour.
+    void Save(ICommentStorer& storer, const std::string& title, Pixel paint) {
+        storer.Add(title, CommentType::Title);
+        storer.Add(ICommentStorer::ObjStores{Part("heart", paint, 2), Part("SHEN", paint, 5)});
+        storer.Add(std::make_shared<Texture>(Picture(8, 6, paint)));
+        storer.Add(MediatorState{.ID = 9, .links = {LinkKey(2, 3), LinkKey(0x7fffffff, 6)}});
+        storer.Add(StrokeEnviroments{{2, {.camera_state = {{"a", "b", "c", "d"}}}}});
+        storer.Save();
+    }
+
+    static std::vector<std::string> Files(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// Whether every file of the note is wholly the one of `old_title` or of `new_title`, and
+    /// the note opens.
+    static void ExpectWhole(const std::string& id, const std::string& old_title,
+                            const std::string& new_title, Pixel old_paint, Pixel new_paint) {
+        CommentStorerJson note(id);
+        ASSERT_NO_THROW(note.Load());
+        EXPECT_THAT(note.GetComment(), ::testing::AnyOf(old_title, new_title));
+        ASSERT_EQ(note.GetObjComments().size(), 2u);
+        for (const auto& part : note.GetObjComments()) {
+            const Pixel pixel = ReadPicture(part->PngFile()).At(0, 0);
+            EXPECT_TRUE(pixel == old_paint || pixel == new_paint);
+        }
+        const Pixel shot = ReadPicture(note.Path() + "/abbrieve.png").At(0, 0);
+        EXPECT_TRUE(shot == old_paint || shot == new_paint);
+        CommentStorerJson listed(id);
+        ASSERT_NO_THROW(listed.LoadAbbrieve());
+        EXPECT_THAT(listed.GetComment(), ::testing::AnyOf(old_title, new_title));
+    }
+
+    /// A save that fails, unlike one that is killed, leaves no drafts behind.
+    static void ExpectNoDrafts(const std::string& id) {
+        for (const std::string& name : Files(CommentStorerJson(id).Path())) {
+            EXPECT_FALSE(name.ends_with(".new")) << name;
+        }
+    }
+
+    /// How many files a save of the note writes, each both as a draft and by its rename.
+    static int CountWrites(const std::function<void()>& save) {
+        int writes = 0;
+        SetWriteProbe([&](const Path&) { ++writes; });
+        save();
+        SetWriteProbe(nullptr);
+        return writes;
+    }
+
+    static constexpr Pixel kOld{10, 20, 30, 255}, kNew{200, 100, 50, 255};
+};
+
+TEST_F(NoteStore, WritesEachPartThenTheShotAndTheRecordsAndReadsThemBack) {
+    CommentStorerJson note;
+    std::vector<std::string> renamed;
+    SetWriteProbe([&](const Path& path) {
+        if (!path.string().ends_with(".new")) renamed.push_back(path.filename());
+    });
+    Save(note, "心肾相交", kOld);
+    SetWriteProbe(nullptr);
+    EXPECT_THAT(renamed, ElementsAre("heart.png", "SHEN.png", "abbrieve.png", "comment.json",
+                                     "abbrieve.json"));
+
+    CommentStorerJson opened(note.id());
+    opened.Load();
+    EXPECT_EQ(opened.GetComment(), "心肾相交");
+    EXPECT_EQ(opened.GetMediatorState().links,
+              (std::vector<std::int64_t>{LinkKey(2, 3), LinkKey(0x7fffffff, 6)}));
+    EXPECT_EQ(opened.GetEnviorment().at(2).camera_state.state[3], "d");
+    ASSERT_EQ(opened.GetObjComments().size(), 2u);
+    const auto& heart = *opened.GetObjComments()[0];
+    EXPECT_EQ(heart.ObjName(), "heart");
+    EXPECT_EQ(heart.Strokes(), Part("heart", kOld, 2)->Strokes());
+    EXPECT_EQ(heart.subComments(), Part("heart", kOld, 2)->subComments());
+    EXPECT_EQ(ReadPicture(heart.PngFile()).At(3, 3), kOld);
+    EXPECT_EQ(opened.GetObjComments()[1]->ObjName(), "SHEN");
+}
+
+TEST_F(NoteStore, ASecondSaveReplacesEachPartInPlaceAndKeepsThoseNotHandedIn) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    CommentStorerJson opened(note.id());
+    opened.Load();
+    opened.Add(ICommentStorer::ObjStores{Part("SHEN", kNew, 5), Part("gan", kNew, 7)});
+    opened.Add("新", CommentType::Title);
+    opened.Save();
+
+    CommentStorerJson again(note.id());
+    again.Load();
+    std::vector<std::string> names;
+    for (const auto& part : again.GetObjComments()) names.push_back(part->ObjName());
+    EXPECT_THAT(names, ElementsAre("heart", "SHEN", "gan"));
+    EXPECT_EQ(ReadPicture(again.GetObjComments()[0]->PngFile()).At(0, 0), kOld);
+    EXPECT_EQ(ReadPicture(again.GetObjComments()[1]->PngFile()).At(0, 0), kNew);
+    EXPECT_EQ(again.GetComment(), "新");
+}
+
+TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecordEach) {
+    CommentStorerJson first;
+    Save(first, "旧", kOld);
+    const int writes = CountWrites([&] {
+        CommentStorerJson note(first.id());
+        note.Load();
+        Save(note, "旧", kOld);
+    });
+    ASSERT_EQ(writes, 10);
+
+    for (int failing = 0; failing < writes; ++failing) {
+        SCOPED_TRACE(failing);
+        CommentStorerJson note(first.id());
+        note.Load();
+        int write = 0;
+        SetWriteProbe([&](const Path& path) {
+            if (write++ == failing) throw FileError(path, "the disk is full");
+        });
+        EXPECT_THROW(Save(note, "新", kNew), FileError);
+        SetWriteProbe(nullptr);
+        ExpectWhole(first.id(), "旧", "新", kOld, kNew);
+        ExpectNoDrafts(first.id());
+
+        Save(note, "新", kNew);
+        ExpectWhole(first.id(), "新", "新", kNew, kNew);
+        Save(note, "旧", kOld);
+    }
+}
+
+TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder) {
+    const int writes = CountWrites([&] {
+        CommentStorerJson note;
+        Save(note, "新", kNew);
+    });
+    for (int failing = 0; failing < writes; ++failing) {
+        SCOPED_TRACE(failing);
+        CommentStorerJson note;
+        int write = 0;
+        SetWriteProbe([&](const Path& path) {
+            if (write++ == failing) throw FileError(path, "the disk is full");
+        });
+        EXPECT_THROW(Save(note, "新", kNew), FileError);
+        SetWriteProbe(nullptr);
+        CommentStorerJson listed(note.id());
+        EXPECT_THROW(listed.LoadAbbrieve(), FileError);
+
+        if (std::filesystem::exists(note.Path())) ExpectNoDrafts(note.id());
+        Save(note, "新", kNew);
+        ExpectWhole(note.id(), "新", "新", kNew, kNew);
+        CommentStorerJson opened(note.id());
+        opened.Load();
+        EXPECT_EQ(opened.GetObjComments().size(), 2u);
+    }
+}
+
+// The child ends at the chosen write as a killed app would: nothing after it runs.
+TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
+    CommentStorerJson first;
+    Save(first, "旧", kOld);
+    const int writes = CountWrites([&] {
+        CommentStorerJson note(first.id());
+        note.Load();
+        Save(note, "旧", kOld);
+    });
+    for (int killed_at = 0; killed_at <= writes; ++killed_at) {
+        SCOPED_TRACE(killed_at);
+        for (const bool existing : {true, false}) {
+            std::optional<CommentStorerJson> note;
+            existing ? note.emplace(first.id()) : note.emplace();
+            if (existing) note->Load();
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int write = 0;
+                SetWriteProbe([&](const Path&) {
+                    if (write++ == killed_at) _exit(3);
+                });
+                Save(*note, "新", kNew);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), killed_at < writes ? 3 : 0);
+
+            if (existing) {
+                ExpectWhole(first.id(), "旧", "新", kOld, kNew);
+                Save(*note, "旧", kOld);
+            } else if (CommentStorerJson listed(note->id()); killed_at < writes) {
+                EXPECT_THROW(listed.LoadAbbrieve(), FileError);
+            } else {
+                ExpectWhole(note->id(), "新", "新", kNew, kNew);
+            }
+        }
+    }
+}
+
+TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
+    const std::string root = TavelinNames::GRAFFITI_PATH_ME();
+    EXPECT_TRUE(NumberedFolders(root).empty());
+    for (const char* name : {"42", "-7", "007", "abc", "12x", "99999999999999999999"}) {
+        std::filesystem::create_directories(root + "/" + name);
+    }
+    WriteFileAtomically(root + "/5", "a file, not a folder");
+    auto ids = NumberedFolders(root);
+    std::ranges::sort(ids);
+    EXPECT_THAT(ids, ElementsAre(-7, 42));
+}
+
+TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    std::string json = ReadFile(note.Path() + "/comment.json");
+    const std::string stored = "\"0/" + note.id() + "/heart.png\"";
+    json.replace(json.find(stored), stored.size(), "\"../../../../etc/passwd\"");
+    WriteFileAtomically(note.Path() + "/comment.json", json);
+
+    CommentStorerJson opened(note.id());
+    opened.Load();
+    EXPECT_THROW(opened.GetObjComments()[0]->PngFile(), FileError);
+    EXPECT_NO_THROW(opened.GetObjComments()[1]->PngFile());
+}
+
+TEST_F(NoteStore, ImpossibleNumbersAreMendedOnReading) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int list_seq, next_id;
+    };
+    const auto note = [](const std::string& seq, const std::string& next) {
+        return R"({"mediator_state":{"ID":)" + next +
+               R"(,"links":[9223372036854775807]},"obj_comments":[{"obj_name":"heart",)"
+               R"("sub_comments":[{"m_comment":"痛","list_seq":)" +
+               seq + R"(,"ID":4}],"strokes":[{"ID":3,"Points":[]}]}]})";
+    };
+    for (const Case& c :
+         {Case{"a row far beyond any list", note("2000000000", "5"), -1, 5},
+          Case{"a negative row", note("-5", "5"), -1, 5}, Case{"a fair row", note("2", "5"), 2, 5},
+          Case{"a next id that elements already have", note("2", "2"), 2, 5},
+          Case{"a next id below one", note("2", "-3"), 2, 5}}) {
+        SCOPED_TRACE(c.what);
+        const SComment record = FromJson<SComment>(c.text);
+        EXPECT_EQ(record.obj_comments[0].sub_comments[0].list_seq, c.list_seq);
+        EXPECT_EQ(record.mediator_state.ID, c.next_id);
+        EXPECT_EQ(record.mediator_state.links[0], INT64_MAX);
+    }
+    EXPECT_THROW(FromJson<SComment>(note("2", "5.5")), std::exception);
+    EXPECT_THROW(FromJson<SComment>(note("1e400", "5")), std::exception);
+}
+
+TEST_F(NoteStore, MutatedFilesAreReadOrRefusedButNeverCrash) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    const std::string json = ReadFile(note.Path() + "/comment.json");
+    const std::string abridged = ReadFile(note.Path() + "/abbrieve.json");
+    std::mt19937 random(20261229);
+    int refused = 0;
+    for (int i = 0; i < 1000; ++i) {
+        WriteFileAtomically(note.Path() + "/comment.json", Mutated(json, random));
+        WriteFileAtomically(note.Path() + "/abbrieve.json", Mutated(abridged, random));
+        CommentStorerJson opened(note.id());
+        try {
+            opened.LoadAbbrieve();
+            opened.Load();
+            for (const auto& part : opened.GetObjComments()) {
+                for (const SSubComment& text : part->subComments()) {
+                    EXPECT_TRUE(text.list_seq == -1 || text.list_seq >= 1);
+                }
+                (void)part->PngFile();
+            }
+        } catch (const FileError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 30);
+    EXPECT_LT(refused, 1000);
+}
+
+}  // namespace
+}  // namespace atlas
