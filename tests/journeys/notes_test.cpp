@@ -1,0 +1,271 @@
+#include <random>
+
+#include "annotation/data/dab.h"
+#include "annotation/data/paint_surface.h"
+#include "annotation/decal/decal_factory.h"
+#include "annotation/painter/body_painter.h"
+#include "annotation/store/comment_storer.h"
+#include "annotation/store/file_batch.h"
+#include "body/organs/zangfu_factory.h"
+#include "engine/core/text.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_pass.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
+#include "shell/services/singleton.h"
+#include "shell/services/tavelin_names.h"
+#include "support/journey.h"
+#include "support/mutate.h"
+
+namespace atlas {
+namespace {
+
+using Painter = BodyDrawOnRenderTexture;
+
+/// On the figure's left thigh, in front, where no meridian is drawn.
+constexpr Vec3 kThigh{1.2f, -2, -1}, kThighLower{1.2f, -3.2f, -1};
+/// Above the brush panel, which covers the legs once a note is open.
+constexpr Vec3 kChest{0.9f, 2.8f, -1}, kChestLower{0.9f, 1.8f, -1};
+constexpr Vec3 kBelly{0.7f, 0.6f, -1}, kBellyLower{0.9f, -0.2f, -1};
+
+class NoteJourney : public Journey {
+protected:
+    ~NoteJourney() override { SetWriteProbe(nullptr); }
+
+    static Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
+    Ref<Painter> SkinPainter() {
+        return app->Find(TavelinNames::BODY_NAME).GetComponent<Painter>();
+    }
+
+    /// Taps the skin and 添加.
+    void StartNote() {
+        app->Tap(OnScreen(kThigh));
+        app->Tap("NoteButton");
+        ASSERT_EQ(app->TextOf("NoteButton/Caption"), "保存");
+    }
+    void Paint(Vec3 from, Vec3 to) {
+        app->Drag(OnScreen(from), OnScreen(to), 0.5f);
+        app->Wait(0.6f);
+    }
+    /// 保存, then 确定.
+    void SaveNote() {
+        app->Tap("NoteButton");
+        ASSERT_TRUE(app->Shows("ButtonOK"));
+        app->Tap("ButtonOK");
+        app->Wait(1);
+    }
+    static std::vector<std::string> Notes() {
+        std::vector<std::string> ids;
+        for (std::int64_t id : NumberedFolders(TavelinNames::GRAFFITI_PATH_ME())) {
+            ids.push_back(std::to_string(id));
+        }
+        return ids;
+    }
+    /// The note that is not one of those shipped.
+    static std::string NewNote() {
+        for (const std::string& id : Notes()) {
+            if (id != "1" && id != "2") return id;
+        }
+        return "";
+    }
+    /// Opens the list afresh, so that it reads the notes again.
+    void ShowList() {
+        if (app->Shows("CommentListPanel")) app->Tap("NoteListButton");
+        app->Tap("NoteListButton");
+    }
+    static std::string Cell(const std::string& id) {
+        return "CommentListPanel/List/Viewport/Content/" + id + "/Button";
+    }
+    void OpenNote(const std::string& id) {
+        ShowList();
+        app->Tap(Cell(id));
+        app->Wait(1);
+    }
+
+    /// The paint at the pixel of a dab, straight from the texture.
+    static Pixel PaintAt(const Picture& paint, const PointState& dab) {
+        return paint.At(dab.x, paint.height - 1 - dab.y);
+    }
+    static Picture PaintOf(Painter& painter) { return painter.DumpRT()->ToPicture(); }
+};
+
+TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
+    StartNote();
+    const Vec2 middle = OnScreen((kChest + kChestLower) / 2.0f);
+    const Pixel skin_shown = app->Shot().At(int(middle.x), int(middle.y));
+    Paint(kChest, kChestLower);
+    const Ref<Painter> painter = SkinPainter();
+    ASSERT_TRUE(painter);
+    ASSERT_EQ(painter->GetStrokes().All().size(), 1u);
+    const StrokeState stroke = painter->GetStrokes().All()[0]->Dump();
+    ASSERT_GT(stroke.Points.size(), 5u);
+
+    const Picture paint = PaintOf(*painter);
+    Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<Collider>();
+    for (const PointState& dab : stroke.Points) {
+        EXPECT_GT(PaintAt(paint, dab).a, 200);
+        // Straight through the thigh from behind: the back of it has no paint.
+        const auto back = skin.Raycast({dab.point + Vec3(0, 0, 3), {0, 0, -1}}, 3);
+        ASSERT_TRUE(back);
+        const IVec2 pixel = PaintPixel(back->uv2, {paint.width, paint.height});
+        EXPECT_EQ(paint.At(pixel.x, paint.height - 1 - pixel.y).a, 0);
+    }
+    // The round brush paints white over warm skin.
+    const Pixel shown = app->Shot().At(int(middle.x), int(middle.y));
+    EXPECT_GT(skin_shown.r - skin_shown.b, 40);
+    EXPECT_LT(shown.r - shown.b, 20);
+    EXPECT_GT(shown.b, skin_shown.b + 40);
+}
+
+TEST_F(NoteJourney, AReopenedNoteShowsItsPaintAndAnUndoneStrokeLeavesItsPicture) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    Paint(kBelly, kBellyLower);
+    const std::vector<std::shared_ptr<Stroke>> strokes = SkinPainter()->GetStrokes().All();
+    ASSERT_EQ(strokes.size(), 2u);
+    const PointState first = strokes[0]->Dump().Points[1], second = strokes[1]->Dump().Points[1];
+    SaveNote();
+    const std::string id = NewNote();
+    ASSERT_FALSE(id.empty());
+
+    Restart();
+    OpenNote(id);
+    ASSERT_TRUE(SkinPainter());
+    EXPECT_GT(PaintAt(PaintOf(*SkinPainter()), second).a, 200);
+    EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 2u);
+    EXPECT_EQ(app->TextOf("NoteButton/Caption"), "添加");
+    app->Tap("NoteButton");
+    app->Tap("ButtonUndo");
+    EXPECT_GT(PaintAt(PaintOf(*SkinPainter()), first).a, 200);
+    EXPECT_EQ(PaintAt(PaintOf(*SkinPainter()), second).a, 0);
+
+    // The undo alone has changed the note, so the return button asks.
+    app->Tap("retBtn");
+    ASSERT_TRUE(app->Shows("ButtonOK"));
+    app->Tap("ButtonOK");
+    app->Wait(1);
+    CommentStorerJson saved(id);
+    saved.Load();
+    ASSERT_EQ(saved.GetObjComments().size(), 1u);
+    EXPECT_EQ(saved.GetObjComments()[0]->Strokes().size(), 1u);
+    const Picture png = ReadPicture(saved.GetObjComments()[0]->PngFile());
+    EXPECT_GT(PaintAt(png, first).a, 200);
+    EXPECT_EQ(PaintAt(png, second).a, 0);
+}
+
+TEST_F(NoteJourney, AFailedSaveKeepsTheNoteOpenAndChangedAndARetrySavesItOnce) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    SetWriteProbe([](const Path& path) { throw FileError(path, "the disk is full"); });
+    SaveNote();
+    SetWriteProbe(nullptr);
+    EXPECT_TRUE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    EXPECT_EQ(app->TextOf("NoteButton/Caption"), "保存");
+    EXPECT_TRUE(NewNote().empty() || [] {
+        CommentStorerJson listed(NewNote());
+        return !std::filesystem::exists(listed.Path() + CommentStorerJson::ABS_JSON);
+    }());
+
+    SaveNote();
+    EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    ASSERT_FALSE(NewNote().empty());
+    CommentStorerJson saved(NewNote());
+    saved.Load();
+    EXPECT_EQ(saved.GetObjComments().size(), 1u);
+}
+
+TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) {
+    app->Tap("SkinToggle");
+    OpenNote("1");
+    for (const char* organ : {"XIN", "SHEN"}) {
+        SCOPED_TRACE(organ);
+        const Ref<SceneObject> shown = SceneObject::Find(organ);
+        ASSERT_TRUE(shown);
+        const Ref<Painter> painter = shown->GetComponent<Painter>();
+        ASSERT_TRUE(painter);
+        EXPECT_FALSE(painter->GetStrokes().All().empty());
+        const StrokeState stroke = painter->GetStrokes().All()[0]->Dump();
+        EXPECT_GT(PaintAt(PaintOf(*painter), stroke.Points[0]).a, 0);
+    }
+}
+
+TEST_F(NoteJourney, ABakeOfTheTrianglesInTheBoxGivesTheSamePixelsAsTheWholeMesh) {
+    StartNote();
+    SceneObject& skin = app->Find(TavelinNames::BODY_NAME);
+    const auto source = skin.GetComponent<MeshRenderer>()->GetMesh()->SharedData();
+    const PaintSurface surface(*source, UvSet::Second);
+    const Mesh whole_mesh(surface.Data());
+    const std::vector<std::uint32_t>& all = surface.Data()->indices;
+
+    IDcalFactory& decals = *Singleton<IDcalFactory>::Instance();
+    const Ref<IDecalProjector> projector = decals.GetDecalProjector();
+    const auto material = decals.GetUV4BakeMaterial();
+    projector->SetMaterial(material);
+    const auto brush = Resources::Require<Texture>("comment/texture/brush2/圆圈");
+    const auto patched = RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
+    const auto whole = RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
+    const Ref<Camera> bake = decals.GetResultBakeCamera();
+
+    Collider& collider = *skin.GetComponent<Collider>();
+    int painted = 0, dabs = 0;
+    // Broad and narrow parts, from the thigh to the head.
+    for (const Vec3 at : {kThigh, Vec3(0.75f, -2.5f, -1), Vec3(-0.9f, 3.0f, -1), kBelly,
+                          Vec3(0.0f, 1.0f, -1), Vec3(-4.0f, 3.85f, -1), Vec3(0.3f, 6.5f, -1)}) {
+        SCOPED_TRACE(at.x);
+        const auto hit = collider.Raycast({at - Vec3(0, 0, 4), {0, 0, 1}}, 8);
+        if (!hit) continue;
+        ++dabs;
+        patched->Clear();
+        whole->Clear();
+        projector->SetResultRT(patched);
+        projector->Set(brush, 1.5f, colors::kWhite);
+        projector->ProjectTransform(hit->point, hit->normal, 0.7f);
+        projector->ProjectAt(skin);
+        DrawPass(*whole, bake->ViewMatrix(), bake->ProjectionMatrix())
+            .DrawTriangles(whole_mesh, all, *material, skin.LocalToWorld());
+        const Picture a = patched->ToPicture(), b = whole->ToPicture();
+        EXPECT_TRUE(a == b);
+        for (const Pixel& pixel : a.pixels) painted += pixel.a > 0;
+    }
+    EXPECT_GE(dabs, 5);
+    EXPECT_GT(painted, 1000);
+    projector->Destroy();
+}
+
+// Each file of a saved note in turn, damaged from a fixed seed, while the app lists and opens it.
+TEST_F(NoteJourney, DamagedNoteFilesAreListedOrSkippedAndNeverCrashTheApp) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    SaveNote();
+    const std::string id = NewNote();
+    ASSERT_FALSE(id.empty());
+    const std::string folder = CommentStorerJson(id).Path();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.emplace_back(entry.path(), ReadFile(entry.path()));
+    }
+    std::mt19937 random(9);
+    for (int round = 0; round < 12; ++round) {
+        for (const auto& [path, bytes] : files) {
+            SCOPED_TRACE(path);
+            const std::string damaged = Mutated(bytes, random);
+            WriteFileAtomically(path, damaged);
+            ShowList();
+            if (app->Shows(Cell(id))) {
+                app->Tap(Cell(id));
+                app->Wait(1);
+            }
+            if (app->Shows("retBtn")) app->Tap("retBtn");
+            app->Frames(3);
+            if (path.ends_with("comment.json")) {
+                EXPECT_EQ(ReadFile(path), damaged);
+            }
+            WriteFileAtomically(path, bytes);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace atlas
