@@ -191,6 +191,54 @@ TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) 
     }
 }
 
+TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
+    app->Tap("SkinToggle");
+    OpenNote("2");
+    Ref<Painter> painter;
+    for (const auto& renderer : SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
+        if (renderer->Object().Name() == TavelinNames::BODY_NAME) {
+            painter = renderer->GetComponent<Painter>();
+        }
+    }
+    ASSERT_TRUE(painter);
+    EXPECT_FALSE(painter->Object().Active());
+    ASSERT_EQ(painter->GetStrokes().All().size(), 3u);
+    const StrokeState stroke = painter->GetStrokes().All()[0]->Dump();
+    EXPECT_GT(PaintAt(PaintOf(*painter), stroke.Points[0]).a, 0);
+    app->Tap("SkinToggle");
+    EXPECT_EQ(SkinPainter(), painter);
+}
+
+TEST_F(NoteJourney, TheHeartGetsItsMaterialsBackAndARemovedOrganKeepsItsPartOfTheNote) {
+    app->Tap("SkinToggle");
+    OpenNote("1");
+    const Ref<MeshRenderer> heart = app->Find("XIN").GetComponent<MeshRenderer>();
+    const auto painted = heart->SharedMaterial(heart->MaterialCount() - 1);
+    app->Tap("retBtn");
+    ASSERT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    EXPECT_EQ(heart->MaterialCount(), 2);
+    for (int slot = 0; slot < heart->MaterialCount(); ++slot) {
+        EXPECT_NE(heart->SharedMaterial(slot), painted);
+    }
+
+    CommentStorerJson shipped("1");
+    shipped.Load();
+    const std::vector<StrokeState> strokes = shipped.GetObjComments()[1]->Strokes();
+    OpenNote("1");
+    app->Tap("NoteButton");
+    ASSERT_EQ(app->TextOf("NoteButton/Caption"), "保存");
+    engine::Destroy(app->Find("XIN"));
+    app->Frames(2);
+    SaveNote();
+    EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    CommentStorerJson saved("1");
+    saved.Load();
+    ASSERT_EQ(saved.GetObjComments().size(), 2u);
+    EXPECT_EQ(saved.GetObjComments()[1]->ObjName(), "XIN");
+    EXPECT_EQ(saved.GetObjComments()[1]->Strokes(), strokes);
+    EXPECT_EQ(saved.GetObjComments()[1]->subComments().size(), 1u);
+}
+
 TEST_F(NoteJourney, ABakeOfTheTrianglesInTheBoxGivesTheSamePixelsAsTheWholeMesh) {
     StartNote();
     SceneObject& skin = app->Find(TavelinNames::BODY_NAME);
