@@ -239,6 +239,47 @@ TEST_F(NoteJourney, TheHeartGetsItsMaterialsBackAndARemovedOrganKeepsItsPartOfTh
     EXPECT_EQ(saved.GetObjComments()[1]->subComments().size(), 1u);
 }
 
+// The tool that makes them bakes without GL, so a few pixels may round the other way.
+TEST_F(NoteJourney, EachShippedPictureIsTheReplayOfItsStrokes) {
+    app->Tap("SkinToggle");
+    for (const char* id : {"1", "2"}) {
+        CommentStorerJson note(id);
+        note.Load();
+        OpenNote(id);
+        for (const auto& part : note.GetObjComments()) {
+            SCOPED_TRACE(part->ObjName());
+            Ref<Painter> painter;
+            for (const auto& renderer :
+                 SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
+                if (renderer->Object().Name() == part->ObjName()) {
+                    painter = renderer->GetComponent<Painter>();
+                }
+            }
+            ASSERT_TRUE(painter);
+            painter->SwitchToEdit();
+            auto replay = std::make_shared<CDrawerObjComment>();
+            replay->m_obj_name = part->ObjName();
+            replay->m_strokes = part->Strokes();
+            painter->SetComment(replay);
+            for (const auto& stroke : painter->GetStrokes().All()) stroke->DrawPoints();
+            const Picture replayed = PaintOf(*painter);
+            const Picture shipped = Premultiplied(ReadPicture(part->PngFile()));
+            ASSERT_EQ(replayed.width, shipped.width);
+            int painted = 0, differing = 0;
+            for (std::size_t i = 0; i < shipped.pixels.size(); ++i) {
+                const Pixel a = replayed.pixels[i], b = shipped.pixels[i];
+                painted += a.a > 0 || b.a > 0;
+                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
+                                           std::abs(a.b - b.b), std::abs(a.a - b.a)});
+                differing += most > 8;
+            }
+            EXPECT_GT(painted, 500);
+            EXPECT_LE(differing, painted / 1000) << painted;
+        }
+        app->Tap("retBtn");
+    }
+}
+
 TEST_F(NoteJourney, ABakeOfTheTrianglesInTheBoxGivesTheSamePixelsAsTheWholeMesh) {
     StartNote();
     SceneObject& skin = app->Find(TavelinNames::BODY_NAME);

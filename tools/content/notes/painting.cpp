@@ -11,7 +11,9 @@ void Painting::Bake(PointState& dab, const Picture& brush) {
     const PaintSurface::Patch patch = m_surface.Within(to_projector);
     const int side = BrushSideFor(brush, patch.pixels_across);
     Picture& reduced = m_reduced[{dab.brush, side}];
-    if (reduced.Empty()) reduced = ReducedBrush(brush, side);
+    // Kept straight, as `Picture::Sample` takes a picture to be; its samples are premultiplied
+    // below, so that they are those of the bake's premultiplied texture.
+    if (reduced.Empty()) reduced = Straightened(ReducedBrush(brush, side));
 
     const MeshData& mesh = *m_surface.Data();
     float nearest = kInfinity;
@@ -27,8 +29,9 @@ void Painting::Bake(PointState& dab, const Picture& brush) {
             if (std::min(margin.x, margin.y) < 0) return;
             const float facing = TransformVector(view, at(mesh.normals)).z;
             const float cover = Clamp01(8 * std::min(margin.z, facing)) * dab.color.a;
-            const Color ink = reduced.Sample(0.5f + Vec2(-0.5f, 0.5f) * Vec2(decal)) *
-                              WithAlpha(dab.color, 1) * cover;
+            const Color texel = reduced.Sample(0.5f + Vec2(-0.5f, 0.5f) * Vec2(decal));
+            const Color ink =
+                Color(Vec3(texel) * texel.a, texel.a) * WithAlpha(dab.color, 1) * cover;
             m_paint.At(x, y) = Pixel::From(ink + m_paint.At(x, y).ToColor() * (1 - ink.a));
 
             if (const float off = Distance(at(mesh.positions), dab.point); off < nearest) {

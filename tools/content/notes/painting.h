@@ -20,7 +20,7 @@ public:
 private:
     PaintSurface m_surface;
     Picture m_paint{kPaintSide, kPaintSide};
-    /// By brush and side.
+    /// By brush and side; straight.
     std::map<std::pair<std::string, int>, Picture> m_reduced;
 };
 
