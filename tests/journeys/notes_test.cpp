@@ -191,6 +191,24 @@ TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) 
     }
 }
 
+TEST_F(NoteJourney, DeletingANoteAsksNothingAndTakesItsFolderAndItsCell) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    SaveNote();
+    const std::string id = NewNote();
+    ASSERT_FALSE(id.empty());
+    ShowList();
+    ASSERT_TRUE(app->Shows(Cell(id)));
+    app->Tap(Cell(id) + "/del");
+    EXPECT_FALSE(app->Shows("ButtonOK"));
+    EXPECT_FALSE(std::filesystem::exists(CommentStorerJson(id).Path()));
+    EXPECT_FALSE(app->Shows(Cell(id)));
+    EXPECT_TRUE(app->Shows(Cell("1")));
+    Restart();
+    ShowList();
+    EXPECT_FALSE(app->Shows(Cell(id)));
+}
+
 TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
     app->Tap("SkinToggle");
     OpenNote("2");
