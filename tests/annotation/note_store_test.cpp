@@ -85,6 +85,15 @@ protected:
         return writes;
     }
 
+    /// How many a save of the stored note writes.
+    int WritesOfASecondSave(const std::string& id) {
+        return CountWrites([&] {
+            CommentStorerJson note(id);
+            note.Load();
+            Save(note, "旧", kOld);
+        });
+    }
+
     static constexpr Pixel kOld{10, 20, 30, 255}, kNew{200, 100, 50, 255};
 };
 
@@ -136,11 +145,7 @@ TEST_F(NoteStore, ASecondSaveReplacesEachPartInPlaceAndKeepsThoseNotHandedIn) {
 TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecordEach) {
     CommentStorerJson first;
     Save(first, "旧", kOld);
-    const int writes = CountWrites([&] {
-        CommentStorerJson note(first.id());
-        note.Load();
-        Save(note, "旧", kOld);
-    });
+    const int writes = WritesOfASecondSave(first.id());
     ASSERT_EQ(writes, 10);
 
     for (int failing = 0; failing < writes; ++failing) {
@@ -192,11 +197,7 @@ TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder
 TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
     CommentStorerJson first;
     Save(first, "旧", kOld);
-    const int writes = CountWrites([&] {
-        CommentStorerJson note(first.id());
-        note.Load();
-        Save(note, "旧", kOld);
-    });
+    const int writes = WritesOfASecondSave(first.id());
     for (int killed_at = 0; killed_at <= writes; ++killed_at) {
         SCOPED_TRACE(killed_at);
         for (const bool existing : {true, false}) {

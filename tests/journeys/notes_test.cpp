@@ -78,6 +78,20 @@ protected:
     static std::string Cell(const std::string& id) {
         return "CommentListPanel/List/Viewport/Content/" + id + "/Button";
     }
+    /// A new note with one stroke on the chest, saved; its id.
+    std::string PaintANote() {
+        StartNote();
+        Paint(kChest, kChestLower);
+        SaveNote();
+        return NewNote();
+    }
+    /// The painter on the object of that name, shown or not.
+    static Ref<Painter> PainterOf(const std::string& name) {
+        for (const auto& renderer : SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
+            if (renderer->Object().Name() == name) return renderer->GetComponent<Painter>();
+        }
+        return nullptr;
+    }
     void OpenNote(const std::string& id) {
         ShowList();
         app->Tap(Cell(id));
@@ -192,10 +206,7 @@ TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) 
 }
 
 TEST_F(NoteJourney, DeletingANoteAsksNothingAndTakesItsFolderAndItsCell) {
-    StartNote();
-    Paint(kChest, kChestLower);
-    SaveNote();
-    const std::string id = NewNote();
+    const std::string id = PaintANote();
     ASSERT_FALSE(id.empty());
     ShowList();
     ASSERT_TRUE(app->Shows(Cell(id)));
@@ -212,12 +223,7 @@ TEST_F(NoteJourney, DeletingANoteAsksNothingAndTakesItsFolderAndItsCell) {
 TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
     app->Tap("SkinToggle");
     OpenNote("2");
-    Ref<Painter> painter;
-    for (const auto& renderer : SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
-        if (renderer->Object().Name() == TavelinNames::BODY_NAME) {
-            painter = renderer->GetComponent<Painter>();
-        }
-    }
+    const Ref<Painter> painter = PainterOf(TavelinNames::BODY_NAME);
     ASSERT_TRUE(painter);
     EXPECT_FALSE(painter->Object().Active());
     ASSERT_EQ(painter->GetStrokes().All().size(), 3u);
@@ -266,13 +272,7 @@ TEST_F(NoteJourney, EachShippedPictureIsTheReplayOfItsStrokes) {
         OpenNote(id);
         for (const auto& part : note.GetObjComments()) {
             SCOPED_TRACE(part->ObjName());
-            Ref<Painter> painter;
-            for (const auto& renderer :
-                 SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
-                if (renderer->Object().Name() == part->ObjName()) {
-                    painter = renderer->GetComponent<Painter>();
-                }
-            }
+            const Ref<Painter> painter = PainterOf(part->ObjName());
             ASSERT_TRUE(painter);
             painter->SwitchToEdit();
             auto replay = std::make_shared<CDrawerObjComment>();
@@ -343,10 +343,7 @@ TEST_F(NoteJourney, ABakeOfTheTrianglesInTheBoxGivesTheSamePixelsAsTheWholeMesh)
 
 // Each file of a saved note in turn, damaged from a fixed seed, while the app lists and opens it.
 TEST_F(NoteJourney, DamagedNoteFilesAreListedOrSkippedAndNeverCrashTheApp) {
-    StartNote();
-    Paint(kChest, kChestLower);
-    SaveNote();
-    const std::string id = NewNote();
+    const std::string id = PaintANote();
     ASSERT_FALSE(id.empty());
     const std::string folder = CommentStorerJson(id).Path();
     std::vector<std::pair<std::string, std::string>> files;
