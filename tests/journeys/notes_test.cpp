@@ -16,6 +16,7 @@
 #include "engine/scene/resources.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
+#include "shell/ui/input_source.h"
 #include "support/journey.h"
 #include "support/mutate.h"
 
@@ -103,6 +104,19 @@ protected:
         return paint.At(dab.x, paint.height - 1 - dab.y);
     }
     static Picture PaintOf(Painter& painter) { return painter.DumpRT()->ToPicture(); }
+    /// The most paint round a dab: stamps such as rings are clear at their middle.
+    static int MostPaintNear(const Picture& paint, const PointState& dab) {
+        constexpr int kReach = 30;
+        int most = 0;
+        for (int dy = -kReach; dy <= kReach; ++dy) {
+            for (int dx = -kReach; dx <= kReach; ++dx) {
+                const int x = std::clamp(dab.x + dx, 0, paint.width - 1);
+                const int y = std::clamp(paint.height - 1 - dab.y + dy, 0, paint.height - 1);
+                most = std::max<int>(most, paint.At(x, y).a);
+            }
+        }
+        return most;
+    }
 };
 
 TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
@@ -218,6 +232,85 @@ TEST_F(NoteJourney, DeletingANoteAsksNothingAndTakesItsFolderAndItsCell) {
     Restart();
     ShowList();
     EXPECT_FALSE(app->Shows(Cell(id)));
+}
+
+/// The texts of a stored note's first part, in order.
+std::vector<std::string> StoredTexts(const std::string& id) {
+    CommentStorerJson note(id);
+    note.Load();
+    std::vector<std::string> texts;
+    for (const SSubComment& text : note.GetObjComments()[0]->subComments()) {
+        texts.push_back(text.m_comment);
+    }
+    return texts;
+}
+
+std::string TextRow(int row) {
+    return "comment_detail/PanelList/CommentDetailTextList/Viewport/Content/Text" +
+           std::to_string(row);
+}
+
+TEST_F(NoteJourney, AnEditedTextMarksTheNoteChangedAndADiscardedEditDoesNotComeBack) {
+    const std::vector<std::string> stored = StoredTexts("2");
+    ASSERT_EQ(stored.size(), 3u);
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap(TextRow(1) + "/Button");
+    app->Tap(TextRow(1) + "/CommentTextOperator/edit");
+    Singleton<IIputSource>::Instance()->SetText("");
+    app->Type("改过的字");
+    app->Tap("ok");
+    app->Frames(2);
+    EXPECT_EQ(app->TextOf(TextRow(1) + "/Button/Text"), "改过的字");
+    app->Tap("retBtn");
+    ASSERT_TRUE(app->Shows("ButtonCancel"));
+    app->Tap("ButtonCancel");
+    app->Wait(1);
+    EXPECT_EQ(StoredTexts("2"), stored);
+
+    OpenNote("2");
+    EXPECT_EQ(app->TextOf(TextRow(1) + "/Button/Text"), stored[0]);
+    std::vector<std::string> shown;
+    const auto opened = SkinPainter()->GetComment();
+    for (const SSubComment& text : opened->subComments()) {
+        shown.push_back(text.m_comment);
+    }
+    EXPECT_EQ(shown, stored);
+}
+
+TEST_F(NoteJourney, DeletingAStrokeOrATextMarksTheNoteChangedAndLeavesThePicture) {
+    CommentStorerJson shipped("2");
+    shipped.Load();
+    const std::vector<StrokeState> strokes = shipped.GetObjComments()[0]->Strokes();
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap(TextRow(2) + "/Button");
+    app->Tap(TextRow(2) + "/CommentTextOperator/del");
+    app->Tap("retBtn");
+    ASSERT_TRUE(app->Shows("ButtonOK"));
+    app->Tap("ButtonOK");
+    app->Wait(1);
+    EXPECT_EQ(StoredTexts("2").size(), 2u);
+
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap(TextRow(1) + "/Button");
+    app->Tap("StrokeOperator/del");
+    app->Tap("retBtn");
+    ASSERT_TRUE(app->Shows("ButtonOK"));
+    app->Tap("ButtonOK");
+    app->Wait(1);
+    CommentStorerJson saved("2");
+    saved.Load();
+    const auto& left = saved.GetObjComments()[0]->Strokes();
+    ASSERT_EQ(left.size(), strokes.size() - 1);
+    const auto gone = std::ranges::find_if(strokes, [&](const StrokeState& stroke) {
+        return std::ranges::find(left, stroke.ID, &StrokeState::ID) == left.end();
+    });
+    ASSERT_NE(gone, strokes.end());
+    const Picture png = ReadPicture(saved.GetObjComments()[0]->PngFile());
+    EXPECT_EQ(PaintAt(png, gone->Points[gone->Points.size() / 2]).a, 0);
+    for (const StrokeState& stroke : left) EXPECT_GT(MostPaintNear(png, stroke.Points[0]), 100);
 }
 
 TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
