@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
+#include "input/selection/selector_manager.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
 #include "shell/ui/input_source.h"
@@ -311,6 +312,65 @@ TEST_F(NoteJourney, DeletingAStrokeOrATextMarksTheNoteChangedAndLeavesThePicture
     const Picture png = ReadPicture(saved.GetObjComments()[0]->PngFile());
     EXPECT_EQ(PaintAt(png, gone->Points[gone->Points.size() / 2]).a, 0);
     for (const StrokeState& stroke : left) EXPECT_GT(MostPaintNear(png, stroke.Points[0]), 100);
+}
+
+// The line of the shipped skin note replays when its text is tapped.
+TEST_F(NoteJourney, SavingOrUndoingDuringAReplayKeepsThePictureWhole) {
+    CommentStorerJson shipped("2");
+    shipped.Load();
+    const PointState line_end = shipped.GetObjComments()[0]->Strokes()[0].Points.back();
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undo" : "save");
+        OpenNote("2");
+        app->Tap("NoteButton");
+        app->Tap(TextRow(1) + "/Button");
+        ASSERT_TRUE(SkinPainter()->Busy());
+        if (undo) {
+            app->Tap("ButtonUndo");
+            EXPECT_GT(MostPaintNear(PaintOf(*SkinPainter()), line_end), 100);
+            app->Tap("retBtn");
+            app->Tap("ButtonCancel");
+        } else {
+            SaveNote();
+            CommentStorerJson saved("2");
+            saved.Load();
+            EXPECT_GT(MostPaintNear(ReadPicture(saved.GetObjComments()[0]->PngFile()), line_end),
+                      100);
+        }
+        app->Wait(1);
+    }
+}
+
+TEST_F(NoteJourney, APartWhosePictureIsMissingStaysClearAndIsSavedClear) {
+    CommentStorerJson shipped("2");
+    shipped.Load();
+    std::filesystem::remove(shipped.GetObjComments()[0]->PngFile());
+    OpenNote("2");
+    EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 3u);
+    app->Tap("NoteButton");
+    SaveNote();
+    const Picture saved = ReadPicture(shipped.GetObjComments()[0]->PngFile());
+    EXPECT_EQ(saved.width, kPaintSide);
+    EXPECT_TRUE(std::ranges::all_of(saved.pixels, [](Pixel p) { return p.a == 0; }));
+}
+
+TEST_F(NoteJourney, AStrokesTextLeftUntypedDoesNotSwallowTheNextSearch) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    ASSERT_TRUE(app->Shows("AskTextInput"));
+    app->Tap("AskTextInput");
+    app->Tap("retBtn");
+    app->Tap("ButtonCancel");
+    app->Wait(1);
+    ASSERT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+
+    Singleton<IIputSource>::Instance()->SetText("");
+    app->Tap("SearchField");
+    app->Type("少海\n");
+    app->Frames(2);
+    const auto selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Name(), "jingxue_xin_shaohai");
 }
 
 TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
