@@ -1,4 +1,7 @@
+#include "book/facets/chapter_list.h"
+#include "book/subtitles/subtitle_scroller.h"
 #include "workbench/book/test_y_button.h"
+#include "workbench/book/trial_book.h"
 #include "workbench/scene_table.h"
 
 namespace atlas::workbench {
@@ -21,8 +24,67 @@ void CheckButtonDocker(SceneRun& run) {
     EXPECT_EQ(ButtonTexts(*SceneObject::Find("PanelLeftTop")).size(), 4u);
 }
 
+bool Logged(SceneRun& run, std::string_view start) {
+    return std::ranges::any_of(run.log.Lines(), [&](const LogCapture::Line& line) {
+        return line.text.starts_with(start);
+    });
+}
+
+void CheckSubtitlePassage(SceneRun& run) {
+    const auto& controller = run.The<ScrollerController1>();
+    EXPECT_GE(ScrollerController1::kPassage.size(), 950u);
+    ASSERT_TRUE(Logged(run, "size:"));
+    // Blank rows, then one row for each sentence of the passage.
+    const auto& rows = controller.Rows();
+    ASSERT_GT(rows.size(), 2u * controller.m_start_blank + 20);
+    EXPECT_FALSE(rows[controller.m_start_blank - 1].sentence());
+    EXPECT_EQ(rows[controller.m_start_blank].sentence(), u"开卷从头顶的百会起，先说三件事");
+    EXPECT_FALSE(controller.m_views.empty());
+
+    const Picture before = run.Shot();
+    // The next sentence comes two seconds later, by real time.
+    EXPECT_TRUE(
+        run.WaitReal([&] { return controller.Centred() == controller.m_start_blank + 1; }, 4));
+    EXPECT_TRUE(Logged(run, "Moveto "));
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
+}
+
+void CheckChapterFacet(SceneRun& run) {
+    const auto& test = run.The<TestBookShowFacetChapter>();
+    for (int i = 0; i < 60 && !(test.infomation && test.infomation->Inited()); ++i) {
+        run.app.Frames(1);
+    }
+    ASSERT_TRUE(test.infomation->Inited());
+    // The timer's handler runs on a worker, a tenth of a second after the start.
+    EXPECT_TRUE(run.WaitReal([&] { return Logged(run, "timer"); }, 2));
+    auto& chooser = *test.facet->GetComponent<ChapterList>();
+    // "No chapter" comes first.
+    EXPECT_EQ(chooser.GetComponent<Dropdown>()->Options().size(),
+              test.infomation->GetChapters().size() + 1);
+
+    chooser.GetComponent<Dropdown>()->SetValue(2);
+    run.app.Wait(1.5f);
+    const auto subtitles = test.env->BottomSubtitle->GetComponentInChildren<SubtitleScroller>();
+    ASSERT_TRUE(subtitles);
+    EXPECT_GT(subtitles->GetNumberOfCells(*subtitles), 0);
+}
+
+void CheckPageButtons(SceneRun& run) {
+    std::vector<std::string> labels;
+    for (const Ref<Button>& button : SceneObject::Find("Page")->GetComponentsInChildren<Button>()) {
+        labels.push_back(button->Object().Name());
+    }
+    EXPECT_THAT(labels, ::testing::ElementsAre("1", "2", "3", "4"));
+    // A button that was given no action does nothing, and nothing fails.
+    for (const char* name : {"1", "4"}) run.app.Tap(name);
+    EXPECT_EQ(SceneObject::Find("Page")->GetComponentsInChildren<Button>().size(), 4u);
+}
+
 const SceneRows kRows{
     {"button-docker", CheckButtonDocker},
+    {"subtitle-passage", CheckSubtitlePassage},
+    {"chapter-facet", CheckChapterFacet},
+    {"page-buttons", CheckPageButtons},
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "book/facets/chapter_list.h"
 #include "book/screen/book_screen.h"
+#include "book/text/book_panel_text.h"
 #include "engine/scene/resources.h"
 #include "workbench/bench.h"
 #include "workbench/book/test_y_button.h"
+#include "workbench/book/trial_book.h"
 
 namespace atlas::workbench {
 namespace {
@@ -31,6 +34,52 @@ void BuildButtonDocker(const Bench& bench) {
     test.PanelLeftBottom = left_bottom;
 }
 
+void BuildSubtitlePassage(const Bench& bench) {
+    constexpr float kListRaise = 260;
+    const ui::Builder parent = bench.canvas.Child("Passage").At(Align::Bottom, 0, kListRaise);
+    auto& controller = bench.holder.AddChild("Controller").AddComponent<ScrollerController1>();
+    controller.parent = parent.FillX().Height(1).Object();
+    controller.list_template = Templates::Load(book_templates::kSubtitles);
+    controller.cell_template =
+        Templates::Load(book_templates::kSubtitleRow)->GetComponent<SubTitleSentenceView>();
+    const Ref<ScrollerController1> shown = controller;
+    bench.Readout([shown] {
+        return fmt::format("共 {} 行，居中第 {} 行", shown->Rows().size(), shown->Centred());
+    });
+}
+
+void BuildChapterFacet(const Bench& bench) {
+    const Ref<PageShowerEnviorment> env =
+        bench.holder.GetComponentInChildren<PageShowerEnviorment>(Inactive::Include);
+    SceneObject& chooser =
+        Instantiate(*Templates::Load(book_templates::kChapterList), env->CanavsController);
+    // The environment's chooser is the one that the facet will fill.
+    env->chapterList = chooser.GetComponent<ChapterList>();
+    auto& test = bench.holder.AddChild("TrialBook").AddComponent<TestBookShowFacetChapter>();
+    test.facet = chooser.GetComponent<BookShowFacetChapter>();
+    test.env = env;
+    const Ref<TestBookShowFacetChapter> shown = test;
+    bench.Readout([shown] {
+        const bool open = shown->infomation && shown->infomation->Inited();
+        return open ? "书已打开：选一章" : "正在打开书……";
+    });
+}
+
+void BuildPageButtons(const Bench& bench) {
+    constexpr Vec2 kPage{400, 440};
+    PageShowerEnviorment& env =
+        BuildPageEnvironment(bench.canvas, bench.canvas.Child("ChapterSlot"), bench.holder);
+    const ui::Builder page =
+        bench.canvas.Child("Page").Panel().At(Align::Center).Size(kPage.x, kPage.y);
+    const ui::Builder text = page.Text("PageText", "（空页：四个按钮都没有动作）", theme::kCaption);
+    auto& test = bench.holder.AddChild("AddButtons").AddComponent<TestAddbutton>();
+    test.showerEnviorment = env;
+    test.panel = text.Aligned(Align::Center).Fill().Add<BookPanelText_Glyph>();
+    bench.Readout([panel = Ref<SceneObject>(page.Object())] {
+        return fmt::format("页上的按钮：{}", panel->GetComponentsInChildren<Button>().size());
+    });
+}
+
 }  // namespace
 
 SceneList BookScenes() {
@@ -39,6 +88,16 @@ SceneList BookScenes() {
          "TestYButton: the docker of a page's few buttons, moved between panels and turned.",
          "Watch: every 3 s the four buttons turn or go to another corner, 45 s in all.",
          BuildButtonDocker},
+        {"subtitle-passage",
+         "ScrollerController1: a subtitle list of its own plays a passage of the book once.",
+         "Watch: a sentence comes to the middle every 2 s.", BuildSubtitlePassage},
+        {"chapter-facet",
+         "TestBookShowFacetChapter: the shipped book, opened by itself, fills a chapter facet.",
+         "Choose a chapter from the list at the top: its subtitles play and the walk begins.",
+         BuildChapterFacet, Ground::Atlas},
+        {"page-buttons",
+         "TestAddbutton: a page surface with no root gives a text four buttons with no action.",
+         "Press the buttons 1 to 4 at the page's top right: nothing happens.", BuildPageButtons},
     };
 }
 

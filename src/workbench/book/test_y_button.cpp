@@ -1,23 +1,9 @@
 #include "workbench/book/test_y_button.h"
 
-#include <chrono>
-#include <thread>
-
-#include "engine/core/workers.h"
+#include "workbench/worker_sleep.h"
 
 namespace atlas::workbench {
 namespace {
-
-/// Three seconds on a worker, which gives up early when the app is ending.
-Future<> Sleep3s() {
-    return Workers::Run([] {
-        using namespace std::chrono;
-        const auto until = steady_clock::now() + milliseconds(3000);
-        while (steady_clock::now() < until && !Workers::Stopping()) {
-            std::this_thread::sleep_for(milliseconds(20));
-        }
-    });
-}
 
 Ref<SceneObject> Required(const Ref<SceneObject>& object, const char* what) {
     if (!object) throw std::runtime_error(fmt::format("TestYButton has no {}", what));
@@ -39,7 +25,7 @@ Routine TestYButton::Run() {
 }
 
 Task<bool> TestYButton::ChangePanel(Ref<SceneObject> panel) {
-    co_await Sleep3s();
+    co_await SleepOnWorker(std::chrono::milliseconds(3000));
     docker->MoveToPanel(Required(panel, "panel"));
     for (const int orient : {ControlDocker::UP_DOWN, ControlDocker::LEFT_RIGHT,
                              ControlDocker::RIGHT_LEFT, ControlDocker::UP_DOWN}) {
@@ -49,7 +35,7 @@ Task<bool> TestYButton::ChangePanel(Ref<SceneObject> panel) {
 }
 
 Task<bool> TestYButton::ChangeOrient(int orient) {
-    co_await Sleep3s();
+    co_await SleepOnWorker(std::chrono::milliseconds(3000));
     docker->SetOrient(orient);
     co_return true;
 }

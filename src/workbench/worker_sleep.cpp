@@ -1,0 +1,17 @@
+#include "workbench/worker_sleep.h"
+
+#include <thread>
+
+namespace atlas::workbench {
+
+Future<> SleepOnWorker(std::chrono::milliseconds span) {
+    return Workers::Run([span] {
+        using namespace std::chrono;
+        const auto until = steady_clock::now() + span;
+        while (steady_clock::now() < until && !Workers::Stopping()) {
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+    });
+}
+
+}  // namespace atlas::workbench

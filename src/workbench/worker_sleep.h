@@ -1,0 +1,12 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/workers.h"
+
+namespace atlas::workbench {
+
+/// Sleeps for `span` on a worker, and gives up early when the app is ending.
+Future<> SleepOnWorker(std::chrono::milliseconds span);
+
+}  // namespace atlas::workbench
