@@ -13,11 +13,12 @@ SceneList ShellScenes();
 SceneList InputScenes();
 SceneList FlowScenes();
 SceneList BodyScenes();
+SceneList AnnotationScenes();
 
 SceneList AllScenes() {
     constexpr std::array kTopics{
-        WidgetScenes, AccountScenes, ScriptScenes, BookScenes,
-        ShellScenes,  InputScenes,   FlowScenes,   BodyScenes,
+        WidgetScenes, AccountScenes, ScriptScenes, BookScenes,       ShellScenes,
+        InputScenes,  FlowScenes,    BodyScenes,   AnnotationScenes,
     };
     SceneList all;
     for (const auto topic : kTopics) std::ranges::move(topic(), std::back_inserter(all));
