@@ -1,3 +1,7 @@
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/controls/slider.h"
+#include "workbench/annotation/paint_trials.h"
 #include "workbench/annotation/test_element_link.h"
 #include "workbench/scene_table.h"
 
@@ -25,8 +29,118 @@ void CheckElementLink(SceneRun& run) {
     EXPECT_EQ(test.canvas->Object().Child(0).Name(), "Bench");
 }
 
+/// Across the ball, which stands a little below the middle.
+constexpr Vec2 kStrokeFrom{330, 500}, kStrokeTo{480, 590};
+
+int Painted(const Picture& picture) {
+    return static_cast<int>(
+        std::ranges::count_if(picture.pixels, [](const Pixel& pixel) { return pixel.a > 8; }));
+}
+
+void CheckPixelStamps(SceneRun& run) {
+    auto& model = run.The<DrawOnModel>();
+    const Picture before = run.Shot();
+    run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
+    EXPECT_GT(Painted(model.texture->Pixels()), 100);
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 100);
+
+    // A stamp at a corner keeps the part that falls inside, and none of it wraps round.
+    const int side = model.texture->Width(), brush = model.m_brush->Width();
+    for (const IVec2 corner : {IVec2(0, 0), IVec2(side - 1, side - 1)}) {
+        model.texture->SetPixels(Picture(side, side));
+        model.MergeImage(corner.x, corner.y);
+        const Picture& pixels = model.texture->Pixels();
+        EXPECT_GT(pixels.At(corner.x, corner.y).a, 200);
+        int astray = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const bool close = std::abs(x - corner.x) < brush && std::abs(y - corner.y) < brush;
+                astray += !close && pixels.At(x, y).a > 0;
+            }
+        }
+        EXPECT_EQ(astray, 0);
+        EXPECT_GT(Painted(pixels), 0);
+    }
+}
+
+void CheckScreenStrokes(SceneRun& run) {
+    const auto& strokes = *SceneObject::Find("Strokes")->GetComponent<RawImage>();
+    const auto rt = std::dynamic_pointer_cast<RenderTexture>(strokes.GetTexture());
+    ASSERT_TRUE(rt);
+    const Picture before = run.Shot();
+    run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
+    const int drawn = Painted(rt->ToPicture());
+    EXPECT_GT(drawn, 200);
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 200);
+
+    // The stroke is where the finger went, in fractions of the screen.
+    const Vec2 middle = (kStrokeFrom + kStrokeTo) / 2.0f / Vec2(810, 1080);
+    EXPECT_GT(rt->ToPicture().At(int(middle.x * rt->Width()), int(middle.y * rt->Height())).a, 100);
+
+    run.app.Tap("Erase");
+    run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
+    EXPECT_LT(Painted(rt->ToPicture()), drawn / 2);
+}
+
+void CheckBrushOnScreen(SceneRun& run) {
+    auto& draw = run.The<CameraDraw>();
+    EXPECT_FALSE(draw.obj->GetComponent<Renderer>()->Enabled());
+    const Vec2 at = SceneRun::kMiddle + Vec2(60, -80);
+    const Color before = run.ColorAt(at);
+    run.app.Press(at);
+    run.app.Frames(3);
+    const Vec4 place = draw.material->GetVector("_BrushInRTPercent");
+    EXPECT_NEAR(place.x, 1 - at.x / 810, 1e-3f);
+    EXPECT_NEAR(place.y, at.y / 1080, 1e-3f);
+    EXPECT_NEAR(place.z, draw.brush->Width() / 810.0f, 1e-3f);
+    // The brush is red and the ball is jade.
+    const Color under = run.ColorAt(at);
+    EXPECT_GT(under.r - before.r, 0.2f);
+    run.app.Release(at);
+    const bool reported = std::ranges::any_of(run.log.Lines(), [](const LogCapture::Line& line) {
+        return line.text.starts_with("Update set (");
+    });
+    EXPECT_TRUE(reported);
+}
+
+void CheckDecalDrawer(SceneRun& run) {
+    auto& drawer = run.The<DecalTestDrawer>();
+    EXPECT_EQ(Painted(drawer.m_rt->ToPicture()), 0);
+    const Picture before = run.Shot();
+    run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
+    EXPECT_GT(Painted(drawer.m_rt->ToPicture()), 500);
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
+    // Away from the ball there is nothing to draw on.
+    run.app.Press({60, 300});
+    run.app.Frames(1);
+    EXPECT_FALSE(drawer.DrawAt({}));
+    run.app.Release({60, 300});
+}
+
+void CheckDrawOnBody(SceneRun& run) {
+    auto& paint = run.The<DrawOnBody>();
+    paint.sliderAlpha->SetValue(0.5f);
+    paint.sliderSize->SetValue(2);
+    EXPECT_EQ(paint.color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(paint.factor, 2);
+    // One dab at half strength.
+    run.app.Press(kStrokeFrom);
+    run.app.Frames(1);
+    run.app.Release(kStrokeFrom);
+    const Picture dab = paint.rt->ToPicture();
+    EXPECT_GT(Painted(dab), 500);
+    EXPECT_NEAR(std::ranges::max(dab.pixels, {}, &Pixel::a).a, 128, 12);
+
+    const Picture before = run.Shot();
+    run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
+    EXPECT_GT(Painted(paint.rt->ToPicture()), 2 * Painted(dab));
+    EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
+}
+
 const SceneRows kRows{
-    {"element-link", CheckElementLink},
+    {"element-link", CheckElementLink},     {"pixel-stamps", CheckPixelStamps},
+    {"screen-strokes", CheckScreenStrokes}, {"brush-on-screen", CheckBrushOnScreen},
+    {"decal-drawer", CheckDecalDrawer},     {"draw-on-body", CheckDrawOnBody},
 };
 
 }  // namespace
