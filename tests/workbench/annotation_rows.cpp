@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/slider.h"
+#include "workbench/annotation/decal_trials.h"
 #include "workbench/annotation/paint_trials.h"
 #include "workbench/annotation/test_element_link.h"
 #include "workbench/scene_table.h"
@@ -137,10 +138,80 @@ void CheckDrawOnBody(SceneRun& run) {
     EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
 }
 
+/// How much the screen changes while the mouse is held on the ball for a few frames.
+int ChangedWhileHeld(SceneRun& run, Vec2 at) {
+    // Away from the buttons first, whose hover would count.
+    run.app.MoveTo(at);
+    run.app.Frames(2);
+    const Picture before = run.Shot();
+    run.app.Press(at);
+    run.app.Frames(3);
+    const int changed = ChangedPixels(before, run.Shot());
+    run.app.Release(at);
+    run.app.Frames(1);
+    return changed;
+}
+
+void CheckDecalPrototypes(SceneRun& run) {
+    const Vec2 at = SceneRun::kMiddle + Vec2(40, -60);
+    EXPECT_GT(ChangedWhileHeld(run, at), 300);
+    EXPECT_TRUE(run.The<ProjectDraw>().Placed());
+
+    // This one faces into the ball, and its box reaches away from it.
+    run.app.Tap("Use2");
+    EXPECT_LT(ChangedWhileHeld(run, at), 50);
+    const auto& turned = run.The<ProjectDrawRT>();
+    EXPECT_LT(glm::dot(turned.Object().Forward(), turned.Object().Position()), 0);
+
+    // Without a far distance from the slider, the handle draws nothing.
+    run.app.Tap("Use3");
+    EXPECT_LT(ChangedWhileHeld(run, at), 50);
+    SceneObject::Find("FarFactor")->GetComponent<Slider>()->SetValue(1);
+    EXPECT_GT(ChangedWhileHeld(run, at), 300);
+
+    // Each move is drawn once into the picture, and nothing stays in the scene.
+    run.app.Tap("Use5");
+    auto& direct = run.The<ProjectDrawHandleRTCamDirect>();
+    // It listens to the slider from its start on.
+    direct.slider->SetValue(1.5f);
+    run.app.Press(at);
+    run.app.Frames(3);
+    run.app.Release(at);
+    run.app.Frames(2);
+    EXPECT_EQ(direct.drawn, 3);
+    EXPECT_GT(Painted(direct.rt->ToPicture()), 300);
+}
+
+void CheckProjectorTest(SceneRun& run) {
+    auto& test = run.The<ProjectorTest>();
+    // Only the small stamp in the middle.
+    EXPECT_THAT(Painted(test.rt->ToPicture()),
+                ::testing::AllOf(::testing::Gt(10), ::testing::Lt(150)));
+    const Vec2 at = SceneRun::kMiddle + Vec2(40, -60);
+    EXPECT_GT(ChangedWhileHeld(run, at), 300);
+    EXPECT_GT(Painted(test.rt->ToPicture()), 500);
+
+    // The direction is in degrees, about the normal.
+    const Vec3 up = test.Object().Rotation() * kUp;
+    test.sliderDirection->SetValue(90);
+    ChangedWhileHeld(run, at);
+    EXPECT_NEAR(glm::dot(up, test.Object().Rotation() * kUp), 0, 0.05f);
+
+    // Off the ball nothing more is baked.
+    const int baked = Painted(test.rt->ToPicture());
+    ChangedWhileHeld(run, {60, 300});
+    EXPECT_EQ(Painted(test.rt->ToPicture()), baked);
+
+    const std::string corners = test.getObjTrigngleString(0);
+    EXPECT_EQ(std::ranges::count(corners, ':'), 2) << corners;
+    EXPECT_THAT(corners, ::testing::ContainsRegex(R"(^\(-?[0-9]+\.[0-9]{6}, )"));
+}
+
 const SceneRows kRows{
-    {"element-link", CheckElementLink},     {"pixel-stamps", CheckPixelStamps},
-    {"screen-strokes", CheckScreenStrokes}, {"brush-on-screen", CheckBrushOnScreen},
-    {"decal-drawer", CheckDecalDrawer},     {"draw-on-body", CheckDrawOnBody},
+    {"element-link", CheckElementLink},         {"pixel-stamps", CheckPixelStamps},
+    {"screen-strokes", CheckScreenStrokes},     {"brush-on-screen", CheckBrushOnScreen},
+    {"decal-drawer", CheckDecalDrawer},         {"draw-on-body", CheckDrawOnBody},
+    {"decal-prototypes", CheckDecalPrototypes}, {"projector-test", CheckProjectorTest},
 };
 
 }  // namespace

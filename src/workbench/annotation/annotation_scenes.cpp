@@ -1,4 +1,5 @@
 #include "annotation/data/dab.h"
+#include "annotation/decal/decal_factory.h"
 #include "annotation/hub/comment_factory.h"
 #include "engine/physics/physics.h"
 #include "engine/pointer/pointers.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/slider.h"
+#include "workbench/annotation/decal_trials.h"
 #include "workbench/annotation/paint_trials.h"
 #include "workbench/annotation/test_element_link.h"
 #include "workbench/bench.h"
@@ -167,6 +169,15 @@ void BuildDecalDrawer(const Bench& bench) {
         [shown = Ref<DrawWhileHeld>(held)] { return fmt::format("已画 {} 帧", shown->drawn); });
 }
 
+/// A slider in the row of controls, after its label.
+Ref<Slider> AddSlider(const Bench& bench, std::string name, std::string_view label, float min,
+                      float max, float value) {
+    constexpr float kWidth = 140;
+    const ui::Builder controls = bench.Controls();
+    controls.Text(name + "Label", std::string(label), theme::kCaption);
+    return controls.Slider(std::move(name), min, max, value).Width(kWidth).Get<Slider>();
+}
+
 void BuildDrawOnBody(const Bench& bench) {
     SceneObject& target = Target(bench, Material::Create("lit", theme::kJade));
     auto& paint = bench.holder.AddChild("DrawOnBody").AddComponent<DrawOnBody>();
@@ -174,16 +185,9 @@ void BuildDrawOnBody(const Bench& bench) {
     paint.brush = SmallBrush(128, colors::kWhite);
     paint.rt_material = CommentFactory::Instance().GetMaterial(target)->Clone();
     target.GetComponent<MeshRenderer>()->AppendMaterial(paint.rt_material);
-    const ui::Builder controls = bench.Controls();
-    const auto slider = [&](std::string name, std::string_view label, float min, float max,
-                            float value) {
-        controls.Text(name + "Label", std::string(label), theme::kCaption);
-        return Ref<Slider>(
-            controls.Slider(std::move(name), min, max, value).Width(140).Get<Slider>());
-    };
-    paint.sliderSize = slider("Size", "大小", 0.3f, 3, 1);
-    paint.sliderAlpha = slider("Alpha", "浓淡", 0.1f, 1, 1);
-    paint.sliderDirection = slider("Direction", "方向", 0, 6.3f, 0);
+    paint.sliderSize = AddSlider(bench, "Size", "大小", 0.3f, 3, 1);
+    paint.sliderAlpha = AddSlider(bench, "Alpha", "浓淡", 0.1f, 1, 1);
+    paint.sliderDirection = AddSlider(bench, "Direction", "方向", 0, 6.3f, 0);
     paint.sliderSize->changed.Add(&paint, [&paint](float value) { paint.OnClipValue(value); });
     paint.sliderAlpha->changed.Add(&paint, [&paint](float value) { paint.OnAlpha(value); });
     paint.sliderDirection->changed.Add(&paint,
@@ -211,6 +215,86 @@ void BuildElementLink(const Bench& bench) {
         const Vec2 a = shown->FromElement()->Point(), b = shown->ToElement()->Point();
         return fmt::format("两端 ({:.0f}, {:.0f}) 到 ({:.0f}, {:.0f})：元素没有桩，未画线", a.x,
                            a.y, b.x, b.y);
+    });
+}
+
+void BuildDecalPrototypes(const Bench& bench) {
+    constexpr float kBox = 1.6f;
+    SceneObject& target = Target(bench, Material::Create("lit", theme::kJade));
+    const auto brush = SmallBrush(128, theme::kAccent);
+    const Ref<Slider> far = AddSlider(bench, "FarFactor", "远端", 0, 2, 0);
+    auto rt = std::make_shared<RenderTexture>(405, 540);
+    rt->Clear();
+    const ui::Builder preview = bench.canvas.Child("Preview").Panel();
+    preview.At(Align::TopRight, theme::kMargin, theme::kMargin).Size(135, 180);
+    preview.RawImage("CamDirectImage").Fill(4).Get<RawImage>().SetTexture(rt);
+
+    std::vector<Ref<SceneObject>> projectors;
+    const auto add = [&]<class T>(std::string_view label, T*, const char* shader) -> T& {
+        SceneObject& object = bench.holder.AddChild(std::string(label));
+        T& draw = object.AddComponent<T>();
+        draw.brush = brush;
+        draw.size = kBox;
+        draw.decalMat = Material::Create(shader);
+        draw.targetObj = target;
+        object.SetActive(projectors.empty());
+        projectors.emplace_back(object);
+        return draw;
+    };
+    add("ProjectDraw", static_cast<ProjectDraw*>(nullptr), "trial_decal");
+    add("ProjectDrawRT", static_cast<ProjectDrawRT*>(nullptr), "trial_decal");
+    for (ProjectDrawHandle* handle :
+         {static_cast<ProjectDrawHandle*>(&add(
+              "ProjectDrawHandle", static_cast<ProjectDrawHandle*>(nullptr), "trial_decal_handle")),
+          static_cast<ProjectDrawHandle*>(&add("ProjectDrawHandleRT",
+                                               static_cast<ProjectDrawHandleRT*>(nullptr),
+                                               "trial_decal_handle"))}) {
+        handle->slider = far;
+    }
+    auto& direct = add("ProjectDrawHandleRTCamDirect",
+                       static_cast<ProjectDrawHandleRTCamDirect*>(nullptr), "trial_decal_handle");
+    direct.slider = far;
+    direct.camera = bench.camera;
+    direct.rt = rt;
+
+    for (std::size_t i = 0; i < projectors.size(); ++i) {
+        bench.AddButton(fmt::format("Use{}", i + 1), fmt::format("{}", i + 1), [projectors, i] {
+            for (std::size_t j = 0; j < projectors.size(); ++j) {
+                projectors[j]->SetActive(i == j);
+            }
+        });
+    }
+    bench.Readout([projectors] {
+        for (const Ref<SceneObject>& projector : projectors) {
+            if (projector->ActiveSelf()) return "在用：" + projector->Name();
+        }
+        return std::string();
+    });
+}
+
+void BuildProjectorTest(const Bench& bench) {
+    constexpr int kSide = 1024;
+    SceneObject& target = Target(bench, Material::Create("lit", theme::kJade));
+    auto rt = std::make_shared<RenderTexture>(kSide, kSide);
+    rt->Clear();
+    auto overlay = CommentFactory::Instance().GetMaterial(target)->Clone();
+    overlay->SetTexture("_Texture0", rt);
+    target.GetComponent<MeshRenderer>()->AppendMaterial(overlay);
+
+    auto& test = bench.holder.AddChild("Projector").AddComponent<ProjectorTest>();
+    // The bake takes its brush premultiplied.
+    test.brush = std::make_shared<Texture>(Premultiplied(SmallBrush(64, colors::kWhite)->Pixels()));
+    test.decalMat = DecalFactory::Instance().GetBakeMaterial();
+    test.targetObj = target;
+    test.rt = rt;
+    test.size = 1.5f;
+    test.sliderSize = AddSlider(bench, "Size", "大小", 0.3f, 3, 1);
+    test.sliderAlpha = AddSlider(bench, "Alpha", "浓淡", 0.1f, 1, 1);
+    test.sliderDirection = AddSlider(bench, "Direction", "方向", 0, 180, 0);
+    const Ref<ProjectorTest> shown = test;
+    bench.Readout([shown] {
+        return fmt::format("大小 {:.2f}，浓淡 {:.2f}，方向 {:.0f}°", shown->factor, shown->alpha,
+                           shown->direction);
     });
 }
 
@@ -243,6 +327,15 @@ SceneList AnnotationScenes() {
         {"draw-on-body",
          "DrawOnBody: decals on a chosen object, with sliders for size, alpha and direction.",
          "Set the sliders, then hold the mouse on the ball and move it.", BuildDrawOnBody},
+        {"decal-prototypes",
+         "ProjectDraw, ProjectDrawRT, ProjectDrawHandle, ProjectDrawHandleRT, "
+         "ProjectDrawHandleRTCamDirect: early decals, drawn again over the ball.",
+         "Choose 1 to 5, hold the mouse on the ball. 2 faces away; 3 to 5 need the far slider; 5 "
+         "draws into the picture top right.",
+         BuildDecalPrototypes},
+        {"projector-test", "ProjectorTest: the decal bake by hand, into the ball's paint texture.",
+         "Hold the mouse on the ball and move it; the sliders set size, alpha and direction.",
+         BuildProjectorTest},
     };
 }
 
