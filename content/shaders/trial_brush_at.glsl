@@ -3,18 +3,10 @@
 // height of its centre, width, height), all as fractions of the screen.
 #pragma queue Transparent
 #pragma blend SrcAlpha OneMinusSrcAlpha
-#pragma zwrite Off
 #pragma default _Color0 1 1 1 1
+#include "include/blit"
 
-varying vec2 v_Uv;
-
-#ifdef VERTEX
-void main() {
-    v_Uv = a_Uv;
-    gl_Position = ToClip(WorldPosition());
-}
-#else
-uniform sampler2D _MainTex;
+#ifdef FRAGMENT
 uniform vec4 _Color0;
 uniform vec4 _BrushInRTPercent;
 

@@ -18,23 +18,15 @@ Vec2 TestElementLink::CommentElementUI::Point() const {
     return Caclulator::GetUIScreenCorner(*obj, kLowerRight);
 }
 
-int TestElementLink::CommentElementUI::ID() const {
-    NotImplemented();
-}
-
-Ref<IElementUIStub> TestElementLink::CommentElementUI::GetUIStub() const {
-    NotImplemented();
-}
-
 Vec2 TestElementLink::CommentElement3D::Point() const {
     return Caclulator::GetObjScreenPoint(*obj);
 }
 
-int TestElementLink::CommentElement3D::ID() const {
+int TestElementLink::StubLessElement::ID() const {
     NotImplemented();
 }
 
-Ref<IElementUIStub> TestElementLink::CommentElement3D::GetUIStub() const {
+Ref<IElementUIStub> TestElementLink::StubLessElement::GetUIStub() const {
     NotImplemented();
 }
 

@@ -15,32 +15,33 @@ public:
     Ref<SceneObject> from, to;
     Ref<Canvas> canvas;
 
-    class CommentElementUI final : public Tracked, public ICommentElement {
+    /// An element without a stub, id or peers: asking for them fails as not implemented.
+    class StubLessElement : public Tracked, public ICommentElement {
     public:
-        explicit CommentElementUI(Ref<SceneObject> object) : obj(std::move(object)) {}
+        explicit StubLessElement(Ref<SceneObject> object) : obj(std::move(object)) {}
 
-        /// The screen point of the object's lower right corner, in pixels.
-        Vec2 Point() const;
+        /// Where a line to it would end, in screen pixels.
+        virtual Vec2 Point() const = 0;
         int ID() const override;
         void Foucs(bool) override {}
         Ref<IElementUIStub> GetUIStub() const override;
 
-    private:
+    protected:
         Ref<SceneObject> obj;
     };
 
-    class CommentElement3D final : public Tracked, public ICommentElement {
+    /// Ends at the object's lower right corner.
+    class CommentElementUI final : public StubLessElement {
     public:
-        explicit CommentElement3D(Ref<SceneObject> object) : obj(std::move(object)) {}
+        using StubLessElement::StubLessElement;
+        Vec2 Point() const override;
+    };
 
-        /// The object's position on the screen, in pixels.
-        Vec2 Point() const;
-        int ID() const override;
-        void Foucs(bool) override {}
-        Ref<IElementUIStub> GetUIStub() const override;
-
-    private:
-        Ref<SceneObject> obj;
+    /// Ends at the object's position.
+    class CommentElement3D final : public StubLessElement {
+    public:
+        using StubLessElement::StubLessElement;
+        Vec2 Point() const override;
     };
 
     /// Null until the start has made them.
