@@ -1,3 +1,4 @@
+#include "engine/pointer/keyboard.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/slider.h"
@@ -62,6 +63,23 @@ void CheckPixelStamps(SceneRun& run) {
         EXPECT_EQ(astray, 0);
         EXPECT_GT(Painted(pixels), 0);
     }
+
+    // The arrow keys turn it about its own y axis, a whole turn a second, while they are held.
+    SceneObject& ball = model.Object();
+    const Quat start = ball.Rotation();
+    Keyboard::Feed({.key = Key::Left});
+    run.app.Wait(0.25f);
+    EXPECT_NEAR(Angle(start, ball.Rotation()), 90, 8);
+    Keyboard::Feed({.kind = KeyInput::Kind::Release, .key = Key::Left});
+    run.app.Frames(2);
+    const Quat stopped = ball.Rotation();
+    run.app.Wait(0.2f);
+    EXPECT_EQ(ball.Rotation(), stopped) << "it stops when the key comes up";
+    Keyboard::Feed({.key = Key::Right});
+    run.app.Wait(0.25f);
+    Keyboard::Feed({.kind = KeyInput::Kind::Release, .key = Key::Right});
+    run.app.Frames(2);
+    EXPECT_LT(Angle(start, ball.Rotation()), 10) << "the right arrow turns it back";
 }
 
 void CheckScreenStrokes(SceneRun& run) {

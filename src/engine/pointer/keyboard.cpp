@@ -1,6 +1,7 @@
 #include "engine/pointer/keyboard.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/core/statics.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct State {
     std::vector<KeyInput> inbox, current;
+    std::set<Key> held;
     std::optional<Rect> field;
     std::string own_clipboard;
     std::function<std::string()> read = [this] { return own_clipboard; };
@@ -27,6 +29,10 @@ bool Keyboard::WentDown(Key key) {
     return std::ranges::any_of(Inputs(), [key](const KeyInput& input) {
         return input.kind == KeyInput::Kind::Key && input.key == key;
     });
+}
+
+bool Keyboard::Held(Key key) {
+    return g_keys->held.contains(key);
 }
 
 void Keyboard::SetTextField(std::optional<Rect> field) {
@@ -57,6 +63,10 @@ void Keyboard::Feed(KeyInput input) {
 
 void Keyboard::Process() {
     g_keys->current = std::exchange(g_keys->inbox, {});
+    for (const KeyInput& input : g_keys->current) {
+        if (input.kind == KeyInput::Kind::Key) g_keys->held.insert(input.key);
+        if (input.kind == KeyInput::Kind::Release) g_keys->held.erase(input.key);
+    }
 }
 
 }  // namespace atlas::engine

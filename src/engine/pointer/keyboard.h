@@ -31,6 +31,8 @@ struct KeyInput {
     enum class Kind {
         /// `key` went down, or repeats.
         Key,
+        /// `key` came up.
+        Release,
         /// `text` was typed, or committed by the input method.
         Text,
         /// `text` is what the input method is composing; empty when it has finished.
@@ -48,6 +50,8 @@ public:
     /// This frame's input, in order.
     static const std::vector<KeyInput>& Inputs();
     static bool WentDown(Key key);
+    /// From the frame in which it went down to the one in which it came up.
+    static bool Held(Key key);
 
     /// Turns the input method on, with its candidates beside `field` (screen pixels), or off.
     static void SetTextField(std::optional<Rect> field);

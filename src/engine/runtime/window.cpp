@@ -241,6 +241,11 @@ void Window::Handle(const SDL_Event& event) {
                 Keyboard::Feed({.key = *key, .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0});
             }
             return;
+        case SDL_KEYUP:
+            if (const auto key = KeyOf(event.key.keysym)) {
+                Keyboard::Feed({.kind = KeyInput::Kind::Release, .key = *key});
+            }
+            return;
         case SDL_TEXTINPUT: return text(KeyInput::Kind::Text, event.text.text);
         case SDL_TEXTEDITING: return text(KeyInput::Kind::Composition, event.edit.text);
         case SDL_TEXTEDITING_EXT:

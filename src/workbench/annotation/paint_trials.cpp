@@ -2,6 +2,8 @@
 
 #include "annotation/decal/decal_factory.h"
 #include "annotation/hub/comment_factory.h"
+#include "engine/core/clock.h"
+#include "engine/pointer/keyboard.h"
 #include "engine/pointer/pointers.h"
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
@@ -105,6 +107,12 @@ void DrawOnModel::Start() {
 }
 
 void DrawOnModel::Update() {
+    constexpr float kTurnPerSecond = 360;
+    if (Keyboard::Held(Key::Left)) {
+        Object().Rotate(Euler(0, kTurnPerSecond * Clock::Delta(), 0));
+    } else if (Keyboard::Held(Key::Right)) {
+        Object().Rotate(Euler(0, -kTurnPerSecond * Clock::Delta(), 0));
+    }
     if (!Pointers::Held()) return;
     LogInfo("Input.GetMouseButton(0)");
     const auto hit = Physics::Raycast(m_mainCam->ScreenRay(Pointers::Position()));

@@ -203,7 +203,7 @@ void InputField::Handle(const KeyInput& input) {
         return m_composing.empty() ? Show() : ReplaceSelection({});
     }
     // While it composes, the keys are the input method's.
-    if (!m_composing.empty()) return;
+    if (input.kind != KeyInput::Kind::Key || !m_composing.empty()) return;
 
     const int from = std::min(m_anchor, m_caret), to = std::max(m_anchor, m_caret);
     if (from != to && !input.shift && (input.key == Key::Left || input.key == Key::Right)) {
