@@ -51,6 +51,9 @@ private:
         const float pixels_per_unit = std::min(screen.x, screen.y) / Canvas::kShortSide;
         const int pixels = static_cast<int>(std::lround(side * pixels_per_unit));
         camera->settings.target = std::make_shared<RenderTexture>(pixels, pixels);
+        // The figure fills the small picture from close by, where the main view would want its
+        // finest skin; at this size a coarser one looks the same.
+        camera->settings.detail_scale = static_cast<float>(pixels) / screen.y;
         inset->GetComponent<Image>()->SetSprite(camera->settings.target);
     }
 };

@@ -1,9 +1,12 @@
 #include "body/organs/organ_menu.h"
+#include "body/organs/organ_renderer.h"
 #include "body/organs/organ_resources.h"
 #include "body/organs/picker/zangfu_scrollview.h"
 #include "body/organs/zangfu_factory.h"
 #include "body/organs/zangfu_select.h"
+#include "engine/media/model.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/resources.h"
 #include "input/input_fixture.h"
 
@@ -120,6 +123,33 @@ TEST_F(Organs, TheHeartSwitchesItsOwnTwoSlotsAndKeepsItsPaint) {
     Destroy(Factory().GetZangfu("xin"));
     State("xin")->SetQihua(true);
     EXPECT_NE(RendererOf("xin").SharedMaterial(), worn[0]);
+}
+
+TEST_F(Organs, LookSmallOnFewerTrianglesInTheSameSlots) {
+    const Ref<SceneObject> heart = Factory().GetZangfu("xin");
+    auto& renderer = *heart->GetComponent<OrganRenderer>();
+    const Mesh& fine = *renderer.GetMesh();
+    const Mesh& coarse = *renderer.CoarseMesh();
+    EXPECT_EQ(coarse.SlotCount(), fine.SlotCount());
+    for (int slot = 0; slot < fine.SlotCount(); ++slot) {
+        const auto triangles = [slot](const Mesh& mesh) {
+            return mesh.Data().SlotEnd(slot) - mesh.Data().SlotBegin(slot);
+        };
+        EXPECT_GT(triangles(coarse), 0u) << slot;
+        EXPECT_LT(triangles(coarse), triangles(fine) / 2) << slot;
+    }
+
+    Camera& eye = *camera.GetComponent<Camera>();
+    const Vec3 centre = renderer.WorldBounds().Center();
+    const auto drawn_from = [&](float distance) {
+        camera.SetPosition(centre - Vec3(0, 0, distance));
+        return renderer.GeometryFor(eye).mesh.get();
+    };
+    EXPECT_EQ(drawn_from(3), &fine);
+    EXPECT_EQ(drawn_from(60), &coarse);
+    // A small picture wants the lighter level sooner.
+    eye.settings.detail_scale = 0.1f;
+    EXPECT_EQ(drawn_from(3), &coarse);
 }
 
 TEST_F(Organs, TheSpleenBringsThePancreasLeadsItAndTakesItAway) {

@@ -1,6 +1,7 @@
 #include "body/organs/organ_resources.h"
 
 #include "body/organs/organ_menu.h"
+#include "body/organs/organ_renderer.h"
 #include "body/organs/picker/select_scroller.h"
 #include "body/organs/picker/show_button.h"
 #include "body/organs/zangfu_factory.h"
@@ -73,7 +74,7 @@ void BuildOrgan(SceneObject& object, const Organ& organ) {
     const ZangfuState::Look look = NormalLook(organ);
     object.SetLayer(Layers::Named(TavelinNames::LAYER_ZANGFU));
     auto& renderer =
-        object.AddComponent<MeshRenderer>(Resources::Require<Mesh>(PathOf(organ)), look[0]);
+        object.AddComponent<OrganRenderer>(Resources::Require<Mesh>(PathOf(organ)), look[0]);
     if (look[1]) renderer.AppendMaterial(look[1]);
     object.AddComponent<MeshCollider>();
     if (organ.encloses) object.AddComponent<Enclosure>();

@@ -30,6 +30,9 @@ struct CameraSettings {
     /// Cameras draw in rising depth.
     float depth = 0;
     LayerMask culling_mask = Layers::kAll;
+    /// How large level-of-detail groups look to this camera, against their share of its view. Below
+    /// 1 for a picture much smaller than the screen, which would waste the finer levels.
+    float detail_scale = 1;
     /// In fractions of the target.
     Rect viewport{0, 0, 1, 1};
     ClearMode clear = ClearMode::Backdrop;

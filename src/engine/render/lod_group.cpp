@@ -34,7 +34,7 @@ std::optional<int> LodGroup::LevelFor(const Camera& camera) const {
     if (m_Forced) return std::clamp(*m_Forced, 0, count - 1);
 
     const Vec3 sides = m_Bounds.Size() * glm::abs(Object().WorldScale());
-    const float size = std::max({sides.x, sides.y, sides.z});
+    const float size = std::max({sides.x, sides.y, sides.z}) * camera.settings.detail_scale;
     const float view = camera.ViewHeightAt(
         Distance(camera.Object().Position(), Object().ToWorld(m_Bounds.Center())));
     for (int level = 0; level < count; ++level) {

@@ -132,6 +132,10 @@ TEST_F(Renderers, LevelsOfDetailFollowSizeOnScreenUnlessForced) {
         camera.Object().SetPosition({50, 50, -distance});
         EXPECT_EQ(group->LevelFor(camera), level);
     }
+    // A small picture takes the group for smaller than it is.
+    camera.Object().SetPosition({50, 50, -8.9f});
+    camera.settings.detail_scale = 0.5f;
+    EXPECT_EQ(group->LevelFor(camera), 1);
 }
 
 TEST_F(Renderers, LitSurfacesReadFromEverySideAndGlassIsStrongerAtItsEdge) {
