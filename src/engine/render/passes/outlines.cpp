@@ -90,9 +90,13 @@ void DrawSilhouette(RenderTexture& mask, const PixelRect& area, const Group& gro
     const DrawPass into_mask(mask, pass.View(), pass.Projection());
     DrawOptions options{.clip = area, .silhouette = true};
     if (!group.look.overlay) {
+        // Only what is not outlined can hide it: the group's own parts add nothing to its
+        // silhouette, and leaving them out saves drawing the object twice.
         std::vector<const DrawItem*> in_front;
         std::ranges::copy_if(list.Opaque(), std::back_inserter(in_front),
-                             [](const DrawItem* item) { return !item->custom; });
+                             [&](const DrawItem* item) {
+                                 return !item->custom && !std::ranges::count(group.items, item);
+                             });
         options.state = RenderState{.blend = {BlendFactor::Zero, BlendFactor::One}};
         DrawBatched(into_mask, in_front, options);
     }
