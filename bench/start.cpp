@@ -14,16 +14,19 @@ constexpr int kStarts = 5;
 constexpr int kBarFrames = 100;
 constexpr double kFrameRate = 60;
 
-/// From nothing to the first frame drawn and finished.
-Timing FirstFrame(const std::function<std::unique_ptr<Driver>()>& start) {
-    return Measure(
+/// From nothing to the first frame drawn and finished, and the draw calls of that frame.
+std::pair<Timing, int> FirstFrame(const std::function<std::unique_ptr<Driver>()>& start) {
+    int draw_calls = 0;
+    const Timing timing = Measure(
         kStarts,
         [&] {
             const std::unique_ptr<Driver> driver = start();
             driver->Frames(1, Drawing::Always);
             FinishRendering();
+            draw_calls = FrameStats().draw_calls;
         },
         1);
+    return {timing, draw_calls};
 }
 
 /// Seconds from the first frame to the first of the main scene, with frames drawn at the app's
@@ -47,9 +50,8 @@ std::pair<double, int> MainSceneAtFrameRate() {
 /// The app's first frame, the loading scene's, against a bare window and GL context's; then how
 /// long the main scene takes to follow the full bar.
 const Scenario kStart("start", [] {
-    const Timing bare = FirstFrame([] { return std::make_unique<Driver>(); });
-    const Timing app = FirstFrame([] { return std::make_unique<AppDriver>(); });
-    const int draw_calls = FrameStats().draw_calls;
+    const Timing bare = FirstFrame([] { return std::make_unique<Driver>(); }).first;
+    const auto [app, draw_calls] = FirstFrame([] { return std::make_unique<AppDriver>(); });
     const auto [seconds, frames] = MainSceneAtFrameRate();
     const double late = seconds - kBarFrames / kFrameRate;
     return Result{.timing = app,

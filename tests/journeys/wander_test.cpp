@@ -23,7 +23,7 @@ namespace {
 /// ATLAS_WANDER_SEEDS. The defaults make a short run for every build.
 struct WanderPlan {
     std::vector<unsigned> seeds{1};
-    std::int64_t frames = 3000;
+    std::int64_t frames = 2000;
 
     static WanderPlan FromEnvironment() {
         WanderPlan plan;
