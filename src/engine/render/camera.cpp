@@ -131,9 +131,12 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
         settings.clear == ClearMode::DepthOnly || settings.clear == ClearMode::Nothing;
     const bool idle = list.Opaque().empty() && list.Transparent().empty() && after_opaque.Empty() &&
                       after_transparent.Empty();
+    const bool inherited = DepthsAreInherited();
     // A camera with only canvases to show spares the picture its way through the samples and back,
-    // which costs more than the whole figure does.
-    if (!keeps || !idle || DepthsAreInherited()) {
+    // which costs more than the whole figure does; that holds for its clear too.
+    if (idle && !keeps && !inherited) {
+        ClearViewport(pass, false);
+    } else if (!keeps || !idle || inherited) {
         pass.BeginScene(keeps);
         ClearViewport(pass);
         passes::DrawBatched(pass, list.Opaque());
@@ -150,7 +153,7 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
     ApplyImageEffects(pass);
 }
 
-void Camera::ClearViewport(const DrawPass& pass) const {
+void Camera::ClearViewport(const DrawPass& pass, bool in_scene) const {
     if (settings.clear == ClearMode::Nothing) return;
     const bool solid = settings.clear == ClearMode::SolidColor;
     pass.Clear(solid ? std::optional(settings.clear_color) : std::nullopt, true);
@@ -158,7 +161,7 @@ void Camera::ClearViewport(const DrawPass& pass) const {
 
     DrawPass flat(pass.Target(), Mat4(1), Mat4(1));
     flat.SetViewport(pass.Viewport());
-    flat.BeginScene(false);
+    if (in_scene) flat.BeginScene(false);
     Material& material = *g_backdrop->material;
     material.SetColor("_Top", settings.backdrop_top);
     material.SetColor("_Bottom", settings.backdrop_bottom);

@@ -102,7 +102,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ClearViewport(const DrawPass& pass) const;
+    /// Into the pass's scene buffer, or else straight into its target.
+    void ClearViewport(const DrawPass& pass, bool in_scene = true) const;
     void ApplyImageEffects(const DrawPass& pass) const;
     void DrawInto(RenderTexture& target, const Material* replacement);
 

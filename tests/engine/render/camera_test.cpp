@@ -103,6 +103,24 @@ TEST_F(Cameras, PaintTheBackdropAndSmoothEdges) {
     EXPECT_TRUE(Shows(Shot(), 50, 50, kBlack));
 }
 
+TEST_F(Cameras, OneWithNothingToDrawClearsItsViewportAlone) {
+    camera.settings.clear = ClearMode::SolidColor;
+    camera.settings.clear_color = kRed;
+    Camera& inset = AddCamera();
+    inset.settings.depth = 1;
+    inset.settings.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    inset.settings.clear_color = kBlue;
+    for (const ClearMode clear : {ClearMode::SolidColor, ClearMode::Backdrop}) {
+        inset.settings.clear = clear;
+        const Picture shot = Shot();
+        const bool solid = clear == ClearMode::SolidColor;
+        EXPECT_TRUE(Shows(shot, 75, 99, solid ? kBlue : inset.settings.backdrop_top));
+        EXPECT_TRUE(Shows(shot, 75, 50, solid ? kBlue : inset.settings.backdrop_bottom));
+        EXPECT_TRUE(Shows(shot, 25, 25, kRed));
+        EXPECT_TRUE(Shows(shot, 25, 75, kRed));
+    }
+}
+
 TEST_F(Cameras, RenderByHandIntoATextureWithAReplacement) {
     AddSquare({25, 75, 0}, 50, Flat(kRed));
     AddSquare({25, 75, 1}, 60, Flat(kBlue));
