@@ -54,7 +54,9 @@ void line::Start() {
 }
 
 void line::Update() {
+    if (widthMultiplier == m_applied) return;
     lineRenderer->SetWidthCurve(m_widths, widthMultiplier);
+    m_applied = widthMultiplier;
 }
 
 void rotate::Update() {

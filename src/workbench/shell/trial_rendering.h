@@ -62,6 +62,8 @@ private:
     Ref<RibbonRenderer> lineRenderer;
     /// The widths that the line had when this started.
     std::vector<RibbonRenderer::WidthKey> m_widths;
+    /// The multiplier the line has now; its widths are rebuilt only when that changes.
+    float m_applied = 1;
 };
 
 /// Turns its object about its own z axis, 5 degrees a second.
