@@ -238,6 +238,19 @@ TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {
     }
 }
 
+TEST_F(BookJourney, TheWalkControlStandsClearOfTheChapterChooserAtEverySize) {
+    Open();
+    Play("手太阴肺经");
+    for (const IVec2 size : {IVec2(720, 1280), IVec2(810, 1080), IVec2(1280, 800)}) {
+        app->Resize(size);
+        app->Frames(2);
+        const Rect control = *UiSystem::ScreenRectOf(app->Find("WalkControl"));
+        const Rect chooser = *UiSystem::ScreenRectOf(app->Find("ChapterList"));
+        EXPECT_LT(control.x + control.width, chooser.x) << size.x;
+        EXPECT_GE(control.x, 0) << size.x;
+    }
+}
+
 TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     Open();
     Read("合谷");

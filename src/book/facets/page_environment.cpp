@@ -6,6 +6,8 @@
 #include "book/paging/scroll_buttons.h"
 #include "book/subtitles/subtitle_scroller.h"
 #include "book/surface/page_shower.h"
+#include "engine/ui/canvas/ui_rect.h"
+#include "engine/ui/theme.h"
 
 namespace atlas {
 namespace {
@@ -25,6 +27,15 @@ private:
     Ref<ChapterList> m_to;
 };
 
+/// Ends `panel` a gap short of `chooser` when both hang from the same corner, so that the walk
+/// control stays clear of the chapter chooser in their row, however wide the top bar makes that.
+void GiveWayTo(UiRect& panel, const UiRect& chooser) {
+    if (panel.AnchorMin() != chooser.AnchorMin() || panel.AnchorMax() != chooser.AnchorMax())
+        return;
+    const float end = chooser.OffsetMin().x - theme::kGap;
+    if (panel.OffsetMax().x > end) panel.SetOffsets(panel.OffsetMin(), {end, panel.OffsetMax().y});
+}
+
 /// For an acupoint page, whose command buttons stand on `page_panel`.
 class SentenceShowerUIFactory : public IShowerUIFactory {
 public:
@@ -41,6 +52,7 @@ public:
 
     SceneObject& CreateWalkControl() override {
         SceneObject& panel = Instantiate(*This->WalkControlPanel, This->canvas);
+        GiveWayTo(UiRect::Of(panel), UiRect::Of(*This->CanavsController));
         panel.SetActive(true);
         return panel;
     }
