@@ -12,8 +12,11 @@ namespace atlas::workbench {
 namespace {
 
 constexpr float kCameraDistance = 10, kCaptionHeight = 136;
-/// Over the main scene's canvases and under its dialogs.
+/// On bare ground, in front of the scene.
 constexpr int kCanvasOrder = 10;
+/// On the main scene, behind its own UI, so that what opens there (a chooser's menu, a book's
+/// pages) covers the caption and not the other way round.
+constexpr int kCanvasOrderOnAtlas = -1;
 
 class LiveText : public Component {
 public:
@@ -84,6 +87,12 @@ ui::Builder Foot(const Bench& bench) {
     return foot.FillX(theme::kMargin, theme::kMargin).Column().FitHeight();
 }
 
+/// The main scene keeps its bottom for the operator menu and, above that, a chapter's subtitles.
+float AtlasBottom(SceneObject& holder) {
+    const UiRect& subtitles = UiRect::Of(*holder.FindChild("Canvas/Views/BookView/BottomSubtitle"));
+    return subtitles.OffsetMax().y;
+}
+
 }  // namespace
 
 SceneObject& Bench::Shape(std::string name, std::shared_ptr<Mesh> mesh, Vec3 position, Color color,
@@ -128,9 +137,14 @@ void BuildScene(const Scene& scene, SceneObject& holder) {
     BuildGround(scene.ground, holder);
     const bool atlas = scene.ground == Ground::Atlas;
     const float top = atlas ? kTopBarHeight + theme::kControlHeight + theme::kGap : theme::kMargin;
-    const float bottom = atlas ? theme::kControlHeight + theme::kGap : 0;
+    const float bottom = atlas ? AtlasBottom(holder) : 0;
 
-    const ui::Builder canvas = ui::Builder(holder.AddChild("BenchCanvas")).Canvas(kCanvasOrder);
+    const ui::Builder canvas(holder.AddChild("BenchCanvas"));
+    if (atlas) {
+        canvas.Canvas(kCanvasOrderOnAtlas, holder.FindChild("UICamera")->GetComponent<Camera>());
+    } else {
+        canvas.Canvas(kCanvasOrder);
+    }
     const ui::Builder free = canvas.Child("Bench").FillX().FillY(top + kCaptionHeight, bottom);
     BuildCaption(canvas, scene, top);
     SceneObject& root = *holder.FindChild("Scene");

@@ -1,5 +1,6 @@
 #include "book/facets/chapter_list.h"
 #include "book/subtitles/subtitle_scroller.h"
+#include "engine/ui/ui_system.h"
 #include "workbench/book/test_y_button.h"
 #include "workbench/book/trial_book.h"
 #include "workbench/scene_table.h"
@@ -67,6 +68,9 @@ void CheckChapterFacet(SceneRun& run) {
     const auto subtitles = test.env->BottomSubtitle->GetComponentInChildren<SubtitleScroller>();
     ASSERT_TRUE(subtitles);
     EXPECT_GT(subtitles->GetNumberOfCells(*subtitles), 0);
+    // The readout stands clear above them.
+    EXPECT_GT(UiSystem::ScreenRectOf(run.app.Find("Readout"))->y,
+              UiSystem::ScreenRectOf(subtitles->Object())->Max().y);
 }
 
 void CheckPageButtons(SceneRun& run) {
