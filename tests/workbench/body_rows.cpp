@@ -154,9 +154,16 @@ void PrepareNameTiles() {
 void CheckNameTiles(SceneRun& run) {
     EXPECT_EQ(SceneObject::FindAllOfType<uv>().size(), 20u);
     EXPECT_EQ(run.app.TextOf("Readout"), "xueweiDictionary.csv: xin_shaohai is 少海");
+    // Each copy shows its own tile, none hidden behind another.
     const Picture shot = run.Shot();
-    const Pixel middle = shot.At(int(SceneRun::kMiddle.x), int(SceneRun::kMiddle.y));
-    EXPECT_NE(middle, shot.At(5, int(SceneRun::kMiddle.y))) << "a name at the origin";
+    const Pixel ground = shot.At(5, int(SceneRun::kMiddle.y));
+    std::set<std::pair<int, int>> places;
+    for (const Ref<uv>& tile : SceneObject::FindAllOfType<uv>()) {
+        const Vec2 at = OnScreen(tile->Object().Position());
+        places.emplace(int(at.x), int(at.y));
+        EXPECT_NE(shot.At(int(at.x), int(at.y)), ground) << "a tile at " << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(places.size(), 20u);
 }
 
 void CheckMaterialHelpers(SceneRun& run) {

@@ -178,6 +178,18 @@ void BuildNameTiles(const Bench& bench) {
     tile.AddComponent<LabelRenderer>(Resources::Require<Material>(kSelectedLabelMaterial));
     viewer.org = tile;
     viewer.XueWeiIndex = Resources::Require<TextResource>(kNameAtlas);
+    // The viewer stacks its copies at the origin; spread out, each of the ten names shows twice.
+    bench.WhenStarted([] {
+        constexpr int kColumns = 5;
+        constexpr Vec2 kPitch{0.3f, 0.1f};
+        const auto tiles = SceneObject::FindAllOfType<uv>();
+        const int rows = int(std::ssize(tiles) + kColumns - 1) / kColumns;
+        for (int i = 0; i < std::ssize(tiles); ++i) {
+            const Vec2 cell(float(i % kColumns) - (kColumns - 1) / 2.0f,
+                            (rows - 1) / 2.0f - float(i / kColumns));
+            tiles[i]->Object().SetPosition(Vec3(cell * kPitch, 0));
+        }
+    });
     const Ref<xueWeiDictionary> older = names.AddComponent<xueWeiDictionary>();
     bench.Readout([older] {
         const auto name = older->LookupChinese("xin_shaohai");
