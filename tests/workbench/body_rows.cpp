@@ -142,6 +142,9 @@ void CheckWorldLabels(SceneRun& run) {
     run.app.Tap("Scatter");
     EXPECT_EQ(canvas.ChildCount(), 4);
     EXPECT_GT(ChangedAround(before, run.Shot(), OnScreen(run, "Hegu") + Vec2(0, 80)), 100);
+    // The text that follows the first ball stands above that ball's scattered name.
+    EXPECT_GT(UiSystem::ScreenRectOf(run.app.Find("FollowText/Name"))->y,
+              UiSystem::ScreenRectOf(canvas.Child(1))->Max().y);
     run.app.Tap(UiSystem::ScreenRectOf(*canvas.Child(1).FindChild("Button"))->Center());
     EXPECT_EQ(canvas.Child(1).FindChild("Text")->GetComponent<Text>()->GetText(), "合谷");
     EXPECT_TRUE(canvas.Child(1).FindChild("Text")->ActiveSelf());

@@ -138,7 +138,10 @@ void BuildWorldLabels(const Bench& bench) {
     ui::Builder(bench.holder.AddChild("Canvas_world")).WorldCanvas(kWorldCanvasScale);
     WorldSpaceFactory::Init();
     const auto points = Row(bench, {"Hegu", "Zusanli", "Taiyuan"}, Mesh::Sphere(), -1);
-    points[0]->AddComponent<FollowText>().name = "跟随";
+    auto& follow = points[0]->AddComponent<FollowText>();
+    follow.name = "跟随";
+    // Clear of the scattered name, which stands 0.8 above its ball.
+    follow.npcHeight = 1.5f;
 
     SceneObject& plate = bench.Shape("Plate", Mesh::Quad(), {0, 2.2f, 0}, theme::kGold, 1.5f);
     plate.AddComponent<FaceToCamera>();
