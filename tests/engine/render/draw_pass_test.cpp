@@ -41,6 +41,20 @@ TEST_F(Drawing, MipmapsFollowThePixels) {
     EXPECT_TRUE(Shows(dot.ToPicture(), 0, 0, {0.25f, 0.25f, 0.25f, 1}));
 }
 
+TEST_F(Drawing, MipmapsReachOnePixelOnOddAndUnevenSides) {
+    // An odd side weighs its middle pixel double; a short side stays at one pixel while the long
+    // one goes on halving. A chain that stopped short would read black.
+    Picture odd(3, 1, Pixel::From(kBlack)), uneven(8, 2, Pixel::From(kBlack));
+    odd.At(0, 0) = Pixel::From(kWhite);
+    for (int x = 0; x < 4; ++x) uneven.At(x, 0) = uneven.At(x, 1) = Pixel::From(kWhite);
+    for (const auto& [picture, grey] : {std::pair{odd, 0.25f}, std::pair{uneven, 0.5f}}) {
+        const Texture texture(picture, {.mipmaps = true});
+        RenderTexture dot(1, 1);
+        Blit(texture, dot);
+        EXPECT_TRUE(Shows(dot.ToPicture(), 0, 0, {grey, grey, grey, 1})) << picture.width;
+    }
+}
+
 TEST_F(Drawing, ChosenTrianglesChangedMeshesAndClippedQuads) {
     RenderTexture target(20, 20);
     const DrawPass pass(target);
