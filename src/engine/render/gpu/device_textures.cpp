@@ -48,6 +48,24 @@ Taps TapsAlong(int side, int position) {
 /// covers, alpha straight as the GPU would leave it.
 Picture Halved(const Picture& picture) {
     Picture out(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+    if (picture.width % 2 == 0 && picture.height % 2 == 0) {
+        // The common case, and the same sums, spelt out for speed.
+        for (int y = 0; y < out.height; ++y) {
+            const Pixel* low = &picture.At(0, 2 * y);
+            const Pixel* high = low + picture.width;
+            Pixel* to = &out.At(0, y);
+            for (int x = 0; x < out.width; ++x, low += 2, high += 2) {
+                const auto average = [&](std::uint8_t Pixel::*channel) {
+                    const int sum =
+                        low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel;
+                    return static_cast<std::uint8_t>((sum + 2) / 4);
+                };
+                to[x] = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b),
+                         average(&Pixel::a)};
+            }
+        }
+        return out;
+    }
     for (int y = 0; y < out.height; ++y) {
         const Taps rows = TapsAlong(picture.height, y);
         for (int x = 0; x < out.width; ++x) {
