@@ -14,18 +14,25 @@
 
 namespace atlas::bench {
 
-Timing Measure(int count, const std::function<void()>& step, int warm_up) {
-    for (int i = 0; i < warm_up; ++i) step();
+Timing Measure(int count, const std::function<void()>& step, int warm_up,
+               const std::function<void()>& untimed) {
+    for (int i = 0; i < warm_up; ++i) {
+        step();
+        if (untimed) untimed();
+    }
     std::vector<double> times;
-    const std::clock_t processor_start = std::clock();
+    std::clock_t processor_ticks = 0;
     for (int i = 0; i < count; ++i) {
+        const std::clock_t processor_start = std::clock();
         const auto start = std::chrono::steady_clock::now();
         step();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
+        processor_ticks += std::clock() - processor_start;
         times.push_back(took.count());
+        if (untimed) untimed();
     }
-    const double processor = 1000.0 * (std::clock() - processor_start) / CLOCKS_PER_SEC / count;
+    const double processor = 1000.0 * processor_ticks / CLOCKS_PER_SEC / count;
     std::ranges::sort(times);
     return {times[count / 2], times[count * 99 / 100], processor};
 }

@@ -16,8 +16,10 @@ struct Timing {
     double processor = 0;
 };
 
-/// Times `count` calls of `step`, after a few that warm things up.
-Timing Measure(int count, const std::function<void()>& step, int warm_up = 5);
+/// Times `count` calls of `step`, after a few that warm things up. `untimed` runs after each
+/// call, outside the clock.
+Timing Measure(int count, const std::function<void()>& step, int warm_up = 5,
+               const std::function<void()>& untimed = {});
 /// The same for drawn frames, each waited for. `before` runs ahead of each, and is timed with it.
 Timing MeasureFrames(Driver& driver, int count, const std::function<void()>& before = {});
 
