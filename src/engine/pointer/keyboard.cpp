@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/statics.h"
+#include "engine/pointer/pointers.h"
 
 namespace atlas::engine {
 namespace {
@@ -58,6 +59,7 @@ void Keyboard::ConnectClipboard(std::function<std::string()> read,
 }
 
 void Keyboard::Feed(KeyInput input) {
+    input.pointer_inputs_before = Pointers::FedCount();
     g_keys->inbox.push_back(std::move(input));
 }
 

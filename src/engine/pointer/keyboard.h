@@ -42,6 +42,8 @@ struct KeyInput {
     Key key = Key::Return;
     std::string text;
     bool shift = false;
+    /// Set by `Feed`: the pointer inputs fed before this one (`Pointers::FedCount`).
+    std::uint64_t pointer_inputs_before = 0;
 };
 
 /// Keys, typed text and the clipboard.

@@ -24,6 +24,7 @@ struct State {
     bool is_mouse = true, orbiting = false;
     double event_time = 0;
     float wheel = 0;
+    std::uint64_t fed = 0;
 
     Event<std::span<const Pointer>> pressed, moved, released;
     Event<const TransformStep&> mouse_transformed;
@@ -46,8 +47,14 @@ public:
         switch (input.kind) {
             case Kind::Down:
                 if (known) break;
-                m_state.down.push_back(
-                    {input.id, input.position, {}, input.position, input.time, input.time});
+                // The input being taken is the inbox's first.
+                m_state.down.push_back({input.id,
+                                        input.position,
+                                        {},
+                                        input.position,
+                                        input.time,
+                                        input.time,
+                                        m_state.fed - m_state.inbox.size()});
                 m_pressed.push_back(input.id);
                 break;
             case Kind::Up:
@@ -172,6 +179,11 @@ Event<>& Pointers::MouseTransformEnded() {
 
 void Pointers::Feed(const PointerInput& input) {
     g_state->inbox.push_back(input);
+    ++g_state->fed;
+}
+
+std::uint64_t Pointers::FedCount() {
+    return g_state->fed;
 }
 
 void Pointers::Process() {

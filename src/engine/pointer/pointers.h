@@ -20,6 +20,8 @@ struct Pointer {
     /// When it went down and when it last changed, in seconds by the device's own stamps, which a
     /// slow frame does not stretch.
     double press_time = 0, time = 0;
+    /// How many inputs had been fed before the one that pressed it (see `Pointers::FedCount`).
+    std::uint64_t press_order = 0;
 };
 
 struct PointerChange {
@@ -91,6 +93,8 @@ public:
 
     /// The bottom of the input path.
     static void Feed(const PointerInput& input);
+    /// How many inputs have been fed so far, which puts them in order with the keys.
+    static std::uint64_t FedCount();
     /// Takes in what has been fed and fires the events. The frame loop does this.
     static void Process();
 };

@@ -46,10 +46,14 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(const UiPointe
 /// Follows each pointer from its press to its release, and the mouse while it hovers.
 class Dispatcher {
 public:
-    void Run() {
+    /// `before_press` hears of each press before it is handled.
+    void Run(const std::function<void(const Pointer&)>& before_press) {
         for (const PointerChange& change : std::vector(Pointers::Changes())) {
             switch (change.phase) {
-                case PointerChange::Phase::Pressed: Press(change.pointer); break;
+                case PointerChange::Phase::Pressed:
+                    before_press(change.pointer);
+                    Press(change.pointer);
+                    break;
                 case PointerChange::Phase::Moved: Move(change.pointer); break;
                 case PointerChange::Phase::Released: Release(change.pointer); break;
             }
@@ -191,8 +195,21 @@ std::vector<Vec2> ProbePoints() {
 }  // namespace
 
 void UiSystem::DispatchEvents() {
-    g_dispatcher->Run();
-    if (const Ref<InputField> field = InputField::Focused()) Guarded([&] { field->ReadKeys(); });
+    // Keys belong to the field that had the focus when they were typed, though a press in the same
+    // frame moves it.
+    const std::vector<KeyInput> keys = Keyboard::Inputs();
+    std::span<const KeyInput> unread = keys;
+    const auto read_until = [&](std::uint64_t pointer_inputs) {
+        const auto later = std::ranges::find_if(unread, [&](const KeyInput& input) {
+            return input.pointer_inputs_before > pointer_inputs;
+        });
+        const std::span<const KeyInput> now(unread.begin(), later);
+        unread = {later, unread.end()};
+        const Ref<InputField> field = InputField::Focused();
+        if (field) Guarded([&] { field->ReadKeys(now); });
+    };
+    g_dispatcher->Run([&](const Pointer& pressed) { read_until(pressed.press_order); });
+    read_until(std::numeric_limits<std::uint64_t>::max());
 }
 
 void UiSystem::UpdateLayout() {

@@ -208,6 +208,33 @@ TEST_F(FieldTest, EachWayOfLeavingEndsTheEditOnce) {
     EXPECT_THAT(submitted.Take(), IsEmpty());
 }
 
+TEST_F(FieldTest, KeysTypedInTheFrameOfAPressGoWhereTheFocusWasWhenTheyWereTyped) {
+    const ui::Builder next = canvas.Field("Next").At(Align::Top);
+    InputField& other = next.Get<InputField>();
+    const Vec2 on_next = UiSystem::ReachablePoint(next.Object()).value();
+    // All in one frame: typing here, a click on the other field, typing there.
+    Keyboard::Feed({.kind = KeyInput::Kind::Text, .text = "太"});
+    Pointers::Feed({PointerInput::Kind::Down, on_next, Pointer::kMouse, Clock::Real()});
+    Keyboard::Feed({.kind = KeyInput::Kind::Text, .text = "渊"});
+    Pointers::Feed({PointerInput::Kind::Up, on_next, Pointer::kMouse, Clock::Real()});
+    Keyboard::Feed({.kind = KeyInput::Kind::Text, .text = "穴"});
+    Frames(2);
+    EXPECT_EQ(field.GetText(), "太");
+    EXPECT_THAT(ended.Take(), ElementsAre("太"));
+    EXPECT_EQ(other.GetText(), "渊穴");
+    EXPECT_TRUE(other.IsFocused());
+
+    // A click on nothing ends the edit, and what was typed before it still counts.
+    Keyboard::Feed({.kind = KeyInput::Kind::Text, .text = "列"});
+    Pointers::Feed({PointerInput::Kind::Down, Vec2(5), Pointer::kMouse, Clock::Real()});
+    Keyboard::Feed({.kind = KeyInput::Kind::Text, .text = "缺"});
+    Pointers::Feed({PointerInput::Kind::Up, Vec2(5), Pointer::kMouse, Clock::Real()});
+    Frames(2);
+    EXPECT_EQ(other.GetText(), "渊穴列");
+    EXPECT_FALSE(other.IsFocused());
+    EXPECT_EQ(field.GetText(), "太");
+}
+
 TEST_F(FieldTest, KeepsTheFocusWhenDockedAndTheCaretInView) {
     built.Object().SetParent(canvas.Child("Dock").Size(300, 100).Object());
     built.Fill();

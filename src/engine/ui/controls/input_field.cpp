@@ -237,9 +237,9 @@ void InputField::Handle(const KeyInput& input) {
     }
 }
 
-void InputField::ReadKeys() {
+void InputField::ReadKeys(std::span<const KeyInput> inputs) {
     if (!Usable()) return Unfocus();
-    for (const KeyInput& input : std::vector(Keyboard::Inputs())) {
+    for (const KeyInput& input : inputs) {
         if (const Ref<InputField> field = Focused()) field->Handle(input);
     }
 }

@@ -58,8 +58,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowState() override;
-    /// Takes this frame's keys and typed text.
-    void ReadKeys();
+    /// Takes keys and typed text of this frame.
+    void ReadKeys(std::span<const KeyInput> inputs);
     /// Brings the text, the scrolling and the caret up to date.
     void Show();
     void Handle(const KeyInput& input);
