@@ -78,16 +78,23 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
             rect = RectOf(name);
         EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << name;
     };
-    for (const IVec2 size : {IVec2(720, 1280), IVec2(1280, 800)}) {
+    const auto expect_below_the_top_bar = [&](const char* dialog) {
+        expect_whole(dialog);
+        EXPECT_LE(RectOf(dialog).Max().y, RectOf("SearchField").Min().y) << dialog;
+    };
+    for (const IVec2 size : {IVec2(810, 1080), IVec2(720, 1280), IVec2(1280, 800)}) {
         app->Resize(size);
         app->Tap("HelpButton");
-        expect_whole("HelpPane");
+        expect_below_the_top_bar("HelpPane");
         app->Tap("SettingsButton");
-        expect_whole("SettingsPanel");
+        expect_below_the_top_bar("SettingsPanel");
         for (const char* control : {"SearchField", "VoiceButton", "CloseScence"})
             expect_whole(control);
         app->Tap("PrivacyButton");
-        expect_whole("PrivacyPage");
+        expect_below_the_top_bar("PrivacyPage");
+        // No edge of the settings peeps out from under the page.
+        const Rect page = RectOf("PrivacyPage"), settings = RectOf("SettingsPanel");
+        EXPECT_TRUE(page.Contains(settings.Min()) && page.Contains(settings.Max()));
         // Well outside the settings, which come back with the page's end.
         app->Tap(RectOf("PrivacyClose").Center());
         EXPECT_FALSE(app->Shows("PrivacyPage"));

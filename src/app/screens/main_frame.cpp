@@ -192,7 +192,7 @@ ui::Builder BuildToolDialog(const MainLayout& layout, const ToolDialog& tool) {
     const ui::Builder dialog = layout.popups.Child(tool.dialog_name).Panel(theme::kDialog).Hidden();
     dialog.With<Utility::TipCover>();
     // Centred in the room below the top bar.
-    dialog.Width(kToolDialogWidth).At(Align::Center, 0, (kMargin - kTopBarHeight) / 2);
+    dialog.Width(kToolDialogWidth).At(Align::Center, 0, -kDialogDrop);
     dialog.Column().Pad({28, 16, 28, 24}).FitHeight();
 
     const ui::Builder slot = ToolSlot(layout.common, tool.name + "Slot", Align::Right, tool.row);

@@ -35,7 +35,12 @@ constexpr Section kSections[] = {
 void BuildPrivacyPage(ui::Builder canvas) {
     canvas.Canvas(canvas_order::kPrivacy);
     const ui::Builder page = canvas.Scrim("Scrim").Child("PrivacyPage").Panel(theme::kDialog);
-    page.Width(kWidth).Column().Pad({28, 16, 28, 28}).FitHeight();
+    // Where the settings that open it stand, which it then hides whole.
+    page.Width(kWidth)
+        .At(Align::Center, 0, -kDialogDrop)
+        .Column()
+        .Pad({28, 16, 28, 28})
+        .FitHeight();
     TitleRow(page, "隐私说明", "PrivacyClose");
     page.Rule();
     const ui::Builder body = page.Child("PrivacyText").Column(theme::kMargin).FitHeight();

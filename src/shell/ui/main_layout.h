@@ -58,6 +58,9 @@ inline constexpr int kDialog = 50, kPrivacy = 80, kMessage = 100;
 /// The room that the bars take from the canvas's edges.
 inline constexpr float kTopBarHeight = 2 * theme::kMargin + theme::kControlHeight;
 inline constexpr float kToolbarWidth = 2 * theme::kMargin + theme::kIconButtonSize;
+/// How far below the canvas's centre a dialog sits, so as to be centred in the room below the top
+/// bar. Dialogs that open over one another share it and so cover one another.
+inline constexpr float kDialogDrop = (kTopBarHeight - theme::kMargin) / 2;
 
 /// A round button that fills a toolbar slot, with the part "Caption" beneath it.
 ui::Builder ToolButton(ui::Builder slot, std::string name, const std::string& icon,
