@@ -1,4 +1,5 @@
 #include "engine/ui/ui_system.h"
+#include "shell/panels/hitter_auto_hide.h"
 #include "shell/shell_test.h"
 #include "shell/ui/ui_hi_tester.h"
 #include "shell/ui/ui_tips.h"
@@ -138,29 +139,47 @@ TEST_F(Tips, ATipOnTopFollowsItsElementUprightAndGoesWithIt) {
     EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(Tips, HideWhileADialogIsOpenAndStillExpireOnTime) {
-    const ui::Builder dialog = canvas.Child("Dialog").Panel().Size(100).At(Align::TopLeft);
-    dialog.With<Utility::TipCover>().Hidden();
+TEST_F(Tips, HideUnderAnOpenPanelAndStillExpireOnTime) {
+    // It lies over the tip's pointer only, so that the tip's middle shows whether it is hidden.
+    const ui::Builder panel =
+        canvas.Child("Panel").Panel().Size(110).At(Align::BottomLeft, 300, 400);
+    panel.With<Utility::TipCover>().Hidden();
+    canvas.Child("Aside").Panel().Size(100).At(Align::TopLeft).With<Utility::TipCover>();
     Utility::ShowUITip("提示", control.Object(), Utility::CORNER_RIGHT_TOP, 2, 2, true);
     app.Frames();
     const Vec2 middle = TipRect().Center();
     const auto drawn = [&] { return app.Shot().At(int(middle.x), int(middle.y)); };
     const Pixel with_tip = drawn();
 
-    dialog.Object().SetActive(true);
+    panel.Object().SetActive(true);
     app.Wait(0.5f);
     const Pixel without = drawn();
     EXPECT_NE(without, with_tip);
-    dialog.Object().SetActive(false);
+    panel.Object().SetActive(false);
     app.Frames();
     EXPECT_EQ(drawn(), with_tip);
 
-    dialog.Object().SetActive(true);
+    panel.Object().SetActive(true);
     app.Wait(1.6f);
-    dialog.Object().SetActive(false);
+    panel.Object().SetActive(false);
     app.Frames();
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(drawn(), without);
+}
+
+TEST_F(Tips, APanelThatClosesAtAPressBesideItCoversAllTipsButItsOwn) {
+    const ui::Builder panel =
+        canvas.Child("Panel").Panel().Size(300).At(Align::BottomLeft, 350, 450);
+    panel.Add<HitterAutoHide::HitterStub>();
+    const ui::Builder inner = panel.Child("Inner").Size(50).At(Align::BottomLeft, 10, 10);
+    SceneObject& under = Utility::ShowUITip2({"下", control.Object(), 2, 9, 2, true}, true);
+    SceneObject& within = Utility::ShowUITip2({"内", inner.Object(), 2, 9, 2, true}, true);
+    app.Frames();
+    EXPECT_EQ(under.GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(within.GetComponent<CanvasGroup>()->Alpha(), 1);
+    panel.Object().SetActive(false);
+    app.Frames();
+    EXPECT_EQ(under.GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(Tips, QueuedTipsTakeTurnsAndOutliveAHiddenElementOrAnError) {

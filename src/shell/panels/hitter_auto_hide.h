@@ -6,6 +6,7 @@
 #include "engine/pointer/pointers.h"
 #include "shell/panels/grace_timer.h"
 #include "shell/ui/ui_hi_tester.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 
@@ -34,6 +35,8 @@ public:
         virtual bool AdditionPreventTest(Vec2 /*pos*/) { return false; }
 
     private:
+        // A panel that closes at a press beside it opens over the controls and their tips.
+        void Awake() override { Object().GetOrAddComponent<Utility::TipCover>(); }
         void Start() override { m_Hitter = CreateTester(Object(), m_realtime); }
         void OnEnable() override;
         void OnDisable() override;

@@ -238,7 +238,25 @@ Vec2 GetUIScreenCorner(SceneObject& obj, int index) {
 }
 
 void TipBubble::LateUpdate() {
-    Object().GetOrAddComponent<CanvasGroup>().SetAlpha(TipCover::AnyOpen() ? 0 : 1);
+    Object().GetOrAddComponent<CanvasGroup>().SetAlpha(TipCover::Covers(Object()) ? 0 : 1);
+}
+
+bool TipCover::Covers(SceneObject& tip) {
+    const Rect bubble = UiRect::Of(tip).ScreenRect();
+    return std::ranges::any_of(*gOpen, [&](const Ref<TipCover>& cover) {
+        if (!cover || tip.IsWithin(cover->Object())) return false;
+        const Rect panel = UiRect::Of(cover->Object()).ScreenRect();
+        return glm::all(glm::lessThan(bubble.Min(), panel.Max())) &&
+               glm::all(glm::lessThan(panel.Min(), bubble.Max()));
+    });
+}
+
+void TipCover::OnEnable() {
+    gOpen->emplace_back(this);
+}
+
+void TipCover::OnDisable() {
+    std::erase_if(*gOpen, [this](const Ref<TipCover>& cover) { return cover.Get() == this; });
 }
 
 void CancelTipAfter(float second, const Ref<SceneObject>& obj) {

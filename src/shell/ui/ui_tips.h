@@ -52,23 +52,24 @@ public:
     ExceptionOutOfScreen() : std::runtime_error("out of screen") {}
 };
 
-/// On the root of every tip: hides it while any `TipCover` is enabled, since a dialog would show
-/// only the end of a tip that pokes out from beneath it. The tip's time runs on meanwhile.
+/// On the root of every tip: hides it while an open `TipCover` lies over it, since the panel would
+/// show only the end of a tip that pokes out from beneath it. The tip's time runs on meanwhile.
 class TipBubble : public Component {
 private:
     void LateUpdate() override;
 };
 
-/// On a dialog that opens over the controls.
+/// On a dialog or panel that opens over the controls. Tips within it are not covered.
 class TipCover : public Component {
 public:
-    static bool AnyOpen() { return *gOpen > 0; }
+    /// Whether an open cover lies over any of `tip` on screen.
+    static bool Covers(SceneObject& tip);
 
 private:
-    void OnEnable() override { ++*gOpen; }
-    void OnDisable() override { --*gOpen; }
+    void OnEnable() override;
+    void OnDisable() override;
 
-    static inline Static<int> gOpen;
+    static inline Static<std::vector<Ref<TipCover>>> gOpen;
 };
 
 /// A tip that has yet to be shown.
