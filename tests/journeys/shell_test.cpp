@@ -103,6 +103,29 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
     }
 }
 
+TEST_F(ShellJourney, DialogsMakeWayForTheRecordPanelThatARecordingHoldsOpen) {
+    for (const IVec2 size : {IVec2(960, 720), IVec2(810, 1080), IVec2(1280, 800)}) {
+        app->Resize(size);
+        for (const std::string name : {"Help", "Settings"}) {
+            const std::string dialog = name == "Help" ? "HelpPane" : "SettingsPanel";
+            app->Tap(name + "Button");
+            // As a recording would, which holds it open through the press on the dialog's button.
+            SceneObject& recorder = *app->Find("Canvas_rec").FindChild("RecorderPanel");
+            recorder.SetActive(true);
+            app->Frames(2);
+            const Rect rect = RectOf(dialog), panel = RectOf("RecorderPanel");
+            EXPECT_TRUE(rect.Max().x <= panel.x || rect.Max().y <= panel.y) << dialog << size.x;
+            EXPECT_GE(rect.x, RectOf("RegionsButton").Max().x) << dialog << size.x;
+            EXPECT_GE(rect.y, 0) << dialog << size.x;
+
+            recorder.SetActive(false);
+            app->Frames();
+            EXPECT_NEAR(RectOf(dialog).Center().x, size.x / 2.0f, 0.5f) << dialog << size.x;
+            app->Tap(name + "Close");
+        }
+    }
+}
+
 TEST_F(ShellJourney, ASecondMainSceneTakesOverTheServices) {
     const Ref<SceneBuilder> first = SceneBuilder::Instance();
     const auto factory = ICmdPathAttacherFactory::Instance();

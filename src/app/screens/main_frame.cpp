@@ -74,6 +74,49 @@ private:
     ui::Builder Field() const { return dealer->inputField->Object(); }
 };
 
+/// Moves its dialog out from under the record panel, which a recording holds open at the top
+/// right, over everything, where it would hide the dialog's corner with the close button: to the
+/// left, no further than the left toolbar, or else down.
+class ClearOfRecorder : public Component {
+public:
+    Ref<SceneObject> recorder;
+
+private:
+    void Awake() override { m_home = UiRect::Of(Object()).AnchoredPosition(); }
+    void OnEnable() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+
+    void Follow() {
+        UiRect& frame = UiRect::Of(Object());
+        const Ref<Canvas> canvas = Canvas::Of(Object());
+        if (!canvas) return;
+        const float scale = canvas->ScaleFactor();
+        Rect dialog = frame.ScreenRect();
+        const Vec2 moved = (frame.AnchoredPosition() - m_home) * scale;
+        dialog.x -= moved.x;
+        dialog.y -= moved.y;
+
+        Vec2 shift;
+        if (recorder && recorder->Active()) {
+            const Rect panel = UiRect::Of(*recorder).ScreenRect();
+            const float down = dialog.Max().y - (panel.y - kGap * scale);
+            const float need = dialog.Max().x - (panel.x - theme::kSmallGap * scale);
+            const float room_left = dialog.x - kToolbarWidth * scale;
+            if (down > 0 && need > 0) {
+                if (need <= room_left) {
+                    shift.x = -std::min(dialog.Max().x - (panel.x - kGap * scale), room_left);
+                } else if (down <= dialog.y - kMargin * scale) {
+                    shift.y = -down;
+                }
+            }
+        }
+        const Vec2 at = m_home + shift / scale;
+        if (at != frame.AnchoredPosition()) frame.SetAnchoredPosition(at);
+    }
+
+    Vec2 m_home;
+};
+
 Camera& AddMainCamera(SceneObject& scene) {
     SceneObject& pivot = scene.AddChild("Pivot");
     pivot.SetLocalPosition({0, kViewLift, 0});
@@ -194,6 +237,7 @@ ui::Builder BuildToolDialog(const MainLayout& layout, const ToolDialog& tool) {
     // Centred in the room below the top bar.
     dialog.Width(kToolDialogWidth).At(Align::Center, 0, -kDialogDrop);
     dialog.Column().Pad({28, 16, 28, 24}).FitHeight();
+    dialog.Add<ClearOfRecorder>().recorder = layout.canvas_rec.Object().FindChild("RecorderPanel");
 
     const ui::Builder slot = ToolSlot(layout.common, tool.name + "Slot", Align::Right, tool.row);
     auto& opener = ToolButton(slot, tool.name + "Button", tool.icon, tool.title).Add<ShowHelp>();
