@@ -125,6 +125,18 @@ TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     }
 }
 
+TEST_F(OrganJourney, ThePickerFoldsAwayFromTheNoteEditorsBrushes) {
+    app->Tap("OrgansButton");
+    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap("NoteButton");
+    app->Wait(3);
+    ASSERT_TRUE(app->Shows("PanelDrawMaterial1"));
+    EXPECT_FALSE(app->Shows("OrganPicker"));
+
+    app->Tap("OrgansButton");
+    EXPECT_TRUE(app->Shows("OrganPicker")) << "it opens again on request";
+}
+
 TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {
     using Points = IUIManager::ScenePoints;
     const auto manager = Singleton<IUIManager>::Instance();

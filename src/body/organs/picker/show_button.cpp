@@ -41,6 +41,7 @@ void ZangfuShowButton::Start() {
     Points::Register({Points::Normal, Points::CommentEdit, Points::CommentShow}, Object(),
                      {this, [show] { show(true); }}, {this, [show] { show(false); }},
                      {this, [this] { return Object().ActiveSelf(); }});
+    Singleton<IUIManager>::Instance()->AddListener(*this);
     if (Settings::IsNeedShowTipSwitchZangfu()) {
         Utility::ShowUITipAngleIdentitySeq("选择脏腑", Object(), Utility::CORNER_RIGHT_BOTTOM, 3, 2,
                                            false);
@@ -53,6 +54,12 @@ void ZangfuShowButton::OnEnable() {
 
 void ZangfuShowButton::OnDisable() {
     rotateButton->OnValueChangedHandler.Remove(this, &ZangfuShowButton::fold);
+}
+
+void ZangfuShowButton::OnEneterScenePoint(const std::string& point_name) {
+    if (point_name == IUIManager::ScenePoints::CommentEdit && !rotateButton->Folded()) {
+        rotateButton->SetFolded(true);
+    }
 }
 
 void ZangfuShowButton::fold(bool isfolded) {

@@ -2,12 +2,14 @@
 
 #include "shell/panels/hitter_auto_hide.h"
 #include "shell/ui/main_layout.h"
+#include "shell/ui/ui_manager.h"
 #include "shell/widgets/rotate_button.h"
 
 namespace atlas {
 
-/// Makes the fold button on its object open and close the organ picker.
-class ZangfuShowButton : public Component {
+/// Makes the fold button on its object open and close the organ picker. The picker folds when
+/// the note editor opens, whose brush panel lies where the list would be.
+class ZangfuShowButton : public Component, public IUIManager::Listener {
 public:
     /// The list is put into it. Set before it wakes.
     Ref<SceneObject> panel;
@@ -17,6 +19,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnEneterScenePoint(const std::string& point_name) override;
     void fold(bool isfolded);
 
     Ref<RotateButton> rotateButton;
