@@ -137,6 +137,20 @@ TEST_F(OrganJourney, ThePickerFoldsAwayFromTheNoteEditorsBrushes) {
     EXPECT_TRUE(app->Shows("OrganPicker")) << "it opens again on request";
 }
 
+TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressElsewhereHid) {
+    app->Tap("OrgansButton");
+    app->Tap("SkinToggle");
+    ASSERT_FALSE(app->Shows("OrganPicker"));
+    app->Tap("OrgansButton");
+    EXPECT_TRUE(app->Shows("OrganPicker"));
+    app->Tap(Row("gan"));
+    EXPECT_TRUE(Factory().TryGetZangfu("gan"));
+
+    app->Tap("OrgansButton");
+    app->Wait(3);
+    EXPECT_FALSE(app->Shows("OrganPicker")) << "and folds it when it shows";
+}
+
 TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {
     using Points = IUIManager::ScenePoints;
     const auto manager = Singleton<IUIManager>::Instance();

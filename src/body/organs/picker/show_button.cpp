@@ -26,6 +26,9 @@ class Upright : public Component {
 
 void ZangfuShowButton::Awake() {
     rotateButton = GetComponent<RotateButton>();
+    Button& button = *GetComponent<Button>();
+    button.clicked.Remove(rotateButton.Get(), &RotateButton::Rotate);
+    button.clicked.Add(this, &ZangfuShowButton::OnClick);
     Instantiate(*ZangFuFactory::GetZangfuSelectScroller(), panel)
         .AddComponent<ZangFuSelectScroller>();
     stub = panel->AddComponent<HitterAutoHide>();
@@ -50,15 +53,32 @@ void ZangfuShowButton::Start() {
 
 void ZangfuShowButton::OnEnable() {
     rotateButton->OnValueChangedHandler.Add(this, &ZangfuShowButton::fold);
+    Pointers::Pressed().Add(this, &ZangfuShowButton::OnAnyPress);
 }
 
 void ZangfuShowButton::OnDisable() {
     rotateButton->OnValueChangedHandler.Remove(this, &ZangfuShowButton::fold);
+    Pointers::Pressed().Remove(this, &ZangfuShowButton::OnAnyPress);
+}
+
+void ZangfuShowButton::OnAnyPress(std::span<const Pointer>) {
+    // Before the panel's own test, which hides it at the end of this frame.
+    m_open_at_press = panel->ActiveSelf();
 }
 
 void ZangfuShowButton::OnEneterScenePoint(const std::string& point_name) {
     if (point_name == IUIManager::ScenePoints::CommentEdit && !rotateButton->Folded()) {
         rotateButton->SetFolded(true);
+    }
+}
+
+void ZangfuShowButton::OnClick() {
+    // A press elsewhere hides an open picker for a while; asking for it brings it back at once,
+    // where a turn of the button would fold it.
+    if (!rotateButton->Folded() && !m_open_at_press) {
+        stub->SetShow(true);
+    } else {
+        rotateButton->Rotate();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "shell/panels/hitter_auto_hide.h"
 #include "shell/ui/main_layout.h"
 #include "shell/ui/ui_manager.h"
@@ -8,7 +10,8 @@
 namespace atlas {
 
 /// Makes the fold button on its object open and close the organ picker. The picker folds when
-/// the note editor opens, whose brush panel lies where the list would be.
+/// the note editor opens, whose brush panel lies where the list would be. While a press elsewhere
+/// has hidden the open picker, the button shows it again instead of folding it.
 class ZangfuShowButton : public Component, public IUIManager::Listener {
 public:
     /// The list is put into it. Set before it wakes.
@@ -20,10 +23,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnEneterScenePoint(const std::string& point_name) override;
+    void OnAnyPress(std::span<const Pointer> pressed);
+    void OnClick();
     void fold(bool isfolded);
 
     Ref<RotateButton> rotateButton;
     Ref<HitterAutoHide> stub;
+    bool m_open_at_press = false;
 };
 
 /// "OrgansButton" in its slot, and the panel "OrganPicker" beside the toolbar.
