@@ -2,6 +2,7 @@
 
 #include "body/acupoints/acupoint_selectable.h"
 #include "body/acupoints/body_optimize.h"
+#include "body/acupoints/label_renderer.h"
 #include "body/acupoints/synonyms.h"
 #include "body/body_resources.h"
 #include "body/controls/camera_quick_pos.h"
@@ -137,6 +138,10 @@ BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     builder.m_body_switcher =
         ToolToggle(layout.skin, "SkinToggle", "skin", "皮肤").Add<SwitchBody>();
     builder.VoiceIput = layout.voice_button.Object().AddComponent<CallVoiceInput>();
+
+    for (const ui::Builder& controls : {layout.common, layout.canvas_rec, layout.operator_menu}) {
+        LabelRenderer::KeepClearOf(controls.Object());
+    }
 
     const FlowScene flow = BuildFlowScene(layout);
     builder.m_CamerSee = flow.view.camerasee;

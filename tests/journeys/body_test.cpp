@@ -89,6 +89,17 @@ TEST_F(BodyJourney, TypingANameFramesAndOutlinesItsPoint) {
     EXPECT_GT(CountNearMiddle([&](Pixel p) { return p == plate; }), 500) << "label";
 }
 
+TEST_F(BodyJourney, NamesGiveWayToTheToolbars) {
+    Search("少海");
+    const SceneObject& qingling = *Body().FindXuewei("xin_qingling");
+    EXPECT_EQ(LabelOpacity(qingling), 0) << "under the notes button";
+    EXPECT_GT(LabelOpacity(*Body().FindXuewei("xin_shaohai")), 0.99f);
+
+    app->Find("Canvas/Common").SetActive(false);
+    app->Frames();
+    EXPECT_GT(LabelOpacity(qingling), 0.99f) << "once the toolbars are gone";
+}
+
 TEST_F(BodyJourney, EveryNameIsFramedFromOutsideTheBody) {
     int points = 0;
     for (const std::string& line :

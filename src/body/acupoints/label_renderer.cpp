@@ -3,6 +3,8 @@
 #include "body/acupoints/optimizer.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/graphic.h"
+#include "engine/ui/ui_system.h"
 
 namespace atlas {
 namespace {
@@ -27,8 +29,12 @@ constexpr float kSpread = 1.06f;
 /// Towards the camera, in world units: far enough that no corner dips into the skin.
 constexpr float kLift = 0.25f;
 
+/// The share of a label's lettering under controls at which it begins to yield, and is gone.
+constexpr float kTucked = 0.05f, kHidden = 0.35f;
+
 struct Labels {
     std::vector<LabelRenderer*> live;
+    std::vector<Ref<SceneObject>> clear_of;
     /// What they were last laid out for.
     std::int64_t frame = -1;
     Mat4 view{0};
@@ -43,7 +49,35 @@ float Penetration(const Rect& a, const Rect& b) {
     return std::min(shared.x, shared.y);
 }
 
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2());
+    return shared.x * shared.y;
+}
+
+/// On the screen, of what the controls draw.
+std::vector<Rect> ClearAreas() {
+    std::vector<Rect> areas;
+    for (const Ref<SceneObject>& holder : g_labels->clear_of) {
+        if (!holder || !holder->Active()) continue;
+        for (const Ref<SceneObject>& control : holder->Children()) {
+            control->Visit([&](SceneObject& part) {
+                if (!part.ActiveSelf()) return false;
+                const Ref<Graphic> graphic = part.GetComponent<Graphic>();
+                if (graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
+                    if (const auto rect = UiSystem::ScreenRectOf(part)) areas.push_back(*rect);
+                }
+                return true;
+            });
+        }
+    }
+    return areas;
+}
+
 }  // namespace
+
+void LabelRenderer::KeepClearOf(SceneObject& holder) {
+    g_labels->clear_of.push_back(holder);
+}
 
 LabelRenderer::LabelRenderer(std::shared_ptr<Material> material)
     : MeshRenderer(Mesh::Quad(), std::move(material)) {
@@ -80,9 +114,16 @@ void LabelRenderer::Arrange(const Camera& camera) {
     if (arranged == wanted) return;
     arranged = wanted;
 
+    // Only the main view lies under the controls.
+    const bool main = &camera == Camera::Main().Get();
+    std::optional<std::vector<Rect>> controls;
     std::vector<LabelRenderer*> shown;
     for (LabelRenderer* label : labels.live) {
         label->Place(camera);
+        if (main && label->m_opacity > 0) {
+            if (!controls) controls = ClearAreas();
+            label->YieldTo(camera, *controls);
+        }
         if (label->m_opacity > 0) shown.push_back(label);
     }
     std::ranges::stable_sort(shown, {}, &LabelRenderer::m_rank);
@@ -96,6 +137,18 @@ void LabelRenderer::Arrange(const Camera& camera) {
             label.m_opacity *= 1 - covered * before->m_opacity;
         }
     }
+}
+
+void LabelRenderer::YieldTo(const Camera& camera, std::span<const Rect> controls) {
+    const Vec3 centre(m_model[3]);
+    const Vec3 half = Vec3(m_model[0]) * m_share.x / 2.0f + Vec3(m_model[1]) * m_share.y / 2.0f;
+    const Vec2 a(camera.WorldToScreen(centre - half)), b(camera.WorldToScreen(centre + half));
+    const Rect lettering = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    const float area = lettering.width * lettering.height;
+    if (area <= 0) return;
+    float under = 0;
+    for (const Rect& control : controls) under = std::max(under, OverlapArea(lettering, control));
+    m_opacity *= 1 - glm::smoothstep(kTucked, kHidden, under / area);
 }
 
 void LabelRenderer::Place(const Camera& camera) {
@@ -127,7 +180,8 @@ void LabelRenderer::Place(const Camera& camera) {
     m_model = Mat4(right * size.x, up * size.y, view[2], centre);
 
     const bool wide = Block().GetVector("_Tilingoff").x > kWideTile;
-    const Vec2 middle = Vec2(seen) + offset, half = size * (wide ? kLongName : kShortName) / 2.0f;
+    m_share = wide ? kLongName : kShortName;
+    const Vec2 middle = Vec2(seen) + offset, half = size * m_share / 2.0f;
     m_lettering = Rect::FromCorners((middle - half) / seen.z, (middle + half) / seen.z);
     // Only the selected name has its tile in this property too.
     m_rank = Block().Has("_MainTex_ST") ? 0 : seen.z;
