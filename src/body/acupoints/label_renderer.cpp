@@ -146,7 +146,8 @@ void LabelRenderer::YieldTo(const Camera& camera, std::span<const Rect> controls
     const Rect lettering = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
     const float area = lettering.width * lettering.height;
     if (area <= 0) return;
-    float under = 0;
+    // What the edge of the view cuts off counts as hidden too.
+    float under = area - OverlapArea(lettering, camera.PixelViewport().ToRect());
     for (const Rect& control : controls) under = std::max(under, OverlapArea(lettering, control));
     m_opacity *= 1 - glm::smoothstep(kTucked, kHidden, under / area);
 }

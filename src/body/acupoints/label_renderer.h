@@ -9,8 +9,8 @@ namespace atlas {
 /// Draws an acupoint's name beside its marker, the parent object, upright and square to each
 /// camera. It fades away when it gets too small to read, when its skin turns from the camera, and
 /// when the name of a nearer point, or of the selected one, runs into it, and in the main view as
-/// it slides under the controls laid over the screen (`KeepClearOf`). The length of the model's
-/// z axis tells the shader how opaque it is.
+/// it slides under the controls laid over the screen (`KeepClearOf`) or off its edge. The length of
+/// the model's z axis tells the shader how opaque it is.
 class LabelRenderer : public MeshRenderer {
 public:
     explicit LabelRenderer(std::shared_ptr<Material> material);
@@ -30,7 +30,7 @@ private:
     static void Arrange(const Camera& camera);
     /// Lays this one out as if it were alone.
     void Place(const Camera& camera);
-    /// Fades it by the share of its lettering that lies under one of these screen rectangles.
+    /// Fades it by the share of its lettering under one of these screen rectangles, or off-screen.
     void YieldTo(const Camera& camera, std::span<const Rect> controls);
 
     Mat4 m_model{1};
