@@ -120,8 +120,8 @@ void LabelRenderer::Arrange(const Camera& camera) {
     std::vector<LabelRenderer*> shown;
     for (LabelRenderer* label : labels.live) {
         label->Place(camera);
-        if (main && label->m_opacity > 0) {
-            if (!controls) controls = ClearAreas();
+        if (label->m_opacity > 0) {
+            if (!controls) controls = main ? ClearAreas() : std::vector<Rect>();
             label->YieldTo(camera, *controls);
         }
         if (label->m_opacity > 0) shown.push_back(label);
