@@ -1,5 +1,7 @@
 #include "body/organs/picker/select_scroller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/ui_system.h"
 #include "input/selection/selector_manager.h"
 #include "shell/ui/ui_manager.h"
 #include "support/journey.h"
@@ -149,6 +151,18 @@ TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressElsewhereHid) {
     app->Tap("OrgansButton");
     app->Wait(3);
     EXPECT_FALSE(app->Shows("OrganPicker")) << "and folds it when it shows";
+}
+
+TEST_F(OrganJourney, ItsFirstUseTipStaysOnTheScreenWhileThePickerIsOpen) {
+    app->Tap("OrgansButton");
+    const auto tip = [] {
+        for (const Ref<Text>& text : SceneObject::FindAllOfType<Text>()) {
+            if (text->GetText() == "选择脏腑") return UiSystem::ScreenRectOf(text->Object());
+        }
+        return std::optional<Rect>();
+    };
+    ASSERT_TRUE(app->WaitUntil([&] { return tip().has_value(); }));
+    EXPECT_GE(tip()->x, 0);
 }
 
 TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {

@@ -46,8 +46,10 @@ void ZangfuShowButton::Start() {
                      {this, [this] { return Object().ActiveSelf(); }});
     Singleton<IUIManager>::Instance()->AddListener(*this);
     if (Settings::IsNeedShowTipSwitchZangfu()) {
-        Utility::ShowUITipAngleIdentitySeq("选择脏腑", Object(), Utility::CORNER_RIGHT_BOTTOM, 3, 2,
-                                           false);
+        // At a part that keeps still, or a tip that comes while the picker is open would stand
+        // off the screen beside the turned button.
+        Utility::ShowUITipAngleIdentitySeq("选择脏腑", upright ? *upright : Object(),
+                                           Utility::CORNER_RIGHT_BOTTOM, 3, 2, false);
     }
 }
 
@@ -101,7 +103,9 @@ void BuildOrganPicker(const MainLayout& layout) {
     button.Icon("Arrow", "chevron_right").Size(14).At(Align::Right, -1).Tint(theme::kGold);
     button.Get<Button>().SetDimsWhenDisabled(false);
     button.Add<RotateButton>().second = kFoldSeconds;
-    button.Add<ZangfuShowButton>().panel = panel.Object();
+    auto& shower = button.Add<ZangfuShowButton>();
+    shower.panel = panel.Object();
+    shower.upright = face.Object();
 }
 
 }  // namespace atlas

@@ -16,6 +16,9 @@ class ZangfuShowButton : public Component, public IUIManager::Listener {
 public:
     /// The list is put into it. Set before it wakes.
     Ref<SceneObject> panel;
+    /// A part of the button that does not turn with it, for the first-use tip to point at; the
+    /// button itself when unset.
+    Ref<SceneObject> upright;
 
 private:
     void Awake() override;
