@@ -139,9 +139,9 @@ TEST_F(OrganJourney, ThePickerFoldsAwayFromTheNoteEditorsBrushes) {
     EXPECT_TRUE(app->Shows("OrganPicker")) << "it opens again on request";
 }
 
-TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressElsewhereHid) {
+TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressOnTheFigureHid) {
     app->Tap("OrgansButton");
-    app->Tap("SkinToggle");
+    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
     ASSERT_FALSE(app->Shows("OrganPicker"));
     app->Tap("OrgansButton");
     EXPECT_TRUE(app->Shows("OrganPicker"));
@@ -151,6 +151,19 @@ TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressElsewhereHid) {
     app->Tap("OrgansButton");
     app->Wait(3);
     EXPECT_FALSE(app->Shows("OrganPicker")) << "and folds it when it shows";
+}
+
+TEST_F(OrganJourney, ThePickerFoldsWhenAnotherControlIsPressed) {
+    for (const char* other : {"RegionsButton", "NoteListButton", "HelpButton", "SearchField"}) {
+        SCOPED_TRACE(other);
+        app->Tap("OrgansButton");
+        ASSERT_TRUE(app->Shows("OrganPicker"));
+        app->Tap(other);
+        app->Wait(3);
+        EXPECT_FALSE(app->Shows("OrganPicker")) << "it stays away";
+        app->PressKey(Key::Escape);
+        app->Tap(Vec2(600, 300));
+    }
 }
 
 TEST_F(OrganJourney, ItsFirstUseTipStaysOnTheScreenWhileThePickerIsOpen) {

@@ -1,6 +1,7 @@
 #include "body/organs/picker/show_button.h"
 
 #include "body/organs/picker/select_scroller.h"
+#include "engine/ui/ui_system.h"
 #include "shell/panels/valid_ui_center.h"
 #include "shell/services/settings.h"
 #include "shell/ui/ui_manager.h"
@@ -63,9 +64,18 @@ void ZangfuShowButton::OnDisable() {
     Pointers::Pressed().Remove(this, &ZangfuShowButton::OnAnyPress);
 }
 
-void ZangfuShowButton::OnAnyPress(std::span<const Pointer>) {
+void ZangfuShowButton::OnAnyPress(std::span<const Pointer> pressed) {
     // Before the panel's own test, which hides it at the end of this frame.
     m_open_at_press = panel->ActiveSelf();
+    if (!m_open_at_press) return;
+    // A press on the figure only hides the picker for a while; one on another control opens
+    // something that would lie over it, or under it.
+    for (const Pointer& pointer : pressed) {
+        const Ref<SceneObject> hit = UiSystem::TopAt(pointer.position);
+        if (hit && !hit->IsWithin(*panel) && !hit->IsWithin(Object())) {
+            rotateButton->SetFolded(true);
+        }
+    }
 }
 
 void ZangfuShowButton::OnEneterScenePoint(const std::string& point_name) {

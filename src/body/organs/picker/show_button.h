@@ -10,8 +10,9 @@
 namespace atlas {
 
 /// Makes the fold button on its object open and close the organ picker. The picker folds when
-/// the note editor opens, whose brush panel lies where the list would be. While a press elsewhere
-/// has hidden the open picker, the button shows it again instead of folding it.
+/// the note editor opens, whose brush panel lies where the list would be, and when another control
+/// is pressed. While a press on the figure has hidden the open picker, the button shows it again
+/// instead of folding it.
 class ZangfuShowButton : public Component, public IUIManager::Listener {
 public:
     /// The list is put into it. Set before it wakes.
