@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "input/selection/selector_manager.h"
 #include "shell/host/host_activity.h"
 #include "shell/services/tavelin_names.h"
@@ -158,6 +160,24 @@ TEST_F(BodyJourney, TheRegionPanelClosesOnItsButtonAndOnAPressOutside) {
     EXPECT_FALSE(app->Find("RegionsButton").FindChild("Panel"));
     app->Tap("RegionsButton");
     EXPECT_TRUE(app->Shows("Button_head"));
+}
+
+TEST_F(BodyJourney, FirstUseTipsWaitBehindTheRegionPanel) {
+    const auto skin_tip = [] {
+        for (const Ref<Text>& text : SceneObject::FindAllOfType<Text>()) {
+            if (text->GetText() == "隐藏皮肤")
+                return text->Object().GetComponentInParent<CanvasGroup>();
+        }
+        return Ref<CanvasGroup>();
+    };
+    app->Tap("RegionsButton");
+    ASSERT_TRUE(app->WaitUntil([&] { return bool(skin_tip()); }));
+    EXPECT_EQ(skin_tip()->Alpha(), 0) << "it would poke out from under the panel";
+    app->Tap("RegionsButton");
+    app->Frames(2);
+    if (skin_tip()) {
+        EXPECT_EQ(skin_tip()->Alpha(), 1);
+    }
 }
 
 TEST_F(BodyJourney, TheSkinsMenuMakesItSeeThrough) {
