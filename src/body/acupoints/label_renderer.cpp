@@ -29,8 +29,9 @@ constexpr float kSpread = 1.06f;
 /// Towards the camera, in world units: far enough that no corner dips into the skin.
 constexpr float kLift = 0.25f;
 
-/// The share of a label's lettering under controls at which it begins to yield, and is gone.
-constexpr float kTucked = 0.05f, kHidden = 0.35f;
+/// The share of a label's lettering under controls at which it begins to yield, and is gone;
+/// likewise for the share that the edge of the view cuts off, where a clipped glyph shows sooner.
+constexpr float kTucked = 0.05f, kHidden = 0.35f, kNicked = 0.01f, kCut = 0.12f;
 
 struct Labels {
     std::vector<LabelRenderer*> live;
@@ -146,10 +147,11 @@ void LabelRenderer::YieldTo(const Camera& camera, std::span<const Rect> controls
     const Rect lettering = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
     const float area = lettering.width * lettering.height;
     if (area <= 0) return;
-    // What the edge of the view cuts off counts as hidden too.
-    float under = area - OverlapArea(lettering, camera.PixelViewport().ToRect());
+    const float cut = area - OverlapArea(lettering, camera.PixelViewport().ToRect());
+    float under = 0;
     for (const Rect& control : controls) under = std::max(under, OverlapArea(lettering, control));
-    m_opacity *= 1 - glm::smoothstep(kTucked, kHidden, under / area);
+    m_opacity *= (1 - glm::smoothstep(kTucked, kHidden, under / area)) *
+                 (1 - glm::smoothstep(kNicked, kCut, cut / area));
 }
 
 void LabelRenderer::Place(const Camera& camera) {
