@@ -105,6 +105,24 @@ TEST_F(SmallBody, OfTwoNamesThatCollideTheNearerOrTheSelectedStays) {
     EXPECT_EQ(shown(), std::pair(false, true));
 }
 
+TEST_F(SmallBody, ANameThatTheEdgeOfTheViewWouldCutIsNotDrawn) {
+    AddPoint("fengchi");
+    app.Frames();
+    SceneObject& marker = app.Find("jingxue_dan_fengchi");
+    app.Find("jingxue_dan_name_fengchi").SetLocalPosition({});
+    controller->CameraLookAt(body, kUp);
+    const auto drawn = [&] {
+        app.Frames();
+        return bool(RendererOf("jingxue_dan_name_fengchi").GeometryFor(*Camera::Main()).mesh);
+    };
+    ASSERT_TRUE(drawn());
+
+    const Camera& view = *Camera::Main();
+    const float ahead = view.WorldToScreen(marker.Position()).z;
+    marker.SetPosition(view.ScreenToWorld({view.PixelWidth(), view.PixelHeight() / 2, ahead}));
+    EXPECT_FALSE(drawn()) << "half of it would be off the screen";
+}
+
 TEST_F(SmallBody, ReportsEachNewPointOnceAndIgnoresUnknownOnes) {
     AddPoint("fengchi", {1, 2, 3});
     app.Frames();
