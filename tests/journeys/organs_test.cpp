@@ -164,6 +164,12 @@ TEST_F(OrganJourney, ThePickerFoldsWhenAnotherControlIsPressed) {
         app->PressKey(Key::Escape);
         app->Tap(Vec2(600, 300));
     }
+
+    app->Tap("OrgansButton");
+    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap("RegionsButton");
+    app->Wait(3);
+    EXPECT_FALSE(app->Shows("OrganPicker")) << "nor when a press on the figure had hidden it";
 }
 
 TEST_F(OrganJourney, ItsFirstUseTipStaysOnTheScreenWhileThePickerIsOpen) {

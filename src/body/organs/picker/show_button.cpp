@@ -67,9 +67,9 @@ void ZangfuShowButton::OnDisable() {
 void ZangfuShowButton::OnAnyPress(std::span<const Pointer> pressed) {
     // Before the panel's own test, which hides it at the end of this frame.
     m_open_at_press = panel->ActiveSelf();
-    if (!m_open_at_press) return;
+    if (rotateButton->Folded()) return;
     // A press on the figure only hides the picker for a while; one on another control opens
-    // something that would lie over it, or under it.
+    // something that would lie over it, or under it, when it came back.
     for (const Pointer& pointer : pressed) {
         const Ref<SceneObject> hit = UiSystem::TopAt(pointer.position);
         if (hit && !hit->IsWithin(*panel) && !hit->IsWithin(Object())) {
