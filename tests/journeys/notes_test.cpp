@@ -148,6 +148,45 @@ TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
     EXPECT_GT(shown.b, skin_shown.b + 40);
 }
 
+TEST_F(NoteJourney, TheOverlayCoversThePaintedTrianglesAloneAndLooksAsOverTheWholeSkin) {
+    StartNote();
+    MeshRenderer& skin = *SkinPainter()->GetComponent<MeshRenderer>();
+    int slot = 0;
+    while (slot < skin.MaterialCount() &&
+           skin.SharedMaterial(slot)->GetShader()->Name() != "paint/overlay") {
+        ++slot;
+    }
+    ASSERT_LT(slot, skin.MaterialCount());
+    ASSERT_TRUE(skin.Triangles(slot));
+    EXPECT_TRUE(skin.Triangles(slot)->empty()) << "nothing is painted yet";
+
+    Paint(kChest, kChestLower);
+    const auto painted = skin.Triangles(slot);
+    ASSERT_TRUE(painted);
+    EXPECT_GT(painted->size(), 0u);
+    EXPECT_LT(painted->size(), skin.GetMesh()->Data().indices.size() / 10);
+    const Picture limited = app->Shot();
+    skin.SetTriangles(slot, nullptr);
+    const Picture whole = app->Shot();
+    // Round the stroke, below its dot and inside the outline, which pulse.
+    const Vec2 top = OnScreen(kChest), bottom = OnScreen(kChestLower);
+    int differing = 0;
+    for (int y = int(bottom.y) - 20; y <= int(top.y) - 15; ++y) {
+        for (int x = int(std::min(top.x, bottom.x)) - 8; x <= int(std::max(top.x, bottom.x)) + 8;
+             ++x) {
+            const Color a = limited.At(x, y).ToColor(), b = whole.At(x, y).ToColor();
+            differing += glm::length(a - b) > 0.01f;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    const Pixel middle = whole.At(int(top.x + bottom.x) / 2, int(top.y + bottom.y) / 2);
+    EXPECT_LT(middle.r - middle.b, 20) << "the white paint shows there";
+
+    app->Tap("ButtonUndo");
+    ASSERT_TRUE(skin.Triangles(slot));
+    EXPECT_TRUE(skin.Triangles(slot)->empty());
+}
+
 TEST_F(NoteJourney, AReopenedNoteShowsItsPaintAndAnUndoneStrokeLeavesItsPicture) {
     StartNote();
     Paint(kChest, kChestLower);

@@ -12,6 +12,7 @@ namespace {
 /// In paint pixels: bilinear filtering reaches one pixel along both axes at once.
 constexpr float kSkirtWidth = 1.5f;
 constexpr std::size_t kLeafTriangles = 8;
+constexpr std::uint32_t kSkirt = ~0u;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -91,6 +92,7 @@ bool MeetsCube(Vec3 low, Vec3 high) {
 struct PaintSurface::Triangle {
     std::array<std::uint32_t, 3> corners;
     Vec3 middle;
+    std::uint32_t face = kSkirt;
 };
 
 PaintSurface::PaintSurface(const MeshData& source, UvSet set) {
@@ -112,10 +114,15 @@ PaintSurface::PaintSurface(const MeshData& source, UvSet set) {
         triangles[i / 3].corners[i % 3] = mesh->indices[i];
         triangles[i / 3].middle += mesh->positions[mesh->indices[i]] / 3.0f;
     }
+    for (std::uint32_t face = 0; face < source.TriangleCount(); ++face) {
+        triangles[face].face = face;
+    }
     AddNode(*mesh, triangles, 0, triangles.size());
     for (std::size_t i = 0; i < mesh->indices.size(); ++i) {
         mesh->indices[i] = triangles[i / 3].corners[i % 3];
     }
+    m_faces.reserve(triangles.size());
+    for (const Triangle& triangle : triangles) m_faces.push_back(triangle.face);
 }
 
 void PaintSurface::AddNode(const MeshData& mesh, std::vector<Triangle>& all, std::size_t first,
@@ -162,6 +169,7 @@ PaintSurface::Patch PaintSurface::Within(const Mat4& to_projector) const {
             const Vec3 c = TransformPoint(to_projector, mesh.positions[v[2]]);
             if (!MeetsCube(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
             patch.indices.insert(patch.indices.end(), v, v + 3);
+            if (m_faces[triangle] != kSkirt) patch.faces.push_back(m_faces[triangle]);
             projected_area += std::abs(Cross(Vec2(b - a), Vec2(c - a)));
             unwrapped_area +=
                 std::abs(Cross(mesh.uvs[v[1]] - mesh.uvs[v[0]], mesh.uvs[v[2]] - mesh.uvs[v[0]]));

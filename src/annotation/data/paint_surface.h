@@ -19,6 +19,9 @@ public:
         std::vector<std::uint32_t> indices;
         /// How many paint pixels the dab's edge spans there.
         float pixels_across = 0;
+        /// The source mesh's own triangles among them, by their place in its list: the skirts
+        /// are left out.
+        std::vector<std::uint32_t> faces;
     };
 
     /// A mesh without texture coordinates gives an empty surface.
@@ -45,6 +48,8 @@ private:
 
     std::shared_ptr<const MeshData> m_data;
     std::vector<Node> m_nodes;
+    /// For each triangle of `m_data`, its place in the source mesh, or `kSkirt`.
+    std::vector<std::uint32_t> m_faces;
 };
 
 }  // namespace atlas

@@ -32,6 +32,11 @@ void DecalDrawMaterial::Draw(const std::shared_ptr<RenderTexture>& render_textur
     projector->ProjectAt(*targetObj);
 }
 
+std::optional<std::span<const std::uint32_t>> DecalDrawMaterial::Reached() const {
+    if (!projector) return std::span<const std::uint32_t>();
+    return projector->Reached();
+}
+
 void DecalDrawMaterial::Destroy() {
     if (projector) projector->Destroy();
     projector = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "annotation/data/records.h"
 #include "annotation/decal/projector.h"
 
@@ -25,6 +27,9 @@ public:
     virtual void Draw(const std::shared_ptr<RenderTexture>& render_texture,
                       const std::shared_ptr<Texture>& brush, Vec3 collider_point, Vec3 normal,
                       float brush_size, Color color, float angle) = 0;
+    /// The triangles of the object's mesh, by their place in its list, that the last dab may have
+    /// painted; none when that is not known.
+    virtual std::optional<std::span<const std::uint32_t>> Reached() const { return std::nullopt; }
 };
 
 /// Bakes dabs on one object through a projector of its own. It draws no stamps at pixels, and
@@ -40,6 +45,7 @@ public:
     void Draw(const std::shared_ptr<RenderTexture>& render_texture,
               const std::shared_ptr<Texture>& brush, Vec3 collider_point, Vec3 normal,
               float brush_size, Color color, float angle) override;
+    std::optional<std::span<const std::uint32_t>> Reached() const override;
     void Destroy();
 
 private:

@@ -54,6 +54,7 @@ void Projector::ProjectTransform(Vec3 point, Vec3 surface_normal, float angle) {
 }
 
 void Projector::ProjectAt(SceneObject& targetObj) {
+    reached.clear();
     if (!decalMat) return;
     if (size_change) projectionMatrix = ProjectorProjection(size * factor, nearClip, farClip);
     if (this_transform_change) {
@@ -92,6 +93,7 @@ void Projector::DrawWithCb(SceneObject& targetObj) {
     decalMat->SetTexture("_DecalTex", Reduced(patch.pixels_across * rt->Width() / kPaintSide));
     DrawPass(*rt, bakeCamera->ViewMatrix(), bakeCamera->ProjectionMatrix())
         .DrawTriangles(target.mesh, patch.indices, *decalMat, model);
+    reached = std::move(patch.faces);
 }
 
 // One reduction for a whole dab is as smooth as mipmaps, and far cheaper without a GPU.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "annotation/data/paint_surface.h"
 #include "engine/render/camera.h"
@@ -24,6 +25,9 @@ public:
     virtual void ProjectTransform(Vec3 point, Vec3 normal, float direction) = 0;
     /// The dab is in the texture when this returns. Without a brush nothing is drawn.
     virtual void ProjectAt(SceneObject& targetObj) = 0;
+    /// The triangles of the object's mesh that the last dab may have painted, by their place in its
+    /// list.
+    virtual std::span<const std::uint32_t> Reached() const = 0;
     virtual void Destroy() = 0;
 };
 
@@ -47,6 +51,7 @@ public:
     void Set(std::shared_ptr<Texture> picture, float edge, Color tint) override;
     void ProjectTransform(Vec3 point, Vec3 surface_normal, float angle) override;
     void ProjectAt(SceneObject& targetObj) override;
+    std::span<const std::uint32_t> Reached() const override { return reached; }
     void Destroy() override;
 
 private:
@@ -63,6 +68,7 @@ private:
     bool size_change = true, this_transform_change = true, mat_change = true;
     Vec3 pos, normal = kUp;
     float direction = 0;
+    std::vector<std::uint32_t> reached;
     /// By brush and side.
     std::map<std::pair<std::shared_ptr<Texture>, int>, std::shared_ptr<Texture>> m_reduced;
 };

@@ -134,10 +134,12 @@ void BodyDrawOnRenderTexture::DrawImageBuUser(IVec2 pixel) {
 void BodyDrawOnRenderTexture::Draw(const OneDrawParameter& dab) {
     const auto& picture = dab.brush.brush;
     if (dab.material) {
-        return dab.material->Draw(m_rt, picture, dab.point, dab.normal, dab.size, dab.color,
-                                  dab.angle);
+        dab.material->Draw(m_rt, picture, dab.point, dab.normal, dab.size, dab.color, dab.angle);
+        if (const auto reached = dab.material->Reached()) return AddPainted(*reached);
+        return ForgetPainted(false);
     }
     if (!m_rt || !picture) return;
+    ForgetPainted(false);
     PropertyBlock block;
     block.SetTexture("_MainTex", picture);
     block.SetColor("_Color0", dab.color);
@@ -306,6 +308,39 @@ void BodyDrawOnRenderTexture::RestoreMaterial() {
 
 void BodyDrawOnRenderTexture::Show(std::shared_ptr<Texture> texture) {
     if (m_overlay) m_overlay->SetTexture("_Texture0", texture ? texture : Hub().GetNullTexture());
+    LimitOverlay();
+}
+
+void BodyDrawOnRenderTexture::ForgetPainted(bool clear) {
+    if (clear && m_painted && m_painted->empty()) return;
+    m_painted = clear ? std::make_shared<std::vector<std::uint32_t>>() : nullptr;
+    m_painted_faces.clear();
+    LimitOverlay();
+}
+
+void BodyDrawOnRenderTexture::AddPainted(std::span<const std::uint32_t> faces) {
+    if (!m_painted) return;
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->GetMesh()) return ForgetPainted(false);
+    const std::vector<std::uint32_t>& indices = renderer->GetMesh()->Data().indices;
+    m_painted_faces.resize(indices.size() / 3);
+    for (const std::uint32_t face : faces) {
+        if (face >= m_painted_faces.size()) return ForgetPainted(false);
+        if (m_painted_faces[face]) continue;
+        m_painted_faces[face] = true;
+        m_painted->insert(m_painted->end(), &indices[face * 3], &indices[face * 3 + 3]);
+    }
+}
+
+void BodyDrawOnRenderTexture::LimitOverlay() {
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    if (!m_overlay || !renderer) return;
+    const bool counted = m_painted && m_rt && m_overlay->GetTexture("_Texture0") == m_rt;
+    for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+        if (renderer->SharedMaterial(slot) == m_overlay) {
+            renderer->SetTriangles(slot, counted ? m_painted : nullptr);
+        }
+    }
 }
 
 void BodyDrawOnRenderTexture::_ReloadRTWithInitTexture(const std::shared_ptr<Texture>& texture,
@@ -319,6 +354,7 @@ void BodyDrawOnRenderTexture::_ReloadRTWithInitTexture(const std::shared_ptr<Tex
     } else {
         m_rt->Clear();
     }
+    ForgetPainted(!texture);
     m_show_texture = nullptr;
     Show(delay && !texture ? nullptr : m_rt);
 }
@@ -332,6 +368,7 @@ void BodyDrawOnRenderTexture::LoadMaterialWithTexture(std::shared_ptr<Texture> t
 void BodyDrawOnRenderTexture::DestroyRt() {
     if (!m_rt) return;
     Hub().ReleaseRenderTexture(m_rt);
+    ForgetPainted(false);
     if (m_draw_material) m_draw_material->Refresh(nullptr);
 }
 

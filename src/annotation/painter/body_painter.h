@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "annotation/painter/comment_drawer.h"
 #include "annotation/painter/repeater.h"
 #include "annotation/strokes/strokes.h"
@@ -161,6 +163,12 @@ private:
     /// With `delay`, a cleared one is not shown until `SetRTToMaterial`.
     void _ReloadRTWithInitTexture(const std::shared_ptr<Texture>& texture, bool delay);
     void SetRTToMaterial() { Show(m_rt); }
+    /// The texture was cleared (`clear`), or took paint that may lie anywhere.
+    void ForgetPainted(bool clear);
+    void AddPainted(std::span<const std::uint32_t> faces);
+    /// Draws the overlay over the painted triangles alone while it shows the texture that they
+    /// were counted in, and over the whole object otherwise.
+    void LimitOverlay();
     void LoadMaterialWithTexture(std::shared_ptr<Texture> texture);
     void DestroyRt();
     void LoadTexts(const std::vector<SSubComment>& records);
@@ -176,6 +184,11 @@ private:
     CommentDrawerMode m_mode = CommentDrawerMode::None;
     /// This object's own copy; null before `Init` and after the end.
     std::shared_ptr<Material> m_overlay;
+    /// Three vertex indices for each triangle of the mesh that the paint in `m_rt` may cover, which
+    /// saves the overlay drawing the whole object; null when that is not known.
+    std::shared_ptr<std::vector<std::uint32_t>> m_painted;
+    /// By the triangles' places in the mesh's list: whether `m_painted` holds it.
+    std::vector<bool> m_painted_faces;
     Event<> delegate_AdditionSetup, delegate_DelegateRestore;
     std::unique_ptr<IDrawHitPoint2XYStrategy> m_point2XYStrategy;
     RayHit m_current_hit;

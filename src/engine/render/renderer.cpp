@@ -35,6 +35,14 @@ void Renderer::RemoveLastMaterial() {
     if (!m_Slots.empty()) m_Slots.pop_back();
 }
 
+void Renderer::SetTriangles(int slot, std::shared_ptr<const std::vector<std::uint32_t>> triangles) {
+    if (SharedMaterial(slot)) m_Slots[slot].triangles = std::move(triangles);
+}
+
+std::shared_ptr<const std::vector<std::uint32_t>> Renderer::Triangles(int slot) const {
+    return slot >= 0 && slot < MaterialCount() ? m_Slots[slot].triangles : nullptr;
+}
+
 std::shared_ptr<Material> Renderer::OwnMaterial(int slot) {
     if (!SharedMaterial(slot)) return nullptr;
     Slot& held = m_Slots[slot];

@@ -26,6 +26,13 @@ public:
     void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
     void AppendMaterial(std::shared_ptr<Material> material);
     void RemoveLastMaterial();
+    /// Has the slot's material draw only these triangles of the mesh, three vertex indices each, in
+    /// place of its slot or the whole mesh; null lifts that. The list is read at every draw, so
+    /// its owner may grow it in place. One with an index beyond the mesh's vertices is ignored.
+    /// A new material in the slot lifts it too.
+    void SetTriangles(int slot, std::shared_ptr<const std::vector<std::uint32_t>> triangles);
+    /// Null for the slot's whole share of the mesh.
+    std::shared_ptr<const std::vector<std::uint32_t>> Triangles(int slot) const;
     /// The slot's material, first replaced by a copy of it unless it already is this renderer's
     /// own. Null for a slot that is empty or absent.
     std::shared_ptr<Material> OwnMaterial(int slot = 0);
@@ -58,11 +65,14 @@ private:
     struct Slot {
         std::shared_ptr<Material> material;
         bool own = false;
+        std::shared_ptr<const std::vector<std::uint32_t>> triangles;
 
         Slot(std::shared_ptr<Material> shared = nullptr) : material(std::move(shared)) {}
         /// The copy of a renderer has own materials of its own.
         Slot(const Slot& other)
-            : material(other.own ? other.material->Clone() : other.material), own(other.own) {}
+            : material(other.own ? other.material->Clone() : other.material),
+              own(other.own),
+              triangles(other.triangles) {}
         Slot(Slot&&) noexcept = default;
         Slot& operator=(Slot&&) noexcept = default;
     };

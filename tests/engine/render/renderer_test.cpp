@@ -79,6 +79,33 @@ TEST_F(Renderers, SlotsDrawTheirPartAndASurplusOneTheWholeMesh) {
     EXPECT_TRUE(Shows(Shot(), 80, 20, kGreen));
 }
 
+TEST_F(Renderers, AMaterialLimitedToSomeTrianglesDrawsThoseAlone) {
+    auto& square = AddSquare({50, 50, 0}, 80, Flat(kRed));
+    square.AppendMaterial(Flat(kGreen));
+    const auto first = std::make_shared<std::vector<std::uint32_t>>(
+        Mesh::Quad()->Data().indices.begin(), Mesh::Quad()->Data().indices.begin() + 3);
+    square.SetTriangles(1, first);
+    Picture shot = Shot();
+    EXPECT_TRUE(Shows(shot, 20, 80, kGreen));
+    EXPECT_TRUE(Shows(shot, 80, 20, kRed));
+
+    // Its owner may grow the list in place.
+    first->insert(first->end(), {2, 3, 0});
+    EXPECT_TRUE(Shows(Shot(), 80, 20, kGreen));
+    square.SetTriangles(1, std::make_shared<std::vector<std::uint32_t>>());
+    shot = Shot();
+    EXPECT_TRUE(Shows(shot, 20, 80, kRed));
+    EXPECT_EQ(FrameStats().draw_calls, 1) << "no triangles, no draw";
+
+    square.SetTriangles(1, std::make_shared<std::vector<std::uint32_t>>(
+                               std::initializer_list<std::uint32_t>{0, 1, 4}));
+    EXPECT_TRUE(Shows(Shot(), 80, 20, kGreen)) << "a list beyond the mesh is ignored";
+    square.SetTriangles(1, first);
+    square.SetSharedMaterial(Flat(kBlue), 1);
+    EXPECT_EQ(square.Triangles(1), nullptr);
+    EXPECT_TRUE(Shows(Shot(), 20, 80, kBlue));
+}
+
 TEST_F(Renderers, TransparentOnesBlendFromBackToFrontWithinTheirQueue) {
     const auto near = Flat({1, 0, 0, 0.5f});
     AddSquare({50, 50, 0}, 20, near);

@@ -47,9 +47,20 @@ bool UniformsAgree(const PropertyBlock& block, const PropertyBlock& other, const
     });
 }
 
+/// The renderer's limit for the material, if it has one that fits the mesh.
+std::shared_ptr<const std::vector<std::uint32_t>> TrianglesFor(const Renderer& renderer, int slot,
+                                                               const Mesh& mesh) {
+    auto triangles = renderer.Triangles(slot);
+    if (triangles && !triangles->empty() &&
+        std::ranges::max(*triangles) >= mesh.Data().positions.size()) {
+        return nullptr;
+    }
+    return triangles;
+}
+
 bool CanJoin(const DrawItem& a, const DrawItem& b) {
     if (!b.renderer || a.mesh != b.mesh || a.material != b.material || a.slot != b.slot ||
-        a.mirrored != b.mirrored) {
+        a.mirrored != b.mirrored || a.triangles || b.triangles) {
         return false;
     }
     const Shader& shader = *a.material->GetShader();
@@ -81,11 +92,14 @@ void DrawList::AddRenderers(const Camera& camera) {
         if (!InView(bounds)) continue;
         const Renderer::Geometry geometry = renderer->GeometryFor(camera);
         if (!geometry.mesh) continue;
+        const Mesh& mesh = *geometry.mesh;
 
-        const int slots = geometry.mesh->SlotCount();
+        const int slots = mesh.SlotCount();
         for (int i = 0; i < renderer->MaterialCount(); ++i) {
             auto material = renderer->SharedMaterial(i);
             if (!material) continue;
+            auto triangles = TrianglesFor(*renderer, i, mesh);
+            if (triangles && triangles->empty()) continue;
             Add({.mesh = geometry.mesh,
                  .material = std::move(material),
                  .slot = i < slots ? i : -1,
@@ -93,7 +107,8 @@ void DrawList::AddRenderers(const Camera& camera) {
                  .bounds = bounds,
                  .renderer = renderer,
                  .model = geometry.model,
-                 .mirrored = glm::determinant(glm::mat3(geometry.model)) < 0});
+                 .mirrored = glm::determinant(glm::mat3(geometry.model)) < 0,
+                 .triangles = std::move(triangles)});
         }
     }
 }
@@ -166,6 +181,10 @@ void DrawBatched(const DrawPass& pass, DrawItems items, const DrawOptions& commo
         }
 
         options.block = &item.renderer->Block();
+        if (item.triangles) {
+            pass.DrawTriangles(*item.mesh, *item.triangles, *item.material, item.model, options);
+            continue;
+        }
         instances.assign(1, {&item.model, options.block});
         for (; next < items.size() && CanJoin(item, *items[next]); ++next) {
             instances.push_back({&items[next]->model, &items[next]->renderer->Block()});

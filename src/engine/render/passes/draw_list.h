@@ -29,6 +29,8 @@ struct DrawItem {
     // For a renderer.
     Mat4 model{1};
     bool mirrored = false;
+    /// In place of the slot or the mesh, when its renderer limits the material to these.
+    std::shared_ptr<const std::vector<std::uint32_t>> triangles;
 };
 
 using DrawItems = std::span<const DrawItem* const>;
