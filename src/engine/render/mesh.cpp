@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -13,6 +14,9 @@ namespace atlas::engine {
 namespace {
 
 constexpr int kSphereSegments = 32;
+constexpr std::size_t kClusterTriangles = 512;
+/// Culling fewer costs more than it saves.
+constexpr std::size_t kFewestClusters = 8;
 
 std::atomic<std::uint64_t> g_lastSerial;
 
@@ -69,6 +73,31 @@ std::shared_ptr<const MeshData> FirstMesh(const ModelNode& node) {
     return nullptr;
 }
 
+/// Halves `triangles` across their longest side until each part is small enough for a cluster.
+void Cluster(const MeshData& data, const std::vector<Vec3>& middles,
+             std::span<std::uint32_t> triangles, Mesh::Clusters& clusters) {
+    if (triangles.size() <= kClusterTriangles) {
+        const auto cluster = static_cast<std::uint16_t>(clusters.bounds.size());
+        Bounds& bounds = clusters.bounds.emplace_back();
+        for (const std::uint32_t triangle : triangles) {
+            clusters.of_triangle[triangle] = cluster;
+            for (int corner = 0; corner < 3; ++corner) {
+                bounds.Enclose(data.positions[data.indices[3 * triangle + corner]]);
+            }
+        }
+        return;
+    }
+    Bounds around;
+    for (const std::uint32_t triangle : triangles) around.Enclose(middles[triangle]);
+    const Vec3 size = around.Size();
+    const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
+    const auto half = triangles.begin() + triangles.size() / 2;
+    std::ranges::nth_element(triangles, half, {},
+                             [&](std::uint32_t triangle) { return middles[triangle][axis]; });
+    Cluster(data, middles, triangles.first(triangles.size() / 2), clusters);
+    Cluster(data, middles, triangles.subspan(triangles.size() / 2), clusters);
+}
+
 }  // namespace
 
 Mesh::Mesh() : Mesh(MeshData()) {}
@@ -88,7 +117,30 @@ void Mesh::Adopt(std::shared_ptr<const MeshData> data) {
     Validate(*data);
     m_Data = std::move(data);
     m_Bounds = m_Data->ComputeBounds();
+    m_Clusters.reset();
     if (m_Buffers) m_Buffers->stale = true;
+}
+
+const Mesh::Clusters& Mesh::GetClusters() const {
+    if (m_Clusters) return *m_Clusters;
+    m_Clusters.emplace();
+    const MeshData& data = *m_Data;
+    const std::size_t count = data.TriangleCount();
+    if (count < kFewestClusters * kClusterTriangles ||
+        2 * count / kClusterTriangles >= std::numeric_limits<std::uint16_t>::max()) {
+        return *m_Clusters;
+    }
+    std::vector<Vec3> middles(count);
+    std::vector<std::uint32_t> triangles(count);
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        triangles[triangle] = triangle;
+        for (int corner = 0; corner < 3; ++corner) {
+            middles[triangle] += data.positions[data.indices[3 * triangle + corner]] / 3.0f;
+        }
+    }
+    m_Clusters->of_triangle.resize(count);
+    Cluster(data, middles, triangles, *m_Clusters);
+    return *m_Clusters;
 }
 
 std::shared_ptr<Mesh> Mesh::Of(const std::shared_ptr<const MeshData>& data) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/media/model.h"
 
@@ -33,6 +35,17 @@ public:
     /// Rises with each mesh made, so that draws sort the same way in every run.
     std::uint64_t Serial() const { return m_Serial; }
 
+    /// The triangles in groups of a few hundred that lie close together, so that a camera can leave
+    /// out those that it does not see.
+    struct Clusters {
+        /// In the mesh's own space.
+        std::vector<Bounds> bounds;
+        /// By triangle: the cluster that it is in.
+        std::vector<std::uint16_t> of_triangle;
+    };
+    /// Made at the first call. Empty for a mesh of too few triangles to be worth the while.
+    const Clusters& GetClusters() const;
+
     /// The one mesh of `data`: the same for as long as anyone holds it.
     static std::shared_ptr<Mesh> Of(const std::shared_ptr<const MeshData>& data);
     /// The first mesh in the package's "<path>.glb", for `Resources`; null if there is none.
@@ -53,6 +66,7 @@ private:
     Bounds m_Bounds;
     std::uint64_t m_Serial;
     mutable std::shared_ptr<gpu::MeshBuffers> m_Buffers;
+    mutable std::optional<Clusters> m_Clusters;
 };
 
 /// A sphere one unit across with `segments` around its equator and half as many from pole to pole.

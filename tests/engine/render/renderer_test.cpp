@@ -106,6 +106,40 @@ TEST_F(Renderers, AMaterialLimitedToSomeTrianglesDrawsThoseAlone) {
     EXPECT_TRUE(Shows(Shot(), 20, 80, kBlue));
 }
 
+TEST_F(Renderers, ALargeMeshOutOfViewDrawsOnlyItsClustersInViewAndLeavesNoGap) {
+    constexpr int kCells = 60;
+    MeshData grid;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const auto first = static_cast<std::uint32_t>(grid.positions.size());
+            for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                grid.positions.emplace_back((Vec2(column, row) + corner) / float(kCells) - 0.5f, 0);
+            }
+            for (std::uint32_t corner : {0, 1, 2, 2, 3, 0}) grid.indices.push_back(first + corner);
+        }
+    }
+    const std::int64_t all = 2 * kCells * kCells;
+    auto& square = AddSquare({50, 50, 0}, 80, Flat(kRed));
+    square.SetMesh(std::make_shared<Mesh>(std::move(grid)));
+    Shot();
+    EXPECT_EQ(FrameStats().triangles, all);
+
+    // Three times as wide as the view, then with only its corner in it.
+    square.Object().SetLocalScale(Vec3(300));
+    Picture shot = Shot();
+    EXPECT_GT(FrameStats().triangles, 0);
+    EXPECT_LT(FrameStats().triangles, all / 3);
+    for (int y = 0; y < kSide; y += 3) {
+        for (int x = 0; x < kSide; x += 3) ASSERT_TRUE(Shows(shot, x, y, kRed));
+    }
+    square.Object().SetPosition({-140, -140, 0});
+    shot = Shot();
+    EXPECT_TRUE(Shows(shot, 0, 0, kRed));
+    EXPECT_TRUE(Shows(shot, 9, 9, kRed));
+    EXPECT_TRUE(Shows(shot, 12, 12, kBlack));
+    EXPECT_LT(FrameStats().triangles, all / 8);
+}
+
 TEST_F(Renderers, TransparentOnesBlendFromBackToFrontWithinTheirQueue) {
     const auto near = Flat({1, 0, 0, 0.5f});
     AddSquare({50, 50, 0}, 20, near);

@@ -58,6 +58,24 @@ std::shared_ptr<const std::vector<std::uint32_t>> TrianglesFor(const Renderer& r
     return triangles;
 }
 
+/// The triangles of the mesh's indices from `begin` to `end` whose clusters are `seen`, in their
+/// order.
+std::shared_ptr<const std::vector<std::uint32_t>> SeenTriangles(const Mesh& mesh,
+                                                                const std::vector<bool>& seen,
+                                                                std::size_t begin,
+                                                                std::size_t end) {
+    const std::vector<std::uint32_t>& indices = mesh.Data().indices;
+    const std::vector<std::uint16_t>& clusters = mesh.GetClusters().of_triangle;
+    auto triangles = std::make_shared<std::vector<std::uint32_t>>();
+    triangles->reserve(end - begin);
+    for (std::size_t at = begin - begin % 3; at + 3 <= end; at += 3) {
+        if (seen[clusters[at / 3]]) {
+            triangles->insert(triangles->end(), &indices[at], &indices[at + 3]);
+        }
+    }
+    return triangles;
+}
+
 bool CanJoin(const DrawItem& a, const DrawItem& b) {
     if (!b.renderer || a.mesh != b.mesh || a.material != b.material || a.slot != b.slot ||
         a.mirrored != b.mirrored || a.triangles || b.triangles) {
@@ -93,12 +111,19 @@ void DrawList::AddRenderers(const Camera& camera) {
         const Renderer::Geometry geometry = renderer->GeometryFor(camera);
         if (!geometry.mesh) continue;
         const Mesh& mesh = *geometry.mesh;
+        const std::optional<std::vector<bool>> seen = ClustersInView(mesh, geometry.model, bounds);
 
         const int slots = mesh.SlotCount();
         for (int i = 0; i < renderer->MaterialCount(); ++i) {
             auto material = renderer->SharedMaterial(i);
             if (!material) continue;
             auto triangles = TrianglesFor(*renderer, i, mesh);
+            if (!triangles && seen) {
+                const bool own = i < slots;
+                triangles =
+                    SeenTriangles(mesh, *seen, own ? mesh.Data().SlotBegin(i) : 0,
+                                  own ? mesh.Data().SlotEnd(i) : mesh.Data().indices.size());
+            }
             if (triangles && triangles->empty()) continue;
             Add({.mesh = geometry.mesh,
                  .material = std::move(material),
@@ -145,6 +170,24 @@ void DrawList::Add(DrawItem item) {
     item.queue = item.material->Queue();
     item.distance = Distance(m_Eye, item.bounds.Center());
     m_Items.push_back(std::move(item));
+}
+
+std::optional<std::vector<bool>> DrawList::ClustersInView(const Mesh& mesh, const Mat4& model,
+                                                          const Bounds& bounds) const {
+    const auto inside = [&](const Vec4& plane) {
+        return glm::dot(plane, Vec4(bounds.Center(), 1)) -
+                   glm::dot(glm::abs(Vec3(plane)), bounds.Size() * 0.5f) >=
+               0;
+    };
+    if (std::ranges::all_of(m_Planes, inside)) return std::nullopt;
+    const Mesh::Clusters& clusters = mesh.GetClusters();
+    if (clusters.bounds.empty()) return std::nullopt;
+    std::vector<bool> seen(clusters.bounds.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = InView(clusters.bounds[i].Transformed(model));
+    }
+    if (std::ranges::all_of(seen, std::identity())) return std::nullopt;
+    return seen;
 }
 
 bool DrawList::InView(const Bounds& bounds) const {

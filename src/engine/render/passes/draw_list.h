@@ -29,7 +29,8 @@ struct DrawItem {
     // For a renderer.
     Mat4 model{1};
     bool mirrored = false;
-    /// In place of the slot or the mesh, when its renderer limits the material to these.
+    /// In place of the slot or the mesh: the renderer's limit for the material, or those of a
+    /// large mesh that are in view.
     std::shared_ptr<const std::vector<std::uint32_t>> triangles;
 };
 
@@ -54,6 +55,10 @@ private:
     /// Fills in what follows from the item's material and bounds.
     void Add(DrawItem item);
     bool InView(const Bounds& bounds) const;
+    /// Which clusters of a large mesh that reaches out of view are in it; none for a mesh that
+    /// is small or wholly in view, which is drawn whole.
+    std::optional<std::vector<bool>> ClustersInView(const Mesh& mesh, const Mat4& model,
+                                                    const Bounds& bounds) const;
     void Sort();
 
     Vec3 m_Eye;
