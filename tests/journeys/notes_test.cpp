@@ -187,6 +187,15 @@ TEST_F(NoteJourney, TheOverlayCoversThePaintedTrianglesAloneAndLooksAsOverTheWho
     EXPECT_TRUE(skin.Triangles(slot)->empty());
 }
 
+TEST_F(NoteJourney, AStrokeLiftedOverTheBrushPanelEndsThere) {
+    StartNote();
+    // Off the chest and down onto the panel, whose controls swallow the drag's end.
+    app->Drag(OnScreen(kChest), app->Locate("PanelDrawMaterial1/BrushList"), 0.5f);
+    app->Wait(0.3f);
+    Paint(kBelly, kBellyLower);
+    ASSERT_EQ(SkinPainter()->GetStrokes().All().size(), 2u);
+}
+
 TEST_F(NoteJourney, AReopenedNoteShowsItsPaintAndAnUndoneStrokeLeavesItsPicture) {
     StartNote();
     Paint(kChest, kChestLower);

@@ -8,6 +8,7 @@
 #include "annotation/store/comment_storer.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/pointer/pointers.h"
 #include "input/menu/select_ui_manager.h"
 #include "input/touch/touch_source.h"
 #include "shell/files/texture_helpers.h"
@@ -104,6 +105,8 @@ void CommentDetail::Start() {
 
 // A painter on an object that has never been shown does not hear of its end.
 void CommentDetail::LateUpdate() {
+    // A finger lifted over the brush panel still ends its stroke.
+    if (m_drag_open && !Pointers::Held()) OnTransformCompleted(Pointers::Position(), {});
     for (const Part& part : m_drawers) {
         if (part.drawer && part.drawer->Object().Doomed()) part.drawer->LeaveWithObject();
     }

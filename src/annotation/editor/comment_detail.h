@@ -151,6 +151,8 @@ private:
     bool m_TransformRedirected = false;
     /// Set for a drag that began on a control, which is that control's even if it slips off.
     bool m_foreign_drag = false;
+    /// A painting drag whose end has not been heard: the touch source drops an end over a control.
+    bool m_drag_open = false;
     IIputSource::Mode m_old_mode = IIputSource::Mode::Auto;
     EnviormentRecorder enviorment_recorder{*this};
     bool m_editable = true;

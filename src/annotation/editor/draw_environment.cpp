@@ -105,10 +105,14 @@ void CommentDetail::OnTransform(Vec2 pos, Vec3) {
     if (!m_editable || Pointers::Down().size() > 1) return;
     Hub().GetCommentCanvas().IgnoreDotsDuringDrag();
     if (Pointers::Held()) m_foreign_drag = UiSystem::IsOverUi(Pointers::Down()[0].press_position);
-    if (m_drawer && !m_foreign_drag) m_drawer->DrawAt(pos);
+    if (m_drawer && !m_foreign_drag) {
+        m_drag_open = true;
+        m_drawer->DrawAt(pos);
+    }
 }
 
 void CommentDetail::OnTransformCompleted(Vec2 pos, Vec3) {
+    m_drag_open = false;
     if (!m_editable || Pointers::Down().size() > 1 || m_foreign_drag) return;
     if (m_drawer && m_drawer->OneStrokeDrawed(pos)) return;
     Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
