@@ -69,10 +69,25 @@ protected:
         EXPECT_THAT(listed.GetComment(), ::testing::AnyOf(old_title, new_title));
     }
 
+    /// Whether the note opens with every file of the one save, and lists it.
+    static void ExpectSave(const std::string& id, const std::string& title, Pixel paint) {
+        CommentStorerJson note(id);
+        ASSERT_NO_THROW(note.Load());
+        EXPECT_EQ(note.GetComment(), title);
+        for (const auto& part : note.GetObjComments()) {
+            EXPECT_EQ(ReadPicture(part->PngFile()).At(0, 0), paint) << part->ObjName();
+        }
+        EXPECT_EQ(ReadPicture(note.Path() + "/abbrieve.png").At(0, 0), paint);
+        CommentStorerJson listed(id);
+        ASSERT_NO_THROW(listed.LoadAbbrieve());
+        EXPECT_EQ(listed.GetComment(), title);
+    }
+
     /// A save that fails, unlike one that is killed, leaves no drafts behind.
     static void ExpectNoDrafts(const std::string& id) {
         for (const std::string& name : Files(CommentStorerJson(id).Path())) {
-            EXPECT_FALSE(name.ends_with(".new")) << name;
+            EXPECT_FALSE(name.ends_with(".new") || name.ends_with(".tmp") || name == ".moving")
+                << name;
         }
     }
 
@@ -105,8 +120,8 @@ TEST_F(NoteStore, WritesEachPartThenTheShotAndTheRecordsAndReadsThemBack) {
     });
     Save(note, "心肾相交", kOld);
     SetWriteProbe(nullptr);
-    EXPECT_THAT(renamed, ElementsAre("heart.png", "SHEN.png", "abbrieve.png", "comment.json",
-                                     "abbrieve.json"));
+    EXPECT_THAT(renamed, ElementsAre(".moving", "heart.png", "SHEN.png", "abbrieve.png",
+                                     "comment.json", "abbrieve.json"));
 
     CommentStorerJson opened(note.id());
     opened.Load();
@@ -146,7 +161,7 @@ TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecor
     CommentStorerJson first;
     Save(first, "旧", kOld);
     const int writes = WritesOfASecondSave(first.id());
-    ASSERT_EQ(writes, 10);
+    ASSERT_EQ(writes, 11);
 
     for (int failing = 0; failing < writes; ++failing) {
         SCOPED_TRACE(failing);
@@ -221,12 +236,23 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
 
             if (existing) {
                 ExpectWhole(first.id(), "旧", "新", kOld, kNew);
-                Save(*note, "旧", kOld);
             } else if (CommentStorerJson listed(note->id()); killed_at < writes) {
                 EXPECT_THROW(listed.LoadAbbrieve(), FileError);
             } else {
                 ExpectWhole(note->id(), "新", "新", kNew, kNew);
             }
+
+            // The next start finishes the save, or takes it back, and leaves no drafts.
+            // Each file is written as a draft, then the list of them, then each moves in.
+            const bool moving = killed_at > (writes - 1) / 2;
+            SettleDrafts(TavelinNames::GRAFFITI_PATH_ME());
+            if (existing || moving) {
+                moving ? ExpectSave(note->id(), "新", kNew) : ExpectSave(note->id(), "旧", kOld);
+                ExpectNoDrafts(note->id());
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(note->Path()));
+            }
+            if (existing) Save(*note, "旧", kOld);
         }
     }
 }

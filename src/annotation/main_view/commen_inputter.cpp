@@ -2,6 +2,7 @@
 
 #include "annotation/hub/comment_factory.h"
 #include "annotation/store/brush_predraw.h"
+#include "annotation/store/file_batch.h"
 #include "engine/scene/resources.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
@@ -16,6 +17,9 @@ void CommenInputter::Awake() {
     CommentFactory::Instance().SetPaintCanvasTemplate(PaintCanvasTemplate);
     Singleton<ICommentFactory>::SetInstance(CommentFactory::Instance());
     BrushPreDrawStorer::CopyPreDrawInResources();
+    // Before anything reads them: a save that the last run was stopped in is finished or undone.
+    SettleDrafts(TavelinNames::GRAFFITI_PATH_ME());
+    SettleDrafts(TavelinNames::BRUSH_PREDRAW_PATH_ME());
     using Points = IUIManager::ScenePoints;
     Points::Register({Points::Normal, Points::CommentEdit, Points::CommentShow}, Object());
 }

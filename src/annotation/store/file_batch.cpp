@@ -1,20 +1,55 @@
 #include "annotation/store/file_batch.h"
 
 #include <algorithm>
+#include <cassert>
+#include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace atlas {
 namespace {
 
+constexpr std::string_view kDraftEnding = ".new";
+/// Names the files of a batch that is moving in, one a line.
+constexpr std::string_view kMovingList = ".moving";
+
 Path DraftOf(Path path) {
-    return path += ".new";
+    return path += kDraftEnding;
+}
+
+void SettleFolder(const Path& folder) {
+    std::error_code ignored;
+    const Path list = folder / kMovingList;
+    if (std::filesystem::exists(list, ignored)) {
+        std::istringstream names(ReadFile(list));
+        int moved = 0;
+        for (std::string name; std::getline(names, name);) {
+            const Path path = JoinInside(folder, name);
+            if (path.parent_path() != folder) throw FileError(list, "names " + name);
+            if (!std::filesystem::exists(DraftOf(path), ignored)) continue;
+            RenameDurably(DraftOf(path), path);
+            ++moved;
+        }
+        if (moved > 0) LogInfo("{}: a save that was cut short is finished", folder.string());
+    }
+    std::filesystem::remove(list, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        // Drafts of a batch that never began to move in, and those of single atomic writes.
+        if (name.ends_with(kDraftEnding) || (name.starts_with('.') && name.ends_with(".tmp"))) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+    std::filesystem::remove(folder, ignored);
 }
 
 }  // namespace
 
 FileBatch::~FileBatch() {
     std::error_code ignored;
+    if (!m_waiting.empty())
+        std::filesystem::remove(m_waiting.front().parent_path() / kMovingList, ignored);
     for (const Path& path : m_waiting) {
         std::filesystem::remove(DraftOf(path), ignored);
         // Succeeds only for a folder that was made for this batch and has stayed empty.
@@ -29,9 +64,29 @@ void FileBatch::Add(const Path& path, std::string_view bytes) {
 }
 
 void FileBatch::Commit() {
+    if (m_waiting.empty()) return;
+    const Path folder = m_waiting.front().parent_path();
+    std::string names;
+    for (const Path& path : m_waiting) {
+        assert(path.parent_path() == folder);
+        names += path.filename().string() + "\n";
+    }
+    WriteFileAtomically(folder / kMovingList, names);
     while (!m_waiting.empty()) {
         RenameDurably(DraftOf(m_waiting.front()), m_waiting.front());
         m_waiting.erase(m_waiting.begin());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(folder / kMovingList, ignored);
+}
+
+void SettleDrafts(const Path& parent) {
+    for (const std::int64_t id : NumberedFolders(parent)) {
+        try {
+            SettleFolder(parent / std::to_string(id));
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+        }
     }
 }
 

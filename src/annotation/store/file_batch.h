@@ -7,9 +7,10 @@
 
 namespace atlas {
 
-/// Files that are replaced together. All are written beside their places first, so a full or
-/// failing disk leaves every old one as it was; they then move in, in order, each in one step.
-/// Whatever has not moved in when the batch ends is removed. Both calls throw `FileError`.
+/// Files of one folder that are replaced together. All are written beside their places first, so
+/// a full or failing disk leaves every old one as it was; a list of them is then left in the
+/// folder, and they move in, in order, each in one step. Whatever has not moved in when the batch
+/// ends is removed. Both calls throw `FileError`.
 class FileBatch {
 public:
     FileBatch() = default;
@@ -23,6 +24,11 @@ public:
 private:
     std::vector<Path> m_waiting;
 };
+
+/// Settles what a batch left in each numbered folder of `parent` when the app was stopped inside
+/// it: one that had begun to move in is moved in whole, one that had not leaves the old files, and
+/// a folder left empty goes. Logs what it cannot do, and goes on.
+void SettleDrafts(const Path& parent);
 
 /// The ids of the folders in `parent`; none if it is missing. Other folders are logged and skipped.
 std::vector<std::int64_t> NumberedFolders(const Path& parent);
