@@ -79,7 +79,9 @@ void C3DElementUIDealer::EditComment() {
 
 void C3DElementUIDealer::ShowTip() {
     if (!Settings::IsNeedShowTipStorkeUIPoint()) return;
-    Utility::ShowUITip("点击此红点可以编辑本笔画", Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
+    // Over the rest of the note's canvas: a dot beside the brush panel would hide its tip beneath.
+    Utility::ShowUITipTopFollow("点击此红点可以编辑本笔画", Object(), Utility::CORNER_RIGHT_TOP, 3,
+                                2, true);
 }
 
 void C3DElementUIDealer::SetActiveFromStroke(bool active) {
