@@ -13,6 +13,7 @@
 #include "engine/render/draw_pass.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/resources.h"
 #include "input/selection/selector_manager.h"
 #include "shell/services/singleton.h"
@@ -248,6 +249,28 @@ TEST_F(NoteJourney, AFailedSaveKeepsTheNoteOpenAndChangedAndARetrySavesItOnce) {
     SaveNote();
     EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
     ASSERT_FALSE(NewNote().empty());
+    CommentStorerJson saved(NewNote());
+    saved.Load();
+    EXPECT_EQ(saved.GetObjComments().size(), 1u);
+}
+
+TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
+    StartNote();
+    app->Tap("CloseScence");
+    EXPECT_TRUE(Application::QuitRequested()) << "a note with nothing in it";
+    for (const char* answer : {"ButtonCancel", "ButtonOK"}) {
+        SCOPED_TRACE(answer);
+        Restart();
+        StartNote();
+        Paint(kChest, kChestLower);
+        app->Tap("CloseScence");
+        EXPECT_FALSE(Application::QuitRequested());
+        app->Tap(answer);
+        app->Wait(1);
+        EXPECT_TRUE(Application::QuitRequested());
+    }
+    // Only the note that was saved is there.
+    EXPECT_EQ(Notes().size(), 3u);
     CommentStorerJson saved(NewNote());
     saved.Load();
     EXPECT_EQ(saved.GetObjComments().size(), 1u);

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/pointer/pointers.h"
+#include "engine/runtime/application.h"
 #include "input/menu/select_ui_manager.h"
 #include "input/touch/touch_source.h"
 #include "shell/files/texture_helpers.h"
@@ -91,6 +92,7 @@ void CommentDetail::Awake() {
     messager.AddSubCommentsShow({this, &CommentDetail::OnSubCommentsShow});
     messager.AddSubCommentShowDeleted({this, &CommentDetail::OnSubCommentDeleted});
     messager.AddStrokeListener(enviorment_recorder);
+    Application::Closing().Add(this, &CommentDetail::OnClosing);
 }
 
 void CommentDetail::Start() {
@@ -422,6 +424,14 @@ void CommentDetail::AskExit() {
     if (!m_editable || !m_dirty) return Destroy();
     const Action end(this, &CommentDetail::Destroy);
     Hub().UIMessager().TriggerUIAskSave({this, [this, end] { Save(end); }}, end);
+}
+
+void CommentDetail::OnClosing(bool& held) {
+    // Closing the app would otherwise drop the changes unasked; a failed save keeps it open.
+    if (held || m_destroyed || !m_editable || !m_dirty || m_saving) return;
+    held = true;
+    const Action quit([] { Application::Quit(); });
+    Hub().UIMessager().TriggerUIAskSave({this, [this, quit] { Save(quit); }}, quit);
 }
 
 void CommentDetail::Destroy() {

@@ -127,6 +127,7 @@ private:
 
     void ArmReturn();
     void AskExit();
+    void OnClosing(bool& held);
     void Reset();
     void DestroyDrawers();
     void _Destroy();

@@ -9,6 +9,7 @@ struct State {
     RunSettings settings;
     bool quit = false;
     Event<> quitting;
+    Event<bool&> closing;
 };
 Static<State> g_application;
 
@@ -20,6 +21,16 @@ RunSettings& Application::Settings() {
 
 void Application::Quit() {
     g_application->quit = true;
+}
+
+void Application::Close() {
+    bool held = false;
+    g_application->closing.Fire(held);
+    if (!held) Quit();
+}
+
+Event<bool&>& Application::Closing() {
+    return g_application->closing;
 }
 
 bool Application::QuitRequested() {

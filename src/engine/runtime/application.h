@@ -21,6 +21,11 @@ public:
 
     /// Ends the app after this frame.
     static void Quit();
+    /// What a person's close asks: `Closing` hears it first, and a handler that has something to
+    /// ask before the end, such as unsaved work, sets the flag and calls `Quit` once answered.
+    /// Otherwise the same as `Quit`.
+    static void Close();
+    static Event<bool&>& Closing();
     static bool QuitRequested();
     /// Fires once, however the app ends, while the scene and the workers are still whole.
     static Event<>& Quitting();

@@ -98,6 +98,7 @@ struct Window::Library {
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display could be opened");
     }
     ~Library() { SDL_Quit(); }
@@ -219,7 +220,11 @@ void Window::Handle(const SDL_Event& event) {
     };
 
     switch (event.type) {
+        // A signal. Closing the window goes through the app, which may ask the user first.
         case SDL_QUIT: return Application::Quit();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) Application::Close();
+            return;
         case SDL_MOUSEMOTION:
             m_mouse = ToScreen(event.motion.x, event.motion.y);
             return mouse(Kind::Move);

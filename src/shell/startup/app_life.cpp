@@ -14,7 +14,7 @@ void Engine::Start() {
 void CloseScenceButton::Start() {
     GetComponent<Button>()->clicked.Add([] {
         LogInfo("CloseScenceButton OnClick");
-        Application::Quit();
+        Application::Close();
     });
 }
 
