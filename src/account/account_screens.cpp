@@ -5,6 +5,7 @@
 #include "account/ui/user_canvas.h"
 #include "engine/scene/resources.h"
 #include "shell/ui/main_layout.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 namespace {
@@ -25,6 +26,8 @@ constexpr float SpanOf(int items) {
 
 /// Dims the screen, and gives the column of the dialog in its middle.
 ui::Builder Dialog(ui::Builder root, float width) {
+    // Tips belong to the controls beneath, and would stand out undimmed over the scrim.
+    root.With<Utility::TipCover>();
     const ui::Builder dialog = root.Fill().Panel({theme::kScrim}).Child("Dialog");
     return dialog.Panel(theme::kDialog).Width(width).Column().Pad(kDialogPadding).FitHeight();
 }

@@ -4,7 +4,9 @@
 #include "engine/core/process.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "shell/ui/ui_tips.h"
 #include "support/journey.h"
 
 namespace atlas {
@@ -47,6 +49,27 @@ protected:
         return SceneObject::FindAllOfType<AvatorUI::AvatarScrollView>().size();
     }
 };
+
+TEST_F(AccountJourney, TheDialogsHideTheTipsOfTheControlsBeneath) {
+    SceneObject& tip = Utility::ShowUITip2(
+        {"提示", app->Find("HelpButton"), Utility::CORNER_LEFT_TOP, 60, 2, true}, true);
+    const auto hidden = [&] {
+        app->Frames();
+        return tip.GetComponent<CanvasGroup>()->Alpha() == 0;
+    };
+    EXPECT_FALSE(hidden());
+    app->Tap("AvatarButton");
+    EXPECT_TRUE(hidden()) << "the login form";
+    app->Tap("LoginClose");
+    EXPECT_FALSE(hidden());
+    SignIn();
+    EXPECT_TRUE(hidden()) << "the own panel";
+    OpenPicker();
+    EXPECT_TRUE(hidden()) << "the picker";
+    app->Tap("no");
+    app->Tap("Undo");
+    EXPECT_FALSE(hidden());
+}
 
 TEST_F(AccountJourney, ANewUserSignsInAndLeavesNoSecretBehind) {
     app->Tap("AvatarButton");
