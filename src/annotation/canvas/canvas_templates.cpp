@@ -14,7 +14,8 @@ using theme::kMargin, theme::kTouchTarget;
 
 /// Behind the main canvas, whose bars and dialogs must stay within reach.
 constexpr int kSortingOrder = -1;
-constexpr float kListWidth = 250;
+/// Room for a title of eight characters, which the list wraps by the characters that fit.
+constexpr float kListWidth = 300;
 /// To the right of the texts, for a row's buttons and for lines that come out wider than reckoned.
 constexpr float kListOverhang = 280;
 
