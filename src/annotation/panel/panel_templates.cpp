@@ -13,8 +13,10 @@ namespace {
 using theme::kMargin, theme::kSmallGap, theme::kTouchTarget;
 
 constexpr float kPad = 10, kBrushRow = 76, kToolRow = 56;
-/// Upright it spans the room between the toolbars; on its side it stands beside the figure.
-constexpr float kWide = Canvas::kShortSide - 2 * kToolbarWidth, kNarrow = 340;
+/// Upright it spans the room between the toolbars; on its side it stands beside the figure, as wide
+/// as shows part of the tab and the brush after the last whole ones, so that the rows read as
+/// lists.
+constexpr float kWide = Canvas::kShortSide - 2 * kToolbarWidth, kNarrow = 360;
 
 constexpr TextStyle kSmall{Font::Sans, 15, theme::kText};
 constexpr TextStyle kTiny{Font::Sans, 13, theme::kText};
