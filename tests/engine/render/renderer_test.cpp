@@ -138,6 +138,12 @@ TEST_F(Renderers, ALargeMeshOutOfViewDrawsOnlyItsClustersInViewAndLeavesNoGap) {
     EXPECT_TRUE(Shows(shot, 9, 9, kRed));
     EXPECT_TRUE(Shows(shot, 12, 12, kBlack));
     EXPECT_LT(FrameStats().triangles, all / 8);
+    // The opposite corner holds the mesh's last triangle.
+    square.Object().SetPosition({240, 240, 0});
+    shot = Shot();
+    EXPECT_TRUE(Shows(shot, kSide - 1, kSide - 1, kRed));
+    EXPECT_TRUE(Shows(shot, kSide - 13, kSide - 13, kBlack));
+    EXPECT_LT(FrameStats().triangles, all / 8);
 }
 
 TEST_F(Renderers, TransparentOnesBlendFromBackToFrontWithinTheirQueue) {

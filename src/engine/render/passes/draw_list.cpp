@@ -70,7 +70,8 @@ std::shared_ptr<const std::vector<std::uint32_t>> SeenTriangles(const Mesh& mesh
     triangles->reserve(end - begin);
     for (std::size_t at = begin - begin % 3; at + 3 <= end; at += 3) {
         if (seen[clusters[at / 3]]) {
-            triangles->insert(triangles->end(), &indices[at], &indices[at + 3]);
+            const auto first = indices.begin() + static_cast<std::ptrdiff_t>(at);
+            triangles->insert(triangles->end(), first, first + 3);
         }
     }
     return triangles;
