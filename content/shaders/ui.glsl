@@ -19,7 +19,12 @@ void main() {
 #elif defined(HAS_MainTex)
 uniform sampler2D _MainTex;
 
-void main() { o_Color = texture(_MainTex, v_Uv) * v_Color; }
+void main() {
+    // Under half a step of noise: it hides the steps of a dark gradient, and rounds away on flat
+    // colour.
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))) - 0.5;
+    o_Color = texture(_MainTex, v_Uv) * v_Color + vec4(vec3(dither * 0.98 / 255.0), 0.0);
+}
 #else
 void main() { o_Color = v_Color; }
 #endif

@@ -9,9 +9,15 @@ namespace atlas {
 
 void BuildLoadingScene(SceneObject& holder) {
     holder.AddChild("Engine").AddComponent<Engine>();
-    holder.AddChild("Camera").AddComponent<Camera>();
+    // The backdrop is part of the canvas, drawn in the same state as the rest of the screen: a
+    // software driver compiles code for each new draw state, which is most of a first frame.
+    holder.AddChild("Camera").AddComponent<Camera>().settings.clear = ClearMode::SolidColor;
 
     const ui::Builder canvas = ui::Builder(holder.AddChild("Canvas_Loading")).Canvas();
+    auto& backdrop = canvas.Child("Backdrop").Fill().Add<GradientImage>();
+    backdrop.SetColor(theme::kBackdropTop);
+    backdrop.SetBottomColor(theme::kBackdropBottom);
+    backdrop.SetRaycastTarget(false);
     canvas.Image("Emblem", "app/emblem").Size(232).At(Align::Center, 0, 150);
     canvas.Text("Title", "经 络 图 谱", {Font::Kai, 60, theme::kText}).At(Align::Center, 0, -36);
     canvas.Text("Subtitle", "MERIDIAN  ATLAS", {Font::Sans, 18, theme::kGold})

@@ -94,4 +94,8 @@ void RawImage::Paint(Painter& painter) {
     }
 }
 
+void GradientImage::Paint(Painter& painter) {
+    painter.FillGradient(Frame().LocalRect(), WashedColor(), m_bottom);
+}
+
 }  // namespace atlas::engine

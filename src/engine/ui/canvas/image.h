@@ -61,4 +61,16 @@ private:
     Rect m_uv{0, 0, 1, 1};
 };
 
+/// The colour at its top edge, blending down to the bottom colour.
+class GradientImage : public Graphic {
+public:
+    Color BottomColor() const { return m_bottom; }
+    void SetBottomColor(Color color) { Assign(m_bottom, color); }
+
+private:
+    void Paint(Painter& painter) override;
+
+    Color m_bottom = colors::kWhite;
+};
+
 }  // namespace atlas::engine

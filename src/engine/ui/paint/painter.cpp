@@ -148,6 +148,18 @@ void Painter::FillRounded(const Rect& rect, float radius, Color color) {
     Rounded(rect, radius, 0, color);
 }
 
+void Painter::FillGradient(const Rect& unsnapped, Color top, Color bottom) {
+    if (unsnapped.width <= 0 || unsnapped.height <= 0) return;
+    const TileSheet::Tile white = TileSheet::Get().White();
+    const auto corners = Corners(Snapped(unsnapped)), uvs = Corners(white.uv);
+    Quad quad;
+    for (int i = 0; i < 4; ++i) {
+        // The second and third corners are the upper ones.
+        quad[i] = {Vec3(corners[i], 0), uvs[i], i == 1 || i == 2 ? top : bottom};
+    }
+    Emit(white.texture, quad);
+}
+
 void Painter::StrokeRounded(const Rect& rect, float radius, float width, Color color) {
     if (width <= 0) return;
     Rounded(rect, radius, std::clamp(std::round(width * m_pixels), 1.0f, kLargestCorner), color);
