@@ -138,6 +138,68 @@ void WritePng(const Path& path, const Picture& picture) {
     WriteFileAtomically(path, EncodePng(picture));
 }
 
+namespace {
+
+/// The source pixels along one axis that a pixel of the next level averages, with weights that add
+/// up to 4: two halves for an even side, a quarter, a half and a quarter for an odd one.
+struct Taps {
+    int first, count;
+    const int* weights;
+};
+
+Taps TapsAlong(int side, int position) {
+    static constexpr int kWhole[] = {4}, kPair[] = {2, 2}, kTriple[] = {1, 2, 1};
+    if (side == 1) return {0, 1, kWhole};
+    if (side % 2 == 0) return {2 * position, 2, kPair};
+    return {2 * position, 3, kTriple};
+}
+
+}  // namespace
+
+Picture Halved(const Picture& picture) {
+    Picture out(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+    if (picture.width % 2 == 0 && picture.height % 2 == 0) {
+        // The common case, and the same sums, spelt out for speed.
+        for (int y = 0; y < out.height; ++y) {
+            const Pixel* low = &picture.At(0, 2 * y);
+            const Pixel* high = low + picture.width;
+            Pixel* to = &out.At(0, y);
+            for (int x = 0; x < out.width; ++x, low += 2, high += 2) {
+                const auto average = [&](std::uint8_t Pixel::*channel) {
+                    const int sum =
+                        low[0].*channel + low[1].*channel + high[0].*channel + high[1].*channel;
+                    return static_cast<std::uint8_t>((sum + 2) / 4);
+                };
+                to[x] = {average(&Pixel::r), average(&Pixel::g), average(&Pixel::b),
+                         average(&Pixel::a)};
+            }
+        }
+        return out;
+    }
+    for (int y = 0; y < out.height; ++y) {
+        const Taps rows = TapsAlong(picture.height, y);
+        for (int x = 0; x < out.width; ++x) {
+            const Taps columns = TapsAlong(picture.width, x);
+            int sum[4] = {};
+            for (int j = 0; j < rows.count; ++j) {
+                for (int i = 0; i < columns.count; ++i) {
+                    const Pixel& p = picture.At(columns.first + i, rows.first + j);
+                    const int weight = rows.weights[j] * columns.weights[i];
+                    sum[0] += weight * p.r;
+                    sum[1] += weight * p.g;
+                    sum[2] += weight * p.b;
+                    sum[3] += weight * p.a;
+                }
+            }
+            const auto average = [](int total) {
+                return static_cast<std::uint8_t>((total + 8) / 16);
+            };
+            out.At(x, y) = {average(sum[0]), average(sum[1]), average(sum[2]), average(sum[3])};
+        }
+    }
+    return out;
+}
+
 Picture Resized(const Picture& source, int width, int height) {
     Picture out(width, height);
     if (out.Empty() || source.Empty()) return out;

@@ -50,6 +50,9 @@ std::string EncodePng(const Picture& picture);
 Picture ReadPicture(const Path& path);
 void WritePng(const Path& path, const Picture& picture);
 
+/// The next mipmap level: each side halved, rounding down, and each pixel the average of those it
+/// covers, alpha straight as a GPU would leave it.
+Picture Halved(const Picture& picture);
 /// Averages when shrinking and interpolates when enlarging.
 Picture Resized(const Picture& source, int width, int height);
 /// What lies outside the source is clear.

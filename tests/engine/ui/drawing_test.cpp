@@ -180,5 +180,37 @@ TEST_F(DrawingTest, AFullTileSheetStartsAfreshWithoutSpoilingThePicture) {
     EXPECT_EQ(TileSheet::Get().Generation(), settled);
 }
 
+// A screen of UI alone keeps to the draw state of its text: each new one costs a software driver
+// a compile in its first frame.
+TEST_F(DrawingTest, AGradientAndALargePictureShareTheTextsDrawCall) {
+    camera.settings.clear = ClearMode::Backdrop;
+    const Picture backdrop = app.Shot();
+
+    camera.settings.clear = ClearMode::SolidColor;
+    auto& gradient = canvas.Child("Backdrop").Fill().Add<GradientImage>();
+    gradient.SetColor(camera.settings.backdrop_top);
+    gradient.SetBottomColor(camera.settings.backdrop_bottom);
+    const Picture painted = app.Shot();
+    ASSERT_EQ(painted.width, backdrop.width);
+    int largest = 0;
+    for (std::size_t i = 0; i < painted.pixels.size(); ++i) {
+        const Pixel a = painted.pixels[i], b = backdrop.pixels[i];
+        largest =
+            std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(largest, 1);
+
+    const Sprite large = LoadSprite("app/emblem");
+    ASSERT_TRUE(large);
+    ASSERT_GT(large->Width(), 256);
+    canvas.Image("Picture", "app/emblem").Size(large->Width() / 2.0f).At(Align::Center);
+    canvas.Text("Title", "十二经脉", theme::kTitle).At(Align::Top);
+    const Picture picture = app.Shot();
+    EXPECT_EQ(FrameStats().draw_calls, 1);
+    // The picture's middle, read at half its size, is the emblem's and not the backdrop's.
+    const Pixel middle = picture.At(picture.width / 2, picture.height / 2);
+    EXPECT_NE(middle, backdrop.At(picture.width / 2, picture.height / 2));
+}
+
 }  // namespace
 }  // namespace atlas

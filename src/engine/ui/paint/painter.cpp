@@ -171,10 +171,20 @@ void Painter::Draw(const Rect& unsnapped, const Sprite& sprite, Color color, con
     const Vec2 pixels = glm::round(rect.Size() * m_pixels);
     const Vec2 largest = glm::max(pixels, Vec2(sprite->Size()));
     // Mipmaps mark the package's pictures, whose pixels never change.
-    if (m_upright && sprite->Options().mipmaps && uv == Rect{0, 0, 1, 1} &&
-        std::max(largest.x, largest.y) <= kLargestSheetSprite) {
-        const TileSheet::Tile tile = TileSheet::Get().Scaled(sprite, pixels);
-        return Box(tile.texture, rect, tile.uv, color);
+    if (m_upright && sprite->Options().mipmaps && uv == Rect{0, 0, 1, 1}) {
+        if (std::max(largest.x, largest.y) <= kLargestSheetSprite) {
+            const TileSheet::Tile tile = TileSheet::Get().Scaled(sprite, pixels);
+            return Box(tile.texture, rect, tile.uv, color);
+        }
+        // A larger one goes in at the mipmap level that the GPU would read at this size, when
+        // that fits: resampling it exactly would cost more than a whole frame.
+        const Vec2 shrink = Vec2(sprite->Size()) / glm::max(pixels, Vec2(1));
+        const int level = static_cast<int>(std::round(std::log2(std::max(shrink.x, shrink.y))));
+        const IVec2 level_size = glm::max(sprite->Size() >> std::max(level, 0), IVec2(1));
+        if (level > 0 && std::max(level_size.x, level_size.y) <= kLargestSheetSprite) {
+            const TileSheet::Tile tile = TileSheet::Get().Level(sprite, level);
+            return Box(tile.texture, rect, tile.uv, color);
+        }
     }
     Box(sprite, rect, uv, color);
 }

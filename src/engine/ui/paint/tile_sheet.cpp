@@ -113,4 +113,12 @@ TileSheet::Tile TileSheet::Scaled(const std::shared_ptr<Texture>& sprite, IVec2 
                 [&](Vec2&) { return Resized(sprite->Pixels(), size.x, size.y); });
 }
 
+TileSheet::Tile TileSheet::Level(const std::shared_ptr<Texture>& sprite, int level) {
+    return Find({Kind::Level, level, 0, sprite}, [&](Vec2&) {
+        Picture picture = sprite->Pixels();
+        for (int i = 0; i < level; ++i) picture = Halved(picture);
+        return picture;
+    });
+}
+
 }  // namespace atlas::engine

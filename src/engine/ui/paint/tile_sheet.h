@@ -32,9 +32,11 @@ public:
     Tile Corner(int radius, int border);
     /// The sprite resampled to a size.
     Tile Scaled(const std::shared_ptr<Texture>& sprite, IVec2 size);
+    /// One of the sprite's mipmap levels: 0 is the sprite itself, and each next one half as wide.
+    Tile Level(const std::shared_ptr<Texture>& sprite, int level);
 
 private:
-    enum class Kind { White, Sans, Kai, Corner, Scaled };
+    enum class Kind { White, Sans, Kai, Corner, Scaled, Level };
     using Key = std::tuple<Kind, int, int, std::shared_ptr<Texture>>;
 
     /// `make` gives the picture, and may set its offset.
