@@ -4,6 +4,7 @@
 #include "annotation/data/paint_surface.h"
 #include "annotation/decal/decal_factory.h"
 #include "annotation/painter/body_painter.h"
+#include "annotation/store/brush_predraw.h"
 #include "annotation/store/comment_storer.h"
 #include "annotation/store/file_batch.h"
 #include "body/organs/zangfu_factory.h"
@@ -348,6 +349,53 @@ TEST_F(NoteJourney, AnEditedTextMarksTheNoteChangedAndADiscardedEditDoesNotComeB
         shown.push_back(text.m_comment);
     }
     EXPECT_EQ(shown, stored);
+}
+
+// A text's stroke stored from its row is listed for its own object, and placed again on a tap.
+TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote) {
+    const auto stored_strokes = [] {
+        return NumberedFolders(TavelinNames::BRUSH_PREDRAW_PATH_ME());
+    };
+    const std::vector<std::int64_t> shipped = stored_strokes();
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap(TextRow(1) + "/Button");
+    app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
+    app->Wait(0.5f);
+    std::vector<std::int64_t> made = stored_strokes();
+    std::erase_if(made,
+                  [&](std::int64_t id) { return std::ranges::find(shipped, id) != shipped.end(); });
+    ASSERT_EQ(made.size(), 1u);
+    const std::int64_t id = made[0];
+    const auto storer = BrushPreDrawStorer::Load(id);
+    ASSERT_TRUE(storer);
+    EXPECT_EQ(storer->Comment(), StoredTexts("2")[0]);
+    EXPECT_EQ(storer->GetObjName(), TavelinNames::BODY_NAME);
+    EXPECT_FALSE(storer->GetPreDraw()->stroke.Points.empty());
+    EXPECT_TRUE(storer->GetFacePic());
+    app->Tap("retBtn");
+    if (app->Shows("ButtonCancel")) app->Tap("ButtonCancel");
+    app->Wait(1);
+    Restart();
+
+    StartNote();
+    app->Tap("ButtonPredraw");
+    const std::string cell = "BrushList/Viewport/Content/" + std::to_string(id) + "/Button";
+    ASSERT_TRUE(app->Shows(cell));
+    // The first of the tab chose itself, so the new one is not chosen yet: each tap places it.
+    app->Tap(cell);
+    app->Tap(cell);
+    app->Wait(0.5f);
+    const auto strokes = SkinPainter()->GetStrokes().All();
+    ASSERT_EQ(strokes.size(), 2u);
+    for (const auto& stroke : strokes) {
+        EXPECT_EQ(stroke->Dump().Points.size(), storer->GetPreDraw()->stroke.Points.size());
+    }
+    SaveNote();
+    CommentStorerJson saved(NewNote());
+    saved.Load();
+    ASSERT_EQ(saved.GetObjComments().size(), 1u);
+    EXPECT_EQ(saved.GetObjComments()[0]->Strokes().size(), 2u);
 }
 
 TEST_F(NoteJourney, DeletingAStrokeOrATextMarksTheNoteChangedAndLeavesThePicture) {
