@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/controls/button.h"
 #include "input/selection/selector_manager.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
@@ -349,6 +350,30 @@ TEST_F(NoteJourney, AnEditedTextMarksTheNoteChangedAndADiscardedEditDoesNotComeB
         shown.push_back(text.m_comment);
     }
     EXPECT_EQ(shown, stored);
+}
+
+// The brush panel's stroke buttons: delete for a chosen stroke, a text only for one without.
+TEST_F(NoteJourney, TheStrokeButtonsFollowTheChosenStrokeAndWhetherItHasAText) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    const auto del = app->Find("StrokeOperator/del").GetComponent<Button>();
+    const auto edit = app->Find("StrokeOperator/edit").GetComponent<Button>();
+    const auto buttons = [&] { return std::pair{del->Interactable(), edit->Interactable()}; };
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    app->Tap("PanelStrokes/StrokeButton");
+    EXPECT_EQ(buttons(), std::pair(true, true));
+    app->Tap("StrokeOperator/edit");
+    Singleton<IIputSource>::Instance()->SetText("");
+    app->Type("按之酸胀");
+    app->Tap("ok");
+    app->Frames(2);
+    EXPECT_EQ(app->TextOf(TextRow(1) + "/Button/Text"), "按之酸胀");
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    app->Tap("StrokeOperator/del");
+    app->Frames(2);
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    EXPECT_TRUE(SkinPainter()->GetStrokes().All().empty());
+    EXPECT_FALSE(app->Shows("StrokeOperator/connect"));
 }
 
 // A text's stroke stored from its row is listed for its own object, and placed again on a tap.
