@@ -3,10 +3,12 @@
 #include "annotation/data/dab.h"
 #include "annotation/data/paint_surface.h"
 #include "annotation/decal/decal_factory.h"
+#include "annotation/hub/comment_factory.h"
 #include "annotation/painter/body_painter.h"
 #include "annotation/store/brush_predraw.h"
 #include "annotation/store/comment_storer.h"
 #include "annotation/store/file_batch.h"
+#include "annotation/strokes/stroke.h"
 #include "body/organs/zangfu_factory.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
@@ -374,6 +376,47 @@ TEST_F(NoteJourney, TheStrokeButtonsFollowTheChosenStrokeAndWhetherItHasAText) {
     EXPECT_EQ(buttons(), std::pair(false, false));
     EXPECT_TRUE(SkinPainter()->GetStrokes().All().empty());
     EXPECT_FALSE(app->Shows("StrokeOperator/connect"));
+}
+
+// Connecting a text to another stroke moves its one link there, and the saved note keeps it.
+TEST_F(NoteJourney, ATextConnectedToAnotherStrokeMovesItsLinkThereAndTheNoteKeepsIt) {
+    const auto stroke_with = [&](auto test) -> std::shared_ptr<Stroke> {
+        for (const auto& stroke : SkinPainter()->GetStrokes().All()) {
+            if (test(*stroke)) return stroke;
+        }
+        return nullptr;
+    };
+    const auto links = [](const Stroke& stroke) {
+        return Hub().GetElementMediator().GetLinker().GetPeers(stroke).size();
+    };
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap(TextRow(1) + "/Button");
+    const std::shared_ptr<Stroke> before =
+        stroke_with([](const Stroke& stroke) { return bool(stroke.GetUIStub()->GetOperator()); });
+    ASSERT_TRUE(before);
+    const int before_id = before->ID();
+    const std::shared_ptr<Stroke> other =
+        stroke_with([&](const Stroke& stroke) { return &stroke != &*before; });
+    const int other_id = other->ID();
+    ASSERT_EQ(links(*other), 1u);
+    app->Tap(TextRow(1) + "/CommentTextOperator/connect");
+    app->Tap(other->GetUIStub()->Point());
+    app->Frames(2);
+    EXPECT_EQ(links(*before), 0u);
+    EXPECT_EQ(links(*other), 1u);
+    app->Tap("retBtn");
+    ASSERT_TRUE(app->Shows("ButtonOK"));
+    app->Tap("ButtonOK");
+    app->Wait(1);
+
+    OpenNote("2");
+    EXPECT_EQ(links(*stroke_with([&](const Stroke& s) { return s.ID() == before_id; })), 0u);
+    EXPECT_EQ(links(*stroke_with([&](const Stroke& s) { return s.ID() == other_id; })), 1u);
+    app->Tap(TextRow(1) + "/Button");
+    EXPECT_TRUE(stroke_with([&](const Stroke& s) { return s.ID() == other_id; })
+                    ->GetUIStub()
+                    ->GetOperator());
 }
 
 // A text's stroke stored from its row is listed for its own object, and placed again on a tap.
