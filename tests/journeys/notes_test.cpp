@@ -466,6 +466,32 @@ TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote
     EXPECT_EQ(saved.GetObjComments()[0]->Strokes().size(), 2u);
 }
 
+// The shipped stored strokes 1 and 2 are both on the skin.
+TEST_F(NoteJourney, ADamagedStoredStrokeIsLeftOutOrDoesNothing) {
+    const auto file = [](const char* name) {
+        return Path(TavelinNames::ID2BrushPrefabPath("1")) / name;
+    };
+    const std::string cell = "BrushList/Viewport/Content/1/Button";
+    for (const char* damaged : {"1.json", "1_abbr.json"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(std::filesystem::exists(file(damaged)));
+        const std::string whole = ReadFile(file(damaged));
+        WriteFileAtomically(file(damaged), whole.substr(0, whole.size() / 2));
+        StartNote();
+        app->Tap("ButtonPredraw");
+        // The tab's first stroke chooses itself, without being placed.
+        EXPECT_EQ(app->Shows(cell), damaged != std::string("1_abbr.json"));
+        if (app->Shows(cell)) app->Tap(cell);
+        app->Tap("BrushList/Viewport/Content/2/Button");
+        EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 1u);
+        app->Tap("retBtn");
+        if (app->Shows("ButtonCancel")) app->Tap("ButtonCancel");
+        app->Wait(1);
+        WriteFileAtomically(file(damaged), whole);
+        Restart();
+    }
+}
+
 TEST_F(NoteJourney, DeletingAStrokeOrATextMarksTheNoteChangedAndLeavesThePicture) {
     CommentStorerJson shipped("2");
     shipped.Load();
