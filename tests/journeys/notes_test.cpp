@@ -19,6 +19,7 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "input/selection/selector_manager.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
@@ -427,6 +428,16 @@ TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote
     const std::vector<std::int64_t> shipped = stored_strokes();
     OpenNote("2");
     app->Tap("NoteButton");
+    app->Tap(TextRow(1) + "/Button");
+    SetWriteProbe([](const Path& path) { throw FileError(path, "the disk is full"); });
+    app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
+    app->Wait(0.5f);
+    SetWriteProbe(nullptr);
+    EXPECT_EQ(stored_strokes(), shipped);
+    EXPECT_TRUE(std::ranges::any_of(SceneObject::FindAllOfType<Text>(), [](const auto& text) {
+        return text->GetText() == "预制笔画保存失败";
+    }));
+    // Taking the stroke's picture ended its replay, and with it the row's choice.
     app->Tap(TextRow(1) + "/Button");
     app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
     app->Wait(0.5f);
