@@ -3,6 +3,7 @@
 #include "annotation/data/dab.h"
 #include "annotation/data/paint_surface.h"
 #include "annotation/decal/decal_factory.h"
+#include "annotation/editor/comment_edit.h"
 #include "annotation/hub/comment_factory.h"
 #include "annotation/painter/body_painter.h"
 #include "annotation/store/brush_predraw.h"
@@ -475,6 +476,20 @@ TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote
     saved.Load();
     ASSERT_EQ(saved.GetObjComments().size(), 1u);
     EXPECT_EQ(saved.GetObjComments()[0]->Strokes().size(), 2u);
+}
+
+// Note 1 is on the heart and the kidney; the shipped stored strokes are on the skin.
+TEST_F(NoteJourney, TheStoredStrokesOfOtherObjectsAreNotOffered) {
+    app->Tap("SkinToggle");
+    OpenNote("1");
+    app->Tap("NoteButton");
+    const auto target = Hub().GetCommentEditor()->CurrentEditTarget();
+    ASSERT_TRUE(target);
+    EXPECT_NE(target->Name(), TavelinNames::BODY_NAME);
+    app->Tap("ButtonPredraw");
+    EXPECT_TRUE(app->Shows("BrushList/Empty"));
+    EXPECT_FALSE(app->Shows("BrushList/Viewport/Content/1"));
+    EXPECT_FALSE(app->Shows("BrushList/Viewport/Content/2"));
 }
 
 // The shipped stored strokes 1 and 2 are both on the skin.
