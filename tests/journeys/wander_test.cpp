@@ -61,6 +61,17 @@ const char* const kTexts[] = {
 
 const IVec2 kSizes[] = {{810, 1080}, {720, 1280}, {1280, 800}, {300, 400}, {1080, 810}, {160, 120}};
 
+/// Whether a press can reach the named control now: a dialog may lie over it.
+bool CanPress(const AppDriver& app, std::string_view name) {
+    if (!app.Shows(name)) return false;
+    try {
+        app.Locate(name);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 /// A person who does whatever comes to mind, as fast as the app lets them, and writes it down.
 class Wanderer {
 public:
@@ -208,7 +219,7 @@ private:
     }
 
     void Return() {
-        if (!m_app.Shows("retBtn")) return TapControl();
+        if (!CanPress(m_app, "retBtn")) return TapControl();
         Note("return", [&] { m_app.Tap("retBtn"); });
     }
 
@@ -289,7 +300,7 @@ protected:
             if (ScenePoint() == "Normal" && !app.Shows("retBtn") && Unusable(app).empty()) {
                 return "";
             }
-            if (app.Shows("retBtn")) {
+            if (CanPress(app, "retBtn")) {
                 wanderer.Note("return", [&] { app.Tap("retBtn"); });
             } else if (const auto closer = ACloser()) {
                 wanderer.Note("tap " + closer->first, [&] { app.Tap(closer->second); });
