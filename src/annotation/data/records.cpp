@@ -39,7 +39,7 @@ void Members(StrokeState& r, auto each) {
     each("ReferInterval", r.ReferInterval);
     each("Points", r.Points);
 }
-void Members(ICameraController::CameraState& r, auto each) {
+void Members(CameraState& r, auto each) {
     each("state", r.state);
 }
 void Members(StrokeEnviroment& r, auto each) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "body/labels/string_3d.h"
-#include "input/camera/camera_controller.h"
+#include "annotation/data/camera_state.h"
+#include "annotation/data/string_3d.h"
 
 /// What notes and stored strokes keep on disk. The names are the keys of the files.
 namespace atlas {
@@ -44,7 +44,7 @@ struct StrokeState {
 
 /// The view in which a stroke was drawn.
 struct StrokeEnviroment {
-    ICameraController::CameraState camera_state;
+    CameraState camera_state;
     bool body_transparent = false;
     bool body_active = false;
 };

@@ -7,6 +7,7 @@
 #include "body/body_manager.h"
 #include "engine/pointer/pointers.h"
 #include "engine/ui/ui_system.h"
+#include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"

@@ -2,6 +2,7 @@
 
 #include "annotation/strokes/stroke.h"
 #include "body/skin/select_body.h"
+#include "input/camera/camera_controller.h"
 #include "shell/services/singleton.h"
 
 namespace atlas {

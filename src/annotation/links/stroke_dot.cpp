@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "input/camera/camera_controller.h"
 #include "shell/services/settings.h"
 #include "shell/services/singleton.h"
 #include "shell/ui/ui_tips.h"

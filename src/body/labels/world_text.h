@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "body/labels/string_3d.h"
+#include "annotation/data/string_3d.h"
 #include "engine/ui/canvas/image.h"
 
 namespace atlas {

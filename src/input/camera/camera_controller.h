@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "annotation/data/camera_state.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas {
@@ -14,11 +12,7 @@ public:
     using DelegateClick = Delegate<void(Vec2 pos)>;
     using DelegateOnCameraMoved = Action;
 
-    /// A pose as notes store it: the pivot's world position and rotation, then the camera's local
-    /// position and rotation, each like "(0.000000000, 1.500000000, -2.250000000)".
-    struct CameraState {
-        std::vector<std::string> state;
-    };
+    using CameraState = atlas::CameraState;
 
     static constexpr float kFramingDistance = 2;
 

@@ -146,7 +146,7 @@ private:
         return hit->position;
     }
 
-    static ICameraController::CameraState FacingPose(const Bounds& stroke) {
+    static CameraState FacingPose(const Bounds& stroke) {
         const auto text = [](std::vector<float> numbers) {
             return fmt::format("({:.9f})", fmt::join(numbers, ", "));
         };
