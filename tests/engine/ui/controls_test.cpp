@@ -85,22 +85,6 @@ TEST_F(ControlsTest, ValuesSetInCodeFireOnlyOnAChangeAndNeverWhenQuiet) {
     EXPECT_EQ(field.TextPart()->GetText(), "列缺");
 }
 
-TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
-    const ui::Builder row = canvas.Child("Row").Row().With<ToggleGroup>();
-    const ui::Builder first = row.Chip("First").On(), second = row.Chip("Second");
-    Heard<bool> heard(first.Get<Toggle>().changed);
-    Frames();
-    Tap(second);
-    Tap(second);
-    EXPECT_THAT(heard.Take(), ElementsAre(false));
-    EXPECT_FALSE(first.Part("On").Get<Image>().Enabled());
-    EXPECT_TRUE(second.Get<Toggle>().IsOn());
-
-    row.Get<ToggleGroup>().SetAllowsNone(true);
-    Tap(second);
-    EXPECT_FALSE(second.Get<Toggle>().IsOn());
-}
-
 TEST_F(ControlsTest, ACopiedSliderMovesItsOwnHandleInWholeSteps) {
     const ui::Builder original = canvas.Slider("Quality", 0, 10).At(Align::Top);
     original.Get<Slider>().SetWholeNumbers(true);

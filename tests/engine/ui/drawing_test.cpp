@@ -42,8 +42,9 @@ void BuildSampler(ui::Builder form) {
     speed.Text("Caption", "旋转灵敏度", theme::kCaption);
     speed.Slider("Slider", 0, 1, 0.6f).Flex();
     speed.Switch("Off").Width(64);
-    const ui::Builder tabs = form.Child("Tabs").Row().FitHeight().With<ToggleGroup>();
-    for (const char* tab : {"画笔", "图章", "本草"}) tabs.Chip(tab).Label(tab).Fit().On();
+    const ui::Builder tabs = form.Child("Tabs").Row().FitHeight();
+    for (const char* tab : {"画笔", "图章"}) tabs.Chip(tab).Label(tab).Fit();
+    tabs.Chip("本草").Label("本草").Fit().On();
     tabs.Spacer();
     for (const char* icon : {"step_back", "play", "step"}) tabs.IconButton(icon, icon).Flat();
     const ui::Builder rows = form.Scroll("Points").Height(124).Content().Column(theme::kSmallGap);

@@ -2,34 +2,15 @@
 
 namespace atlas::engine {
 
-Ref<ToggleGroup> Toggle::Group() const {
-    return Object().GetComponentInParent<ToggleGroup>();
-}
-
-std::vector<Ref<Toggle>> Toggle::Switch(bool on) {
-    m_on = on;
-    ShowState();
-    std::vector<Ref<Toggle>> others;
-    const Ref<ToggleGroup> group = Group();
-    if (!on || !group) return others;
-    for (const auto& other : group->Object().GetComponentsInChildren<Toggle>(Inactive::Include)) {
-        if (other.Get() == this || !other->m_on || other->Group() != group) continue;
-        other->Switch(false);
-        others.push_back(other);
-    }
-    return others;
-}
-
 void Toggle::SetOn(bool on) {
     if (on == m_on) return;
-    for (const Ref<Toggle>& other : Switch(on)) {
-        if (other) other->changed.Fire(false);
-    }
+    SetOnQuiet(on);
     changed.Fire(on);
 }
 
 void Toggle::SetOnQuiet(bool on) {
-    Switch(on);
+    m_on = on;
+    ShowState();
 }
 
 void Toggle::AddMark(const Ref<Graphic>& mark, bool when_on) {
@@ -49,8 +30,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(const UiPointerEvent&) {
-    const Ref<ToggleGroup> group = Group();
-    if (Usable() && (!m_on || !group || group->AllowsNone())) SetOn(!m_on);
+    if (Usable()) SetOn(!m_on);
 }
 
 }  // namespace atlas::engine
