@@ -16,10 +16,6 @@ V UnitOrZero(V v) {
 
 }  // namespace
 
-Quat Slerp(Quat a, Quat b, float t) {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
-}
-
 Quat Lerp(const Quat& a, const Quat& b, float t) {
     t = Clamp01(t);
     return glm::normalize(a * (1 - t) + b * (glm::dot(a, b) < 0 ? -t : t));

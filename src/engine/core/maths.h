@@ -49,9 +49,7 @@ template <class T>
 T Lerp(const T& a, const T& b, float t) {
     return a + (b - a) * Clamp01(t);
 }
-/// Along the shorter arc; `t` is clamped to 0..1.
-Quat Slerp(Quat a, Quat b, float t);
-/// The same arc by normalised linear interpolation.
+/// Along the shorter arc by normalised linear interpolation; `t` is clamped to 0..1.
 Quat Lerp(const Quat& a, const Quat& b, float t);
 
 inline float Distance(Vec2 a, Vec2 b) {

@@ -56,10 +56,6 @@ void Material::SetKeyword(const std::string& keyword, bool on) {
     if (on) m_Keywords.insert(std::ranges::lower_bound(m_Keywords, keyword), keyword);
 }
 
-bool Material::HasKeyword(const std::string& keyword) const {
-    return std::ranges::binary_search(m_Keywords, keyword);
-}
-
 RenderState& Material::OwnState() {
     if (!m_State) m_State = m_Shader->State();
     return *m_State;

@@ -56,7 +56,6 @@ public:
     }
 
     void SetKeyword(const std::string& keyword, bool on);
-    bool HasKeyword(const std::string& keyword) const;
     /// Sorted.
     const std::vector<std::string>& Keywords() const { return m_Keywords; }
 

@@ -17,12 +17,6 @@ void ParticleSystem::Play() {
     }
 }
 
-void ParticleSystem::Stop() {
-    for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) {
-        system->m_Playing = false;
-    }
-}
-
 void ParticleSystem::Emit(int count) {
     const Ref<SceneObject> space = Space();
     const Mat4 to_space = space ? space->WorldToLocal() : Mat4(1);

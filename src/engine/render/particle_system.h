@@ -46,9 +46,8 @@ public:
     ParticleSettings settings;
 
     bool IsPlaying() const { return m_Playing; }
-    /// Both also reach the systems below its object. After a stop the living particles fly on.
+    /// Also reaches the systems below its object.
     void Play();
-    void Stop();
     /// Adds particles at once, as far as there is room.
     void Emit(int count);
 

@@ -22,11 +22,6 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material, int slot) {
     if (m_Slots[slot].material != material) m_Slots[slot] = Slot(std::move(material));
 }
 
-void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
-    m_Slots.resize(materials.size());
-    for (int slot = 0; slot < MaterialCount(); ++slot) SetSharedMaterial(materials[slot], slot);
-}
-
 void Renderer::AppendMaterial(std::shared_ptr<Material> material) {
     m_Slots.emplace_back(std::move(material));
 }

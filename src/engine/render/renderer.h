@@ -23,7 +23,6 @@ public:
     std::vector<std::shared_ptr<Material>> SharedMaterials() const;
     /// Changes that slot only, adding slots as needed. An empty slot draws nothing.
     void SetSharedMaterial(std::shared_ptr<Material> material, int slot = 0);
-    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
     void AppendMaterial(std::shared_ptr<Material> material);
     void RemoveLastMaterial();
     /// Has the slot's material draw only these triangles of the mesh, three vertex indices each, in

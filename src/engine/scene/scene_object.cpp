@@ -221,12 +221,6 @@ void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void SceneObject::LookAt(Vec3 target, Vec3 up) {
     const Vec3 towards = Normalized(target - Position());
     if (towards != Vec3()) SetRotation(LookRotation(towards, up));
@@ -237,7 +231,6 @@ const Mat4& SceneObject::LocalToWorld() const {
         m_toWorld = Compose(m_position, m_rotation, m_scale);
         if (m_parent) m_toWorld = m_parent->LocalToWorld() * m_toWorld;
         m_poseStale = false;
-        ++m_poseVersion;
     }
     return m_toWorld;
 }
@@ -247,11 +240,6 @@ Mat4 SceneObject::WorldToLocal() const {
                       glm::mat4_cast(glm::conjugate(m_rotation)) *
                       Compose(-m_position, {}, Vec3(1));
     return m_parent ? undo * m_parent->WorldToLocal() : undo;
-}
-
-std::uint32_t SceneObject::PoseVersion() const {
-    LocalToWorld();
-    return m_poseVersion;
 }
 
 void SceneObject::PoseChanged() {

@@ -177,7 +177,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     /// Turns about its own axes.
     void Rotate(Quat by) { SetLocalRotation(m_rotation * by); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Points +Z at the target; nothing happens if it stands on it.
     void LookAt(Vec3 target, Vec3 up = kUp);
 
@@ -186,8 +185,6 @@ public:
     Mat4 WorldToLocal() const;
     Vec3 ToWorld(Vec3 local_point) const { return TransformPoint(LocalToWorld(), local_point); }
     Vec3 ToLocal(Vec3 world_point) const { return TransformPoint(WorldToLocal(), world_point); }
-    /// Changes whenever `LocalToWorld` may have, so that what is derived from it can be kept.
-    std::uint32_t PoseVersion() const;
 
     /// On an active object the component wakes and is enabled inside the call.
     template <class T, class... Args>
@@ -235,7 +232,6 @@ private:
     Vec3 m_scale{1};
     mutable Mat4 m_toWorld{1};
     mutable bool m_poseStale = true;
-    mutable std::uint32_t m_poseVersion = 0;
 };
 
 /// A deep copy of any tree, dormant or live, with the source's name, local pose and active flag.

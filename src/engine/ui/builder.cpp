@@ -471,12 +471,6 @@ Builder Builder::Masked() const {
     return *this;
 }
 
-Builder Builder::MultiLine() const {
-    Get<InputField>().SetMultiLine(true);
-    Part("Area").FillY(theme::kGap, theme::kGap);
-    return Aligned(Align::TopLeft);
-}
-
 Builder Builder::On() const {
     Get<engine::Toggle>().SetOnQuiet(true);
     return *this;

@@ -181,7 +181,6 @@ public:
     Builder Overflowing(Overflow overflow) const;
     Builder Hint(std::string_view text) const;
     Builder Masked() const;
-    Builder MultiLine() const;
     /// Turns its toggle on.
     Builder On() const;
     Builder Disabled() const;

@@ -8,7 +8,7 @@ namespace {
 
 using ParticleSystemTest = RenderTest;
 
-TEST_F(ParticleSystemTest, EmitsAtItsRateUntilStopped) {
+TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsMaximum) {
     auto& system = SceneObject::Create("Source").AddComponent<ParticleSystem>(
         ParticleSettings{.rate = 30, .max_particles = 20, .start_lifetime = 1});
     steps.draw = nullptr;
@@ -16,9 +16,6 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUntilStopped) {
     EXPECT_EQ(system.Particles().size(), 10);
     Frames(35);
     EXPECT_EQ(system.Particles().size(), 20);
-    system.Stop();
-    Wait(1);
-    EXPECT_TRUE(system.Particles().empty());
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveWithTheirSpace) {

@@ -43,6 +43,12 @@ protected:
         object.SetLocalScale(Vec3(side));
         return object.AddComponent<MeshRenderer>(Mesh::Quad(), std::move(material));
     }
+    /// Turns the object about an axis through the point.
+    static void Orbit(SceneObject& object, Vec3 point, Vec3 axis, float degrees) {
+        const Quat turn = AngleAxis(degrees, axis);
+        object.SetPosition(point + turn * (object.Position() - point));
+        object.SetRotation(turn * object.Rotation());
+    }
     /// Runs a frame and gives its picture.
     Picture Shot() {
         Frames();

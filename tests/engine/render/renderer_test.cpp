@@ -212,7 +212,7 @@ TEST_F(Renderers, LitSurfacesReadFromEverySideAndGlassIsStrongerAtItsEdge) {
     EXPECT_GT(front.At(35, 65).r, front.At(65, 35).r + 30);
     EXPECT_GT(front.At(75, 25).r, 60);
 
-    camera.Object().RotateAround({50, 50, 0}, kUp, 180);
+    Orbit(camera.Object(), {50, 50, 0}, kUp, 180);
     EXPECT_TRUE(Shows(Shot(), 35, 65, front.At(35, 65).ToColor()));
 
     ball.SetSharedMaterial(Material::Create("glass"));

@@ -21,7 +21,7 @@ TEST_F(Lines, TaperChangeColourAndFaceEachCamera) {
         EXPECT_TRUE(Shows(shot, 50, 57, {0.5f, 0, 0.5f, 1}));
         EXPECT_TRUE(Shows(shot, 50, 62, kBlack));
         EXPECT_TRUE(Shows(shot, 10, 35, {0.9f, 0, 0.1f, 1}));
-        camera.Object().RotateAround({50, 50, 0}, kRight, 90);
+        Orbit(camera.Object(), {50, 50, 0}, kRight, 90);
     }
 }
 

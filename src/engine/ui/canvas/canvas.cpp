@@ -60,11 +60,6 @@ void Canvas::SetWorldCamera(const Ref<Camera>& camera) {
     Fit();
 }
 
-void Canvas::SetPlaneDistance(float distance) {
-    m_planeDistance = distance;
-    Fit();
-}
-
 Rect Canvas::PixelRect() const {
     if (Mode() != CanvasMode::Camera) return Rect::FromCorners({}, Screen::Size());
     const auto view = WorldCamera()->PixelViewport();

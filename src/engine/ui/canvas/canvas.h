@@ -41,7 +41,6 @@ public:
     /// Makes an overlay a camera canvas.
     void SetWorldCamera(const Ref<Camera>& camera);
     float PlaneDistance() const { return Root().m_planeDistance; }
-    void SetPlaneDistance(float distance);
     /// Among the canvases of one camera, and among overlays, higher is in front; of equals, the
     /// newer.
     int SortingOrder() const { return m_sortingOrder; }

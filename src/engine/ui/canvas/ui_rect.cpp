@@ -128,8 +128,4 @@ Rect UiRect::ScreenRect() const {
     return Rect::FromCorners(box.min, box.max);
 }
 
-bool UiRect::ContainsScreenPoint(Vec2 screen) const {
-    return m_rect.Contains(ScreenToLocal(screen));
-}
-
 }  // namespace atlas::engine

@@ -57,8 +57,6 @@ public:
     Vec2 ScreenToLocal(Vec2 screen) const;
     /// The box around its corners, in screen pixels.
     Rect ScreenRect() const;
-    /// Exact for a turned rectangle too.
-    bool ContainsScreenPoint(Vec2 screen) const;
 
 private:
     /// Puts this object and those below where their anchors now say.
