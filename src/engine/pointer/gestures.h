@@ -108,7 +108,6 @@ public:
     float DeltaScale() const { return m_step.scale; }
     /// Degrees, anticlockwise.
     float DeltaRotation() const { return m_step.twist; }
-    bool Transforming() const { return m_transforming; }
 
 protected:
     void OnEnable() override;

@@ -17,16 +17,13 @@ public:
     /// The steady look fades in when it is switched on and when the highlighter is enabled.
     bool Steady() const { return m_Steady; }
     void SetSteady(bool on);
-    Color SteadyColor() const { return m_SteadyColor; }
     void SetSteadyColor(Color color) { m_SteadyColor = color; }
-    float FadeInTime() const { return m_FadeInTime; }
     void SetFadeInTime(float seconds) { m_FadeInTime = seconds; }
 
     /// The animated look runs to and fro through the gradient, a second each way. It wins over the
     /// steady one.
     bool Animated() const { return m_Animated; }
     void SetAnimated(bool on);
-    const Gradient& AnimationGradient() const { return m_Gradient; }
     void SetAnimationGradient(Gradient gradient) { m_Gradient = std::move(gradient); }
 
     /// The outline's colour at this moment; clear with neither look on.

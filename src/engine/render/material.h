@@ -63,9 +63,7 @@ public:
     const RenderState& State() const { return m_State ? *m_State : m_Shader->State(); }
     void SetState(const RenderState& state) { m_State = state; }
     void SetBlend(Blend blend) { OwnState().blend = blend; }
-    void SetDepthTest(DepthTest test) { OwnState().depth_test = test; }
     void SetDepthWrite(bool write) { OwnState().depth_write = write; }
-    void SetCull(Cull cull) { OwnState().cull = cull; }
 
     int Queue() const { return m_Queue < 0 ? m_Shader->Queue() : m_Queue; }
     /// -1 goes back to the shader's.

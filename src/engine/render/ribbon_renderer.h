@@ -20,13 +20,10 @@ public:
 
     /// Blended between the keys and held beyond the outer ones.
     float WidthAt(float time) const;
-    float StartWidth() const { return WidthAt(0); }
-    float EndWidth() const { return WidthAt(1); }
     void SetWidth(float start, float end) { SetWidthCurve({{0, start}, {1, end}}); }
     /// In rising time. Each width is taken `multiplier` times.
     void SetWidthCurve(std::vector<WidthKey> keys, float multiplier = 1);
 
-    const Gradient& Colors() const { return m_Colors; }
     void SetColors(Gradient colors) { m_Colors = std::move(colors); }
     void SetColors(Color start, Color end) { m_Colors = Gradient::Between(start, end); }
 
@@ -49,7 +46,6 @@ public:
     void SetPositions(std::vector<Vec3> positions) { m_Positions = std::move(positions); }
 
     /// Whether the positions are in the world, as at first, or in the object's own space.
-    bool WorldSpace() const { return m_WorldSpace; }
     void SetWorldSpace(bool world) { m_WorldSpace = world; }
 
     std::vector<Vec3> WorldPath() const override;
@@ -63,11 +59,9 @@ private:
 class TrailRenderer : public RibbonRenderer {
 public:
     /// How long a stretch of trail lasts, in seconds of game time; 5 at first.
-    float Lifetime() const { return m_Lifetime; }
     void SetLifetime(float seconds) { m_Lifetime = seconds; }
 
     /// How far the object moves before another point is laid down; 0.1 at first.
-    float Spacing() const { return m_Spacing; }
     void SetSpacing(float distance) { m_Spacing = distance; }
 
     /// Forgets the way so far. After moving the object, this keeps the jump from being drawn.

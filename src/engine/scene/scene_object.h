@@ -35,8 +35,6 @@ public:
     void SetEnabled(bool enabled);
     /// Awake, enabled and on an active object: between `OnEnable` and `OnDisable`.
     bool Live() const { return m_live; }
-    /// Whether `Start` has been called.
-    bool Started() const { return m_started; }
     /// Rises with the order in which components were added.
     std::uint64_t Serial() const { return m_serial; }
 

@@ -78,7 +78,6 @@ void Scenes::ActivatePending() {
     scene.build(holder);
     stage.Present(holder);
     load->m_progress = 1;
-    load->m_completed.Complete();
 }
 
 }  // namespace atlas::engine

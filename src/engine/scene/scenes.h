@@ -29,8 +29,6 @@ public:
     float Progress() const { return m_progress; }
     /// While this is off, a loaded scene is held back.
     void AllowActivation(bool allow) { m_allowed = allow; }
-    /// Done once the scene has woken.
-    const Future<>& Completed() const { return m_completed; }
 
 private:
     friend class Scenes;
@@ -38,7 +36,6 @@ private:
     int m_index = 0;
     float m_progress = kLoaded;
     bool m_allowed = true;
-    Future<> m_completed;
 };
 
 /// The app's scenes, numbered in order of registration. One is in at a time. A scene comes in at

@@ -43,7 +43,6 @@ public:
     float PlaneDistance() const { return Root().m_planeDistance; }
     /// Among the canvases of one camera, and among overlays, higher is in front; of equals, the
     /// newer.
-    int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
     /// Screen pixels to a canvas unit; 1 for a world canvas.

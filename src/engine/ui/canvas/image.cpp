@@ -88,7 +88,7 @@ void Image::Paint(Painter& painter) {
 
 void RawImage::Paint(Painter& painter) {
     if (m_texture) {
-        painter.Draw(Frame().LocalRect(), m_texture, WashedColor(), m_uv);
+        painter.Draw(Frame().LocalRect(), m_texture, WashedColor());
     } else {
         painter.FillRounded(Frame().LocalRect(), 0, WashedColor());
     }

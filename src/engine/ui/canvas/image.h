@@ -31,7 +31,6 @@ public:
 
     /// Rays pass through pixels of the sprite that are less opaque than this, and through the
     /// corners of a rounded panel. At 0, the default, the whole rectangle stops them.
-    float AlphaHitThreshold() const { return m_alphaHitThreshold; }
     void SetAlphaHitThreshold(float alpha) { m_alphaHitThreshold = alpha; }
     bool Covers(Vec2 local) const override;
 
@@ -46,19 +45,16 @@ private:
     bool m_keepsAspect = false;
 };
 
-/// A texture, or a part of one, stretched over the rectangle: a plain box of colour without one.
+/// A texture stretched over the rectangle: a plain box of colour without one.
 class RawImage : public Graphic {
 public:
     const Sprite& GetTexture() const { return m_texture; }
     void SetTexture(const Sprite& texture) { Assign(m_texture, texture); }
-    /// The part shown, in texture coordinates.
-    void SetUvRect(const Rect& uv) { Assign(m_uv, uv); }
 
 private:
     void Paint(Painter& painter) override;
 
     Sprite m_texture;
-    Rect m_uv{0, 0, 1, 1};
 };
 
 /// The colour at its top edge, blending down to the bottom colour.

@@ -26,7 +26,6 @@ public:
     std::string ShownText() const;
 
     /// With several lines the text wraps, and Return starts a new line.
-    bool MultiLine() const { return m_multiLine; }
     void SetMultiLine(bool multi_line);
     /// Shows a dot for each character, and refuses to copy.
     void SetMasked(bool masked);
@@ -39,9 +38,6 @@ public:
     /// Begins an edit with the whole text selected. Nothing happens unless it is usable.
     void Focus();
     void Unfocus();
-
-    /// The caret's position, in 16-bit units.
-    int Caret() const { return m_caret; }
 
     /// `text` lies in a masked area, with the hint that is shown while the field is empty.
     void SetParts(const Ref<Text>& text, const Ref<Text>& hint);

@@ -12,8 +12,6 @@ class ListCell : public Component {
 public:
     /// The row that it shows; already right when `TakeCell` returns it.
     int DataIndex() const { return m_index; }
-    /// False while it waits in the pool.
-    bool InUse() const { return m_inUse; }
     /// See `ScrollList::RefreshCells`.
     virtual void RefreshCellView() {}
 

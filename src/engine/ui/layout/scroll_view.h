@@ -34,7 +34,6 @@ public:
     void SetOffset(Vec2 offset);
     /// The offset as a fraction of the greatest: (0, 0) at the top left.
     Vec2 Progress() const;
-    bool Dragging() const { return m_dragging; }
     void StopMoving() { m_velocity = {}; }
 
     void OnBeginDrag(const UiPointerEvent& event) override;
