@@ -23,6 +23,7 @@ constexpr std::size_t kLongestOutput = 64 << 20;
 /// `output`, all that it prints is thrown away.
 int Spawn(const std::vector<std::string>& arguments, std::optional<int> output, pid_t& child) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

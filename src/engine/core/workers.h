@@ -44,7 +44,7 @@ public:
     static void Stop();
 
 private:
-    static void Start(std::function<void()> job, std::function<void(std::exception_ptr)> done);
+    static void Start(std::function<void()> work, std::function<void(std::exception_ptr)> done);
 };
 
 }  // namespace atlas::engine

@@ -78,7 +78,9 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes, int largest_side) {
 }  // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -55,7 +55,8 @@ public:
             AddHeader("Expect:");
         }
         if (request.method == HttpRequest::Method::Put) Set(CURLOPT_CUSTOMREQUEST, "PUT");
-        for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            AddHeader(fmt::format("{}: {}", name, value));
         Set(CURLOPT_HTTPHEADER, m_headers.get());
         curl_multi_add_handle(m_multi.get(), m_easy.get());
     }

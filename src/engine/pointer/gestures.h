@@ -115,7 +115,7 @@ protected:
 
 private:
     void OnPress(std::span<const Pointer> pointers) override;
-    void OnMove(std::span<const Pointer> pointers) override;
+    void OnMove(std::span<const Pointer> now) override;
     void OnRelease(std::span<const Pointer> lifted) override;
     void HearMouse(const TransformStep& step);
     void HearMouseEnd();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/core/statics.h"
 #include "engine/render/gpu/device.h"
@@ -85,7 +86,7 @@ void DrawPass::DrawRect(const Rect& rect, const Material& material,
 }
 
 void DrawPass::Clear(std::optional<Color> color, bool depth) const {
-    if (Device* device = Device::Current()) device->Clear(*this, color, depth);
+    if (Device* device = Device::Current()) device->Clear(*this, std::move(color), depth);
 }
 
 void DrawPass::BeginScene(bool keep_picture) {

@@ -104,7 +104,7 @@ struct Window::Library {
     ~Library() { SDL_Quit(); }
 };
 
-Window::Window(const std::string& title, std::optional<IVec2> wanted, Display display)
+Window::Window(const std::string& title, const std::optional<IVec2>& wanted, Display display)
     : m_library(std::make_unique<Library>(display)), m_display(display) {
     // SDL falls back on this driver when it finds no desktop, and nobody would ever see the app.
     if (display == Display::Desktop && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {

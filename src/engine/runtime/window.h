@@ -23,7 +23,7 @@ enum class Display {
 class Window {
 public:
     /// Without a size it is a 3:4 portrait that fits the display. Throws with a line for the user.
-    Window(const std::string& title, std::optional<IVec2> size, Display display);
+    Window(const std::string& title, const std::optional<IVec2>& wanted, Display display);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

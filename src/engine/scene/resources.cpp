@@ -31,7 +31,7 @@ std::shared_ptr<TextResource> TextResource::LoadResource(const std::string& path
     for (const char* ending : {".txt", ".json", ".xml", ".csv", ".tsv"}) {
         const Path file = JoinInside(Folders::Current().package, path + ending);
         if (std::filesystem::is_regular_file(file)) {
-            return std::make_shared<TextResource>(LastPiece(path), ReadFile(file));
+            return std::make_shared<TextResource>(TextResource{LastPiece(path), ReadFile(file)});
         }
     }
     return nullptr;

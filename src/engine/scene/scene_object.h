@@ -136,7 +136,7 @@ public:
     Ref<SceneObject> Parent() const { return m_parent; }
     SceneObject& Root();
     /// Becomes the last child; an empty parent makes it a root of the scene.
-    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::World);
+    void SetParent(const Ref<SceneObject>& handle, Keep keep = Keep::World);
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;
     int ChildCount() const { return static_cast<int>(m_children.size()); }
@@ -214,7 +214,7 @@ public:
 private:
     friend class detail::Stage;
 
-    void Adopt(std::unique_ptr<Component> component, Component::Cloner clone);
+    void Adopt(std::unique_ptr<Component> owned, Component::Cloner clone);
     void PoseChanged();
 
     std::string m_name;

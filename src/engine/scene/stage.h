@@ -43,7 +43,7 @@ public:
 
 private:
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
-    SceneObject& Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    SceneObject& Attach(std::unique_ptr<SceneObject> owned, SceneObject* parent);
     std::unique_ptr<SceneObject> CopyTree(const SceneObject& source);
     void SayLastWords(Component& component);
 

@@ -44,7 +44,8 @@ void AdvanceTweens();
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<detail::Playback> playback) : m_playback(playback) {}
+    explicit TweenHandle(std::weak_ptr<detail::Playback> playback)
+        : m_playback(std::move(playback)) {}
     /// The copy in an instantiated tree names nothing.
     TweenHandle(const TweenHandle& other) {
         if (!detail::g_copyingTree) m_playback = other.m_playback;

@@ -393,6 +393,7 @@ Builder Builder::AsDropdown(const std::vector<std::string>& options) const {
     auto& dropdown = Add<engine::Dropdown>();
     dropdown.SetCaption(label.Get<engine::Text>(), picture.Get<engine::Image>());
     std::vector<engine::Dropdown::Option> all;
+    all.reserve(options.size());
     for (const std::string& text : options) all.push_back({text});
     dropdown.SetOptions(std::move(all));
     return *this;

@@ -35,8 +35,8 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 
 /// The spot as fractions of the width and height, from the bottom left.
 constexpr Vec2 Fractions(Align align) {
-    const int index = static_cast<int>(align);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+    return {column * 0.5f, 1 - row * 0.5f};
 }
 
 /// Distances inwards from the four edges of a rectangle.

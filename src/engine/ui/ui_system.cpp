@@ -185,6 +185,7 @@ bool IsInView(const SceneObject& object, Vec2 point) {
 std::vector<Vec2> ProbePoints() {
     constexpr int kSide = 21;
     std::vector<Vec2> points;
+    points.reserve(kSide * kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
         points.push_back((Vec2(i % kSide, i / kSide) + 0.5f) / float(kSide));
     }

@@ -47,6 +47,7 @@ Palette FitPalette(std::span<const std::uint32_t> pixels) {
     std::unordered_map<std::uint32_t, int> counts;
     for (const std::uint32_t color : pixels) ++counts[color];
     std::vector<Shade> shades;
+    shades.reserve(counts.size());
     for (const auto& [color, count] : counts) shades.push_back({color, static_cast<double>(count)});
 
     Palette palette;
@@ -55,9 +56,11 @@ Palette FitPalette(std::span<const std::uint32_t> pixels) {
     while (boxes.size() < palette.colors.size()) {
         Box& worst = *std::ranges::max_element(boxes, {}, &Box::error);
         if (worst.error == 0) break;
-        const auto above = std::ranges::partition(worst.shades, [&](const Shade& shade) {
-            return shade.Channel(worst.widest) < worst.mean[worst.widest];
-        });
+        const auto split =
+            std::partition(worst.shades.begin(), worst.shades.end(), [&](const Shade& shade) {
+                return shade.Channel(worst.widest) < worst.mean[worst.widest];
+            });
+        const std::span<Shade> above(split, worst.shades.end());
         worst = Box(worst.shades.first(worst.shades.size() - above.size()));
         boxes.emplace_back(above);
     }

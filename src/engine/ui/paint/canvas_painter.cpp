@@ -91,7 +91,7 @@ void CanvasPainter::Paint(const Canvas& canvas, QuadBatches& out, const Camera* 
         if (!graphic->m_painting || graphic->m_painting->circumstances != now) {
             const auto painting = std::make_shared<Painting>(Painting{now});
             Painter painter(*painting);
-            Guarded([&] { graphic->Paint(painter); });
+            Guarded([&, &drawn = graphic] { drawn->Paint(painter); });
             if (!graphic) continue;
             graphic->m_painting = painting;
         }

@@ -58,10 +58,11 @@ public:
     /// so that a screen of it and text needs one draw state.
     void FillGradient(const Rect& rect, Color top, Color bottom);
     void StrokeRounded(const Rect& rect, float radius, float width, Color color);
-    void Draw(const Rect& rect, const Sprite& sprite, Color color, const Rect& uv = {0, 0, 1, 1});
-    void DrawSliced(const Rect& rect, const Sprite& sprite, const Insets& margins, float scale,
+    void Draw(const Rect& unsnapped, const Sprite& sprite, Color color,
+              const Rect& uv = {0, 0, 1, 1});
+    void DrawSliced(const Rect& unsnapped, const Sprite& sprite, const Insets& margins, float scale,
                     Color color);
-    void DrawRounded(const Rect& rect, const Sprite& sprite, float radius, Color color);
+    void DrawRounded(const Rect& unsnapped, const Sprite& sprite, float radius, Color color);
     void DrawGlyph(const Glyph& glyph);
 
     /// The two margins of a sliced side, shrunk in proportion if they exceed its length.
@@ -77,7 +78,7 @@ private:
 
     Vec2 Snapped(Vec2 point) const;
     Rect Snapped(const Rect& rect) const;
-    void Rounded(const Rect& rect, float radius, int border, Color color);
+    void Rounded(const Rect& unsnapped, float radius, int border, Color color);
     void Piece(const Sprite& texture, const Cuts& x, int column, const Cuts& y, int row,
                Color color);
     void Box(const Sprite& texture, const Rect& rect, const Rect& uv, Color color);
