@@ -49,7 +49,7 @@ public:
     explicit ShowXuewei(BodyManager1& manager) : This(manager) {}
 
     void OnTextIn(const std::string& text) override {
-        if (This) This->_ShowXuewei(text);
+        if (This) This->ShowXuewei_(text);
     }
 
 private:
@@ -130,7 +130,7 @@ void BodyManager1::OnSelectXueWei(const Ref<SceneObject>& target, const Ref<Scen
     FSelectObserverHandler.Fire(target->Name(), from);
 }
 
-void BodyManager1::_ShowXuewei(const std::string& text) {
+void BodyManager1::ShowXuewei_(const std::string& text) {
     LogInfo("{}", text);
     if (!XueWeiNames::IsChinese(text)) return;
     selectXueWeiByCode(m_dict->LookupPinYin(text).value_or(""), Object());

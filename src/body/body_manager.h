@@ -45,7 +45,7 @@ public:
     /// The marker of a code, or empty.
     Ref<SceneObject> FindXuewei(const std::string& code) const;
     /// What the search field commits: standard Chinese names only.
-    void _ShowXuewei(const std::string& text);
+    void ShowXuewei_(const std::string& text);
 
     void OnSelectXueWei(const Ref<SceneObject>& target, const Ref<SceneObject>& from);
     void OnSelectJinLuo(const Ref<SceneObject>& /*target*/, const Ref<SceneObject>& /*from*/) {}

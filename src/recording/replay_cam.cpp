@@ -74,7 +74,7 @@ Routine ReplayCam5::ReportFailedStart(std::string description, std::exception_pt
     ReportRecordingFailure(description, error);
 }
 
-void ReplayCam5::doStopRecording(bool restart, StoppedFunc func) {
+void ReplayCam5::doStopRecording(bool restart, const StoppedFunc& func) {
     if (!isRecording()) return;
     const int cut = ++m_cuts;
     Cut(

@@ -32,7 +32,7 @@ public:
     void StopRecording() { doStopRecording(false, nullptr); }
     /// Finishes the running clip and calls `func`; then the next clip begins or, without
     /// `restart`, the run is handed over. Does nothing outside a run.
-    void doStopRecording(bool restart, StoppedFunc func);
+    void doStopRecording(bool restart, const StoppedFunc& func);
 
 private:
     struct Run {

@@ -19,7 +19,7 @@ int ResultOf(const Future<int>& work) {
 
 }  // namespace
 
-void AuthorityContext::Execute(BlockFunc func, SyncResult retFunc) {
+void AuthorityContext::Execute(const BlockFunc& func, const SyncResult& retFunc) {
     if (const auto task = m_dofirst->PeekUniqueTask()) return WaitFor(*task, func, retFunc);
 
     const std::shared_ptr<Licence> lastToken = m_dofirst->UniqueLicence();

@@ -50,7 +50,7 @@ public:
 
     /// `retFunc` gets the final code: `ERR_FAILED` if the work threw, and `ERR_NEED_LOGIN` if the
     /// user would not sign in.
-    void Execute(BlockFunc func, SyncResult retFunc);
+    void Execute(const BlockFunc& func, const SyncResult& retFunc);
     /// Whether signing in would help.
     virtual bool NeedDofirst(int result) const;
 

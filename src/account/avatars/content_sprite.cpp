@@ -1,5 +1,7 @@
 #include "account/avatars/content_sprite.h"
 
+#include <utility>
+
 #include "account/authority/authority_factory.h"
 #include "account/avatars/avator_config.h"
 #include "account/web/api_factory.h"
@@ -30,11 +32,13 @@ void Upload(int userID, const Path& file) {
 
 }  // namespace
 
-void ContentSprite::GetAvatorSprite(int userID, int w, int h, OnGotSprite onGot, Component& host) {
+void ContentSprite::GetAvatorSprite(int userID, int w, int h, const OnGotSprite& onGot,
+                                    Component& host) {
     if (const auto cached = ContentFactory::Cache().FindAvator(userID, w, h)) {
         return onGot(SpriteFrom(cached));
     }
-    const auto arrived = [=, this, asked = m_latest[userID].version](std::shared_ptr<Texture> got) {
+    const auto arrived = [=, this,
+                          asked = m_latest[userID].version](const std::shared_ptr<Texture>& got) {
         if (const Latest& latest = m_latest[userID]; latest.version != asked) {
             return onGot(SpriteFrom(Utility::ResizeTexture(*latest.sprite, w, h)));
         }
@@ -48,15 +52,15 @@ void ContentSprite::GetAvatorSprite(int userID, int w, int h, OnGotSprite onGot,
     APIFactory::GetContentLoader().LoadAvator(userID, w, h, {this, arrived}, host);
 }
 
-void ContentSprite::GetAvatorSpriteNoCache(int userID, int w, int h, OnGotSprite onGot,
+void ContentSprite::GetAvatorSpriteNoCache(int userID, int w, int h, const OnGotSprite& onGot,
                                            Component& host) {
     const auto arrived = [=, this](std::shared_ptr<Texture> got) {
-        onGot(SpriteOrDefault(userID, got));
+        onGot(SpriteOrDefault(userID, std::move(got)));
     };
     APIFactory::GetContentLoader().LoadAvator(userID, w, h, {this, arrived}, host);
 }
 
-void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h, OnGotSprite onGot,
+void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h, const OnGotSprite& onGot,
                                             Component& host) {
     const auto listed = [=, this, owner = Ref<Component>(host)](const Names& names) {
         if (!names) return onGot(nullptr);
@@ -66,7 +70,8 @@ void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h, OnGotSprite
 }
 
 void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h,
-                                            std::shared_ptr<IOnGotSrites> gotter, Component& host) {
+                                            const std::shared_ptr<IOnGotSrites>& gotter,
+                                            Component& host) {
     const auto listed = [=, this, owner = Ref<Component>(host)](const Names& names) {
         if (!names || names->empty()) return gotter->OnEnd();
         const auto left = std::make_shared<std::size_t>(names->size());
@@ -116,10 +121,10 @@ Sprite ContentSprite::SpriteOrDefault(int userID, std::shared_ptr<Texture> textu
     return texture ? SpriteFrom(std::move(texture)) : DefaultAvator(userID);
 }
 
-void ContentSprite::LoadDefault(const std::string& file, int w, int h, OnGotSprite onGot,
+void ContentSprite::LoadDefault(const std::string& file, int w, int h, const OnGotSprite& onGot,
                                 Component& host) {
     const auto arrived = [=, this](std::shared_ptr<Texture> got) {
-        onGot(SpriteOrDefault(0, got));
+        onGot(SpriteOrDefault(0, std::move(got)));
     };
     APIFactory::GetContentLoader().LoadAvator(file, w, h, {this, arrived}, host);
 }

@@ -41,15 +41,17 @@ public:
 
     /// Calls back at once from the cache. A download that a new avatar has overtaken is dropped,
     /// and the new one is given in its place.
-    void GetAvatorSprite(int userID, int w, int h, OnGotSprite onGot, Component& host);
-    void GetAvatorSpriteNoCache(int userID, int w, int h, OnGotSprite onGot, Component& host);
+    void GetAvatorSprite(int userID, int w, int h, const OnGotSprite& onGot, Component& host);
+    void GetAvatorSpriteNoCache(int userID, int w, int h, const OnGotSprite& onGot,
+                                Component& host);
 
     /// The service's default avatars, in order of arrival; the app's own stands in for one that
     /// fails. A list that fails gives null, once.
-    void GetDefaultAvatorSprites(int count, int w, int h, OnGotSprite onGot, Component& host);
-    /// The same, and it always ends with `OnEnd`, however few came.
-    void GetDefaultAvatorSprites(int count, int w, int h, std::shared_ptr<IOnGotSrites> gotter,
+    void GetDefaultAvatorSprites(int count, int w, int h, const OnGotSprite& onGot,
                                  Component& host);
+    /// The same, and it always ends with `OnEnd`, however few came.
+    void GetDefaultAvatorSprites(int count, int w, int h,
+                                 const std::shared_ptr<IOnGotSrites>& gotter, Component& host);
 
     /// Caches a new avatar in all sizes, tells the listeners, and uploads it if it is the signed-in
     /// user's. Throws `FileError` when it cannot be cached.
@@ -76,7 +78,8 @@ private:
     };
 
     Sprite SpriteOrDefault(int userID, std::shared_ptr<Texture> texture) const;
-    void LoadDefault(const std::string& file, int w, int h, OnGotSprite onGot, Component& host);
+    void LoadDefault(const std::string& file, int w, int h, const OnGotSprite& onGot,
+                     Component& host);
 
     std::string m_avatorPath;
     Proxy m_myProxy = std::make_shared<AvatorUpdateListenerProxy>();

@@ -125,7 +125,7 @@ int WWWContent::UploadAvatar(int userID, const Path& imgPath, const Authority::T
                                                                     : STATUS::ERR_FAILED;
 }
 
-void WWWContent::UploadImage(int userID, const Path& imgPath, OnUploaded func) const {
+void WWWContent::UploadImage(int userID, const Path& imgPath, const OnUploaded& func) const {
     Workers::Run([url = UploadUrl(userID), imgPath] {
         return PostFile(url, imgPath, std::nullopt);
     }).Then([func](const Future<std::string>& reply) {

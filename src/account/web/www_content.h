@@ -38,7 +38,7 @@ public:
     /// `FileError`.
     int UploadAvatar(int userID, const Path& imgPath, const Authority::Token& token) const;
     /// The same request without a token, on a worker. The reply is only logged.
-    void UploadImage(int userID, const Path& imgPath, OnUploaded func) const;
+    void UploadImage(int userID, const Path& imgPath, const OnUploaded& func) const;
 
     /// Blocks while it posts the file as the form field "files". Gives the reply's text, or "error"
     /// after a failure in transport. Throws `FileError`.

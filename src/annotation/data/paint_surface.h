@@ -25,7 +25,7 @@ public:
     };
 
     /// A mesh without texture coordinates gives an empty surface.
-    PaintSurface(const MeshData& mesh, UvSet set);
+    PaintSurface(const MeshData& source, UvSet set);
 
     /// With the skirts. The chosen unwrap serves as both sets.
     const std::shared_ptr<const MeshData>& Data() const { return m_data; }

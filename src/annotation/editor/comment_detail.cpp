@@ -126,7 +126,8 @@ Ref<CommentDetail::Painter> CommentDetail::Attach(SceneObject& obj,
                                                   CommentDrawerMode mode) {
     const Ref<Painter> drawer = Hub().AddDrawer(obj);
     if (!drawer) return nullptr;
-    Part& part = PartOf(obj.Name()) ? *PartOf(obj.Name()) : m_drawers.emplace_back(obj.Name());
+    Part& part =
+        PartOf(obj.Name()) ? *PartOf(obj.Name()) : m_drawers.emplace_back(Part{obj.Name()});
     part.drawer = drawer;
     // An organ that was removed and has come back takes up its part again.
     if (part.left) old = std::exchange(part.left, nullptr);
@@ -435,7 +436,7 @@ void CommentDetail::OnClosing(bool& held) {
 }
 
 void CommentDetail::Destroy() {
-    if (!m_saving) _Destroy();
+    if (!m_saving) Destroy_();
 }
 
 void CommentDetail::DestroyDrawers() {
@@ -445,7 +446,7 @@ void CommentDetail::DestroyDrawers() {
     }
 }
 
-void CommentDetail::_Destroy() {
+void CommentDetail::Destroy_() {
     if (std::exchange(m_destroyed, true)) return;
     m_opening.Stop();
     DestroyDrawers();

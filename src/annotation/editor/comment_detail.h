@@ -130,7 +130,7 @@ private:
     void OnClosing(bool& held);
     void Reset();
     void DestroyDrawers();
-    void _Destroy();
+    void Destroy_();
 
     RetCmdOpManer ret_cmder;
     /// Pressing the return button uses its command up.

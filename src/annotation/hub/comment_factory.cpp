@@ -163,12 +163,12 @@ StorerPtr ICommentFactory::CreateCommentStorer(std::string id) {
 }
 
 std::shared_ptr<IObjCommentStore> ICommentFactory::CreateObjCommentStorer(
-    std::shared_ptr<IObjComment> live) {
+    const std::shared_ptr<IObjComment>& live) {
     return std::make_shared<ObjCommentStoreJson>(std::move(live));
 }
 
 std::shared_ptr<IObjComment> ICommentFactory::CreateObjComment(
-    std::shared_ptr<IObjCommentStore> stored) {
+    const std::shared_ptr<IObjCommentStore>& stored) {
     return std::make_shared<ObjCommentStoreJson>(std::move(stored));
 }
 

@@ -103,8 +103,9 @@ public:
     /// For a new note, and for the existing one of that id, of which nothing is read yet.
     StorerPtr CreateCommentStorer();
     StorerPtr CreateCommentStorer(std::string id);
-    std::shared_ptr<IObjCommentStore> CreateObjCommentStorer(std::shared_ptr<IObjComment> live);
-    std::shared_ptr<IObjComment> CreateObjComment(std::shared_ptr<IObjCommentStore> stored);
+    std::shared_ptr<IObjCommentStore> CreateObjCommentStorer(
+        const std::shared_ptr<IObjComment>& live);
+    std::shared_ptr<IObjComment> CreateObjComment(const std::shared_ptr<IObjCommentStore>& stored);
 
     // Stored strokes. An id that names none, or a damaged one, gives null.
     virtual BrushPreDrawFactory& GetBrushPreDrawFactory() = 0;

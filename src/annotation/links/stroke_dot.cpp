@@ -56,7 +56,7 @@ C3DElementUIDealer& C3DElementUIDealer::Create(Stroke& stroke, Vec3 point) {
 }
 
 void C3DElementUIDealer::MediatorActivate(bool bfoucsed) {
-    _Active(bfoucsed);
+    Active_(bfoucsed);
     if (m_skip_element || !m_stroke) return;
     m_stroke->Foucs(bfoucsed);
     if (bfoucsed) Hub().Messager().TriggerStrokeActive(*m_stroke, &Object());
@@ -103,7 +103,7 @@ void C3DElementUIDealer::OnClick() {
     m_uistub_mediator->ActiveStub(*this, !m_bactived, true);
 }
 
-void C3DElementUIDealer::_Active(bool active) {
+void C3DElementUIDealer::Active_(bool active) {
     if (std::exchange(m_bactived, active) == active) return;
     if (active) {
         m_flash_ui = Object().AddComponent<FlashUI2>();

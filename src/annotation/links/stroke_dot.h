@@ -52,7 +52,7 @@ public:
 
 private:
     void OnClick();
-    void _Active(bool active);
+    void Active_(bool active);
 
     Ref<Stroke> m_stroke;
     bool m_bactived = false;

@@ -166,7 +166,7 @@ Ref<ListCell> CommentList::GetCellView(ScrollList& list, int index) {
     return cell;
 }
 
-void CommentList::OnSelectComment(StorerPtr comment) {
+void CommentList::OnSelectComment(const StorerPtr& comment) {
     try {
         comment->Load();
     } catch (const FileError& error) {
@@ -176,7 +176,7 @@ void CommentList::OnSelectComment(StorerPtr comment) {
     Hub().UIMessager().TriggerShowing(comment, this);
 }
 
-void CommentList::DeleteComment(StorerPtr comment) {
+void CommentList::DeleteComment(const StorerPtr& comment) {
     LogError("DeleteComment {}", comment->id());
     try {
         comment->Delete();

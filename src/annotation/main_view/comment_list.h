@@ -32,8 +32,8 @@ public:
     Ref<SceneObject> scrollerPanelTemplate;
 
     /// A note that cannot be read stays listed, and untouched.
-    void OnSelectComment(StorerPtr comment);
-    void DeleteComment(StorerPtr comment);
+    void OnSelectComment(const StorerPtr& comment);
+    void DeleteComment(const StorerPtr& comment);
 
     void OnNewBorn(const StorerPtr& note, Sender from) override;
     void OnUIEdited(const StorerPtr&, Sender) override { Object().SetActive(true); }

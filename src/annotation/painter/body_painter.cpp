@@ -41,11 +41,11 @@ void BodyDrawOnRenderTexture::ZangfuDraw::DrawAt(const RayHit& hit) {
 // The brush.
 
 void BodyDrawOnRenderTexture::SetBrushSize(float size) {
-    _SetSize(size);
+    SetSize_(size);
     m_draw_brush_size = nullptr;
 }
 
-void BodyDrawOnRenderTexture::_SetSize(float size) {
+void BodyDrawOnRenderTexture::SetSize_(float size) {
     m_size = size;
     m_distance_min = kStampSpacing * size;
 }
@@ -176,7 +176,7 @@ void BodyDrawOnRenderTexture::MarkDirty(bool bforce) {
 // from a clear texture.
 
 void BodyDrawOnRenderTexture::RedrawFromStrokes() {
-    _ReloadRTWithInitTexture(nullptr, false);
+    ReloadRTWithInitTexture_(nullptr, false);
     m_strokes.ReDrawAll();
 }
 
@@ -306,7 +306,7 @@ void BodyDrawOnRenderTexture::RestoreMaterial() {
     delegate_DelegateRestore.Fire();
 }
 
-void BodyDrawOnRenderTexture::Show(std::shared_ptr<Texture> texture) {
+void BodyDrawOnRenderTexture::Show(const std::shared_ptr<Texture>& texture) {
     if (m_overlay) m_overlay->SetTexture("_Texture0", texture ? texture : Hub().GetNullTexture());
     LimitOverlay();
 }
@@ -343,7 +343,7 @@ void BodyDrawOnRenderTexture::LimitOverlay() {
     }
 }
 
-void BodyDrawOnRenderTexture::_ReloadRTWithInitTexture(const std::shared_ptr<Texture>& texture,
+void BodyDrawOnRenderTexture::ReloadRTWithInitTexture_(const std::shared_ptr<Texture>& texture,
                                                        bool delay) {
     if (!m_rt) {
         m_rt = Hub().CreateRenderTexture(Object());
@@ -390,7 +390,7 @@ void BodyDrawOnRenderTexture::SetComment(std::shared_ptr<IObjComment> comment) {
     if (m_mode == CommentDrawerMode::Showing) {
         LoadMaterialWithTexture(comment ? comment->texture() : nullptr);
     } else if (m_mode == CommentDrawerMode::Drawing) {
-        _ReloadRTWithInitTexture(comment ? comment->texture() : nullptr, false);
+        ReloadRTWithInitTexture_(comment ? comment->texture() : nullptr, false);
     }
     m_subcomments.clear();
     m_strokes.Clear();
@@ -412,7 +412,7 @@ void BodyDrawOnRenderTexture::SwitchToEdit() {
     if (m_mode == CommentDrawerMode::Drawing) return;
     FinishReplay();
     m_mode = CommentDrawerMode::Drawing;
-    if (!m_rt) _ReloadRTWithInitTexture(m_show_texture, false);
+    if (!m_rt) ReloadRTWithInitTexture_(m_show_texture, false);
 }
 
 std::shared_ptr<IObjComment> BodyDrawOnRenderTexture::GetComment() {

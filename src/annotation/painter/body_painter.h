@@ -102,7 +102,7 @@ public:
     }
     std::shared_ptr<IDrawBrushSize> GetDrawBrushSize() const override { return m_draw_brush_size; }
     /// Keeps the size strategy.
-    void _SetSize(float size);
+    void SetSize_(float size);
 
     void SetXYStrategy(std::unique_ptr<IDrawHitPoint2XYStrategy> strategy) {
         m_point2XYStrategy = std::move(strategy);
@@ -124,7 +124,7 @@ public:
     const Strokes& GetStrokes() const { return m_strokes; }
 
     // For its strokes and dabs.
-    void Draw(const OneDrawParameter& parameter);
+    void Draw(const OneDrawParameter& dab);
     OneDrawParameter GetOneDrawParameter(int x, int y, Vec3 point, Vec3 normal, Vec2 lastpoint);
     void TryReapteStroke();
     void OneStrokeRepeateCancel() { m_repeater.OneStrokeRepeateCancel(); }
@@ -158,10 +158,10 @@ private:
 
     void SetupMaterial();
     void RestoreMaterial();
-    void Show(std::shared_ptr<Texture> texture);
+    void Show(const std::shared_ptr<Texture>& texture);
     /// Makes the render texture if need be, and fills it with `texture` or, for null, clears it.
     /// With `delay`, a cleared one is not shown until `SetRTToMaterial`.
-    void _ReloadRTWithInitTexture(const std::shared_ptr<Texture>& texture, bool delay);
+    void ReloadRTWithInitTexture_(const std::shared_ptr<Texture>& texture, bool delay);
     void SetRTToMaterial() { Show(m_rt); }
     /// The texture was cleared (`clear`), or took paint that may lie anywhere.
     void ForgetPainted(bool clear);

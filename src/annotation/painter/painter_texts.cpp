@@ -16,7 +16,7 @@ IElementLinker& Linker() {
 }
 
 /// Opens the shared field on `text`; what is committed goes to `receiver` alone.
-void AskForText(const std::string& text, IIputSource::DelegateTextIn receiver) {
+void AskForText(const std::string& text, const IIputSource::DelegateTextIn& receiver) {
     IIputSource& input = *Singleton<IIputSource>::Instance();
     input.SetTextQuiet(text);
     input.Activate([receiver](const std::string& typed) {

@@ -62,10 +62,10 @@ Routine Repeater::RepeatStrokes() {
 
 Routine Repeater::RefreshBackground(bool force_redraw) {
     if (m_repeate_background && !force_redraw) {
-        This._ReloadRTWithInitTexture(m_repeate_background, false);
+        This.ReloadRTWithInitTexture_(m_repeate_background, false);
         co_return;
     }
-    This._ReloadRTWithInitTexture(nullptr, This.Mode() == CommentDrawerMode::Showing);
+    This.ReloadRTWithInitTexture_(nullptr, This.Mode() == CommentDrawerMode::Showing);
     const Strokes::DelegateForceExit interrupted(this, &Repeater::ReDrawNormalForceExit);
     co_await This.m_strokes.ReDrawNormal(interrupted);
     This.SetRTToMaterial();

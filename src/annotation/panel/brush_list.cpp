@@ -10,7 +10,7 @@
 namespace atlas {
 
 void SelectableCell::Awake() {
-    Object().GetComponentInChildren<Button>()->clicked.Add(this, [this] { _DOSelect(true); });
+    Object().GetComponentInChildren<Button>()->clicked.Add(this, [this] { DOSelect_(true); });
 }
 
 void SelectableCell::Reset(const std::string& name, const std::string& label, Handler handler) {
@@ -45,7 +45,7 @@ void BrushListCell::SetData(const BrushDesc& desc, Ref<IDrawerMaterialSet> mater
     m_material = std::move(material);
 }
 
-void BrushListCell::_DOSelect(bool byuser) {
+void BrushListCell::DOSelect_(bool byuser) {
     if (m_selected && !(byuser && m_type == BrushType::Stroke)) return;
     SelectMeQuiet();
     m_material->SetBrush(m_texture, m_type, byuser);
@@ -57,7 +57,7 @@ void BrushListCell::SetEnable(bool enable) {
     LogError("SetEnable {} {}", enable, DataIndex());
 }
 
-void BrushListHeadCell::_DOSelect(bool) {
+void BrushListHeadCell::DOSelect_(bool) {
     if (m_selected) return;
     SelectMeQuiet();
     SelectedHandler(*this);

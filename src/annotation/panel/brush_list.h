@@ -13,7 +13,7 @@ public:
     using Handler = Delegate<void(SelectableCell& cell)>;
 
     /// Selects as a tap would, but not as the user.
-    void SelectMe() { _DOSelect(false); }
+    void SelectMe() { DOSelect_(false); }
     /// These two tell nobody.
     void SelectMeQuiet() { SetSelected(true); }
     void UnSelected() { SetSelected(false); }
@@ -22,7 +22,7 @@ protected:
     explicit SelectableCell(float alpha_disable) : ALPHA_DISABLE(alpha_disable) {}
 
     void Reset(const std::string& name, const std::string& label, Handler handler);
-    virtual void _DOSelect(bool byuser) = 0;
+    virtual void DOSelect_(bool byuser) = 0;
     virtual void SetEnable(bool enable);
 
     Handler SelectedHandler;
@@ -43,7 +43,7 @@ public:
 
 private:
     /// A stored stroke can be chosen again and again: each time it is placed anew.
-    void _DOSelect(bool byuser) override;
+    void DOSelect_(bool byuser) override;
     void SetEnable(bool enable) override;
 
     BrushUsing m_texture;
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    void _DOSelect(bool byuser) override;
+    void DOSelect_(bool byuser) override;
 };
 
 /// A scrolling row of cells with one of them selected.

@@ -115,9 +115,9 @@ private:
 /// The bridge that the hub hands out, in either direction.
 class ObjCommentStoreJson : public ObjCommentStoreBridge {
 public:
-    explicit ObjCommentStoreJson(std::shared_ptr<IObjComment> comment)
+    explicit ObjCommentStoreJson(const std::shared_ptr<IObjComment>& comment)
         : ObjCommentStoreBridge(comment), inner(std::make_unique<ObjComment2Store>(comment)) {}
-    explicit ObjCommentStoreJson(std::shared_ptr<IObjCommentStore> store)
+    explicit ObjCommentStoreJson(const std::shared_ptr<IObjCommentStore>& store)
         : ObjCommentStoreBridge(store), inner(std::make_unique<ObjStore2Comment>(store)) {}
 
     SObjCommentDirty Save(const ICommentStorer& storer, FileBatch& files) override {

@@ -97,7 +97,7 @@ void Stroke::Repeate() {
     if (m_type != StrokeType::normal) return;
     m_type = StrokeType::repeat;
     if (m_timer && !m_timer->IsIntervalValided()) Complete();
-    m_repeater.emplace();
+    m_repeater = StrokeRepeater{};
     RepeatStart();
     This.TryReapteStroke();
 }

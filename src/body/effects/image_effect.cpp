@@ -32,7 +32,7 @@ void DropWinRender::OnRenderImage(RenderTexture& source, RenderTexture& destinat
 void RegisterEffectResources() {
     Resources::Register<Material>(DropWinRender::kMaterialPath,
                                   [] { return Material::Create("effects/raindrops"); });
-    const auto rim_light = [](std::string name, std::string defines) {
+    const auto rim_light = [](const std::string& name, const std::string& defines) {
         Resources::Register<Shader>("shaders/" + name, [=] {
             return std::make_shared<Shader>(name, defines + "#include \"effects/rim_light\"\n");
         });

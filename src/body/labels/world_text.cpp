@@ -43,6 +43,7 @@ private:
 std::vector<std::shared_ptr<WorldText>> IWorldTextFactory::createWorldText(
     const std::vector<String3D>& strs) {
     std::vector<std::shared_ptr<WorldText>> labels;
+    labels.reserve(strs.size());
     for (const String3D& str : strs) labels.push_back(createWorldText(str));
     return labels;
 }
@@ -70,7 +71,7 @@ void WorldObjectOperator::DoScatter(const std::vector<std::shared_ptr<IWorldObje
     }
 }
 
-void WorldObjectScatter::Remove(std::shared_ptr<IWorldObject> obj) {
+void WorldObjectScatter::Remove(const std::shared_ptr<IWorldObject>& obj) {
     std::erase(m_objs, obj);
     obj->Destroy();
 }

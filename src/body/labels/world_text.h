@@ -93,7 +93,7 @@ public:
     }
     void ReScatter() const { WorldObjectOperator::DoScatter(m_objs); }
     /// Also destroys it.
-    void Remove(std::shared_ptr<IWorldObject> obj);
+    void Remove(const std::shared_ptr<IWorldObject>& obj);
 
 private:
     std::vector<std::shared_ptr<IWorldObject>> m_objs;

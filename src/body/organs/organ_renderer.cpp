@@ -38,7 +38,7 @@ std::shared_ptr<Mesh> Coarsened(const Mesh& mesh) {
 
 }  // namespace
 
-OrganRenderer::OrganRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+OrganRenderer::OrganRenderer(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> material)
     : MeshRenderer(mesh, std::move(material)), m_Coarse(Coarsened(*mesh)) {}
 
 Renderer::Geometry OrganRenderer::GeometryFor(const Camera& camera) {

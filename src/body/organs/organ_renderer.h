@@ -9,7 +9,7 @@ namespace atlas {
 /// Both levels have the same vertices, so the baked picture and the looks fit either.
 class OrganRenderer : public MeshRenderer {
 public:
-    OrganRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    OrganRenderer(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> material);
 
     /// The lighter level, in the same slots.
     const std::shared_ptr<Mesh>& CoarseMesh() const { return m_Coarse; }

@@ -59,7 +59,7 @@ ZangfuState::Look MakeLook(const Organ& organ, const char* shader, Color color) 
 }
 
 ZangfuState::Look GlassLook(const Organ& organ, Vec2 opacity) {
-    const ZangfuState::Look look = MakeLook(organ, "organ_glass", colors::kWhite);
+    ZangfuState::Look look = MakeLook(organ, "organ_glass", colors::kWhite);
     for (const auto& material : look) {
         if (material) material->SetVector("_Opacity", Vec4(opacity, 0, 0));
     }

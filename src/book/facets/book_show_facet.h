@@ -73,7 +73,7 @@ struct FacetHandle {
 /// The facets of the open book, of which it lets only one show at a time.
 class BookFacetMediator {
 public:
-    explicit BookFacetMediator(std::vector<FacetHandle> pages);
+    explicit BookFacetMediator(std::vector<FacetHandle> facets);
     BookFacetMediator(const BookFacetMediator&) = delete;
     ~BookFacetMediator();
 

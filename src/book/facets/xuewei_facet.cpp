@@ -43,7 +43,7 @@ bool BookShowFacetXuewei::IsShowing() const {
     throw std::logic_error("not implemented");
 }
 
-void BookShowFacetXuewei::_Clear(bool trigger) {
+void BookShowFacetXuewei::Clear_(bool trigger) {
     m_retry.Stop();
     m_pending.UndoAll();
     if (!pages) return;
@@ -54,14 +54,14 @@ void BookShowFacetXuewei::_Clear(bool trigger) {
 
 void BookShowFacetXuewei::Destroy() {
     if (std::exchange(m_destroyed, true)) return;
-    _Clear(false);
+    Clear_(false);
     book.reset();
     Follow(false);
     m_listeners.TriggerDestroy();
     m_listeners = {};
 }
 
-void BookShowFacetXuewei::_CreatePages() {
+void BookShowFacetXuewei::CreatePages_() {
     m_ui_root = env->CreateXueWeiMediator(book, pages);
     pages->SetPendingActions(m_pending);
 }
@@ -71,13 +71,13 @@ void BookShowFacetXuewei::OnXueWeiSelected(const std::string& xuewei,
     if (from || m_destroyed) return;
     m_retry.Stop();
     const bool had_panel = bool(m_ui_root);
-    if (!had_panel) _CreatePages();
+    if (!had_panel) CreatePages_();
     const std::string code = AcupointCode(xuewei);
     if (const auto placer = m_ui_root->GetComponent<PagePlacer>()) {
         placer->StayClearOf(m_body->FindXuewei(code));
     }
     if (!had_panel) {
-        m_retry = StartDetached(_OnXueWeiSelected(this, xuewei));
+        m_retry = StartDetached(OnXueWeiSelected_(this, xuewei));
         return;
     }
 
@@ -87,7 +87,7 @@ void BookShowFacetXuewei::OnXueWeiSelected(const std::string& xuewei,
     m_listeners.TriggerShow();
 }
 
-Routine BookShowFacetXuewei::_OnXueWeiSelected(Ref<BookShowFacetXuewei> self, std::string xuewei) {
+Routine BookShowFacetXuewei::OnXueWeiSelected_(Ref<BookShowFacetXuewei> self, std::string xuewei) {
     co_await NextFrame{};
     if (self && self->m_ui_root) self->OnXueWeiSelected(xuewei, nullptr);
 }

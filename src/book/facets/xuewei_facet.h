@@ -23,7 +23,7 @@ public:
     void Prepare() override;
     void Destroy() override;
     /// Listeners hear of it only if there was a panel.
-    void Clear() override { _Clear(true); }
+    void Clear() override { Clear_(true); }
     void Disable() override;
     void Enable() override;
     /// It keeps neither state: both throw std::logic_error.
@@ -35,10 +35,10 @@ public:
     void OnXueWeiSelected(const std::string& xuewei, const Ref<SceneObject>& from);
 
 private:
-    static Routine _OnXueWeiSelected(Ref<BookShowFacetXuewei> self, std::string xuewei);
+    static Routine OnXueWeiSelected_(Ref<BookShowFacetXuewei> self, std::string xuewei);
     void Follow(bool selections);
-    void _CreatePages();
-    void _Clear(bool trigger);
+    void CreatePages_();
+    void Clear_(bool trigger);
 
     Ref<PageShowerEnviorment> env;
     std::shared_ptr<BookInfomation> book;

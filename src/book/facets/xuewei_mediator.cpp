@@ -95,13 +95,13 @@ void BookXueWeiMediator::ShowXueweiPage(std::u16string name) {
 Routine BookXueWeiMediator::ResetPages(Self self, std::u16string name) {
     while (self && !self->page_template) co_await EndOfFrame{};
     if (!self) co_return;
-    self->_ResetPages();
+    self->ResetPages_();
     co_await NextFrame{};
-    co_await _ShowXueweiPage(self, name);
+    co_await ShowXueweiPage_(self, name);
 }
 
-void BookXueWeiMediator::_ResetPages() {
-    LogError("_ResetPages*********");
+void BookXueWeiMediator::ResetPages_() {
+    LogError("ResetPages_*********");
     needed_points_action.clear();
     for (int i = Object().ChildCount() - 1; i >= 0; --i) engine::Destroy(Object().Child(i));
     // The first new page must not wait out of view for its script to be installed.
@@ -109,7 +109,7 @@ void BookXueWeiMediator::_ResetPages() {
     scrollViewListener->SetMaxIndex(1);
 }
 
-Routine BookXueWeiMediator::_ShowXueweiPage(Self self, std::u16string name) {
+Routine BookXueWeiMediator::ShowXueweiPage_(Self self, std::u16string name) {
     LogError("line_max:{}", self->line_max);
     book_reader::InstructionSetFactory::Instance().set(std::make_shared<SentenceVeticalTextReader>(
         self->from_heng, self->to_shu, self->line_max, kPageColumns, self->m_book->Extracter()));

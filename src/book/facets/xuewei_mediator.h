@@ -51,10 +51,10 @@ private:
     // stopped when the mediator ends.
     static Routine MakeTemplate(Self self);
     static Routine ResetPages(Self self, std::u16string name);
-    static Routine _ShowXueweiPage(Self self, std::u16string name);
+    static Routine ShowXueweiPage_(Self self, std::u16string name);
     static Task<bool> ChangeKeyAndExec(Self self, std::u16string name, bool b_synonym);
 
-    void _ResetPages();
+    void ResetPages_();
     void changeKey(const std::optional<std::u16string>& name);
     BookPanelText& AddPage();
     void FillPage(int page);

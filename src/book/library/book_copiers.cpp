@@ -103,7 +103,7 @@ bool DownTemplate::MoveTempToDest(const Path& temp, const Path& dest) const {
     return true;
 }
 
-Future<bool> DownTemplate::DownFile(Path file_url, Path file_dest_path) {
+Future<bool> DownTemplate::DownFile(const Path& file_url, const Path& file_dest_path) {
     return Workers::Run([file_url, file_dest_path] {
         try {
             WriteFileAtomically(file_dest_path, ReadFile(file_url));

@@ -45,7 +45,7 @@ protected:
     virtual bool MoveTempToDest(const Path& temp, const Path& dest) const;
 
     /// True only once every byte is on the disk.
-    static Future<bool> DownFile(Path file_url, Path file_dest_path);
+    static Future<bool> DownFile(const Path& file_url, const Path& file_dest_path);
 
 private:
     static Task<std::optional<Path>> Copy(std::shared_ptr<const DownTemplate> self, std::string url,

@@ -56,7 +56,7 @@ std::u16string TextOf(const Passage& passage) {
 
 }  // namespace
 
-Future<bool> BookExtracter::Init(Path txt_path, Path key_path) {
+Future<bool> BookExtracter::Init(Path txt_path, const Path& key_path) {
     m_RawTxtPath = std::move(txt_path);
     m_KeyIndexPath = key_path;
 

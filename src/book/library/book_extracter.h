@@ -21,7 +21,7 @@ namespace atlas {
 class BookExtracter final : public Component {
 public:
     /// Builds the word map on a worker. Nothing may be read until the result has come.
-    Future<bool> Init(Path txt_path, Path key_path);
+    Future<bool> Init(Path txt_path, const Path& key_path);
     bool Inited() const { return m_IndexMap != nullptr; }
 
     /// Around the occurrence, out to the `num`-th character of `splitters` on either side, or to

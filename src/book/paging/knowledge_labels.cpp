@@ -14,7 +14,7 @@ Text& CaptionOf(SceneObject& row) {
 }  // namespace
 
 void BookKnowledgeUILabels::RefreshKeys(const std::vector<std::string>& knowledge_item_labels) {
-    _RefreshKeys(MapToUIList(knowledge_item_labels));
+    RefreshKeys_(MapToUIList(knowledge_item_labels));
 }
 
 std::vector<std::string> BookKnowledgeUILabels::MapToUIList(const std::vector<std::string>& keys) {
@@ -28,7 +28,7 @@ std::vector<std::string> BookKnowledgeUILabels::MapToUIList(const std::vector<st
     return distinct;
 }
 
-void BookKnowledgeUILabels::_RefreshKeys(const std::vector<std::string>& knowledge_labels) {
+void BookKnowledgeUILabels::RefreshKeys_(const std::vector<std::string>& knowledge_labels) {
     const int count = static_cast<int>(knowledge_labels.size()), rows = std::max(count, 1);
     for (int row = Object().ChildCount(); row < rows; ++row) Instantiate(*panel_0, Object());
     for (int row = Object().ChildCount() - 1; row >= rows; --row) DestroyNow(Object().Child(row));

@@ -41,7 +41,7 @@ public:
 private:
     void Start() override { panel_0 = Object().Child(0); }
     std::vector<std::string> MapToUIList(const std::vector<std::string>& keys);
-    void _RefreshKeys(const std::vector<std::string>& knowledge_labels);
+    void RefreshKeys_(const std::vector<std::string>& knowledge_labels);
     void MoveToPage(int page, const std::function<void(SceneObject& row)>& select);
 
     Ref<SceneObject> panel_0;

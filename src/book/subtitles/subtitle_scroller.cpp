@@ -43,7 +43,7 @@ void SubtitleScroller::Awake() {
 
 void SubtitleScroller::OnEnable() {
     // Hiding the list may have ended a fade that was still to come.
-    _SetCellViewsAlpha();
+    SetCellViewsAlpha_();
     OnShown.Fire();
 }
 
@@ -81,17 +81,17 @@ void SubtitleScroller::ScrollerScrolled(float) {
     if (m_delay_alpha_set && Live()) {
         StartRoutine(FadeAtEndOfFrame());
     } else {
-        _SetCellViewsAlpha();
+        SetCellViewsAlpha_();
     }
 }
 
 Routine SubtitleScroller::FadeAtEndOfFrame() {
     co_await EndOfFrame{};
     m_delay_alpha_set = false;
-    _SetCellViewsAlpha();
+    SetCellViewsAlpha_();
 }
 
-void SubtitleScroller::_SetCellViewsAlpha() {
+void SubtitleScroller::SetCellViewsAlpha_() {
     if (Count() == 0) return;
     const int centre = IndexAt(ViewSize() / 2 + ScrollPosition());
     const int first = FirstIndex(), last = LastIndex();

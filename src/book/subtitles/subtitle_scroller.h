@@ -76,7 +76,7 @@ private:
     void OnEnable() override;
     void ScrollerScrolled(float scrollPosition);
     Routine FadeAtEndOfFrame();
-    void _SetCellViewsAlpha();
+    void SetCellViewsAlpha_();
     float AlphaByPlace(int data_index) const;
 
     bool m_delay_alpha_set = false;

@@ -59,12 +59,12 @@ void InstructionMediatorChapter::OnMoveTo(int index) {
 }
 
 void InstructionMediatorChapter::StepIfDue(int index) {
-    if (Clock::Now() >= last_step_time + kMoveInterval && _DoStep(index)) {
+    if (Clock::Now() >= last_step_time + kMoveInterval && DoStep_(index)) {
         last_step_time = Clock::Now();
     }
 }
 
-bool InstructionMediatorChapter::_DoStep(int index) {
+bool InstructionMediatorChapter::DoStep_(int index) {
     if (index < 0 || index == m_current_setence) return false;
     const bool steps = !m_transfer->IsTransfering();
     try {

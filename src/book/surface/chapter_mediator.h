@@ -33,7 +33,7 @@ public:
 private:
     void AnimatorXueWeiText(const SceneObject& xuewei) const;
     void StepIfDue(int index);
-    bool _DoStep(int index);
+    bool DoStep_(int index);
 
     std::unique_ptr<XueWeiTransfer> m_transfer;
     std::unique_ptr<TextScatterBody> m_texts;

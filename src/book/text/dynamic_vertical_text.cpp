@@ -5,7 +5,7 @@
 namespace atlas {
 
 void DynamicVerticalText::DoVerticalText(const std::u16string& text, float fontDelaytime,
-                                         int lineTextNum, Action endAction) {
+                                         int lineTextNum, const Action& endAction) {
     endAciton = endAction;
     content = HandleStringFormat(text, lineTextNum);
     StartRoutine(ShowVerticalText(content, GetComponent<Text>(), fontDelaytime, endAction));

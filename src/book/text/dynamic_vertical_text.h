@@ -14,7 +14,7 @@ public:
 
     /// Types the text in columns of `lineTextNum`, a character every `fontDelaytime` seconds.
     void DoVerticalText(const std::u16string& text, float fontDelaytime, int lineTextNum,
-                        Action endAction);
+                        const Action& endAction);
     /// Ends the typing with all of it on show.
     void ImmediatelyShow();
 

@@ -59,7 +59,7 @@ void SelectorMangerWithTouchSourcer::Start() {
 }
 
 MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateSelect(
-    Vec2 pos, Ref<SceneObject> from) {
+    Vec2 pos, const Ref<SceneObject>& from) {
     return [this, pos, from](SceneObject& obj, bool selected) {
         const auto selectable = SelectableOf(obj);
         if (!selectable) return;
@@ -95,8 +95,9 @@ void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, Vec2 pos,
     for (LayerMask group : groups) {
         bool found = false;
         std::vector<RayHit> hits = ITouchSourcer::SingleTon::Instance()->GetHits(pos, group);
-        std::ranges::stable_partition(
-            hits, [](const RayHit& hit) { return !hit.object->GetComponent<Enclosure>(); });
+        std::stable_partition(hits.begin(), hits.end(), [](const RayHit& hit) {
+            return !hit.object->GetComponent<Enclosure>();
+        });
         for (const RayHit& hit : hits) {
             SceneObject& obj = *hit.object;
             LogInfo("检测到物体{}", obj.Name());

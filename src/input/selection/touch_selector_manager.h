@@ -57,7 +57,7 @@ private:
     void Awake() override;
     void Start() override;
 
-    MultiObjTurn::Selected DoSelectDelegateSelect(Vec2 pos, Ref<SceneObject> from);
+    MultiObjTurn::Selected DoSelectDelegateSelect(Vec2 pos, const Ref<SceneObject>& from);
     MultiObjTurn::Selected DoSelectDelegateEdit(Vec2 pos);
     /// Offers what lies under `pos` on the first group of layers that has anything selectable.
     static void OfferHits(MultiObjTurn& selector, Vec2 pos, std::initializer_list<LayerMask> groups,

@@ -79,7 +79,7 @@ private:
 };
 
 Sprite DialArt(std::string_view name) {
-    const Sprite sprite = Resources::Require<Texture>("dial/" + ToLowerAscii(name));
+    Sprite sprite = Resources::Require<Texture>("dial/" + ToLowerAscii(name));
     // It is drawn near its own size, where a smaller copy would only blur the engraving.
     sprite->SetOptions({.mipmaps = false});
     return sprite;

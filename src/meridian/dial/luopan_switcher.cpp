@@ -192,7 +192,7 @@ void LuopanSwitcher::NextSelectShichen() {
     if (const auto strategy = m_luopanStrategy) strategy->NextSelectShichen();
 }
 
-void LuopanSwitcher::SetStrategy(std::shared_ptr<LuopanStrategy> strategy) {
+void LuopanSwitcher::SetStrategy(const std::shared_ptr<LuopanStrategy>& strategy) {
     if (const auto old = m_luopanStrategy) old->Detach();
     m_luopanStrategy = strategy;
     strategy->Attach();

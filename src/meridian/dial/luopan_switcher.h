@@ -59,7 +59,7 @@ public:
     void OnChildClick(SceneObject& from);
     /// Moves a chosen period on by one; does nothing in the other states.
     void NextSelectShichen();
-    void SetStrategy(std::shared_ptr<LuopanStrategy> strategy);
+    void SetStrategy(const std::shared_ptr<LuopanStrategy>& strategy);
 
     void TriggerShichen(ShiChen shiChen);
     void TriggerLuopanState(LuopanState e) { OnLuopanStateHandlers.Fire(e); }

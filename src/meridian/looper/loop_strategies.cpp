@@ -73,7 +73,8 @@ void SequenceOnceLoopStrategy::StopLoop() {
 
 void SequenceOnceLoopStrategy::OnSubLoopStop(SceneObject& obj, const std::string& name) {
     if (cancelListener) return;
-    LoopStrategy::OnSubLoopStop(obj, name);
+    // Not the fixed strategy's own, which would report a stop after every line.
+    LoopStrategy::OnSubLoopStop(obj, name);  // NOLINT(bugprone-parent-virtual-call)
     if (isFromSuber(name)) return;
     if (const auto next = m_Looper.nextSub(name); next && !m_stopping) {
         SeekLoop(*next);

@@ -57,6 +57,7 @@ std::vector<BeisizerLine::SegProducer> BeisizerLine::GetSegs() const {
     const std::vector<Vec3>& keys = m_key_points;
     const int last = static_cast<int>(keys.size()) - 1;
     std::vector<SegProducer> producers;
+    producers.reserve(std::max(last, 0));
     for (int i = 0; i < last; ++i) {
         producers.emplace_back(std::make_shared<BeisizerSeg3>(GetBezierSegment(
             keys[i], keys[std::max(i - 1, 0)], keys[i + 1], keys[std::min(i + 2, last)])));

@@ -1,6 +1,7 @@
 #include "recording/formats/recorder_strategy.h"
 
 #include <system_error>
+#include <utility>
 
 #include "shell/services/deep_error.h"
 #include "shell/ui/ui_manager.h"
@@ -21,7 +22,7 @@ bool IsOutOfSpace(const std::exception& error) {
 void ReportRecordingFailure(const std::string& description, std::exception_ptr error) {
     using TavelinError::DeepErrorRegisterFactory;
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const std::exception& cause) {
         LogFailure("the {} recording has failed: {}", description, cause.what());
         if (const auto manager = Singleton<IUIManager>::Instance()) {

@@ -46,7 +46,7 @@ void RecordePaner::OnRecord(RecordeButton& from) {
     Prepare(mp4 ? factory.createMp4Strategy() : std::make_shared<GIFStrategy>());
 }
 
-void RecordePaner::Prepare(std::shared_ptr<RecorderStrategy> strategy) {
+void RecordePaner::Prepare(const std::shared_ptr<RecorderStrategy>& strategy) {
     m_preparing = strategy;
     const auto start = [this, prepared = strategy.get()] {
         if (m_preparing.get() == prepared) m_cam->StartRecording(std::exchange(m_preparing, {}));

@@ -28,7 +28,7 @@ private:
     void OnStopRecord(RecordeButton& from);
     /// Stops the button of that format, if it is recording.
     void OnErrStop(int type, const std::string& desc);
-    void Prepare(std::shared_ptr<RecorderStrategy> strategy);
+    void Prepare(const std::shared_ptr<RecorderStrategy>& strategy);
 
     Ref<ReplayCam5> m_cam;
     /// The buttons whose request is open, as a stack.

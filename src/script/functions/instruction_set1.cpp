@@ -21,7 +21,7 @@ ReserveFunc Fixed(const char16_t* name, const char16_t* result) {
 }
 
 /// Like Fixed, but its first argument must be there, and is traced.
-ReserveFunc FixedAndTraced(std::u16string name, const char16_t* result) {
+ReserveFunc FixedAndTraced(const std::u16string& name, const char16_t* result) {
     return {name, [name, result](Set&, const Arguments& args) {
                 LogTrace("_call_{} {}", Traced(name), Traced(args[0]));
                 return Value(result);

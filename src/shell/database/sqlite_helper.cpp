@@ -46,7 +46,7 @@ std::shared_ptr<sqlite3> Open(const std::string& connection) {
     }
     sqlite3* handle = nullptr;
     const int status = sqlite3_open(connection.c_str() + kDataSource.size(), &handle);
-    const std::shared_ptr<sqlite3> database(handle, sqlite3_close_v2);
+    std::shared_ptr<sqlite3> database(handle, sqlite3_close_v2);
     if (status != SQLITE_OK) throw DatabaseError(sqlite3_errstr(status));
     // Left on, these read a misspelt "column" as a text, and a condition on it may match every row.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

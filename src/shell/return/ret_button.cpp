@@ -34,7 +34,7 @@ void RetButton::Clear(const RetCommd& cmd) {
 void RetButton::ClearTo(const RetCommd& cmd) {
     if (std::ranges::find(m_Cmds, cmd) == m_Cmds.end()) return;
     // Dropping a command may free what `cmd` is a member of.
-    const RetCommd last = cmd;
+    const RetCommd& last = cmd;
     for (auto popped = Pop(); popped && *popped != last;) popped = Pop();
 }
 

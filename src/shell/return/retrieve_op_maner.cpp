@@ -14,7 +14,7 @@ CancelRetrieveOp OfferOnReturnButton(const std::string&, RetrieveOp op) {
 
 }  // namespace
 
-CancelRetrieveOp OfferAsReturnCommand(Ref<ICmdPathAttacher> path, RetrieveOp op) {
+CancelRetrieveOp OfferAsReturnCommand(const Ref<ICmdPathAttacher>& path, RetrieveOp op) {
     const RetCommd command = [op = std::move(op)] { op(); };
     path->Attach(command);
     return [path, command] {
@@ -43,7 +43,8 @@ void RetrieveOpManer::ThrowRetrieveOp(const std::string& name, RetrieveOp op) {
     if (m_NeedRetrieveOp.empty()) return AddRetrieveOnDestroy(name, std::move(op));
 
     for (const OnNeedRetrieveOp& listener : std::vector(m_NeedRetrieveOp)) {
-        const auto at_end = std::make_shared<DestroyCancelOpThenRetrieve>(nullptr, op);
+        const auto at_end =
+            std::make_shared<DestroyCancelOpThenRetrieve>(DestroyCancelOpThenRetrieve{nullptr, op});
         // Weakly, because the cancel operation holds on to this closure.
         const auto on_press = [self = Ref(this), pending = std::weak_ptr(at_end), op] {
             if (const auto held = pending.lock(); held && self) {

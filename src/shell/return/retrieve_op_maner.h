@@ -15,7 +15,7 @@ using CancelRetrieveOp = Action;
 using OnNeedRetrieveOp = Delegate<CancelRetrieveOp(const std::string& op_name, RetrieveOp op)>;
 
 /// What such a listener does: puts `op` on the command path, and gives the way to take it off.
-CancelRetrieveOp OfferAsReturnCommand(Ref<ICmdPathAttacher> path, RetrieveOp op);
+CancelRetrieveOp OfferAsReturnCommand(const Ref<ICmdPathAttacher>& path, RetrieveOp op);
 
 /// The undo actions of one view. Each runs when the user takes up a listener's offer, or else when
 /// the view calls `End`. A copy starts afresh.

@@ -73,7 +73,8 @@ std::u16string LineConstrain(std::u16string_view str, int line_char_max, int lin
     if (line_char_max <= 0) return std::u16string(str);
     Wrapped out = Wrap(str, line_char_max, line_max, nullptr);
     LogError("LineConstrain {}\n,lines:{}", ToUtf8(str), out.lines);
-    return std::move(out).Finish(out.at_limit);
+    const bool at_limit = out.at_limit;
+    return std::move(out).Finish(at_limit);
 }
 
 std::u16string LineConstrain(std::u16string_view str, int line_char_max, int line_max,
@@ -93,7 +94,8 @@ std::u16string LineConstrain(std::u16string_view str, int line_char_max, int lin
         }
         Update(words_cut, index, word);
     });
-    return std::move(out).Finish(out.at_limit && !out.at_end_of_text);
+    const bool at_limit = out.at_limit && !out.at_end_of_text;
+    return std::move(out).Finish(at_limit);
 }
 
 std::shared_ptr<WordCut> RetrieveWord(const WordCutList& words_cut, int this_word, int& word_start,

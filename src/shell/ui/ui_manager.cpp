@@ -51,7 +51,7 @@ void UIManager::ShowMessageBox(const std::string& message, MessageFunc func_ok,
                                MessageFunc func_cancel) {
     CloseMessageBox();
     message_box = InstantiateOnCamera(kMessageBox, "UICamera_Top").GetComponent<MessageBox>();
-    const auto closing = [this](MessageFunc func) {
+    const auto closing = [this](const MessageFunc& func) {
         return MessageFunc(this, [this, func] {
             CloseMessageBox();
             func();

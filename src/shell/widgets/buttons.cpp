@@ -4,7 +4,7 @@ namespace atlas {
 namespace {
 
 /// By value: the entry's callback may free the strip, or have the cell show another entry.
-void ReportClick(OnClick onclick, Ref<IButtonsHandler> strip, int index) {
+void ReportClick(const OnClick& onclick, const Ref<IButtonsHandler>& strip, int index) {
     if (onclick) onclick();
     if (strip) strip->DoOverAllClick(index);
 }

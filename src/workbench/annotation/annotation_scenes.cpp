@@ -38,12 +38,13 @@ SceneObject& Target(const Bench& bench, std::shared_ptr<Material> material) {
 }
 
 /// A picture over the whole canvas, under the caption.
-RawImage& WholeScreenImage(const Bench& bench, std::string name, std::shared_ptr<Texture> texture) {
+RawImage& WholeScreenImage(const Bench& bench, std::string name,
+                           const std::shared_ptr<Texture>& texture) {
     const ui::Builder image =
         ui::Builder(*bench.canvas.Object().Parent()).RawImage(std::move(name)).Fill().PassThrough();
     image.Object().SetSiblingIndex(0);
     RawImage& raw = image.Get<RawImage>();
-    raw.SetTexture(std::move(texture));
+    raw.SetTexture(texture);
     return raw;
 }
 
