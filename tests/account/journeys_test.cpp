@@ -32,7 +32,7 @@ protected:
     }
     /// Gives the chosen picture.
     Picture Choose(const std::string& item) {
-        const Picture chosen = PictureOf(item + "/Mat/Face");
+        Picture chosen = PictureOf(item + "/Mat/Face");
         app->Tap(item);
         app->Tap("yes");
         Settle(*app);

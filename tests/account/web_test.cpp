@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account_test.h"
 #include "engine/core/text.h"
 
@@ -108,7 +110,7 @@ TEST_F(Web, APictureComesAtTheAskedSizeOrNotAtAll) {
 TEST_F(Web, AListIsCutToTheAskedCount) {
     using Names = std::optional<std::vector<std::string>>;
     const auto list = [&](ServedReply reply) {
-        server.Intercept("/list", reply);
+        server.Intercept("/list", std::move(reply));
         Names got{{"never called"}};
         APIFactory::GetContentLoader().LoadAvatorList(
             2, [&](const Names& names) { got = names; }, host);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "body/acupoints/name_atlas.h"
 #include "body/acupoints/synonyms.h"
 #include "support/world_test.h"
@@ -6,13 +8,14 @@ namespace atlas {
 namespace {
 
 std::shared_ptr<TextResource> Asset(std::string text) {
-    return std::make_shared<TextResource>("asset", std::move(text));
+    return std::make_shared<TextResource>(TextResource{"asset", std::move(text)});
 }
 
 class Dictionary : public WorldTest {
 protected:
     xueWeiDictionaryAsset& Load(std::string names, std::string functions = {}) {
-        return holder.AddComponent<xueWeiDictionaryAsset>(Asset(names), Asset(functions));
+        return holder.AddComponent<xueWeiDictionaryAsset>(Asset(std::move(names)),
+                                                          Asset(std::move(functions)));
     }
 
     SceneObject& holder = SceneObject::Create("dictionary");

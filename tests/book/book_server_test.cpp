@@ -35,7 +35,7 @@ protected:
 
     std::optional<Path> Install() { return Await(server.DownBooks(kUrl, kStem)); }
 
-    void FailWritesTo(std::string name) {
+    void FailWritesTo(const std::string& name) {
         SetWriteProbe([name](const Path& path) {
             if (path.filename() == name) throw FileError(path, "disk full");
         });

@@ -109,7 +109,7 @@ TEST_F(BodyJourney, EveryNameIsFramedFromOutsideTheBody) {
         const std::vector<std::string> fields = Split(line, ",");
         if (!Contains(fields[0], "_")) continue;
         ++points;
-        Body()._ShowXuewei(fields[1]);
+        Body().ShowXuewei_(fields[1]);
         app->Frames();
         ASSERT_EQ(Selected(), "jingxue_" + fields[0]);
         const SceneObject& marker = *Body().FindXuewei(fields[0]);

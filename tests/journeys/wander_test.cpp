@@ -151,7 +151,7 @@ private:
         Reachable choices = before;
         for (int depth = 0; depth < 4 && !choices.empty(); ++depth) {
             const auto& [path, point] = *std::next(choices.begin(), Below(choices.size()));
-            Note("tap " + path, [&] { m_app.Tap(point); });
+            Note("tap " + path, [&, point = point] { m_app.Tap(point); });
             if (Below(3) == 0) return;
             Reachable after = ReachableControls();
             choices.clear();
@@ -215,7 +215,7 @@ private:
         const std::pair<Key, const char*> keys[] = {
             {Key::Return, "Return"}, {Key::Escape, "Escape"}, {Key::Backspace, "Backspace"}};
         const auto& [key, name] = keys[Below(std::size(keys))];
-        Note(std::string("key ") + name, [&] { m_app.PressKey(key); });
+        Note(std::string("key ") + name, [&, key = key] { m_app.PressKey(key); });
     }
 
     void Return() {

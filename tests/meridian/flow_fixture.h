@@ -41,11 +41,12 @@ protected:
     static std::shared_ptr<TextResource> TextOf(std::string text) {
         return std::make_shared<TextResource>(TextResource{"test", std::move(text)});
     }
-    static void Ship(const std::string& path, std::string text) {
+    static void Ship(const std::string& path, const std::string& text) {
         Resources::Register<TextResource>(path, [text] { return TextOf(text); });
     }
     static void ShipLine(const std::string& name, const std::string& file, Vec3 from, int count) {
         std::vector<Vec3> tenths;
+        tenths.reserve(count);
         for (int i = 0; i < count; ++i) tenths.push_back(from * 10.0f + Vec3(i, 0, 0));
         Ship("spline220118/jingxue_" + file, FormatVectorList(tenths));
         Ship("normal220118/" + name + "_normal", FormatVectorList(std::vector(count, -kForward)));

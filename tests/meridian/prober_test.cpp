@@ -9,6 +9,7 @@ protected:
     /// For ten points, one unit apart along +X.
     static std::shared_ptr<NormalProber> Over(std::shared_ptr<NormalProber> prober) {
         std::vector<Vec3> points;
+        points.reserve(10);
         for (int i = 0; i < 10; ++i) points.emplace_back(i, 0, 0);
         prober->init("line", points, std::vector(9, 1.0f));
         return prober;

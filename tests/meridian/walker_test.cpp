@@ -21,8 +21,9 @@ struct Stop : IKeyPoint {
 
 class Walker : public WorldTest, public ISeriesPointWalker::Listener {
 protected:
-    void Make(std::vector<Vec3> positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}) {
+    void Make(const std::vector<Vec3>& positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}) {
         std::vector<KeyPointPtr> stops;
+        stops.reserve(positions.size());
         for (Vec3 at : positions) stops.push_back(std::make_shared<Stop>(stops.size(), at));
         walker = std::make_shared<BeisizerWalkerOneLine>(stops, "Qi");
         walker->SetHasLine(false);

@@ -33,7 +33,7 @@ TEST(TavelinStack, CountsFromTheTop) {
 }
 
 TEST(Runner, ANameKeepsItsFirstSlotEvenWhenTheTableIsCleared) {
-    const auto giving = [](Value value) {
+    const auto giving = [](const Value& value) {
         return [value](const Arguments&, Value& result) { result = value; };
     };
     Runner runner;

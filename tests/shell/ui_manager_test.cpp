@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/ui/ui_system.h"
 #include "shell/panels/hitter_auto_hide.h"
 #include "shell/shell_test.h"
@@ -37,7 +39,7 @@ TEST_F(UiManager, ObjectsFollowTheTopScenePoint) {
 TEST_F(UiManager, ANewMessageBoxReplacesTheOldAndClosesBeforeItsCallback) {
     std::string answers;
     const auto ask = [&](const std::string& text, Action ok) {
-        manager->ShowMessageBox(text, ok, [&, text] { answers += "no to " + text; });
+        manager->ShowMessageBox(text, std::move(ok), [&, text] { answers += "no to " + text; });
         app.Frames();
     };
     ask("first", [&] { answers += "stale"; });

@@ -23,7 +23,7 @@ public:
         const std::lock_guard lock(m_mutex);
         m_intercepted[route] = std::move(handler);
     }
-    void Intercept(const std::string& route, ServedReply reply) {
+    void Intercept(const std::string& route, const ServedReply& reply) {
         Intercept(route, [reply](const ServedRequest&) { return reply; });
     }
     void Behave() {
@@ -57,7 +57,7 @@ private:
             if (request.path.ends_with(route)) handler = instead;
         }
         lock.unlock();
-        const ServedReply reply = handler(request);
+        ServedReply reply = handler(request);
         lock.lock();
         m_requests.push_back(request);
         m_released.wait(lock, [&] { return !m_held || !request.path.ends_with(*m_held); });

@@ -87,7 +87,7 @@ private:
     std::jthread m_thread;
 };
 
-LoopbackServer::LoopbackServer(Handler handler, int port)
+LoopbackServer::LoopbackServer(const Handler& handler, int port)
     : m_listener(std::make_unique<Listener>()) {
     const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
         Write(handler(Read(request)), response);

@@ -42,7 +42,7 @@ public:
     using Handler = std::function<ServedReply(const ServedRequest&)>;
 
     /// Port 0 is any free one. Throws if it cannot listen.
-    explicit LoopbackServer(Handler handler, int port = 0);
+    explicit LoopbackServer(const Handler& handler, int port = 0);
     /// Waits for the handlers that are running.
     ~LoopbackServer();
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     return line.Run(argc, argv, [&] {
         if (written.empty()) throw std::runtime_error("give an account, as PHONE:NAME:PASSWORD");
         std::vector<AccountService::Account> accounts;
+        accounts.reserve(written.size());
         for (const auto& text : written) accounts.push_back(AccountService::Account::Parse(text));
         AccountService service(accounts, Number(token_seconds, "number of seconds", INT_MAX));
 

@@ -138,8 +138,9 @@ Picture Compose(const Coverage& letters, const Coverage& halo) {
 LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const Path& font) {
     // Long names go last, where the wide tiles are.
     std::vector<Acupoint> queue = points;
-    std::ranges::stable_partition(
-        queue, [](const Acupoint& point) { return ToUtf32(point.name).size() < kLongestName; });
+    std::stable_partition(queue.begin(), queue.end(), [](const Acupoint& point) {
+        return ToUtf32(point.name).size() < kLongestName;
+    });
 
     const Brush brush(font);
     Coverage letters(kSide * kSide), halo(kSide * kSide);

@@ -103,7 +103,9 @@ TEST_F(Encoders, AGifHasEveryFrameEachWithItsOwnPalette) {
     Picture shaded(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            shaded.At(x, y) = Pixel(150 + x, 100 + y, 90 + (x + y) / 4, 255);
+            shaded.At(x, y) =
+                Pixel{static_cast<std::uint8_t>(150 + x), static_cast<std::uint8_t>(100 + y),
+                      static_cast<std::uint8_t>(90 + (x + y) / 4), 255};
         }
     }
     ClipEncoder encoder(folder.Get(), GifFormat{kWidth, kHeight, 0.1f});

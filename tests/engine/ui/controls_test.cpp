@@ -101,6 +101,7 @@ TEST_F(ControlsTest, ACopiedSliderMovesItsOwnHandleInWholeSteps) {
 
 TEST_F(ControlsTest, ADropdownOpensOnScreenOverEverythingAtItsChoice) {
     std::vector<std::string> chapters;
+    chapters.reserve(40);
     for (int i = 0; i < 40; ++i) chapters.push_back(fmt::format("卷{}", i));
     const ui::Builder clipped = canvas.Child("Bar").Size(200, 60).At(Align::BottomRight).Clip();
     const ui::Builder built = clipped.Dropdown("Chapters", chapters).Fill();

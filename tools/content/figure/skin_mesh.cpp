@@ -131,7 +131,8 @@ std::vector<unsigned> Corners(const SkinMesh& skin) {
 
 SkinMesh SkinMesh::FromQuads(const Mannequin& body, std::span<const Mannequin::Quad> quads) {
     SkinMesh mesh{.positions = body.positions};
-    for (const auto& [v, uv] : quads) {
+    for (const auto& [corners, uv] : quads) {
+        const auto& v = corners;
         const auto diagonal = [&](int i) {
             return Distance(body.positions[v[i]], body.positions[v[i + 2]]);
         };
