@@ -98,7 +98,7 @@ Ref<BodyDrawOnRenderTexture> ICommentFactory::AddDrawer(const Ref<SceneObject>& 
         LogError("AddDrawer: \"{}\" cannot be painted", obj ? obj->Name() : "");
         return nullptr;
     }
-    if (const auto painter = obj->GetComponent<Painter>()) return painter;
+    if (auto painter = obj->GetComponent<Painter>()) return painter;
     Painter& painter = obj->AddComponent<Painter>();
     if (IsBody(*obj)) {
         painter.SetXYStrategy(std::make_unique<Painter::BodyDraw2>(painter));
@@ -164,12 +164,12 @@ StorerPtr ICommentFactory::CreateCommentStorer(std::string id) {
 
 std::shared_ptr<IObjCommentStore> ICommentFactory::CreateObjCommentStorer(
     const std::shared_ptr<IObjComment>& live) {
-    return std::make_shared<ObjCommentStoreJson>(std::move(live));
+    return std::make_shared<ObjCommentStoreJson>(live);
 }
 
 std::shared_ptr<IObjComment> ICommentFactory::CreateObjComment(
     const std::shared_ptr<IObjCommentStore>& stored) {
-    return std::make_shared<ObjCommentStoreJson>(std::move(stored));
+    return std::make_shared<ObjCommentStoreJson>(stored);
 }
 
 std::shared_ptr<BrushPreDrawStorer> ICommentFactory::CreateBrushPreDrawStorer() {

@@ -61,7 +61,7 @@ void ZangFuFactory::Awake() {
 Ref<SceneObject> ZangFuFactory::GetZangfu(std::string_view name) {
     try {
         if (!mZangfu) CreateRoot();
-        if (const auto organ = TryGetZangfu(name)) return organ;
+        if (auto organ = TryGetZangfu(name)) return organ;
         return CreateOne(mNameMaterials.at(Key(name)));
     } catch (const std::exception&) {
         return nullptr;

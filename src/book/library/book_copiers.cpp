@@ -62,7 +62,7 @@ void MoveAnywhere(const Path& from, const Path& to) {
 }  // namespace
 
 Installed DownTemplate::DownFiles(const std::string& url, const std::string& file) const {
-    const Installed copy = Spawn(Copy(shared_from_this(), url, file));
+    Installed copy = Spawn(Copy(shared_from_this(), url, file));
     if (!copy.Done()) {
         const std::string key = url + file;
         down_loading_books->emplace(key, copy);

@@ -76,8 +76,7 @@ Ref<ACJinLuoLooper> JinLuoMultiLooper::GetJinLuoLooper(const std::string& name) 
 
     LogInfo("GetJinLuoLooper {}", name);
     const Ref<SceneObject> group = Object().FindChild(TavelinNames::JINGXUE_PREFIX + name);
-    const auto looper =
-        JinLuoLooperFactory::GIntance().createLooper(group ? *group : Object(), name);
+    auto looper = JinLuoLooperFactory::GIntance().createLooper(group ? *group : Object(), name);
     if (looper) {
         m_SubLoopers.push_back({name, looper});
         ReceiveSubLoopEvent(*looper);

@@ -23,7 +23,7 @@ public:
 /// Something to await that is done when the operation is, whatever its outcome.
 template <class T>
 Future<> GetAwaiter(const Future<T>& operation) {
-    const Future<> done;
+    Future<> done;
     operation.Then([done](const Future<T>&) { done.Complete(); });
     return done;
 }

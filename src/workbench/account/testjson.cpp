@@ -46,7 +46,7 @@ std::string PutObject(const ObjectStore& store, const Path& file) {
 }
 
 std::string CipherSetting(const char* name) {
-    const std::string value = Config::Get(name);
+    std::string value = Config::Get(name);
     if (value.size() == kBlockBytes && std::ranges::all_of(value, isascii)) return value;
     throw std::runtime_error(fmt::format("the setting {} has to be 16 ASCII characters", name));
 }
