@@ -14,9 +14,9 @@ using Users::User;
 
 class AuthorisedCalls : public AccountTest {
 protected:
-    void Execute(AuthorityContext::BlockFunc work) {
+    void Execute(const AuthorityContext::BlockFunc& work) {
         AuthorityFactory::Instance().CreateAuthorityContext()->Execute(
-            std::move(work), [into = shared_results](int result) { into->push_back(result); });
+            work, [into = shared_results](int result) { into->push_back(result); });
     }
     /// A call that comes to `status` with the token of now, and to the user's id with any later.
     void ExecuteRefused(int status) {

@@ -143,8 +143,7 @@ TEST_F(Readers, TheVerticalReaderTurnsPunctuationAndWrapsEveryRead) {
 
 TEST_F(Readers, ASentenceRebasesACopyOfItsFirstWord) {
     const auto bound = [&](int off, SceneObject& object) {
-        const auto word =
-            std::make_shared<SceneObjectWord>(WordCut(u"穴", off, 1, WordCut::XUE_WEI));
+        auto word = std::make_shared<SceneObjectWord>(WordCut(u"穴", off, 1, WordCut::XUE_WEI));
         word->SetObj(object);
         return word;
     };

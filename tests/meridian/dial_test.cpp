@@ -91,7 +91,7 @@ TEST_F(Dial, EveryPartAnswersWhereItIsDrawn) {
         app.Tap(At(76, period - 0.4f));
         app.Tap(At(76, period));
         app.Tap(At(146, period + 0.4f));
-        EXPECT_EQ(Heard(), name + " " + name + " " + name);
+        EXPECT_EQ(Heard(), fmt::format("{0} {0} {0}", name));
         EXPECT_TRUE(Near(app.Find("DialHand").Right(), app.Find(name).Up()));
         EXPECT_EQ(app.Find(name + "/Branch").GetComponent<Text>()->GetColor(), theme::kPaper);
         EXPECT_GT(app.Find(name + "/Branch").Up().y, -0.1f);

@@ -12,7 +12,7 @@ namespace atlas::Utility {
 namespace {
 
 WordCutList Words(std::initializer_list<IVec2> offsets_and_lengths) {
-    const auto words = std::make_shared<WordCuts>();
+    auto words = std::make_shared<WordCuts>();
     for (const IVec2 w : offsets_and_lengths) {
         words->push_back(std::make_shared<WordCut>(u"", w.x, w.y, WordCut::COMMON));
     }
