@@ -35,7 +35,7 @@ void ImageCache::EnsureDirctory(const std::string& dir) const {
 }
 
 Path ImageCache::SaveTextureToFile(const Texture& tex, const Path& path, const std::string& name) {
-    const Path file = FileNameWithPath(path, name);
+    Path file = FileNameWithPath(path, name);
     atlas::Utility::SaveTexture2DToPngFile_(file, tex);
     return file;
 }

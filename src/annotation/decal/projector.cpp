@@ -87,7 +87,7 @@ void Projector::DrawWithCb(SceneObject& targetObj) {
     const UvSet set = decalMat->GetInt(kSecondUvProperty) ? UvSet::Second : UvSet::First;
     const BakeMesh& target = BakeMeshOf(renderer->GetMesh()->SharedData(), set);
     const Mat4& model = targetObj.LocalToWorld();
-    const auto patch = target.surface.Within(decalMat->GetMatrix("_ProjectorVPMatrix") * model);
+    auto patch = target.surface.Within(decalMat->GetMatrix("_ProjectorVPMatrix") * model);
     if (patch.indices.empty()) return;
 
     decalMat->SetTexture("_DecalTex", Reduced(patch.pixels_across * rt->Width() / kPaintSide));

@@ -130,7 +130,7 @@ std::shared_ptr<SceneAction> PageShower::Enter(SceneAction::Kind kind,
                                                std::shared_ptr<Mediator> mediator, bool hide) {
     const auto transparency = std::make_shared<TransparencyHold>(m_body);
     if (hide) Hide();
-    const auto action = std::make_shared<SceneAction>(kind, [=, self = Ref(this)] {
+    auto action = std::make_shared<SceneAction>(kind, [=, self = Ref(this)] {
         if (hide && self) self->Show();
         mediator->Destroy();
         transparency->Release();

@@ -45,7 +45,7 @@ void Scenes::Load(int index) {
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index) {
     Load(index);
-    const auto load = g_scenes->pending;
+    auto load = g_scenes->pending;
     const auto jobs = Definition(index).preload;
     if (jobs.empty()) return load;
 
