@@ -109,8 +109,8 @@ TEST_F(Web, APictureComesAtTheAskedSizeOrNotAtAll) {
 
 TEST_F(Web, AListIsCutToTheAskedCount) {
     using Names = std::optional<std::vector<std::string>>;
-    const auto list = [&](ServedReply reply) {
-        server.Intercept("/list", std::move(reply));
+    const auto list = [&](const ServedReply& reply) {
+        server.Intercept("/list", reply);
         Names got{{"never called"}};
         APIFactory::GetContentLoader().LoadAvatorList(
             2, [&](const Names& names) { got = names; }, host);
