@@ -33,7 +33,7 @@ std::shared_ptr<Texture> FetchPicture(const std::string& url, IVec2 size) {
         LogWarning("avatar: the reply is no picture, or too large a one");
         return nullptr;
     }
-    const auto texture = std::make_shared<Texture>(std::move(*picture));
+    auto texture = std::make_shared<Texture>(std::move(*picture));
     if (texture->Size() == size) return texture;
     return Content::Utility::ResizeTexture(*texture, size.x, size.y);
 }

@@ -63,7 +63,7 @@ Path UserFolder(std::string_view key, const char* below_home) {
         for (const std::string& line : Split(ReadFile(list), "\n")) {
             const auto pieces = Split(line, "\"");
             if (pieces.size() < 3 || Trim(pieces[0]) != fmt::format("{}=", key)) continue;
-            const Path folder = ReplaceAll(pieces[1], "$HOME", Home().string());
+            Path folder = ReplaceAll(pieces[1], "$HOME", Home().string());
             if (folder.is_absolute()) return folder;
         }
     } catch (const FileError&) {

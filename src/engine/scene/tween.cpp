@@ -111,8 +111,8 @@ Tween& Tween::OnComplete(Action action) {
 }
 
 TweenHandle Tween::Play(const Ref<Tracked>& owner) const {
-    return TweenHandle(
-        detail::g_playing->emplace_back(std::make_shared<detail::Playback>(*this, owner)));
+    return TweenHandle(detail::g_playing->emplace_back(
+        std::make_shared<detail::Playback>(detail::Playback{*this, owner})));
 }
 
 }  // namespace atlas::engine
