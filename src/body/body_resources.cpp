@@ -26,7 +26,7 @@ std::shared_ptr<Material> Shared(const char* path) {
 }
 
 std::shared_ptr<Material> LabelMaterial(const char* shader) {
-    const auto material = Material::Create(shader, theme::kAccent);
+    auto material = Material::Create(shader, theme::kAccent);
     material->SetMainTexture(Resources::Require<Texture>(kNameAtlas));
     return material;
 }
@@ -34,13 +34,13 @@ std::shared_ptr<Material> LabelMaterial(const char* shader) {
 void RegisterMaterials() {
     Resources::Register<Material>(kSkinMaterial, [] { return Material::Create("lit"); });
     Resources::Register<Material>(kGlassSkinMaterial, [] {
-        const auto material = Material::Create("glass", Rgb(0xA8DCFF, 0.17f));
+        auto material = Material::Create("glass", Rgb(0xA8DCFF, 0.17f));
         material->SetFloat("_RimPower", 1.6f);
         return material;
     });
     Resources::Register<Material>(kMarkerMaterial, [] { return Material::Create("marker"); });
     Resources::Register<Material>(kSelectedMarkerMaterial, [] {
-        const auto material = Material::Create("marker");
+        auto material = Material::Create("marker");
         material->SetKeyword("SELECTED", true);
         return material;
     });

@@ -62,7 +62,7 @@ void CheckWebTrials(SceneRun& run) {
     EXPECT_EQ(put.body, ReadFile(TrialFile()));
     EXPECT_THAT(put.Query("X-Amz-Credential"), ::testing::StartsWith(kKeyId));
 
-    g_server->Intercept("/upload", {.body = "thanks"});
+    g_server->Intercept("/upload", ServedReply{.body = "thanks"});
     EXPECT_THAT(outcome_of("ToService"),
                 ::testing::MatchesRegex(fmt::format(
                     "OnloadResult worker thread:[0-9]+, thanks OnloadResult thread:{}", gettid())));
@@ -72,7 +72,8 @@ void CheckWebTrials(SceneRun& run) {
     EXPECT_THAT(post.body, HasSubstr(ReadFile(TrialFile())));
     run.Shot();
 
-    g_server->Intercept("", {.status = 403, .body = fmt::format("no such key: {}", kKeyId)});
+    g_server->Intercept("",
+                        ServedReply{.status = 403, .body = fmt::format("no such key: {}", kKeyId)});
     EXPECT_EQ(outcome_of("ToStore"), "failed: HTTP status 403");
     std::filesystem::remove(TrialFile());
     EXPECT_THAT(outcome_of("ToStore"), HasSubstr("trial_upload_file"));
