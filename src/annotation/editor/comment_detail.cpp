@@ -124,7 +124,7 @@ CommentDetail::Part* CommentDetail::PartOf(const std::string& name) {
 Ref<CommentDetail::Painter> CommentDetail::Attach(SceneObject& obj,
                                                   std::shared_ptr<IObjComment> old,
                                                   CommentDrawerMode mode) {
-    const Ref<Painter> drawer = Hub().AddDrawer(obj);
+    Ref<Painter> drawer = Hub().AddDrawer(obj);
     if (!drawer) return nullptr;
     Part& part =
         PartOf(obj.Name()) ? *PartOf(obj.Name()) : m_drawers.emplace_back(Part{obj.Name()});
