@@ -112,7 +112,8 @@ public:
             float along = 0;
             for (size_t i = 0; i + 1 < strand.size(); ++i) {
                 if (i % kRunLength == 0) m_Runs.emplace_back();
-                const vec4 from = strand[i], step = strand[i + 1] - from;
+                const vec4& from = strand[i];
+                const vec4 step = strand[i + 1] - from;
                 const float length = std::max(glm::length(vec3(step)), kTiny);
                 m_Runs.back().segments.push_back({from, step, length, along});
                 along += length;
@@ -291,7 +292,8 @@ ShapePtr MakeLoft(std::span<const Section> sections, float squareness) {
 Strand Interpolate(const Strand& knots, float step) {
     Strand curve;
     for (size_t i = 0; i + 1 < knots.size(); ++i) {
-        const vec4 from = knots[i], to = knots[i + 1];
+        const vec4& from = knots[i];
+        const vec4& to = knots[i + 1];
         const vec4 before = i > 0 ? knots[i - 1] : 2.0f * from - to;
         const vec4 after = i + 2 < knots.size() ? knots[i + 2] : 2.0f * to - from;
         const int count = std::max(1, int(std::round(glm::distance(vec3(from), vec3(to)) / step)));

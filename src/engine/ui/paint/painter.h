@@ -56,7 +56,7 @@ public:
     void FillRounded(const Rect& rect, float radius, Color color);
     /// From `top` down to `bottom`. However large, it reads the tile sheet like small shapes do,
     /// so that a screen of it and text needs one draw state.
-    void FillGradient(const Rect& rect, Color top, Color bottom);
+    void FillGradient(const Rect& unsnapped, Color top, Color bottom);
     void StrokeRounded(const Rect& rect, float radius, float width, Color color);
     void Draw(const Rect& unsnapped, const Sprite& sprite, Color color,
               const Rect& uv = {0, 0, 1, 1});
