@@ -9,6 +9,10 @@
 
 namespace atlas {
 
+std::vector<std::string> LoadingPictures() {
+    return {kEmblem};
+}
+
 void InstallApp(const AppOptions& options) {
     Config::Override(Config::kServer, options.server);
     Config::Override(Config::kSpeechCommand, options.speech_command);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -15,6 +16,10 @@ struct AppOptions {
 
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainScene = "Main";
+
+/// The pictures of the loading scene's first frame, for the runtime to decode while the window
+/// opens.
+std::vector<std::string> LoadingPictures();
 
 /// Registers the app's layers, templates and scenes with a fresh runtime, and has the loading scene
 /// come in with the first frame.

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     return line.Run(argc, argv, [&] {
         options.size = ParseSize(size);
         if (!data_dir.empty()) options.folders = Folders::Under(data_dir);
+        options.first_pictures = LoadingPictures();
         Runtime runtime(options);
         InstallApp(app);
         runtime.Run();

@@ -36,9 +36,15 @@ Key KeyNamed(std::string_view name) {
     return keys.at(name);
 }
 
+DriverOptions WithLoadingPictures(DriverOptions options) {
+    options.first_pictures = LoadingPictures();
+    return options;
+}
+
 }  // namespace
 
-AppDriver::AppDriver(const DriverOptions& options, const AppOptions& app) : Driver(options) {
+AppDriver::AppDriver(const DriverOptions& options, const AppOptions& app)
+    : Driver(WithLoadingPictures(options)) {
     InstallApp(app);
 }
 

@@ -18,7 +18,7 @@ void BuildLoadingScene(SceneObject& holder) {
     backdrop.SetColor(theme::kBackdropTop);
     backdrop.SetBottomColor(theme::kBackdropBottom);
     backdrop.SetRaycastTarget(false);
-    canvas.Image("Emblem", "app/emblem").Size(232).At(Align::Center, 0, 150);
+    canvas.Image("Emblem", kEmblem).Size(232).At(Align::Center, 0, 150);
     canvas.Text("Title", "经 络 图 谱", {Font::Kai, 60, theme::kText}).At(Align::Center, 0, -36);
     canvas.Text("Subtitle", "MERIDIAN  ATLAS", {Font::Sans, 18, theme::kGold})
         .At(Align::Center, 0, -96);

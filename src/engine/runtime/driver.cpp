@@ -78,7 +78,8 @@ Driver::Driver(const DriverOptions& options) : m_mouse(Vec2(options.size) / 2.0f
     m_runtime.emplace(RuntimeOptions{.size = options.size,
                                      .display = Display::Offscreen,
                                      .folders = Folders::Under(data),
-                                     .verbose = options.verbose});
+                                     .verbose = options.verbose,
+                                     .first_pictures = options.first_pictures});
     Clock::SimulateRealTime();
     if (options.clock) Clock::SetTimeOfDay(*options.clock);
 }

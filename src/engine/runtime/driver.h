@@ -18,6 +18,8 @@ struct DriverOptions {
     /// The time of day at the start; none for the real one.
     std::optional<TimeOfDay> clock;
     bool verbose = false;
+    /// As for the runtime.
+    std::vector<std::string> first_pictures;
 };
 
 /// Runs the engine without a display, at a fixed 1/60 s a frame, and uses it as a person would:

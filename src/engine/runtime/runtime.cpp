@@ -7,11 +7,14 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/text.h"
+#include "engine/core/workers.h"
 #include "engine/physics/physics.h"
 #include "engine/pointer/keyboard.h"
 #include "engine/pointer/pointers.h"
 #include "engine/render/frame.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/application.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,8 +64,15 @@ Runtime::Runtime(const RuntimeOptions& options) : m_display(options.display) {
     Folders::SetCurrent(folders);
     OpenLog(folders.state / "meridian-atlas.log", options.verbose);
     Preferences::Open(folders.config / "preferences.json");
-    m_window = std::make_unique<Window>(options.title, options.size, options.display);
-    StartRendering();
+    for (const std::string& path : options.first_pictures) Resources::Prefetch<Texture>(path);
+    try {
+        m_window = std::make_unique<Window>(options.title, options.size, options.display);
+        StartRendering();
+    } catch (...) {
+        // Those workers read the folders, which do not outlast a failed start.
+        Workers::Stop();
+        throw;
+    }
 }
 
 Runtime::~Runtime() {

@@ -11,6 +11,8 @@ struct RuntimeOptions {
     Display display = Display::Desktop;
     Folders folders = Folders::Standard();
     bool verbose = false;
+    /// Package pictures that the first frame shows, decoded on workers while the window opens.
+    std::vector<std::string> first_pictures;
 };
 
 /// "810x1080" as a size; none for an empty text. Throws for anything else.

@@ -1,5 +1,6 @@
 #include "engine/scene/resources.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -10,9 +11,14 @@ namespace {
 struct Entry {
     std::function<std::shared_ptr<void>()> make;
     std::shared_ptr<void> value;
+    /// While a thread is making it.
+    bool making = false;
 };
 
 std::mutex g_mutex;
+std::condition_variable g_made;
+/// Counts the calls to `Clear`, so that what was being made across one is not put back.
+std::uint64_t g_clears = 0;
 std::map<std::pair<std::type_index, std::string>, Entry> g_entries;
 
 struct Template {
@@ -39,21 +45,42 @@ std::shared_ptr<TextResource> TextResource::LoadResource(const std::string& path
 
 std::shared_ptr<void> Resources::Fetch(std::type_index kind, const std::string& path,
                                        const Maker& from_file) {
+    const std::pair key(kind, path);
+    std::unique_lock lock(g_mutex);
     Maker make = from_file;
-    {
-        std::lock_guard lock(g_mutex);
-        if (const auto at = g_entries.find({kind, path}); at != g_entries.end()) {
-            if (at->second.value) return at->second.value;
+    for (auto at = g_entries.find(key); at != g_entries.end(); at = g_entries.find(key)) {
+        if (at->second.value) return at->second.value;
+        if (!at->second.making) {
             make = at->second.make;
+            break;
         }
+        g_made.wait(lock);
     }
+    if (!make) return nullptr;
+    g_entries[key].making = true;
+    const std::uint64_t clears = g_clears;
     // Unlocked, since one resource is often made from others.
-    const std::shared_ptr<void> made = make ? make() : nullptr;
-    if (!made) return nullptr;
-    std::lock_guard lock(g_mutex);
-    auto& value = g_entries[{kind, path}].value;
-    if (!value) value = made;
-    return value;
+    std::shared_ptr<void> made;
+    std::exception_ptr error;
+    lock.unlock();
+    try {
+        made = make();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    // After a `Clear`, what was made is handed out all the same but not kept.
+    if (const auto at = g_entries.find(key); clears == g_clears && at != g_entries.end()) {
+        Entry& entry = at->second;
+        entry.making = false;
+        if (!entry.value) entry.value = made;
+        made = entry.value;
+        // A failure is not kept: the next to ask tries again.
+        if (!entry.value && !entry.make) g_entries.erase(at);
+    }
+    g_made.notify_all();
+    if (error) std::rethrow_exception(error);
+    return made;
 }
 
 void Resources::Define(std::type_index kind, const std::string& path, Maker make) {
@@ -77,6 +104,8 @@ void Resources::Clear() {
     decltype(g_entries) dropped;
     std::lock_guard lock(g_mutex);
     dropped.swap(g_entries);
+    ++g_clears;
+    g_made.notify_all();
 }
 
 void Templates::Register(const std::string& path, std::function<void(SceneObject&)> build) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/workers.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas::engine {
@@ -25,7 +26,8 @@ struct TextResource {
 ///
 /// A kind that lives in files has `static std::shared_ptr<T> LoadResource(const std::string&
 /// path)`, which gives null for a missing file and throws for a bad one. Workers may load the kinds
-/// that need nothing but their file.
+/// that need nothing but their file. A resource is made by one thread at a time: another that asks
+/// for it meanwhile waits for that one to finish.
 class Resources {
 public:
     /// Null when there is none.
@@ -43,6 +45,13 @@ public:
     static std::shared_ptr<T> Require(const std::string& path) {
         if (auto found = Load<T>(path)) return found;
         throw FileError(path, "is missing from the package");
+    }
+
+    /// Starts loading a kind that needs nothing but its file on a worker, for a `Load` that comes
+    /// soon. What fails there is left for that `Load` to meet again.
+    template <class T>
+    static void Prefetch(const std::string& path) {
+        Workers::Run([path] { Load<T>(path); });
     }
 
     /// A resource that code makes, on first use: a material, say. Replaces any of that path.
