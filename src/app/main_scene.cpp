@@ -12,7 +12,10 @@
 #include "body/body_resources.h"
 #include "body/organs/organ_resources.h"
 #include "book/screen/book_screen.h"
+#include "book/screen/page_templates.h"
 #include "engine/media/model.h"
+#include "engine/render/texture.h"
+#include "meridian/dial/dial_face.h"
 #include "meridian/looper/flags.h"
 #include "recording/recorder_scene.h"
 #include "shell/ui/shell_templates.h"
@@ -30,7 +33,17 @@ void RegisterTemplates() {
 }
 
 std::vector<std::function<void()>> MainScenePreloads() {
-    return {[] { Resources::Require<Model>(body_resources::kBodyModel); }, PreloadOrgans};
+    // The bar stands still until the first job is done, so that one is short. The pictures are
+    // read here too, or the main thread would decode them while it builds the scene.
+    return {[] { Resources::Require<Model>(body_resources::kBodyModel); },
+            [] {
+                Resources::Require<Texture>(body_resources::kNameAtlas);
+                for (const std::string& path : Resources::List("icons"))
+                    Resources::Load<Texture>(path);
+                PreloadOrgans();
+                PreloadDialArt();
+                PreloadBookArt();
+            }};
 }
 
 void BuildMainScene(SceneObject& holder) {

@@ -113,6 +113,8 @@ void PreloadOrgans() {
     for (const Organ& organ : kOrgans) {
         Resources::Require<Model>(PathOf(organ));
         Resources::Require<Texture>(PathOf(organ));
+        LoadSprite(PathOf(organ) + "_portrait_muted");
+        LoadSprite(PathOf(organ) + "_portrait");
     }
 }
 

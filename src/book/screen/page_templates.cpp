@@ -3,6 +3,7 @@
 #include "book/capacity.h"
 #include "book/facets/xuewei_mediator.h"
 #include "book/screen/page_placer.h"
+#include "engine/render/texture.h"
 
 namespace atlas {
 namespace {
@@ -18,7 +19,8 @@ constexpr Vec2 kPrinted{kPageColumns * kColumnPitch, (kColumnLength + 1) * kColu
 /// A leaf's margins; the command buttons stand in the top one, and the foot lies below the leaf.
 constexpr float kSideMargin = 12, kTopMargin = 60, kBottomMargin = 8, kFootHeight = 36;
 constexpr Vec2 kLeaf = kPrinted + Vec2(2 * kSideMargin, kTopMargin + kBottomMargin);
-/// What the picture "book/binding" shows around the paper: leaf edges, cover and the sewn spine.
+constexpr char kBindingPicture[] = "book/binding";
+/// What that picture shows around the paper: leaf edges, cover and the sewn spine.
 constexpr Insets kBinding{8, 6, 28, 6};
 constexpr float kFolioWidth = 64;
 
@@ -93,9 +95,13 @@ BookKnowledgeUILabels& BuildLabelStrip(ui::Builder foot) {
 
 }  // namespace
 
+void PreloadBookArt() {
+    Resources::Require<Texture>(kBindingPicture);
+}
+
 void BuildBookPages(ui::Builder book) {
     const Vec2 size = kLeaf + Vec2(0, kFootHeight) + kBinding.Total();
-    book.Size(size.x, size.y).Sprite("book/binding").With<UIVisualbleRoot>().With<PagePlacer>();
+    book.Size(size.x, size.y).Sprite(kBindingPicture).With<UIVisualbleRoot>().With<PagePlacer>();
     const ui::Builder paper = book.Hidden().Child("Paper").Fill(kBinding);
 
     const ui::Builder leaves = paper.Scroll("Leaves", Axis::Horizontal);

@@ -4,6 +4,9 @@
 
 namespace atlas {
 
+/// Reads the book's pictures, from a worker while the main scene loads.
+void PreloadBookArt();
+
 /// The acupoint panel: a thread-bound book, open at one leaf.
 void BuildBookPages(ui::Builder book);
 /// A button in a leaf's top margin, cut like a seal.

@@ -78,8 +78,10 @@ private:
     std::pair<bool, bool> m_shown;
 };
 
+constexpr char kArtFolder[] = "dial";
+
 Sprite DialArt(std::string_view name) {
-    Sprite sprite = Resources::Require<Texture>("dial/" + ToLowerAscii(name));
+    Sprite sprite = Resources::Require<Texture>(kArtFolder + ("/" + ToLowerAscii(name)));
     // It is drawn near its own size, where a smaller copy would only blur the engraving.
     sprite->SetOptions({.mipmaps = false});
     return sprite;
@@ -113,6 +115,10 @@ void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Spri
 }
 
 }  // namespace
+
+void PreloadDialArt() {
+    for (const std::string& path : Resources::List(kArtFolder)) Resources::Load<Texture>(path);
+}
 
 LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
     auto& switcher = dial.Size(kDialSize).Add<LuopanSwitcher>();

@@ -8,6 +8,9 @@ namespace atlas {
 /// The side of the open dial with its shadow, in canvas units.
 inline constexpr float kDialSize = 364;
 
+/// Reads the dial's pictures, from a worker while the main scene loads.
+void PreloadDialArt();
+
 /// Builds the dial, closed, on a dormant object. `opener` is the toolbar's button for it.
 LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener);
 
