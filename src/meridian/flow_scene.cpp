@@ -5,6 +5,7 @@
 #include "meridian/dial/dial_face.h"
 #include "meridian/view/ellipse_rotate.h"
 #include "shell/ui/main_layout.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 namespace {
@@ -96,7 +97,7 @@ FlowScene BuildFlowScene(const MainLayout& layout) {
     flow.view.camerasee = BuildSeeCamera(layout.holder);
 
     const ui::Builder views = layout.views.Child("Flow").Fill();
-    const ui::Builder card = views.Child("FlowCard").Panel();
+    const ui::Builder card = views.Child("FlowCard").Panel().With<Utility::TipCover>();
     const ui::Builder inset = card.Hidden().Child("FlowInset");
     inset.Panel({colors::kWhite, theme::kControlRadius, theme::kFaintLine});
     const ui::Builder captions = card.Child("FlowCaptions").Column(theme::kSmallGap);

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_system.h"
 #include "shell/panels/hitter_auto_hide.h"
 #include "shell/shell_test.h"
+#include "shell/ui/messages.h"
 #include "shell/ui/ui_hi_tester.h"
 #include "shell/ui/ui_tips.h"
 
@@ -65,6 +66,30 @@ TEST_F(UiManager, AMessageIsCutToThirtyAndOutlivesTheOneItReplaced) {
     EXPECT_FALSE(UiSystem::IsOverUi(UiSystem::ScreenRectOf(app.Find("Tip"))->Center()));
     app.Wait(0.6f);
     EXPECT_FALSE(app.Shows("Canvas_MessageTip"));
+}
+
+TEST_F(UiManager, AMessageRisesAbovePanelsThatKeepItClearAndComesBackWhenTheyGo) {
+    manager->ShowMessage("message", 3);
+    app.Frames();
+    const Rect home = *UiSystem::ScreenRectOf(app.Find("Tip"));
+    // One panel across its place, and a second just above the first.
+    const ui::Builder low = canvas.Child("Low").Size(600, 200).At(Align::Bottom, 0, 100);
+    const ui::Builder high = canvas.Child("High").Size(200, 60).At(Align::Bottom, 0, 320);
+    high.With<KeepsMessagesClear>();
+    app.Frames();
+    EXPECT_EQ(*UiSystem::ScreenRectOf(app.Find("Tip")), home) << "neither keeps it clear yet";
+
+    low.With<KeepsMessagesClear>();
+    app.Frames();
+    const Rect risen = *UiSystem::ScreenRectOf(app.Find("Tip"));
+    const Rect above = *UiSystem::ScreenRectOf(high.Object());
+    EXPECT_EQ(risen.x, home.x);
+    EXPECT_GE(risen.y, above.Max().y);
+
+    low.Hidden();
+    high.Hidden();
+    app.Frames();
+    EXPECT_EQ(*UiSystem::ScreenRectOf(app.Find("Tip")), home);
 }
 
 TEST_F(UiManager, OnlyARealTimeTesterFollowsItsElement) {

@@ -6,6 +6,7 @@
 #include "annotation/panel/brush_list.h"
 #include "engine/scene/resources.h"
 #include "shell/ui/main_layout.h"
+#include "shell/ui/messages.h"
 
 namespace atlas {
 namespace {
@@ -94,7 +95,7 @@ void BuildShape(ui::Builder pair) {
 void BuildTools(ui::Builder panel) {
     const auto group = [&](std::string name, Align side) {
         const ui::Builder row = panel.Child(std::move(name)).Size(3 * kToolRow, kToolRow);
-        return row.At(side, 0, -kToolRow - 2).Row(kSmallGap);
+        return row.At(side, 0, -kToolRow - 2).Row(kSmallGap).With<KeepsMessagesClear>();
     };
     const ui::Builder tools = group("Tools", Align::TopLeft);
     tools.IconButton("ButtonFigureSelect", FigController::kPenIcon);
@@ -109,7 +110,7 @@ void BuildTools(ui::Builder panel) {
 }
 
 void BuildPanel(ui::Builder panel) {
-    panel.Panel(theme::kDialog).Size(kWide);
+    panel.Panel(theme::kDialog).Size(kWide).With<KeepsMessagesClear>();
     panel.Child("BrushHeadList").Height(kTouchTarget).At(Align::Top, 0, kPad - 2).FillX(kPad, kPad);
     panel.Child("BrushList")
         .Height(kBrushRow)

@@ -39,8 +39,12 @@ void BuildSettingsPanel(const MainLayout& layout) {
     toggle.Add<LandscapeMark>();
 
     const ui::Builder privacy = panel.Button("PrivacyButton").Label("隐私说明").Flat().Hidden();
-    privacy.Height(theme::kTouchTarget).Aligned(Align::Left).Part("Label").FillX(theme::kSmallGap);
-    privacy.Icon("Arrow", "chevron_right").At(Align::Right, theme::kSmallGap).Tint(theme::kGold);
+    privacy.Height(theme::kTouchTarget).Aligned(Align::Left).Part("Label").FillX();
+    privacy.Icon("Arrow", "chevron_right").At(Align::Right).Tint(theme::kGold);
+    // In line with the sliders' captions and values above.
+    const ui::Builder caption = toggle.Part("Label");
+    caption.FillX(0, -caption.Frame().OffsetMax().x);
+    toggle.Part("Track").At(Align::Right);
 
     auto& host_controls = layout.scene.AddComponent<CallAndroid>();
     host_controls.voiceButton = layout.voice_button.Object();

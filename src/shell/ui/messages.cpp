@@ -1,9 +1,12 @@
 #include "shell/ui/messages.h"
 
 #include "engine/core/text.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/ui_rect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace atlas {
 namespace {
@@ -24,6 +27,35 @@ void MessageBox::Show(const std::string& message, Action ok, Action cancel) {
 
 void MessageTip::Show(const std::string& message) {
     MessageText(Object()).SetText(Left(ToUtf16(message), kLongestMessage));
+}
+
+// Each frame, since panels open, close and move while it is shown.
+void MessageTip::LateUpdate() {
+    UiRect& tip = UiRect::Of(Object().GetComponentInChildren<Image>()->Object());
+    const Ref<Canvas> canvas = Canvas::Of(tip.Object());
+    if (!canvas) return;
+    if (!m_home) m_home = tip.AnchoredPosition();
+    tip.SetAnchoredPosition(*m_home);
+    const Rect home = tip.ScreenRect();
+    const float gap = kClearance * canvas->ScaleFactor();
+    const std::vector<Ref<KeepsMessagesClear>> panels =
+        SceneObject::FindAllOfType<KeepsMessagesClear>();
+    // Rising above one panel may bring it onto another, so it goes on until none is met.
+    float rise = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Rect at{home.x, home.y + rise, home.width, home.height};
+        for (const Ref<KeepsMessagesClear>& panel : panels) {
+            const std::optional<Rect> other = UiSystem::ScreenRectOf(panel->Object());
+            if (!other || other->width <= 0 || other->height <= 0) continue;
+            const bool meets = at.x < other->Max().x && other->x < at.Max().x &&
+                               at.y < other->Max().y + gap && other->y < at.Max().y;
+            if (!meets) continue;
+            rise = other->Max().y + gap - home.y;
+            moved = true;
+        }
+    }
+    if (rise > 0) tip.SetAnchoredPosition(*m_home + Vec2(0, rise / canvas->ScaleFactor()));
 }
 
 }  // namespace atlas

@@ -12,13 +12,24 @@ public:
     void Show(const std::string& message, Action ok, Action cancel);
 };
 
+/// On a panel that the message tip rises above where the two would meet.
+class KeepsMessagesClear : public Component {};
+
 /// On the root of the message tip.
 class MessageTip : public Component {
 public:
     /// In 16-bit units.
     static constexpr std::size_t kLongestMessage = 30;
+    /// Between the tip and a panel below it, in canvas units.
+    static constexpr float kClearance = 12;
 
     void Show(const std::string& message);
+
+private:
+    void LateUpdate() override;
+
+    /// Where the template puts it.
+    std::optional<Vec2> m_home;
 };
 
 }  // namespace atlas

@@ -28,7 +28,9 @@ void BuildMessageBox(ui::Builder canvas) {
 
 void BuildMessageTip(ui::Builder canvas) {
     canvas.Canvas(canvas_order::kMessage).With<MessageTip>();
-    const ui::Builder tip = canvas.Child("Tip").Panel(theme::kDialog).PassThrough();
+    // A first-use tip that it lies over waits beneath it, rather than show through in part.
+    const ui::Builder tip =
+        canvas.Child("Tip").Panel(theme::kDialog).PassThrough().With<Utility::TipCover>();
     tip.At(Align::Bottom, 0, kMessageTipLift).Row().Pad({24, 14}).Fit();
     tip.Text("Message").Overflowing(Overflow::Spill);
 }
