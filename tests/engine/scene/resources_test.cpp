@@ -40,6 +40,7 @@ TEST_F(ResourcesTest, ThreadsAskingAtOnceShareOneMaking) {
     std::vector<std::shared_ptr<Slow>> got(4);
     {
         std::vector<std::jthread> threads;
+        threads.reserve(got.size());
         for (auto& slot : got) threads.emplace_back([&slot] { slot = Resources::Load<Slow>("a"); });
     }
     EXPECT_EQ(Slow::started, 1);
