@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "shell/ui/main_layout.h"
 #include "shell/ui/messages.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 namespace {
@@ -111,11 +112,18 @@ void BuildTools(ui::Builder panel) {
 
 void BuildPanel(ui::Builder panel) {
     panel.Panel(theme::kDialog).Size(kWide).With<KeepsMessagesClear>();
-    panel.Child("BrushHeadList").Height(kTouchTarget).At(Align::Top, 0, kPad - 2).FillX(kPad, kPad);
+    // The tabs and brushes hide a tip that would lie over them; one that only touches the panel's
+    // lower edge, as the skin switch's below it does, stays.
+    panel.Child("BrushHeadList")
+        .Height(kTouchTarget)
+        .At(Align::Top, 0, kPad - 2)
+        .FillX(kPad, kPad)
+        .With<Utility::TipCover>();
     panel.Child("BrushList")
         .Height(kBrushRow)
         .At(Align::Top, 0, kPad + kTouchTarget)
-        .FillX(kPad, kPad);
+        .FillX(kPad, kPad)
+        .With<Utility::TipCover>();
     BuildColors(panel.Child("PanelColor"));
     BuildShape(panel.Child("PanelShape"));
     BuildTools(panel);
