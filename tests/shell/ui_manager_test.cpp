@@ -194,6 +194,19 @@ TEST_F(Tips, HideUnderAnOpenPanelAndStillExpireOnTime) {
     EXPECT_EQ(drawn(), without);
 }
 
+TEST_F(Tips, TheSameWordsAgainTakeThePlaceOfTheTipOnShowAndOtherWordsDoNot) {
+    const ui::Builder second = canvas.Child("Second").Size(100).At(Align::BottomLeft, 300, 100);
+    Utility::ShowUITip("红点", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
+    Utility::ShowUITip("别的", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
+    app.Frames();
+    Utility::ShowUITip("红点", second.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
+    app.Frames();
+    EXPECT_EQ(Shown(), "别的红点");
+    EXPECT_EQ(SceneObject::FindAllOfType<Utility::TipBubble>().size(), 2u);
+    EXPECT_EQ(control.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
+    EXPECT_EQ(second.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
+}
+
 TEST_F(Tips, APanelThatClosesAtAPressBesideItCoversAllTipsButItsOwn) {
     const ui::Builder panel =
         canvas.Child("Panel").Panel().Size(300).At(Align::BottomLeft, 350, 450);

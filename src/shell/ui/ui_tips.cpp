@@ -48,6 +48,12 @@ SceneObject& Build(const UITip& tip, bool bforce, const std::string& path, float
         MeasureText(tip.textmessage, format) + Vec2(kTextMargin + extra_width, kTextMargin);
     if (!isFirst(*tip.attach_to, tip.corner, size.x) && !bforce) throw ExceptionOutOfScreen();
 
+    // The same words twice, as each of several quick strokes asks for, would be piled up: the
+    // newest takes the place of the one on show.
+    for (const Ref<TipBubble>& shown : SceneObject::FindAllOfType<TipBubble>()) {
+        const Ref<Text> words = shown->Object().GetComponentInChildren<Text>(Inactive::Include);
+        if (words && words->GetText() == tip.textmessage) Destroy(shown->Object());
+    }
     SceneObject& root = Instantiate(*source, tip.attach_to);
     UiRect& frame = UiRect::Of(root);
     frame.SetAnchor(corner.anchor);
