@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "bench.h"
 #include "drive/app_driver.h"
@@ -9,26 +12,51 @@
 namespace atlas::bench {
 namespace {
 
-constexpr int kStarts = 5;
+/// Of each kind, taken in turns so that both meet the same load on a shared machine.
+constexpr int kStarts = 9;
 /// The loading bar rises by one percent a frame, so it cannot be full sooner.
 constexpr int kBarFrames = 100;
 constexpr double kFrameRate = 60;
 
 /// From nothing to the first frame drawn and finished, and the draw calls of that frame. Ending
 /// the driver is no part of a start: it waits for the jobs that the first frame set going.
-std::pair<Timing, int> FirstFrame(const std::function<std::unique_ptr<Driver>()>& start) {
-    int draw_calls = 0;
-    std::unique_ptr<Driver> driver;
-    const Timing timing = Measure(
-        kStarts,
-        [&] {
+struct FirstFrame {
+    explicit FirstFrame(std::function<std::unique_ptr<Driver>()> start) : start(std::move(start)) {}
+
+    /// One start; `Measure` times it, and the driver ends outside its clock.
+    std::function<void()> Step() {
+        return [this] {
             driver = start();
             driver->Frames(1, Drawing::Always);
             FinishRendering();
             draw_calls = FrameStats().draw_calls;
-        },
-        1, [&] { driver.reset(); });
-    return {timing, draw_calls};
+        };
+    }
+
+    std::function<std::unique_ptr<Driver>()> start;
+    std::unique_ptr<Driver> driver;
+    int draw_calls = 0;
+};
+
+/// The bare window's first frames and the app's, one of each in turn, after one of each to warm up.
+std::pair<Timing, Timing> FirstFrames(FirstFrame& bare, FirstFrame& app) {
+    for (FirstFrame* kind : {&bare, &app})
+        Measure(1, kind->Step(), 0, [&] { kind->driver.reset(); });
+    std::vector<double> bare_ms, app_ms;
+    double bare_processor = 0, app_processor = 0;
+    for (int i = 0; i < kStarts; ++i) {
+        for (auto [kind, times, processor] : {std::tuple(&bare, &bare_ms, &bare_processor),
+                                              std::tuple(&app, &app_ms, &app_processor)}) {
+            const Timing one = Measure(1, kind->Step(), 0, [&] { kind->driver.reset(); });
+            times->push_back(one.median);
+            *processor += one.processor / kStarts;
+        }
+    }
+    const auto timing = [](std::vector<double>& times, double processor) {
+        std::ranges::sort(times);
+        return Timing{times[times.size() / 2], times.back(), processor};
+    };
+    return {timing(bare_ms, bare_processor), timing(app_ms, app_processor)};
 }
 
 /// Seconds from the first frame to the first of the main scene, with frames drawn at the app's
@@ -52,8 +80,10 @@ std::pair<double, int> MainSceneAtFrameRate() {
 /// The app's first frame, the loading scene's, against a bare window and GL context's; then how
 /// long the main scene takes to follow the full bar.
 const Scenario kStart("start", [] {
-    const Timing bare = FirstFrame([] { return std::make_unique<Driver>(); }).first;
-    const auto [app, draw_calls] = FirstFrame([] { return std::make_unique<AppDriver>(); });
+    FirstFrame bare_start([] { return std::make_unique<Driver>(); });
+    FirstFrame app_start([] { return std::make_unique<AppDriver>(); });
+    const auto [bare, app] = FirstFrames(bare_start, app_start);
+    const int draw_calls = app_start.draw_calls;
     const auto [seconds, frames] = MainSceneAtFrameRate();
     const double late = seconds - kBarFrames / kFrameRate;
     return Result{.timing = app,
