@@ -107,8 +107,10 @@ FlowScene BuildFlowScene(const MainLayout& layout) {
     flow.view.function = Caption(captions, "FunctionCaption", theme::kBody, 60);
 
     // Seen from the front, the figure is to the right of its meridians. The return button fits into
-    // the corner that the dial leaves.
-    const ui::Builder dial = views.Child("Dial").At(Align::BottomLeft, kMargin, kMargin);
+    // the corner that the dial leaves, clear of its outer ring.
+    constexpr float kClearOfReturn = kMargin + 22;
+    const ui::Builder dial =
+        views.Child("Dial").At(Align::BottomLeft, kClearOfReturn, kClearOfReturn);
     flow.dial = BuildDial(dial, ToolButton(layout.dial, "DialButton", "dial", "流注"));
 
     auto& arranger = views.Add<FlowLayout>();

@@ -13,6 +13,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas/in_front.h"
 #include "shell/ui/ui_manager.h"
+#include "shell/ui/ui_tips.h"
 
 namespace atlas {
 namespace {
@@ -31,7 +32,12 @@ constexpr Vec2 kSubtitleList{(kSubtitleLength + 1) * kSubtitle.size, 54};
 constexpr float kSubtitleScale = (Canvas::kShortSide - 2 * kToolbarWidth) / kSubtitleList.x;
 
 void BuildChapterList(ui::Builder list) {
-    list.AsDropdown().Fill().With<ChapterList>().With<BookShowFacetChapter>();
+    // The record button's first-use tip would lie over the chosen chapter's name.
+    list.AsDropdown()
+        .Fill()
+        .With<ChapterList>()
+        .With<BookShowFacetChapter>()
+        .With<Utility::TipCover>();
 }
 
 /// It stands in the top bar's second row, to the left of the chapter chooser.
