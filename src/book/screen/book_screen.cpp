@@ -68,8 +68,7 @@ void BuildWalkControl(ui::Builder panel) {
 
 void BuildSubtitles(ui::Builder list) {
     constexpr float kRowGap = 2;
-    // Opaque, so that no 3D label shows through the words.
-    list.Panel({theme::kDialog.fill, theme::kRadius / kSubtitleScale, theme::kHairline,
+    list.Panel({theme::kPanel.fill, theme::kRadius / kSubtitleScale, theme::kHairline,
                 1 / kSubtitleScale});
     // A faint band shows which row counts as the current one.
     const ui::Builder band =

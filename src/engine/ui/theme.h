@@ -28,7 +28,8 @@ inline constexpr float kTouchTarget = 44;
 inline constexpr float kControlHeight = 52, kIconButtonSize = 52, kIconSize = 28;
 inline constexpr float kButtonWidth = 128, kFieldWidth = 280, kDialogWidth = 480;
 
-inline constexpr PanelStyle kPanel{WithAlpha(kInk, 0.92f), kRadius, kHairline};
+/// Opaque, since panels often lie over the 3D view and its labels would show through.
+inline constexpr PanelStyle kPanel{kInk, kRadius, kHairline};
 inline constexpr PanelStyle kDialog{kInk, 18, kHairline};
 inline constexpr PanelStyle kMenu{kInk, kControlRadius, kHairline};
 /// A row or tile inside a panel.
