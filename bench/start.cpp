@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include "bench.h"
@@ -23,40 +22,43 @@ constexpr double kFrameRate = 60;
 struct FirstFrame {
     explicit FirstFrame(std::function<std::unique_ptr<Driver>()> start) : start(std::move(start)) {}
 
-    /// One start; `Measure` times it, and the driver ends outside its clock.
-    std::function<void()> Step() {
-        return [this] {
-            driver = start();
-            driver->Frames(1, Drawing::Always);
-            FinishRendering();
-            draw_calls = FrameStats().draw_calls;
-        };
+    /// Times one start; the driver ends outside the clock.
+    void Once(bool counted = true) {
+        const Timing one = Measure(
+            1,
+            [this] {
+                driver = start();
+                driver->Frames(1, Drawing::Always);
+                FinishRendering();
+                draw_calls = FrameStats().draw_calls;
+            },
+            0, [this] { driver.reset(); });
+        if (!counted) return;
+        times.push_back(one.median);
+        processor_sum += one.processor;
+    }
+
+    Timing Timed() {
+        std::ranges::sort(times);
+        return {times[times.size() / 2], times.back(), processor_sum / double(times.size())};
     }
 
     std::function<std::unique_ptr<Driver>()> start;
     std::unique_ptr<Driver> driver;
     int draw_calls = 0;
+    std::vector<double> times;
+    double processor_sum = 0;
 };
 
 /// The bare window's first frames and the app's, one of each in turn, after one of each to warm up.
 std::pair<Timing, Timing> FirstFrames(FirstFrame& bare, FirstFrame& app) {
-    for (FirstFrame* kind : {&bare, &app})
-        Measure(1, kind->Step(), 0, [&] { kind->driver.reset(); });
-    std::vector<double> bare_ms, app_ms;
-    double bare_processor = 0, app_processor = 0;
+    bare.Once(false);
+    app.Once(false);
     for (int i = 0; i < kStarts; ++i) {
-        for (auto [kind, times, processor] : {std::tuple(&bare, &bare_ms, &bare_processor),
-                                              std::tuple(&app, &app_ms, &app_processor)}) {
-            const Timing one = Measure(1, kind->Step(), 0, [&] { kind->driver.reset(); });
-            times->push_back(one.median);
-            *processor += one.processor / kStarts;
-        }
+        bare.Once();
+        app.Once();
     }
-    const auto timing = [](std::vector<double>& times, double processor) {
-        std::ranges::sort(times);
-        return Timing{times[times.size() / 2], times.back(), processor};
-    };
-    return {timing(bare_ms, bare_processor), timing(app_ms, app_processor)};
+    return {bare.Timed(), app.Timed()};
 }
 
 /// Seconds from the first frame to the first of the main scene, with frames drawn at the app's
