@@ -1,5 +1,7 @@
 #include "shell/ui/messages.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
@@ -51,7 +53,7 @@ void MessageTip::LateUpdate() {
             const bool meets = at.x < other->Max().x && other->x < at.Max().x &&
                                at.y < other->Max().y + gap && other->y < at.Max().y;
             if (!meets) continue;
-            rise = other->Max().y + gap - home.y;
+            rise = std::max(rise, other->Max().y + gap - home.y);
             moved = true;
         }
     }
