@@ -3,8 +3,8 @@
 #include "drive/app_driver.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/render/frame.h"
-#include "engine/render/highlighter.h"
 #include "input/touch/touch_source.h"
 #include "shell/services/tavelin_names.h"
 

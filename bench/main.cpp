@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "bench.h"
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 #include "engine/core/text.h"
 
 using namespace atlas;

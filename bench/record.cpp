@@ -1,7 +1,7 @@
 #include "bench.h"
 #include "drive/app_driver.h"
+#include "engine/core/system/viewer.h"
 #include "engine/core/text.h"
-#include "engine/core/viewer.h"
 #include "engine/media/microphone.h"
 #include "engine/render/frame.h"
 

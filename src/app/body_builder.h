@@ -2,7 +2,7 @@
 
 #include "body/controls/body_toggles.h"
 #include "body/controls/call_voice_input.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "meridian/flow_scene.h"
 #include "shell/ui/main_layout.h"
 

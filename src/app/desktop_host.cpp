@@ -7,9 +7,9 @@
 
 #include "app/screens/privacy_page.h"
 #include "body/acupoints/synonyms.h"
-#include "engine/core/process.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/system/process.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "shell/services/config.h"
 #include "shell/ui/ui_manager.h"
 

@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 #include "engine/runtime/runtime.h"
 
 using namespace atlas;

@@ -14,7 +14,7 @@
 #include "book/screen/book_screen.h"
 #include "book/screen/page_templates.h"
 #include "engine/media/model.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "meridian/dial/dial_face.h"
 #include "meridian/looper/flags.h"
 #include "recording/recorder_scene.h"

@@ -7,9 +7,9 @@
 #include "body/controls/camera_quick_pos.h"
 #include "body/labels/world_text.h"
 #include "body/skin/material_factory.h"
-#include "engine/render/lod_group.h"
-#include "engine/render/model_objects.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/model_objects.h"
 #include "engine/ui/builder.h"
 #include "shell/services/tavelin_names.h"
 

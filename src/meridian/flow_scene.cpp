@@ -1,7 +1,7 @@
 #include "meridian/flow_scene.h"
 
 #include "engine/core/screen.h"
-#include "engine/render/model_objects.h"
+#include "engine/render/meshes/model_objects.h"
 #include "meridian/dial/dial_face.h"
 #include "meridian/view/ellipse_rotate.h"
 #include "shell/ui/main_layout.h"

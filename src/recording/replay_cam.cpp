@@ -2,10 +2,10 @@
 
 #include <thread>
 
+#include "engine/core/async/workers.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "engine/runtime/application.h"
 #include "recording/formats/recoder_params.h"
 

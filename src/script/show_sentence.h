@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/ref.h"
 #include "shell/text/word_cut.h"
 
 namespace atlas {

@@ -1,4 +1,4 @@
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 #include "engine/runtime/runtime.h"
 #include "workbench/catalogue.h"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 
 namespace atlas::workbench {
 

@@ -5,7 +5,7 @@
 #include "account/account_screens.h"
 #include "account/authority/authority_factory.h"
 #include "account/web/api_factory.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "engine/ui/builder.h"
 #include "shell/services/config.h"
 #include "support/driven_test.h"

@@ -1,7 +1,7 @@
 #include "account/avatars/content_sprite.h"
 #include "account/ui/avatar_scroll_view.h"
 #include "account_test.h"
-#include "engine/core/process.h"
+#include "engine/core/system/process.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"

@@ -2,7 +2,7 @@
 
 #include "app/frame_test.h"
 #include "body/acupoints/synonyms.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "shell/host/call_android.h"
 #include "shell/services/config.h"
 

@@ -6,7 +6,7 @@
 #include "body/acupoints/xuewei_strategy.h"
 #include "body/body_manager.h"
 #include "body/body_resources.h"
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 #include "input/input_fixture.h"
 
 namespace atlas {

@@ -6,7 +6,7 @@
 #include "body/organs/zangfu_select.h"
 #include "engine/media/model.h"
 #include "engine/physics/physics.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/resources.h"
 #include "input/input_fixture.h"
 

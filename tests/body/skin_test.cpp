@@ -4,7 +4,7 @@
 #include "body/skin/material_helpers.h"
 #include "body/skin/select_body.h"
 #include "engine/core/screen.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "input/input_fixture.h"
 
 namespace atlas {

@@ -1,4 +1,4 @@
-#include "engine/core/preferences.h"
+#include "engine/core/system/preferences.h"
 #include "input/input_fixture.h"
 #include "input/touch/touch_grade_setting.h"
 #include "shell/services/settings.h"

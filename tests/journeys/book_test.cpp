@@ -10,7 +10,7 @@
 #include "book/walk/xuewei_transfer.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/ui_system.h"
 #include "shell/ui/ui_manager.h"

@@ -3,7 +3,7 @@
 #include "body/skin/select_body.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "input/selection/selector_manager.h"

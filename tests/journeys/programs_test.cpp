@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/core/process.h"
+#include "engine/core/system/process.h"
 #include "engine/core/text.h"
 #include "support/journey.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/screen.h"
-#include "engine/core/viewer.h"
+#include "engine/core/system/viewer.h"
 #include "engine/render/frame.h"
 #include "engine/ui/builder.h"
 #include "shell/host/switch_screen.h"

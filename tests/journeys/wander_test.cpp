@@ -5,8 +5,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
+#include "engine/core/system/viewer.h"
 #include "engine/core/text.h"
-#include "engine/core/viewer.h"
 #include "engine/media/microphone.h"
 #include "engine/pointer/keyboard.h"
 #include "engine/ui/handlers.h"

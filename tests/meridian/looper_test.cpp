@@ -1,4 +1,4 @@
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "meridian/flow_fixture.h"
 
 namespace atlas {

@@ -2,8 +2,8 @@
 
 #include "app/desktop_host.h"
 #include "app/frame_test.h"
-#include "engine/core/viewer.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/system/viewer.h"
 #include "engine/render/frame.h"
 #include "recording/formats/mp4_strategy.h"
 #include "recording/panel/recorde_paner.h"

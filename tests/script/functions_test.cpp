@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/files.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
+#include "engine/core/system/files.h"
 #include "script/compiler/compile_script.h"
 #include "script/functions/knowledge_parse_commander_compiler.h"
 #include "script/functions/knowledge_runtime_instruction_set.h"

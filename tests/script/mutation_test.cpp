@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "script/compiler/compile_script.h"
 #include "script/stand_ins.h"
 #include "support/mutate.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/core/text.h"
 #include "script/compiler/compile_script.h"
 #include "script/functions/knowledge_parse_commander_compiler.h"

@@ -1,5 +1,5 @@
-#include "engine/core/preferences.h"
 #include "engine/core/screen.h"
+#include "engine/core/system/preferences.h"
 #include "engine/scene/scenes.h"
 #include "shell/host/secene_stack.h"
 #include "shell/host/switch_screen.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "engine/core/process.h"
+#include "engine/core/system/process.h"
 #include "engine/core/text.h"
 #include "engine/media/microphone.h"
 #include "engine/media/picture.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
-#include "engine/core/files.h"
 #include "engine/core/maths.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/world.h"
 
 namespace atlas {

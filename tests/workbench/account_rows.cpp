@@ -1,5 +1,5 @@
-#include "engine/core/workers.h"
-#include "engine/render/texture.h"
+#include "engine/core/async/workers.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/canvas/image.h"
 #include "shell/services/config.h"
 #include "support/stand_in_service.h"

@@ -1,5 +1,5 @@
-#include "engine/core/files.h"
-#include "engine/render/particle_system.h"
+#include "engine/core/system/files.h"
+#include "engine/render/effects/particle_system.h"
 #include "meridian/tools/curve_demos.h"
 #include "meridian/tools/line_from_mesh.h"
 #include "workbench/scene_table.h"

@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/ui/canvas/image.h"
 #include "workbench/scene_table.h"
 

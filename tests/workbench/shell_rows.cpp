@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/render/renderer.h"
 #include "workbench/scene_table.h"
 #include "workbench/shell/mouse_orbit.h"

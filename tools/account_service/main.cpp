@@ -1,7 +1,7 @@
 #include <signal.h>
 
 #include "account_service/account_service.h"
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 #include "engine/core/text.h"
 
 using namespace atlas;

@@ -1,5 +1,5 @@
 #include "content/steps.h"
-#include "engine/core/process.h"
+#include "engine/core/system/process.h"
 
 namespace atlas::content {
 namespace {

@@ -1,7 +1,7 @@
 #include <map>
 
 #include "content/steps.h"
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 
 using namespace atlas;
 using namespace atlas::content;

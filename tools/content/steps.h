@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 
 namespace atlas::content {
 

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "drive/app_driver.h"
-#include "engine/core/command_line.h"
+#include "engine/core/system/command_line.h"
 #include "engine/core/text.h"
 
 using namespace atlas;

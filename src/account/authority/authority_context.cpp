@@ -1,7 +1,7 @@
 #include "account/authority/authority_context.h"
 
 #include "account/web/status.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 
 namespace atlas::Authority {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "account/authority/user.h"
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 
 namespace atlas::Authority {
 

@@ -1,6 +1,6 @@
 #include "account/authority/user.h"
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::Users {
 

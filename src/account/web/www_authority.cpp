@@ -1,6 +1,6 @@
 #include "account/web/www_authority.h"
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "engine/net/http.h"
 
 namespace atlas {

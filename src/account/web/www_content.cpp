@@ -7,8 +7,8 @@
 #include "account/web/api_factory.h"
 #include "account/web/replies.h"
 #include "account/web/status.h"
+#include "engine/core/async/workers.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "engine/net/http.h"
 #include "shell/files/texture_helpers.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/authority/user.h"
-#include "engine/core/files.h"
-#include "engine/render/texture.h"
+#include "engine/core/system/files.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas {

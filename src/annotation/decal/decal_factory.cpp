@@ -1,7 +1,7 @@
 #include "annotation/decal/decal_factory.h"
 
-#include "annotation/data/dab.h"
 #include "engine/scene/resources.h"
+#include "records/dab.h"
 
 namespace atlas {
 namespace {

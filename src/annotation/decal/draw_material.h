@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "annotation/data/records.h"
 #include "annotation/decal/projector.h"
+#include "records/records.h"
 
 namespace atlas {
 

@@ -1,7 +1,7 @@
 #include "annotation/decal/projector.h"
 
-#include "annotation/data/dab.h"
 #include "engine/render/renderer.h"
+#include "records/dab.h"
 
 namespace atlas {
 namespace {

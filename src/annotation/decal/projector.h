@@ -3,8 +3,8 @@
 #include <map>
 #include <span>
 
-#include "annotation/data/paint_surface.h"
 #include "engine/render/camera.h"
+#include "records/paint_surface.h"
 
 namespace atlas {
 

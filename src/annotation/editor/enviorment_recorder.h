@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/data/records.h"
 #include "annotation/editor/comment_edit.h"
+#include "records/records.h"
 
 namespace atlas {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace atlas {
 

@@ -2,7 +2,6 @@
 
 #include "annotation/canvas/canvas_templates.h"
 #include "annotation/canvas/comment_canvas.h"
-#include "annotation/data/dab.h"
 #include "annotation/decal/decal_factory.h"
 #include "annotation/editor/ask_text_input.h"
 #include "annotation/editor/comment_detail.h"
@@ -13,6 +12,7 @@
 #include "annotation/store/comment_storer.h"
 #include "engine/core/text.h"
 #include "engine/scene/resources.h"
+#include "records/dab.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
 

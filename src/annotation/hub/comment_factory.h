@@ -1,10 +1,10 @@
 #pragma once
 
-#include "annotation/data/records.h"
 #include "annotation/hub/brush_catalogue.h"
 #include "annotation/hub/messagers.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/ui/metrics.h"
+#include "records/records.h"
 
 namespace atlas {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "annotation/data/records.h"
 #include "engine/scene/scene_object.h"
+#include "records/records.h"
 
 /// A note is made of elements, strokes and texts. Two of them can be linked, which shows as a line
 /// between their stubs on the screen: a stroke's red dot and a text's row.

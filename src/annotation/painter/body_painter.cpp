@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "annotation/data/dab.h"
 #include "annotation/hub/comment_factory.h"
 #include "annotation/painter/painter_texts.h"
 #include "annotation/panel/drawer_controller.h"
 #include "annotation/store/brush_predraw.h"
 #include "annotation/store/obj_comment.h"
 #include "engine/pointer/pointers.h"
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 #include "input/menu/select_ui_manager.h"
+#include "records/dab.h"
 #include "shell/services/singleton.h"
 
 namespace atlas {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/data/records.h"
 #include "annotation/hub/brush_catalogue.h"
+#include "records/records.h"
 
 namespace atlas {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/data/records.h"
 #include "annotation/hub/brush_catalogue.h"
+#include "records/records.h"
 
 /// Stored strokes: a stroke with its text, kept to be placed again in other notes.
 namespace atlas {

@@ -1,10 +1,10 @@
 #include "annotation/store/obj_comment.h"
 
-#include "annotation/data/dab.h"
 #include "annotation/store/comment_storer.h"
 #include "annotation/store/file_batch.h"
 #include "body/organs/zangfu_factory.h"
 #include "engine/render/renderer.h"
+#include "records/dab.h"
 #include "shell/services/tavelin_names.h"
 
 namespace atlas {

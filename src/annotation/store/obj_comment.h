@@ -1,8 +1,8 @@
 #pragma once
 
-#include "annotation/data/records.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
+#include "records/records.h"
 
 /// One object's part of a note, on its way between a painter and the disk.
 namespace atlas {

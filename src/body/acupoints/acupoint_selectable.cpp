@@ -1,6 +1,6 @@
 #include "body/acupoints/acupoint_selectable.h"
 
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 
 namespace atlas {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "body/acupoints/name_atlas.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 namespace atlas {
 

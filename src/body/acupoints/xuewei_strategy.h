@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 
 namespace atlas {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "annotation/data/string_3d.h"
 #include "engine/ui/canvas/image.h"
+#include "records/string_3d.h"
 
 namespace atlas {
 

@@ -4,7 +4,7 @@
 
 #include "engine/media/model.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace atlas {
 namespace {

@@ -6,7 +6,7 @@
 #include "body/organs/picker/show_button.h"
 #include "body/organs/zangfu_factory.h"
 #include "engine/physics/physics.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/resources.h"
 #include "input/selection/enclosure.h"
 #include "shell/services/tavelin_names.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/render/renderer.h"
 
 namespace atlas {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 
 namespace atlas {
 

@@ -1,6 +1,6 @@
 #include "body/skin/body_material_setuper.h"
 
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 
 namespace atlas {
 namespace {

@@ -1,6 +1,6 @@
 #include "book/host/runner_maintainer.h"
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/core/text.h"
 #include "script/compiler/compile_script.h"
 #include "shell/files/file_helpers.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "script/machine/runner.h"
 
 namespace atlas {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/routine.h"
 #include "script/key_point.h"
 #include "script/machine/instruction_set_adapter.h"

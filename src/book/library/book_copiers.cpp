@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/async/workers.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 
 namespace atlas {
 namespace {

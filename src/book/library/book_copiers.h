@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/files.h"
-#include "engine/core/future.h"
-#include "engine/core/statics.h"
+#include "engine/core/async/future.h"
+#include "engine/core/lifetime/statics.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/routine.h"
 
 namespace atlas {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "book/library/book_file.h"
+#include "engine/core/async/workers.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 
 namespace atlas {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "book/library/key_index.h"
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/scene_object.h"
 #include "script/key_point.h"
 #include "shell/text/word_cut.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "shell/text/byte_search.h"
 
 namespace atlas {

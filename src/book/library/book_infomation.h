@@ -5,7 +5,7 @@
 
 #include "book/library/book_extracter.h"
 #include "book/library/book_knowledge_class.h"
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "book/library/book_copiers.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "script/key_point.h"
 #include "shell/text/word_cut.h"
 

@@ -3,7 +3,7 @@
 #include "book/capacity.h"
 #include "book/facets/xuewei_mediator.h"
 #include "book/screen/page_placer.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace atlas {
 namespace {

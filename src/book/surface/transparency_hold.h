@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 
 namespace atlas {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <optional>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
 namespace {

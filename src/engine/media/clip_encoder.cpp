@@ -10,7 +10,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 
 namespace atlas::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/future.h"
+#include "engine/core/async/future.h"
 #include "engine/media/clip_writer.h"
 #include "engine/media/picture.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/statics.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/media/sound_system.h"
 
 namespace atlas::engine {

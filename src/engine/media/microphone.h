@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/future.h"
+#include "engine/core/async/future.h"
 #include "engine/media/sound_system.h"
 
 namespace atlas::engine {

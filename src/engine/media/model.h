@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/files.h"
 #include "engine/core/maths.h"
+#include "engine/core/system/files.h"
 
 namespace atlas::engine {
 

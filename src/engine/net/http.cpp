@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include "engine/core/async/workers.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 
 namespace atlas::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas::engine {

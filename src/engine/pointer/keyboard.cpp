@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/pointer/pointers.h"
 
 namespace atlas::engine {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <utility>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/maths.h"
 
 namespace atlas::engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/render/draw_pass.h"
 #include "engine/scene/scene_object.h"
 

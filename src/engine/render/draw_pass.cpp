@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/render/gpu/device.h"
 
 namespace atlas::engine {

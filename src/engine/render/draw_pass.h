@@ -3,9 +3,9 @@
 #include <optional>
 #include <span>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace atlas::engine {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/render/draw_pass.h"
 
 namespace atlas::engine {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas::engine {

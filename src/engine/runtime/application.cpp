@@ -1,6 +1,6 @@
 #include "engine/runtime/application.h"
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
 namespace {

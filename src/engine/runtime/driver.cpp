@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/async/workers.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/preferences.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/system/preferences.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "engine/physics/physics.h"
 #include "engine/pointer/keyboard.h"
 #include "engine/pointer/pointers.h"
 #include "engine/render/frame.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/runtime/window.h"
 
 namespace atlas::engine {

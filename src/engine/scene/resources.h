@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/files.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas::engine {

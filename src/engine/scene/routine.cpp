@@ -1,7 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
 namespace detail {

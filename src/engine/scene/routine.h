@@ -3,8 +3,8 @@
 #include <coroutine>
 #include <utility>
 
-#include "engine/core/event.h"
-#include "engine/core/future.h"
+#include "engine/core/async/future.h"
+#include "engine/core/lifetime/event.h"
 
 /// Work that takes time, written top to bottom. A routine is a coroutine that does nothing until it
 /// is started (`Component::StartRoutine`, `Spawn`) or awaited by another; it then runs at once up

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime/statics.h"
 #include "engine/core/maths.h"
-#include "engine/core/statics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/routine.h"
 

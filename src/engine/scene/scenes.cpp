@@ -1,6 +1,6 @@
 #include "engine/scene/scenes.h"
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "engine/scene/stage.h"
 
 namespace atlas::engine {

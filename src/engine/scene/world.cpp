@@ -1,8 +1,8 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/async/workers.h"
 #include "engine/core/clock.h"
-#include "engine/core/preferences.h"
-#include "engine/core/workers.h"
+#include "engine/core/system/preferences.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/builder.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/resources.h"
 
 namespace atlas::engine::ui {

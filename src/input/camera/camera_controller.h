@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annotation/data/camera_state.h"
 #include "engine/scene/scene_object.h"
+#include "records/camera_state.h"
 
 namespace atlas {
 

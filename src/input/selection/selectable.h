@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas {

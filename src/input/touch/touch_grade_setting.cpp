@@ -1,6 +1,6 @@
 #include "input/touch/touch_grade_setting.h"
 
-#include "engine/core/preferences.h"
+#include "engine/core/system/preferences.h"
 #include "shell/services/settings.h"
 
 namespace atlas {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/core/maths.h"
-#include "engine/core/statics.h"
 #include "engine/physics/physics.h"
 
 /// What fingers and the mouse do on the 3D view. Positions are screen pixels; distances, rotations

@@ -1,7 +1,7 @@
 #include "meridian/dial/dial_face.h"
 
 #include "engine/core/text.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/resources.h"
 #include "meridian/dial/luopan_launchers.h"
 #include "meridian/dial/luopan_workers.h"

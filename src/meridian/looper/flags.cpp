@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "engine/scene/resources.h"
 #include "shell/services/tavelin_names.h"
 

@@ -1,7 +1,7 @@
 #include "meridian/looper/normal_prober.h"
 
 #include "engine/core/text.h"
-#include "engine/render/debug_draw.h"
+#include "engine/render/effects/debug_draw.h"
 #include "engine/scene/resources.h"
 #include "meridian/looper/flags.h"
 #include "meridian/looper/vector_list.h"

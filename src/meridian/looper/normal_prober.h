@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/physics/physics.h"
 
 namespace atlas {

@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "engine/scene/resources.h"
 #include "meridian/looper/flags.h"
 #include "meridian/looper/looper_factory.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/render/debug_draw.h"
+#include "engine/render/effects/debug_draw.h"
 
 namespace atlas {
 namespace {

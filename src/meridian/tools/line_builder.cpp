@@ -1,6 +1,6 @@
 #include "meridian/tools/line_builder.h"
 
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "meridian/looper/vector_list.h"
 
 namespace atlas {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/render/debug_draw.h"
+#include "engine/render/effects/debug_draw.h"
 
 namespace atlas {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 #include "meridian/tools/tube_mesh_tool.h"
 
 namespace atlas {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/particle_system.h"
+#include "engine/render/effects/particle_system.h"
 
 /// Each of these steers the particles of the system on its own object.
 namespace atlas {

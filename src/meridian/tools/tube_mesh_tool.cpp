@@ -1,6 +1,6 @@
 #include "meridian/tools/tube_mesh_tool.h"
 
-#include "engine/render/debug_draw.h"
+#include "engine/render/effects/debug_draw.h"
 #include "engine/render/renderer.h"
 
 namespace atlas {

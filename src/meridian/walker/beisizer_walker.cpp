@@ -2,8 +2,8 @@
 
 #include "body/skin/material_factory.h"
 #include "engine/core/clock.h"
-#include "engine/render/debug_draw.h"
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/debug_draw.h"
+#include "engine/render/effects/ribbon_renderer.h"
 
 namespace atlas {
 namespace {

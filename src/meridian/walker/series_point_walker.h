@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "engine/core/maths.h"
 
 namespace atlas {

@@ -1,6 +1,6 @@
 #include "recording/formats/clip_strategy.h"
 
-#include "engine/core/viewer.h"
+#include "engine/core/system/viewer.h"
 #include "recording/panel/saved_notice.h"
 
 namespace atlas {

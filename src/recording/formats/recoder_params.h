@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas {
 

@@ -1,6 +1,6 @@
 #include "script/functions/instruction_set_factory.h"
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "script/functions/knowledge_runtime_instruction_set.h"
 
 namespace atlas::book_reader {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/lifetime/ref.h"
 #include "script/key_point.h"
 #include "script/knowledge_sentence.h"
 #include "script/machine/instruction_set_adapter.h"

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/system/files.h"
 #include "script/compiler/syntax_tree.h"
 #include "script/machine/instruction_set_adapter.h"
 #include "script/machine/traced.h"

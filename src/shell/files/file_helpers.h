@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 
 namespace atlas::Utility {
 

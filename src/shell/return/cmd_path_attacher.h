@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/event.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas {
 

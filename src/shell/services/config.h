@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 
 namespace atlas {
 

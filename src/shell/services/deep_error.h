@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/event.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/statics.h"
 
 /// A channel for failures deep inside a routine that has no way back to the UI that started it.
 namespace atlas::TavelinError {

@@ -1,7 +1,7 @@
 #include "shell/services/settings.h"
 
-#include "engine/core/preferences.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
+#include "engine/core/system/preferences.h"
 
 namespace atlas {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/ref.h"
+#include "engine/core/lifetime/statics.h"
 
 namespace atlas {
 

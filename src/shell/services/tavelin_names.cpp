@@ -1,6 +1,6 @@
 #include "shell/services/tavelin_names.h"
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 
 namespace atlas::TavelinNames {
 namespace {

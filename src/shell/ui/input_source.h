@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/lifetime/event.h"
 #include "shell/services/singleton.h"
 
 namespace atlas {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/scene/scene_object.h"
 
 /// Speech bubbles that point at a corner of a UI element and go after `second` real seconds. A tip

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "account/web/api_factory.h"
+#include "engine/core/async/workers.h"
 #include "engine/core/text.h"
-#include "engine/core/workers.h"
 #include "engine/net/http.h"
 #include "shell/services/config.h"
 #include "workbench/account/object_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/scene/scene_object.h"
 
 namespace atlas::workbench {

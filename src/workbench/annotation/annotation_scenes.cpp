@@ -1,4 +1,3 @@
-#include "annotation/data/dab.h"
 #include "annotation/decal/decal_factory.h"
 #include "annotation/hub/comment_factory.h"
 #include "engine/physics/physics.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/controls/slider.h"
+#include "records/dab.h"
 #include "workbench/annotation/decal_trials.h"
 #include "workbench/annotation/paint_trials.h"
 #include "workbench/annotation/test_element_link.h"

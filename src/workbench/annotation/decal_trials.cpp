@@ -1,10 +1,10 @@
 #include "workbench/annotation/decal_trials.h"
 
-#include "annotation/data/dab.h"
 #include "annotation/decal/decal_factory.h"
 #include "engine/pointer/pointers.h"
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
+#include "records/dab.h"
 #include "workbench/annotation/paint_trials.h"
 
 namespace atlas::workbench {

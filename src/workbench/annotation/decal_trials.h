@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annotation/data/paint_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/slider.h"
+#include "records/paint_surface.h"
 
 namespace atlas::workbench {
 

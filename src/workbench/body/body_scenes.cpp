@@ -18,7 +18,7 @@
 #include "body/skin/body_material_setuper.h"
 #include "body/skin/material_helpers.h"
 #include "engine/physics/physics.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/resources.h"
 #include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"

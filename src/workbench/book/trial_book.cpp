@@ -3,7 +3,7 @@
 #include <thread>
 #include "book/library/book_infomation.h"
 
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/core/text.h"
 #include "workbench/worker_sleep.h"
 

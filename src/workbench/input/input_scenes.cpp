@@ -1,5 +1,5 @@
 #include "engine/physics/physics.h"
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 #include "engine/ui/canvas/image.h"
 #include "input/menu/follow_containers.h"
 #include "input/menu/menu_bar.h"

@@ -1,4 +1,4 @@
-#include "engine/render/debug_draw.h"
+#include "engine/render/effects/debug_draw.h"
 #include "engine/render/renderer.h"
 #include "meridian/tools/curve_demos.h"
 #include "meridian/tools/line_from_mesh.h"

@@ -1,7 +1,7 @@
 #include "workbench/script/cpu.h"
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/system/files.h"
 #include "script/machine/traced.h"
 
 namespace atlas::workbench {

@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/core/text.h"
 #include "engine/ui/text/text.h"
 #include "script/compiler/compile_script.h"

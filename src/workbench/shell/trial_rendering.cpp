@@ -1,7 +1,7 @@
 #include "workbench/shell/trial_rendering.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/media/picture.h"
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"

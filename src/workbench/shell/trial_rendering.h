@@ -1,7 +1,7 @@
 #pragma once
 
 #include "body/effects/image_effect.h"
-#include "engine/render/ribbon_renderer.h"
+#include "engine/render/effects/ribbon_renderer.h"
 
 /// Trial components for the look of things: frame captures, shader keywords, see-through
 /// materials, line widths and spinning.

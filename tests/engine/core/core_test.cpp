@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/event.h"
-#include "engine/core/preferences.h"
-#include "engine/core/process.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/event.h"
+#include "engine/core/lifetime/statics.h"
+#include "engine/core/system/preferences.h"
+#include "engine/core/system/process.h"
 #include "engine/core/text.h"
 #include "support/world_test.h"
 

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "engine/core/statics.h"
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
+#include "engine/core/lifetime/statics.h"
 #include "support/clips.h"
 
 namespace atlas {

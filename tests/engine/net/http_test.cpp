@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "support/stand_in_service.h"
 
 namespace atlas {

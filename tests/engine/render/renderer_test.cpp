@@ -1,5 +1,5 @@
-#include "engine/render/lod_group.h"
-#include "engine/render/model_objects.h"
+#include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/model_objects.h"
 #include "engine/render/render_test.h"
 
 namespace atlas {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/core/workers.h"
+#include "engine/core/async/workers.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"

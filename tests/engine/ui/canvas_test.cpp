@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "ui_test.h"
 
 namespace atlas {

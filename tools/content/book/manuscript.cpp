@@ -4,7 +4,7 @@
 #include <set>
 
 #include "book/capacity.h"
-#include "engine/core/files.h"
+#include "engine/core/system/files.h"
 #include "engine/core/text.h"
 
 namespace atlas::content {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "annotation/data/dab.h"
-#include "annotation/data/paint_surface.h"
-#include "annotation/data/records.h"
+#include "records/dab.h"
+#include "records/paint_surface.h"
+#include "records/records.h"
 
 namespace atlas::content {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/gpu/handle.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 namespace atlas::engine::gpu {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "engine/render/lod_group.h"
+#include "engine/render/meshes/lod_group.h"
 
 namespace atlas::engine::passes {
 namespace {

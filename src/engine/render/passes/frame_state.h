@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/render/frame.h"
 
 namespace atlas::engine::passes {

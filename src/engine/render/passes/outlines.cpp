@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/render/highlighter.h"
+#include "engine/render/effects/highlighter.h"
 
 namespace atlas::engine::passes {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas/image.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/paint/painter.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "engine/core/statics.h"
+#include "engine/core/lifetime/statics.h"
 #include "engine/ui/text/font_faces.h"
 
 namespace atlas::engine {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/ui/metrics.h"
 
 namespace atlas::engine {

@@ -1,0 +1,190 @@
+#include "engine/core/system/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/text.h"
+
+namespace atlas::engine {
+namespace {
+
+constexpr const char* kAppFolder = "meridian-atlas";
+
+std::function<void(const Path&)> g_writeProbe;
+
+[[noreturn]] void ThrowLastError(const Path& path) {
+    throw FileError(path, std::generic_category().message(errno));
+}
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : m_fd(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Path FolderOf(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : Path(".");
+}
+
+void RenameAndSync(const Path& from, const Path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) ThrowLastError(to);
+    // The new file is in place by now; some file systems cannot sync a folder, and that is no loss.
+    const Descriptor folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
+    if (folder.Get() >= 0) ::fsync(folder.Get());
+}
+
+Path Home() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? Path(home) : std::filesystem::current_path();
+}
+
+Path XdgFolder(const char* variable, const char* below_home) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? Path(value) : Home() / below_home;
+}
+
+/// One of the user's named folders, which the desktop lists as `KEY="$HOME/Name"`.
+Path UserFolder(std::string_view key, const char* below_home) {
+    const Path list = XdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
+    try {
+        for (const std::string& line : Split(ReadFile(list), "\n")) {
+            const auto pieces = Split(line, "\"");
+            if (pieces.size() < 3 || Trim(pieces[0]) != fmt::format("{}=", key)) continue;
+            Path folder = ReplaceAll(pieces[1], "$HOME", Home().string());
+            if (folder.is_absolute()) return folder;
+        }
+    } catch (const FileError&) {
+        LogTrace("No list of user folders at {}", list.string());
+    }
+    return Home() / below_home;
+}
+
+/// Programs live in build/<preset>/bin, the package in build/package.
+Path PackageBesideProgram() {
+    std::error_code ignored;
+    const Path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return program.parent_path().parent_path().parent_path() / "package";
+}
+
+Folders& CurrentFolders() {
+    static Folders folders{.package = PackageBesideProgram()};
+    return folders;
+}
+
+}  // namespace
+
+FileError::FileError(const Path& path, std::string_view cause)
+    : std::runtime_error(fmt::format("{}: {}", path.string(), cause)) {}
+
+std::string ReadFile(const Path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.Get() < 0) ThrowLastError(path);
+    std::string bytes;
+    std::error_code unknown_size;
+    const auto size = std::filesystem::file_size(path, unknown_size);
+    if (!unknown_size) bytes.reserve(size);
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), block, sizeof block);
+        if (count == 0) return bytes;
+        if (count > 0) bytes.append(block, count);
+        if (count < 0 && errno != EINTR) ThrowLastError(path);
+    }
+}
+
+void WriteFileAtomically(const Path& path, std::string_view bytes) {
+    if (g_writeProbe) g_writeProbe(path);
+    std::error_code error;
+    std::filesystem::create_directories(FolderOf(path), error);
+    if (error) throw FileError(path, error.message());
+
+    static std::atomic<int> serial = 0;
+    const Path draft = FolderOf(path) / fmt::format(".{}-{}.tmp", ::getpid(), ++serial);
+    try {
+        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        if (file.Get() < 0) ThrowLastError(path);
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(file.Get(), bytes.data(), bytes.size());
+            if (count > 0) bytes.remove_prefix(count);
+            if (count < 0 && errno != EINTR) ThrowLastError(path);
+        }
+        if (::fsync(file.Get()) != 0) ThrowLastError(path);
+        RenameAndSync(draft, path);
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
+void RenameDurably(const Path& from, const Path& to) {
+    if (g_writeProbe) g_writeProbe(to);
+    RenameAndSync(from, to);
+}
+
+void SetWriteProbe(std::function<void(const Path&)> probe) {
+    g_writeProbe = std::move(probe);
+}
+
+Path JoinInside(const Path& root, std::string_view relative) {
+    const Path inner = Path(relative).lexically_normal();
+    if (inner.is_absolute() || relative.find('\0') != std::string_view::npos ||
+        (!inner.empty() && *inner.begin() == "..")) {
+        throw FileError(relative, "leads out of " + root.string());
+    }
+    return root / inner;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "atlas-XXXXXX";
+    if (!::mkdtemp(pattern.data())) ThrowLastError(pattern);
+    m_path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+Folders Folders::Standard() {
+    return {.package = PackageBesideProgram(),
+            .data = XdgFolder("XDG_DATA_HOME", ".local/share") / kAppFolder,
+            .cache = XdgFolder("XDG_CACHE_HOME", ".cache") / kAppFolder,
+            .config = XdgFolder("XDG_CONFIG_HOME", ".config") / kAppFolder,
+            .state = XdgFolder("XDG_STATE_HOME", ".local/state") / kAppFolder,
+            .videos = UserFolder("XDG_VIDEOS_DIR", "Videos") / "Meridian Atlas",
+            .pictures = UserFolder("XDG_PICTURES_DIR", "Pictures") / "Meridian Atlas"};
+}
+
+Folders Folders::Under(const Path& root) {
+    const Path base = (std::filesystem::absolute(root) / "").lexically_normal().parent_path();
+    return {.package = PackageBesideProgram(),
+            .data = base,
+            .cache = base / "cache",
+            .config = base,
+            .state = base,
+            .videos = base / "album",
+            .pictures = base / "album"};
+}
+
+const Folders& Folders::Current() {
+    return CurrentFolders();
+}
+
+void Folders::SetCurrent(Folders folders) {
+    CurrentFolders() = std::move(folders);
+}
+
+}  // namespace atlas::engine

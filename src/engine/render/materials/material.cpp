@@ -1,0 +1,64 @@
+#include "engine/render/materials/material.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+namespace atlas::engine {
+namespace {
+
+std::atomic<std::uint64_t> g_lastSerial;
+
+}  // namespace
+
+Material::Material(std::shared_ptr<Shader> shader) : m_Serial(++g_lastSerial) {
+    SetShader(std::move(shader));
+    m_Name = m_Shader->Name();
+}
+
+std::shared_ptr<Material> Material::Create(const std::string& shader_name) {
+    auto shader = Shader::Find(shader_name);
+    if (!shader) throw std::runtime_error("the package has no shader \"" + shader_name + "\"");
+    return std::make_shared<Material>(std::move(shader));
+}
+
+std::shared_ptr<Material> Material::Create(const std::string& shader_name, Color color) {
+    auto material = Create(shader_name);
+    material->SetMainColor(color);
+    return material;
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+    auto copy = std::make_shared<Material>(*this);
+    copy->m_Serial = ++g_lastSerial;
+    return copy;
+}
+
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    if (!shader) throw std::invalid_argument("a material needs a shader");
+    m_Shader = std::move(shader);
+}
+
+void Material::SetFloat(PropertyId id, float value) {
+    m_Values.Set(id, value);
+    if (id == "_SrcBlend") OwnState().blend.source = static_cast<BlendFactor>(value);
+    if (id == "_DstBlend") OwnState().blend.target = static_cast<BlendFactor>(value);
+    if (id == "_ZWrite") OwnState().depth_write = value != 0;
+}
+
+const PropertyBlock::Value* Material::Find(PropertyId id) const {
+    const PropertyBlock::Value* value = m_Values.Find(id);
+    return value ? value : m_Shader->Defaults().Find(id);
+}
+
+void Material::SetKeyword(const std::string& keyword, bool on) {
+    std::erase(m_Keywords, keyword);
+    if (on) m_Keywords.insert(std::ranges::lower_bound(m_Keywords, keyword), keyword);
+}
+
+RenderState& Material::OwnState() {
+    if (!m_State) m_State = m_Shader->State();
+    return *m_State;
+}
+
+}  // namespace atlas::engine

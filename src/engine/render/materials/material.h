@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/materials/shader.h"
+
+namespace atlas::engine {
+
+/// A shader with values for its properties. Renderers share materials through `std::shared_ptr`,
+/// so a change shows on all of them; what differs between them belongs in their property blocks.
+class Material {
+public:
+    /// Throws `std::invalid_argument` for a null shader.
+    explicit Material(std::shared_ptr<Shader> shader);
+    /// A new material on the shader of that name; throws `std::runtime_error` if there is none.
+    static std::shared_ptr<Material> Create(const std::string& shader_name);
+    static std::shared_ptr<Material> Create(const std::string& shader_name, Color color);
+    std::shared_ptr<Material> Clone() const;
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+    const std::shared_ptr<Shader>& GetShader() const { return m_Shader; }
+    /// Properties and keywords stay, and so do a state and a queue that were set here.
+    void SetShader(std::shared_ptr<Shader> shader);
+
+    /// "_SrcBlend" and "_DstBlend" (`BlendFactor` numbers) and "_ZWrite" also set the state.
+    void SetFloat(PropertyId id, float value);
+    void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
+    void SetVector(PropertyId id, Vec4 value) { m_Values.Set(id, value); }
+    void SetColor(PropertyId id, Color value) { m_Values.Set(id, value); }
+    void SetMatrix(PropertyId id, const Mat4& value) { m_Values.Set(id, value); }
+    void SetTexture(PropertyId id, std::shared_ptr<Texture> value) {
+        m_Values.Set(id, std::move(value));
+    }
+    void SetVectorArray(PropertyId id, std::vector<Vec4> values) {
+        m_Values.Set(id, std::move(values));
+    }
+
+    /// The value set here, else the shader's default, else null.
+    const PropertyBlock::Value* Find(PropertyId id) const;
+    float GetFloat(PropertyId id) const { return PropertyBlock::As<float>(Find(id)); }
+    int GetInt(PropertyId id) const { return static_cast<int>(GetFloat(id)); }
+    Vec4 GetVector(PropertyId id) const { return PropertyBlock::As<Vec4>(Find(id)); }
+    Color GetColor(PropertyId id) const { return GetVector(id); }
+    Mat4 GetMatrix(PropertyId id) const { return PropertyBlock::As<Mat4>(Find(id)); }
+    std::shared_ptr<Texture> GetTexture(PropertyId id) const { return m_Values.GetTexture(id); }
+
+    Color MainColor() const { return GetColor("_Color"); }
+    void SetMainColor(Color color) { SetColor("_Color", color); }
+    std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
+
+    void SetKeyword(const std::string& keyword, bool on);
+    /// Sorted.
+    const std::vector<std::string>& Keywords() const { return m_Keywords; }
+
+    /// The shader's, until any part of it is set here.
+    const RenderState& State() const { return m_State ? *m_State : m_Shader->State(); }
+    void SetState(const RenderState& state) { m_State = state; }
+    void SetBlend(Blend blend) { OwnState().blend = blend; }
+    void SetDepthWrite(bool write) { OwnState().depth_write = write; }
+
+    int Queue() const { return m_Queue < 0 ? m_Shader->Queue() : m_Queue; }
+    /// -1 goes back to the shader's.
+    void SetQueue(int queue) { m_Queue = queue; }
+
+    /// Rises with each material made, so that draws sort the same way in every run.
+    std::uint64_t Serial() const { return m_Serial; }
+
+private:
+    RenderState& OwnState();
+
+    std::string m_Name;
+    std::shared_ptr<Shader> m_Shader;
+    PropertyBlock m_Values;
+    std::vector<std::string> m_Keywords;
+    std::optional<RenderState> m_State;
+    int m_Queue = -1;
+    std::uint64_t m_Serial;
+};
+
+}  // namespace atlas::engine
