@@ -25,7 +25,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Whole pages for each segment: mold 1.10 otherwise may start the read-only-after-relocation
+    # range on a page that no segment maps, when the code ends in the last bytes of a page, and the
+    # loader then refuses the program.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Relative paths and these allowances let checkouts share one cache, precompiled headers included.
