@@ -37,16 +37,17 @@ Timing Measure(int count, const std::function<void()>& step, int warm_up,
     return {times[count / 2], times[count * 99 / 100], processor};
 }
 
-Timing MeasureFrames(Driver& driver, int count, const std::function<void()>& before) {
+Timing MeasureFrames(engine::Driver& driver, int count, const std::function<void()>& before) {
     return Measure(count, [&] {
         if (before) before();
-        driver.Frames(1, Drawing::Always);
-        FinishRendering();
+        driver.Frames(1, engine::Drawing::Always);
+        engine::FinishRendering();
     });
 }
 
 double ResidentMegabytes() {
-    const auto pages = ParseInt64(Split(ReadFile("/proc/self/statm"), " ").at(1));
+    const auto pages =
+        engine::ParseInt64(engine::Split(engine::ReadFile("/proc/self/statm"), " ").at(1));
     return pages.value() * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
@@ -64,16 +65,17 @@ Result MeasureFloor() {
     constexpr int kFrames = 120;
     constexpr float kWholeFigureDistance = 21;
 
-    Driver driver;
-    SceneObject& eye = SceneObject::Create("Camera");
-    eye.AddComponent<Camera>(CameraSettings{.clear = ClearMode::SolidColor});
+    engine::Driver driver;
+    engine::SceneObject& eye = engine::SceneObject::Create("Camera");
+    eye.AddComponent<engine::Camera>(
+        engine::CameraSettings{.clear = engine::ClearMode::SolidColor});
     eye.SetPosition({0, 0, -kWholeFigureDistance});
-    SceneObject& skin = SceneObject::Create("Skin");
-    skin.AddComponent<MeshRenderer>(Resources::Require<Mesh>("models/floor"),
-                                    Material::Create("lit"));
+    engine::SceneObject& skin = engine::SceneObject::Create("Skin");
+    skin.AddComponent<engine::MeshRenderer>(
+        engine::Resources::Require<engine::Mesh>("models/floor"), engine::Material::Create("lit"));
     const Timing timing =
-        MeasureFrames(driver, kFrames, [&] { skin.Rotate(Euler(0, 360.0f / kFrames, 0)); });
-    return {timing, FrameStats().draw_calls};
+        MeasureFrames(driver, kFrames, [&] { skin.Rotate(engine::Euler(0, 360.0f / kFrames, 0)); });
+    return {timing, engine::FrameStats().draw_calls};
 }
 
 }  // namespace atlas::bench

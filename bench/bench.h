@@ -21,7 +21,7 @@ struct Timing {
 Timing Measure(int count, const std::function<void()>& step, int warm_up = 5,
                const std::function<void()>& untimed = {});
 /// The same for drawn frames, each waited for. `before` runs ahead of each, and is timed with it.
-Timing MeasureFrames(Driver& driver, int count, const std::function<void()>& before = {});
+Timing MeasureFrames(engine::Driver& driver, int count, const std::function<void()>& before = {});
 
 /// The process's resident memory now, in megabytes.
 double ResidentMegabytes();

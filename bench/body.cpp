@@ -20,10 +20,10 @@ Result Orbit() {
     AppDriver app;
     app.Ready();
     app.Wait(kTipSeconds);
-    SceneObject& pivot = app.Find("Pivot");
+    engine::SceneObject& pivot = app.Find("Pivot");
     const Timing timing =
-        MeasureFrames(app, kFrames, [&] { pivot.Rotate(Euler(0, 360.0f / kFrames, 0)); });
-    return {timing, FrameStats().draw_calls};
+        MeasureFrames(app, kFrames, [&] { pivot.Rotate(engine::Euler(0, 360.0f / kFrames, 0)); });
+    return {timing, engine::FrameStats().draw_calls};
 }
 
 /// A selected and outlined point on the belly, where skin fills the whole view.
@@ -32,11 +32,12 @@ Result Closeup() {
     app.Ready();
     BodyManager1::Instance()->selectXueWeiByCode("renmai_zhongwan", nullptr);
     app.Wait(kTipSeconds);
-    const auto outline =
-        BodyManager1::Instance()->FindXuewei("renmai_zhongwan")->GetComponent<Highlighter>();
+    const auto outline = BodyManager1::Instance()
+                             ->FindXuewei("renmai_zhongwan")
+                             ->GetComponent<engine::Highlighter>();
     if (!outline || !outline->Live()) throw std::runtime_error("the point is not outlined");
     const Timing timing = MeasureFrames(app, kFrames);
-    return {timing, FrameStats().draw_calls};
+    return {timing, engine::FrameStats().draw_calls};
 }
 
 /// The three rays of a tap that finds nothing selectable before the last, all down the figure.
@@ -50,7 +51,8 @@ Result Pick() {
     std::size_t hits = 0;
     const Timing timing = Measure(kTaps, [&] {
         const float height = 0.1f + 0.7f * (taps++ % kTaps) / kTaps;
-        const Vec2 point = Vec2(Screen::Size()) * Vec2(0.44f, height);
+        const engine::Vec2 point =
+            engine::Vec2(engine::Screen::Size()) * engine::Vec2(0.44f, height);
         hits += source.GetHits(point, GetLayerMask({LAYER_XUEWEI})).size();
         hits += source.GetHits(point, GetLayerMask({LAYER_BODY, LAYER_BODY_DETAIL, LAYER_ZANGFU}))
                     .size();

@@ -19,7 +19,7 @@ constexpr int kPagesRead = 2000;
 const std::string kShippedUrl = "books/zjdc/", kShippedStem = "zjdc";
 
 /// Pages of the given words and filler, each a knowledge node.
-void WriteLargeBook(const Path& folder, const std::vector<std::u16string>& words) {
+void WriteLargeBook(const engine::Path& folder, const std::vector<std::u16string>& words) {
     constexpr int kPages = kIndexLines / kWordsOnAPage;
     constexpr std::u16string_view kFiller = u"穴";
     constexpr std::size_t kFillerBytes = 3;
@@ -27,7 +27,7 @@ void WriteLargeBook(const Path& folder, const std::vector<std::u16string>& words
     std::string text, keys, tree = "<Root need=\"true\" script=\"page.script\">\n";
     std::size_t units = 0, lines = 0;
     const auto append = [&](std::u16string_view piece) {
-        text += ToUtf8(piece);
+        text += engine::ToUtf8(piece);
         units += piece.size();
     };
     for (int page = 0; page < kPages; ++page) {
@@ -36,8 +36,8 @@ void WriteLargeBook(const Path& folder, const std::vector<std::u16string>& words
             const std::u16string& word = words[lines++ % words.size()];
             const std::size_t first_unit = units, first_byte = text.size();
             append(word);
-            keys += fmt::format("{}:{},{},{},{},1,页{}\r\n", ToUtf8(word), first_unit, units,
-                                first_byte, text.size(), page);
+            keys += fmt::format("{}:{},{},{},{},1,页{}\r\n", engine::ToUtf8(word), first_unit,
+                                units, first_byte, text.size(), page);
             while (text.size() + kFillerBytes <= lines * (kTextBytes / kIndexLines))
                 append(kFiller);
         }
@@ -45,10 +45,10 @@ void WriteLargeBook(const Path& folder, const std::vector<std::u16string>& words
                             page, start, text.size());
         append(u"\n\n");
     }
-    WriteFileAtomically(folder / "large.txt", text);
-    WriteFileAtomically(folder / "large_key.txt", keys);
-    WriteFileAtomically(folder / "large.xml", tree + "</Root>\n");
-    WriteFileAtomically(folder / "large.scripts.xml", "<Scripts/>\n");
+    engine::WriteFileAtomically(folder / "large.txt", text);
+    engine::WriteFileAtomically(folder / "large_key.txt", keys);
+    engine::WriteFileAtomically(folder / "large.xml", tree + "</Root>\n");
+    engine::WriteFileAtomically(folder / "large.scripts.xml", "<Scripts/>\n");
 }
 
 struct OpenBook {
@@ -58,12 +58,12 @@ struct OpenBook {
     double longest_frame_ms = 0;
 };
 
-OpenBook Open(Driver& driver, const Path& folder, const std::string& stem) {
+OpenBook Open(engine::Driver& driver, const engine::Path& folder, const std::string& stem) {
     OpenBook open{std::make_shared<BookInfomation>("", folder, stem)};
-    const Future<bool> opening = open.book->Init(SceneObject::Create(stem));
+    const engine::Future<bool> opening = open.book->Init(engine::SceneObject::Create(stem));
     for (; !opening.Done(); ++open.frames) {
         const Timing frame = Measure(
-            1, [&] { driver.Frames(1, Drawing::Always); }, 0);
+            1, [&] { driver.Frames(1, engine::Drawing::Always); }, 0);
         open.longest_frame_ms = std::max(open.longest_frame_ms, frame.median);
     }
     opening.Get();
@@ -98,15 +98,15 @@ Timing MeasurePageReads(const BookInfomation& book, const std::vector<std::u16st
 
 /// Reading a page of a very large book, against reading one of the shipped book.
 const Scenario kBook("book", [] {
-    Driver driver;
-    const Path shipped_folder = Folders::Current().package / kShippedUrl;
+    engine::Driver driver;
+    const engine::Path shipped_folder = engine::Folders::Current().package / kShippedUrl;
     std::vector<std::u16string> words;
     for (const auto& entry : BuildWordMap(shipped_folder / (kShippedStem + "_key.txt"))) {
         words.push_back(entry.first);
     }
     std::ranges::sort(words);
 
-    const TemporaryFolder large_folder;
+    const engine::TemporaryFolder large_folder;
     WriteLargeBook(large_folder.Get(), words);
     const OpenBook shipped = Open(driver, shipped_folder, kShippedStem);
     const OpenBook large = Open(driver, large_folder.Get(), "large");

@@ -14,7 +14,7 @@ constexpr int kWarmUpSamples = 12;
 
 /// The whole cycle, with all organs, the transparent skin, the dial and both cameras.
 Result Cycle() {
-    AppDriver app({.clock = TimeOfDay{3, 30}});
+    AppDriver app({.clock = engine::TimeOfDay{3, 30}});
     app.Ready();
     app.Tap("DialButton");
     app.Tap("DialInner");
@@ -27,7 +27,7 @@ Result Cycle() {
         app.Wait(kSampleSeconds);
         const Timing timing = MeasureFrames(app, kFramesEachSample);
         if (i >= 0) samples.push_back(timing);
-        draw_calls = std::max(draw_calls, FrameStats().draw_calls);
+        draw_calls = std::max(draw_calls, engine::FrameStats().draw_calls);
     }
 
     std::ranges::sort(samples, {}, &Timing::median);

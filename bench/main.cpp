@@ -19,8 +19,9 @@ void ForgetPeakMemory() {
 }
 
 double PeakMegabytes() {
-    const std::string after_label = Split(ReadFile("/proc/self/status"), "VmHWM:").at(1);
-    return ParseInt64(Split(after_label, "kB").front()).value() / 1024.0;
+    const std::string after_label =
+        engine::Split(engine::ReadFile("/proc/self/status"), "VmHWM:").at(1);
+    return engine::ParseInt64(engine::Split(after_label, "kB").front()).value() / 1024.0;
 }
 
 std::vector<const Scenario*> Choose(const std::vector<std::string>& names) {
@@ -39,7 +40,8 @@ std::vector<const Scenario*> Choose(const std::vector<std::string>& names) {
 int main(int argc, char** argv) {
     bool json = false;
     std::vector<std::string> names;
-    CommandLine line("atlas-bench", "Times the app's scenarios against drawing the bare skin.");
+    engine::CommandLine line("atlas-bench",
+                             "Times the app's scenarios against drawing the bare skin.");
     line.Flag("--json", json, "Print the results as JSON");
     line.Rest("SCENARIO", names, "Those to run; all if none is given");
     return line.Run(argc, argv, [&] {
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
                        result.note);
             std::fflush(stdout);
         }
-        if (json) fmt::print("{{{}}}\n", Join(entries, ", "));
-        return CallbackFailures() == 0 ? 0 : 1;
+        if (json) fmt::print("{{{}}}\n", engine::Join(entries, ", "));
+        return engine::CallbackFailures() == 0 ? 0 : 1;
     });
 }

@@ -16,28 +16,29 @@ constexpr float kTipSeconds = 15;
 Result Record() {
     AppDriver app;
     app.Ready();
-    const auto microphone = std::make_shared<Microphone>();
-    Microphone::UseStandIn(microphone);
-    Viewer::UseProgram("");
+    const auto microphone = std::make_shared<engine::Microphone>();
+    engine::Microphone::UseStandIn(microphone);
+    engine::Viewer::UseProgram("");
     app.Wait(kTipSeconds);
 
-    std::vector<float> sound(Microphone::kSampleRate / 60 * Microphone::kChannels);
+    std::vector<float> sound(engine::Microphone::kSampleRate / 60 * engine::Microphone::kChannels);
     for (std::size_t i = 0; i < sound.size(); ++i) sound[i] = 0.3f * std::sin(0.001f * i * i);
-    SceneObject& pivot = app.Find("Pivot");
+    engine::SceneObject& pivot = app.Find("Pivot");
     const auto turn = [&](int turns) {
         return MeasureFrames(app, turns * kFramesPerTurn, [&] {
-            pivot.Rotate(Euler(0, 360.0f / kFramesPerTurn, 0));
+            pivot.Rotate(engine::Euler(0, 360.0f / kFramesPerTurn, 0));
             microphone->Hear(sound);
         });
     };
     const Timing unrecorded = turn(1);
 
-    const LogCapture log;
+    const engine::LogCapture log;
     app.Tap("MenuBtn");
     app.Tap("Recorder");
-    if (!app.WaitUntil(FrameIsObserved)) throw std::runtime_error("the recording did not start");
+    if (!app.WaitUntil(engine::FrameIsObserved))
+        throw std::runtime_error("the recording did not start");
     const Timing recorded = turn(1);
-    const int draw_calls = FrameStats().draw_calls;
+    const int draw_calls = engine::FrameStats().draw_calls;
     // The microphone's buffer is full only after some ten seconds.
     turn(kLongClipTurns / 2 - 1);
     const double halfway = ResidentMegabytes();
@@ -51,8 +52,8 @@ Result Record() {
     std::string note =
         fmt::format("{:+.1f} MB over the last {} of {} frames", growth,
                     kLongClipTurns / 2 * kFramesPerTurn, kLongClipTurns * kFramesPerTurn);
-    for (const LogCapture::Line& line : log.Lines()) {
-        if (Contains(line.text, "fell behind")) note += "; " + line.text;
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (engine::Contains(line.text, "fell behind")) note += "; " + line.text;
     }
     return {recorded, draw_calls, unrecorded, note};
 }

@@ -20,7 +20,8 @@ constexpr double kFrameRate = 60;
 /// From nothing to the first frame drawn and finished, and the draw calls of that frame. Ending
 /// the driver is no part of a start: it waits for the jobs that the first frame set going.
 struct FirstFrame {
-    explicit FirstFrame(std::function<std::unique_ptr<Driver>()> start) : start(std::move(start)) {}
+    explicit FirstFrame(std::function<std::unique_ptr<engine::Driver>()> start)
+        : start(std::move(start)) {}
 
     /// Times one start; the driver ends outside the clock.
     void Once(bool counted = true) {
@@ -28,9 +29,9 @@ struct FirstFrame {
             1,
             [this] {
                 driver = start();
-                driver->Frames(1, Drawing::Always);
-                FinishRendering();
-                draw_calls = FrameStats().draw_calls;
+                driver->Frames(1, engine::Drawing::Always);
+                engine::FinishRendering();
+                draw_calls = engine::FrameStats().draw_calls;
             },
             0, [this] { driver.reset(); });
         if (!counted) return;
@@ -43,8 +44,8 @@ struct FirstFrame {
         return {times[times.size() / 2], times.back(), processor_sum / double(times.size())};
     }
 
-    std::function<std::unique_ptr<Driver>()> start;
-    std::unique_ptr<Driver> driver;
+    std::function<std::unique_ptr<engine::Driver>()> start;
+    std::unique_ptr<engine::Driver> driver;
     int draw_calls = 0;
     std::vector<double> times;
     double processor_sum = 0;
@@ -68,21 +69,21 @@ std::pair<double, int> MainSceneAtFrameRate() {
     AppDriver app;
     const Time::time_point start = Time::now();
     int frames = 0;
-    while (Scenes::ActiveName() != kMainScene) {
-        app.Frames(1, Drawing::Always);
-        FinishRendering();
+    while (engine::Scenes::ActiveName() != kMainScene) {
+        app.Frames(1, engine::Drawing::Always);
+        engine::FinishRendering();
         std::this_thread::sleep_until(start +
                                       ++frames * std::chrono::duration<double>(1 / kFrameRate));
     }
-    app.Frames(1, Drawing::Always);
-    FinishRendering();
+    app.Frames(1, engine::Drawing::Always);
+    engine::FinishRendering();
     return {std::chrono::duration<double>(Time::now() - start).count(), frames + 1};
 }
 
 /// The app's first frame, the loading scene's, against a bare window and GL context's; then how
 /// long the main scene takes to follow the full bar.
 const Scenario kStart("start", [] {
-    FirstFrame bare_start([] { return std::make_unique<Driver>(); });
+    FirstFrame bare_start([] { return std::make_unique<engine::Driver>(); });
     FirstFrame app_start([] { return std::make_unique<AppDriver>(); });
     const auto [bare, app] = FirstFrames(bare_start, app_start);
     const int draw_calls = app_start.draw_calls;

@@ -20,9 +20,9 @@ void InstallApp(const AppOptions& options) {
     Singleton<IHostActivity>::SetInstance(std::make_shared<DesktopHost>());
 
     RegisterTemplates();
-    Scenes::Register({kLoadingScene, BuildLoadingScene});
-    Scenes::Register({kMainScene, BuildMainScene, MainScenePreloads()});
-    Scenes::Load(kLoadingScene);
+    engine::Scenes::Register({kLoadingScene, BuildLoadingScene});
+    engine::Scenes::Register({kMainScene, BuildMainScene, MainScenePreloads()});
+    engine::Scenes::Load(kLoadingScene);
 }
 
 }  // namespace atlas

@@ -22,17 +22,17 @@ namespace atlas {
 using namespace TavelinNames;
 
 void BodyBuilder::Awake() {
-    Body = Instantiate(*BodyPrefab, Object());
-    Body->Rotate(Euler(0, -180, 0));
+    Body = engine::Instantiate(*BodyPrefab, Object());
+    Body->Rotate(engine::Euler(0, -180, 0));
     AssignLayers();
     MakeMeridiansSelectable();
 
-    SceneObject& skin = *Body->FindChild(BODY_NAME);
-    skin.AddComponent<MeshCollider>();
+    engine::SceneObject& skin = *Body->FindChild(BODY_NAME);
+    skin.AddComponent<engine::MeshCollider>();
     if (m_body_switcher) {
         m_body_switcher->body_obj = Body;
     } else {
-        LogError("m_switchTransparent uninitialized");
+        engine::LogError("m_switchTransparent uninitialized");
     }
     SelectBody& selector = MakeSkinSelectable(skin);
     m_uiStateManager->m_BodySelector = selector;
@@ -47,11 +47,12 @@ void BodyBuilder::Awake() {
 }
 
 void BodyBuilder::AssignLayers() {
-    const int points = Layers::Named(LAYER_XUEWEI), rest = Layers::Named(LAYER_BODY);
-    Body->Visit([&](SceneObject& part) {
+    const int points = engine::Layers::Named(LAYER_XUEWEI),
+              rest = engine::Layers::Named(LAYER_BODY);
+    Body->Visit([&](engine::SceneObject& part) {
         if (!part.ActiveSelf()) return false;
-        const bool point =
-            Contains(part.Name(), COLLIDERS) || Contains(part.Name(), JINGXUE_PREFIX);
+        const bool point = engine::Contains(part.Name(), COLLIDERS) ||
+                           engine::Contains(part.Name(), JINGXUE_PREFIX);
         part.SetLayer(point ? points : rest);
         return true;
     });
@@ -60,27 +61,28 @@ void BodyBuilder::AssignLayers() {
 }
 
 void BodyBuilder::MakeMeridiansSelectable() {
-    const SceneObject& colliders = *Body->FindChild(COLLIDERS);
-    for (const Ref<SceneObject>& group : Body->Children()) {
+    const engine::SceneObject& colliders = *Body->FindChild(COLLIDERS);
+    for (const engine::Ref<engine::SceneObject>& group : Body->Children()) {
         if (!group->Name().starts_with(JINGXUE_PREFIX)) continue;
         const auto tube = colliders.FindChild(group->Name() + COLLIDERS_POSTFIX);
         group->AddComponent<XueWeiStrategyJingluo>();
-        group->AddComponent<MeshCollider>(tube->GetComponent<MeshRenderer>()->GetMesh());
+        group->AddComponent<engine::MeshCollider>(
+            tube->GetComponent<engine::MeshRenderer>()->GetMesh());
     }
-    for (const Ref<SceneObject>& tube : colliders.Children()) {
-        DestroyNow(tube->GetComponent<MeshRenderer>());
+    for (const engine::Ref<engine::SceneObject>& tube : colliders.Children()) {
+        engine::DestroyNow(tube->GetComponent<engine::MeshRenderer>());
     }
 }
 
-SelectBody& BodyBuilder::MakeSkinSelectable(SceneObject& skin) {
-    auto& outline = skin.AddComponent<Highlighter>();
+SelectBody& BodyBuilder::MakeSkinSelectable(engine::SceneObject& skin) {
+    auto& outline = skin.AddComponent<engine::Highlighter>();
     outline.SetOverlay(true);
     outline.SetAnimated(true);
     outline.SetAnimationGradient(SelectSettings::ghilight_color.gradient());
     outline.SetEnabled(false);
 
     auto& selector = skin.AddComponent<SelectBody>();
-    SceneObject::Find("Scene")->AddComponent<SelectorMangerWithTouchSourcer>();
+    engine::SceneObject::Find("Scene")->AddComponent<SelectorMangerWithTouchSourcer>();
     SelectPanel::Create(skin, true, body_select_panel_prefab);
 
     auto& switcher = MaterialFactory::IMaterialFactory::Instance().getBodyMaterialSwitcher()(skin);
@@ -111,35 +113,38 @@ void BodyBuilder::AddFlow() {
         Body->AddComponent<ZangfuAdpterToLiuzhu>().SetLooper(looper);
     // The loopers live on the figure: while that is switched off, nothing would flow.
     looper.OnLoopStartHandlers.Add(this, [this] {
-        if (m_body_switcher) m_body_switcher->GetComponent<Toggle>()->SetOn(true);
+        if (m_body_switcher) m_body_switcher->GetComponent<engine::Toggle>()->SetOn(true);
     });
 }
 
 BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     using namespace body_resources;
-    SceneObject& names = layout.holder.AddChild("Dictionary");
+    engine::SceneObject& names = layout.holder.AddChild("Dictionary");
     names.AddComponent<SynonymEnviorment>();
 
     auto& builder = layout.holder.AddChild("BodyBuilder").AddComponent<BodyBuilder>();
-    builder.BodyPrefab = Templates::Load(kBody);
-    builder.nameOrg = Templates::Load(kLabel);
-    builder.meshOrg = Templates::Load(kMarker);
-    builder.body_select_panel_prefab = Templates::Load(kBodyMenu);
-    builder.material = Resources::Require<Material>(kMarkerMaterial);
-    builder.noOptMaterial = Resources::Require<Material>(kSelectedMarkerMaterial);
-    builder.nameMaterial = Resources::Require<Material>(kLabelMaterial);
-    builder.noOptnameMaterial = Resources::Require<Material>(kSelectedLabelMaterial);
-    builder.m_transparentMatreial = Resources::Require<Material>(kGlassSkinMaterial);
-    builder.m_opaueMaterial = Resources::Require<Material>(kSkinMaterial);
+    builder.BodyPrefab = engine::Templates::Load(kBody);
+    builder.nameOrg = engine::Templates::Load(kLabel);
+    builder.meshOrg = engine::Templates::Load(kMarker);
+    builder.body_select_panel_prefab = engine::Templates::Load(kBodyMenu);
+    builder.material = engine::Resources::Require<engine::Material>(kMarkerMaterial);
+    builder.noOptMaterial = engine::Resources::Require<engine::Material>(kSelectedMarkerMaterial);
+    builder.nameMaterial = engine::Resources::Require<engine::Material>(kLabelMaterial);
+    builder.noOptnameMaterial =
+        engine::Resources::Require<engine::Material>(kSelectedLabelMaterial);
+    builder.m_transparentMatreial =
+        engine::Resources::Require<engine::Material>(kGlassSkinMaterial);
+    builder.m_opaueMaterial = engine::Resources::Require<engine::Material>(kSkinMaterial);
     builder.Dict = names.AddComponent<xueWeiDictionaryAsset>();
-    builder.XueWeiIndex = Resources::Require<TextResource>(kNameAtlas);
+    builder.XueWeiIndex = engine::Resources::Require<engine::TextResource>(kNameAtlas);
 
     ToolButton(layout.regions, "RegionsButton", "regions", "部位").With<CameraQuickPos>();
     builder.m_body_switcher =
         ToolToggle(layout.skin, "SkinToggle", "skin", "皮肤").Add<SwitchBody>();
     builder.VoiceIput = layout.voice_button.Object().AddComponent<CallVoiceInput>();
 
-    for (const ui::Builder& controls : {layout.common, layout.canvas_rec, layout.operator_menu}) {
+    for (const engine::ui::Builder& controls :
+         {layout.common, layout.canvas_rec, layout.operator_menu}) {
         LabelRenderer::KeepClearOf(controls.Object());
     }
 

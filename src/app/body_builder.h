@@ -11,30 +11,30 @@ namespace atlas {
 /// The composition root of the body. When it wakes it instantiates the figure and installs all
 /// that makes it selectable, switchable and searchable. Every field but the skin toggle is
 /// required.
-class BodyBuilder : public Component {
+class BodyBuilder : public engine::Component {
 public:
-    Ref<Camera> m_CamerSee;
-    Ref<SceneObject> m_ObjectSee;
-    Ref<Text> m_jingluosee, m_xueweisee, m_functionsee;
-    Ref<LuopanSwitcher> m_luopanSwitcher;
-    Ref<UIStateManager> m_uiStateManager;
-    Ref<SceneObject> BodyPrefab, nameOrg, meshOrg, body_select_panel_prefab;
-    std::shared_ptr<Material> material, noOptMaterial, nameMaterial, noOptnameMaterial;
-    std::shared_ptr<Material> m_transparentMatreial, m_opaueMaterial;
-    Ref<xueWeiDictionaryAsset> Dict;
-    std::shared_ptr<TextResource> XueWeiIndex;
-    Ref<SwitchBody> m_body_switcher;
-    Ref<CallVoiceInput> VoiceIput;
+    engine::Ref<engine::Camera> m_CamerSee;
+    engine::Ref<engine::SceneObject> m_ObjectSee;
+    engine::Ref<engine::Text> m_jingluosee, m_xueweisee, m_functionsee;
+    engine::Ref<LuopanSwitcher> m_luopanSwitcher;
+    engine::Ref<UIStateManager> m_uiStateManager;
+    engine::Ref<engine::SceneObject> BodyPrefab, nameOrg, meshOrg, body_select_panel_prefab;
+    std::shared_ptr<engine::Material> material, noOptMaterial, nameMaterial, noOptnameMaterial;
+    std::shared_ptr<engine::Material> m_transparentMatreial, m_opaueMaterial;
+    engine::Ref<xueWeiDictionaryAsset> Dict;
+    std::shared_ptr<engine::TextResource> XueWeiIndex;
+    engine::Ref<SwitchBody> m_body_switcher;
+    engine::Ref<CallVoiceInput> VoiceIput;
 
     /// The root of the figure, once it has woken.
-    Ref<SceneObject> Body;
+    engine::Ref<engine::SceneObject> Body;
 
 private:
     void Awake() override;
 
     void AssignLayers();
     void MakeMeridiansSelectable();
-    SelectBody& MakeSkinSelectable(SceneObject& skin);
+    SelectBody& MakeSkinSelectable(engine::SceneObject& skin);
     void AddOptimizer();
     void AddFlow();
 };

@@ -33,10 +33,10 @@ std::optional<std::string> CodeIn(std::string_view output) {
     const auto dictionary = xueWeiDictionaryAsset::Instance();
     const auto synonyms = SynonymEnviorment::Instance();
     if (!dictionary || !synonyms) return std::nullopt;
-    for (const std::string& line : Split(output, "\n")) {
-        std::u16string characters = ToUtf16(line);
+    for (const std::string& line : engine::Split(output, "\n")) {
+        std::u16string characters = engine::ToUtf16(line);
         std::erase_if(characters, [](char16_t c) { return c < 0x3400 || c > 0xFAFF; });
-        const std::string heard = ToUtf8(characters);
+        const std::string heard = engine::ToUtf8(characters);
         // "合谷穴" is how people say it, but 气穴 has that character in its name.
         const std::string bare = heard.ends_with("穴") ? heard.substr(0, heard.rfind("穴")) : heard;
         for (const std::string& name : {heard, bare}) {
@@ -49,11 +49,11 @@ std::optional<std::string> CodeIn(std::string_view output) {
 }
 
 /// False if the name is taken. Throws for any other failure.
-bool MoveUnlessTaken(const Path& from, const Path& to) {
+bool MoveUnlessTaken(const engine::Path& from, const engine::Path& to) {
     // Made empty and exclusively first, so that nobody's file is ever replaced.
     const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (claim < 0 && errno == EEXIST) return false;
-    if (claim < 0) throw FileError(to, std::generic_category().message(errno));
+    if (claim < 0) throw engine::FileError(to, std::generic_category().message(errno));
     const std::shared_ptr<void> closer(nullptr, [claim](void*) { ::close(claim); });
 
     std::error_code error;
@@ -65,7 +65,7 @@ bool MoveUnlessTaken(const Path& from, const Path& to) {
     }
     if (!error) return true;
     std::remove(to.c_str());
-    throw FileError(from, error.message());
+    throw engine::FileError(from, error.message());
 }
 
 struct Moved {
@@ -73,21 +73,22 @@ struct Moved {
     bool all = true;
 };
 
-Moved MoveClips(const std::vector<std::string>& clips, const Folders& folders) {
+Moved MoveClips(const std::vector<std::string>& clips, const engine::Folders& folders) {
     Moved moved;
-    for (const Path clip : clips) {
+    for (const engine::Path clip : clips) {
         if (clip.empty()) continue;
         try {
-            const Path& album = clip.extension() == ".gif" ? folders.pictures : folders.videos;
+            const engine::Path& album =
+                clip.extension() == ".gif" ? folders.pictures : folders.videos;
             fs::create_directories(album);
-            Path to = album / clip.filename();
+            engine::Path to = album / clip.filename();
             for (int copy = 2; !MoveUnlessTaken(clip, to); ++copy) {
                 to = album /
                      fmt::format("{}-{}{}", clip.stem().string(), copy, clip.extension().string());
             }
             moved.paths.push_back(to);
         } catch (const std::exception& error) {
-            LogFailure("{} is not in the album: {}", clip.string(), error.what());
+            engine::LogFailure("{} is not in the album: {}", clip.string(), error.what());
             moved.all = false;
             if (std::error_code ignored; fs::exists(clip, ignored)) moved.paths.push_back(clip);
         }
@@ -105,18 +106,19 @@ std::optional<std::string> DesktopHost::Call(const std::string& method,
     } else if (method == kShowPrivacy) {
         ShowPrivacyPage();
     } else if (method == kBeginVoiceInput) {
-        if (!m_listening.Running()) m_listening = StartDetached(Listen());
+        if (!m_listening.Running()) m_listening = engine::StartDetached(Listen());
     } else if (method == kMoveToAlbum) {
-        StartDetached(MoveToAlbum(argument));
+        engine::StartDetached(MoveToAlbum(argument));
     } else if (method != kClearSplash) {
-        LogError("the host has no method {}", method);
+        engine::LogError("the host has no method {}", method);
     }
     return std::nullopt;
 }
 
 void DesktopHost::Register(const std::string& registration) {
-    const std::vector<std::string> fields = Split(registration, "|");
-    if (fields.size() != 3) return LogError("\"{}\" is not tag|object|operation", registration);
+    const std::vector<std::string> fields = engine::Split(registration, "|");
+    if (fields.size() != 3)
+        return engine::LogError("\"{}\" is not tag|object|operation", registration);
     m_receivers[fields[0]] = {fields[1], fields[2]};
 }
 
@@ -126,19 +128,19 @@ void DesktopHost::Answer(const std::string& tag, const std::string& argument) co
     HostReceiver::Deliver(receiver.object, receiver.operation, argument);
 }
 
-Routine DesktopHost::Listen() {
+engine::Routine DesktopHost::Listen() {
     const std::vector<std::string> command = Config::GetWords(Config::kSpeechCommand);
     if (command.empty()) co_return Tip("尚未设置语音识别命令，请直接输入穴位名称");
 
-    const Ref<DesktopHost> self = this;
+    const engine::Ref<DesktopHost> self = this;
     Tip("请说出穴位名称…", static_cast<float>(m_speechTimeLimit));
-    const Future<ProcessResult> heard =
-        Workers::Run([command, limit = m_speechTimeLimit] { return RunProcess(command, limit); });
-    ProcessResult result;
+    const engine::Future<engine::ProcessResult> heard = engine::Workers::Run(
+        [command, limit = m_speechTimeLimit] { return engine::RunProcess(command, limit); });
+    engine::ProcessResult result;
     try {
         result = co_await heard;
     } catch (const std::system_error& error) {
-        LogFailure("the speech command cannot be run: {}", error.what());
+        engine::LogFailure("the speech command cannot be run: {}", error.what());
         co_return Tip("无法运行语音识别命令");
     }
     const std::optional<std::string> code =
@@ -149,15 +151,15 @@ Routine DesktopHost::Listen() {
     if (self) Answer(kVoiceTag, *code);
 }
 
-Routine DesktopHost::MoveToAlbum(std::string paths) {
-    const Ref<DesktopHost> self = this;
-    const Future<Moved> moving =
-        Workers::Run([clips = Split(paths, "|"), folders = Folders::Current()] {
+engine::Routine DesktopHost::MoveToAlbum(std::string paths) {
+    const engine::Ref<DesktopHost> self = this;
+    const engine::Future<Moved> moving = engine::Workers::Run(
+        [clips = engine::Split(paths, "|"), folders = engine::Folders::Current()] {
             return MoveClips(clips, folders);
         });
     const Moved moved = co_await moving;
     if (!moved.all) Tip("录制的文件未能移入相册");
-    if (self) Answer(kAlbumTag, Join(moved.paths, "|"));
+    if (self) Answer(kAlbumTag, engine::Join(moved.paths, "|"));
 }
 
 }  // namespace atlas

@@ -9,7 +9,7 @@ namespace atlas {
 /// The host on a Linux desktop. It shows our privacy page, has the speech command of the settings
 /// listen for an acupoint, and keeps the album in the user's videos and pictures folders. Answers
 /// come in a later frame.
-class DesktopHost final : public IHostActivity, public Tracked {
+class DesktopHost final : public IHostActivity, public engine::Tracked {
 public:
     /// How long the speech command may run, in seconds.
     explicit DesktopHost(double speech_time_limit = 20) : m_speechTimeLimit(speech_time_limit) {}
@@ -25,14 +25,14 @@ private:
 
     void Register(const std::string& registration);
     void Answer(const std::string& tag, const std::string& argument) const;
-    Routine Listen();
+    engine::Routine Listen();
     /// Never overwrites. A clip that cannot be moved stays where it is, and is answered with that
     /// path. Once begun, the move is finished even if the app is quitting.
-    Routine MoveToAlbum(std::string paths);
+    engine::Routine MoveToAlbum(std::string paths);
 
     double m_speechTimeLimit;
     std::map<std::string, Receiver> m_receivers;
-    RoutineHandle m_listening;
+    engine::RoutineHandle m_listening;
 };
 
 }  // namespace atlas

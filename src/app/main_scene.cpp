@@ -35,18 +35,18 @@ void RegisterTemplates() {
 std::vector<std::function<void()>> MainScenePreloads() {
     // The bar stands still until the first job is done, so that one is short. The pictures are
     // read here too, or the main thread would decode them while it builds the scene.
-    return {[] { Resources::Require<Model>(body_resources::kBodyModel); },
+    return {[] { engine::Resources::Require<engine::Model>(body_resources::kBodyModel); },
             [] {
-                Resources::Require<Texture>(body_resources::kNameAtlas);
-                for (const std::string& path : Resources::List("icons"))
-                    Resources::Load<Texture>(path);
+                engine::Resources::Require<engine::Texture>(body_resources::kNameAtlas);
+                for (const std::string& path : engine::Resources::List("icons"))
+                    engine::Resources::Load<engine::Texture>(path);
                 PreloadOrgans();
                 PreloadDialArt();
                 PreloadBookArt();
             }};
 }
 
-void BuildMainScene(SceneObject& holder) {
+void BuildMainScene(engine::SceneObject& holder) {
     const MainLayout layout = BuildMainFrame(holder);
     layout.scene.AddComponent<SceneBuilder>().OperatorMenuParent = layout.operator_menu.Object();
 

@@ -11,6 +11,6 @@ namespace atlas {
 void RegisterTemplates();
 /// Slow loading, for a worker to do behind the progress bar.
 std::vector<std::function<void()>> MainScenePreloads();
-void BuildMainScene(SceneObject& holder);
+void BuildMainScene(engine::SceneObject& holder);
 
 }  // namespace atlas

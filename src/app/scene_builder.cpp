@@ -32,23 +32,24 @@ class SceneBuilder::UIProviderFactory : public ICmdPathAttacherFactory {
 public:
     static void Install() { *instance = std::make_shared<UIProviderFactory>(); }
 
-    Ref<ICmdPathAttacher> GetAttacher() override { return SceneBuilder::Instance(); }
+    engine::Ref<ICmdPathAttacher> GetAttacher() override { return SceneBuilder::Instance(); }
 };
 
 /// An item of the menu button that passes everything on.
 class SceneBuilder::ItemStater : public MenuButton::ItemSate {
 public:
-    ItemStater(Action call, Delegate<void(bool)> call2, Delegate<bool(Vec2)> hit)
+    ItemStater(engine::Action call, engine::Delegate<void(bool)> call2,
+               engine::Delegate<bool(engine::Vec2)> hit)
         : m_call(std::move(call)), m_call2(std::move(call2)), m_hit(std::move(hit)) {}
 
     void IItemSateSwitch() override { m_call(); }
     void IItemSateSwitch(bool b) override { m_call2(b); }
-    bool IsHitted(Vec2 pos) override { return m_hit(pos); }
+    bool IsHitted(engine::Vec2 pos) override { return m_hit(pos); }
 
 private:
-    Action m_call;
-    Delegate<void(bool)> m_call2;
-    Delegate<bool(Vec2)> m_hit;
+    engine::Action m_call;
+    engine::Delegate<void(bool)> m_call2;
+    engine::Delegate<bool(engine::Vec2)> m_hit;
 };
 
 SceneBuilder::SceneBuilder() {
@@ -78,24 +79,25 @@ void SceneBuilder::Awake() {
 void SceneBuilder::Start() {
     ScenePoints::Register({ScenePoints::Normal, ScenePoints::CommentEdit, ScenePoints::CommentShow},
                           *OperatorMenuParent);
-    const Ref<Canvas> canvas = SceneObject::Find("Canvas_rec")->GetComponent<Canvas>();
-    SceneObject::Find("CloseScence")->AddComponent<CloseScenceButton>();
-    auto& menu = SceneObject::Find("MenuBtn")->AddComponent<MenuButton>();
+    const engine::Ref<engine::Canvas> canvas =
+        engine::SceneObject::Find("Canvas_rec")->GetComponent<engine::Canvas>();
+    engine::SceneObject::Find("CloseScence")->AddComponent<CloseScenceButton>();
+    auto& menu = engine::SceneObject::Find("MenuBtn")->AddComponent<MenuButton>();
     const UIHiTester hitter(canvas->WorldCamera(), canvas, true);
     menu.SetHitter(hitter);
     SetUpReturnButton();
 
-    const Ref<RecordePaner> panel =
+    const engine::Ref<RecordePaner> panel =
         canvas->Object().FindChild("RecorderPanel")->AddComponent<RecordePanerWithSlider>();
     panel->SetHitter(hitter.Clone());
-    menu.Add(std::make_shared<ItemStater>([panel] { panel->SwitchActive(); },
-                                          [panel](bool b) { panel->SwitchActive(b); },
-                                          [panel](Vec2 point) { return panel->IsHitted(point); }));
+    menu.Add(std::make_shared<ItemStater>(
+        [panel] { panel->SwitchActive(); }, [panel](bool b) { panel->SwitchActive(b); },
+        [panel](engine::Vec2 point) { return panel->IsHitted(point); }));
 }
 
 void SceneBuilder::SetUpReturnButton() {
-    m_looper = SceneObject::FindOfType<JingLuoLuopanLooper>();
-    retBtn = SceneObject::Find("retBtn")->AddComponent<RetButton>();
+    m_looper = engine::SceneObject::FindOfType<JingLuoLuopanLooper>();
+    retBtn = engine::SceneObject::Find("retBtn")->AddComponent<RetButton>();
     const RetCommd step_down(this, &SceneBuilder::LooperClosebtn);
     m_looper->OnLoopStartHandlers.Add(this, [this, step_down] { retBtn->Push(step_down); });
     m_looper->OnLoopEndHandlers.Add(this, [this, step_down] { retBtn->Clear(step_down); });
@@ -116,7 +118,7 @@ void SceneBuilder::CopyPreDrawedGraffiti() {
         if (std::filesystem::exists(folder)) return;
         Utility::CopyDirList("graffiti/", "graffiti/graffiti", folder + "/", NameFunc);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
 }
 

@@ -9,14 +9,14 @@ class JingLuoLuopanLooper;
 /// The main scene's composition root, on the object "Scene". It installs the shared services and
 /// the input chain when it wakes, wires the scene's buttons when it starts, and is itself the way
 /// to the return button.
-class SceneBuilder : public Component, public ICmdPathAttacher {
+class SceneBuilder : public engine::Component, public ICmdPathAttacher {
 public:
     SceneBuilder();
     /// The one of the newest main scene.
-    static Ref<SceneBuilder> Instance() { return *gInstance; }
+    static engine::Ref<SceneBuilder> Instance() { return *gInstance; }
 
     /// The holder of the operator menus.
-    Ref<SceneObject> OperatorMenuParent;
+    engine::Ref<engine::SceneObject> OperatorMenuParent;
 
     void Attach(RetCommd func) override { retBtn->Push(std::move(func)); }
     void ClearTo(const RetCommd& func) override;
@@ -33,10 +33,10 @@ private:
     /// Copies the shipped notes, unless the user has a notes folder.
     static void CopyPreDrawedGraffiti();
 
-    static inline Static<Ref<SceneBuilder>> gInstance;
+    static inline engine::Static<engine::Ref<SceneBuilder>> gInstance;
 
-    Ref<JingLuoLuopanLooper> m_looper;
-    Ref<RetButton> retBtn;
+    engine::Ref<JingLuoLuopanLooper> m_looper;
+    engine::Ref<RetButton> retBtn;
 };
 
 }  // namespace atlas

@@ -19,32 +19,34 @@ namespace {
 constexpr float kTapRadius = 0.04f;
 
 void LogNotImplemented() {
-    LogError(" throw new NotImplementedException()");
+    engine::LogError(" throw new NotImplementedException()");
 }
 
-std::shared_ptr<Optimizer::OptimizeStrategy> StrategyOf(const Ref<SceneObject>& obj) {
+std::shared_ptr<Optimizer::OptimizeStrategy> StrategyOf(
+    const engine::Ref<engine::SceneObject>& obj) {
     const auto optimizer = obj ? obj->GetComponent<Optimizer>() : nullptr;
     return optimizer ? optimizer->Strategy() : nullptr;
 }
 
 /// Makes the label change its look together with the marker.
-void ReOptimizer(SceneObject& marker, SceneObject& label) {
+void ReOptimizer(engine::SceneObject& marker, engine::SceneObject& label) {
     if (!StrategyOf(marker) || !StrategyOf(label)) return;
     const auto both = std::make_shared<Optimizer::OptimizeStrategyParent>(StrategyOf(marker));
     both->SetChild(StrategyOf(label));
     marker.GetComponent<Optimizer>()->SetStrategy(both);
 }
 
-void LinkLabel(const SceneObject& group, SceneObject& label) {
+void LinkLabel(const engine::SceneObject& group, engine::SceneObject& label) {
     const auto marker = group.FindChild(MarkerName(AcupointCode(label.Name())));
-    if (!marker) return LogError("{} has no such marker _names[i] :{}", group.Name(), label.Name());
+    if (!marker)
+        return engine::LogError("{} has no such marker _names[i] :{}", group.Name(), label.Name());
     label.SetParent(marker);
     ReOptimizer(*marker, label);
 }
 
 }  // namespace
 
-class BodyManager1::ShowXuewei : public Tracked, public IInputListener {
+class BodyManager1::ShowXuewei : public engine::Tracked, public IInputListener {
 public:
     explicit ShowXuewei(BodyManager1& manager) : This(manager) {}
 
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    Ref<BodyManager1> This;
+    engine::Ref<BodyManager1> This;
 };
 
 BodyManager1::BodyManager1() {
@@ -67,31 +69,32 @@ void BodyManager1::Start() {
 }
 
 void BodyManager1::MakeCollider() {
-    for (const Ref<SceneObject>& group : MeridianGroups(Object())) {
+    for (const engine::Ref<engine::SceneObject>& group : MeridianGroups(Object())) {
         const auto selectable = group->GetComponent<XueWeiStrategyJingluo>();
         if (!selectable) {
-            LogError("{} has no SelectJingLuo", group->Name());
+            engine::LogError("{} has no SelectJingLuo", group->Name());
             continue;
         }
         selectable->SetSelectHandler({this, &BodyManager1::OnSelectJinLuo});
 
-        std::vector<Ref<SceneObject>> labels;
-        for (const Ref<SceneObject>& child : group->Children()) {
+        std::vector<engine::Ref<engine::SceneObject>> labels;
+        for (const engine::Ref<engine::SceneObject>& child : group->Children()) {
             if (IsLabelName(child->Name())) {
                 labels.push_back(child);
                 continue;
             }
-            child->AddComponent<SphereCollider>(kTapRadius, SphereCollider::Trigger);
+            child->AddComponent<engine::SphereCollider>(kTapRadius,
+                                                        engine::SphereCollider::Trigger);
             child->AddComponent<XueWeiStrategyJingluo>().SetSelectHandler(
                 {this, &BodyManager1::OnSelectXueWei});
         }
-        for (const Ref<SceneObject>& label : labels) LinkLabel(*group, *label);
+        for (const engine::Ref<engine::SceneObject>& label : labels) LinkLabel(*group, *label);
     }
 }
 
-Routine BodyManager1::LinkTextInput() {
+engine::Routine BodyManager1::LinkTextInput() {
     while (!xueWeiDictionaryAsset::Instance() || !Singleton<IIputSource>::Instance()) {
-        co_await NextFrame{};
+        co_await engine::NextFrame{};
     }
     m_dict = xueWeiDictionaryAsset::Instance();
     FSelectObserverHandler.Add(this, &BodyManager1::ShowNameInField);
@@ -99,7 +102,8 @@ Routine BodyManager1::LinkTextInput() {
     Singleton<IIputSource>::Instance()->AddListener(*m_typed);
 }
 
-void BodyManager1::ShowNameInField(const std::string& name, const Ref<SceneObject>& from) {
+void BodyManager1::ShowNameInField(const std::string& name,
+                                   const engine::Ref<engine::SceneObject>& from) {
     if (from.Get() == &Object()) return;
     const auto chinese = m_dict->LookupChinese(AcupointCode(name));
     Singleton<IIputSource>::Instance()->SetText(chinese.value_or(""));
@@ -109,12 +113,12 @@ void BodyManager1::SetTransparent(bool transparent) {
     if (transparent != Transparent()) m_body_selector->SetTransparent(transparent);
 }
 
-Ref<SceneObject> BodyManager1::selectXueWeiByCode(const std::string& name,
-                                                  const Ref<SceneObject>& from) {
-    LogInfo("BodyManager .selectXueWei:{}", name);
-    const Ref<SceneObject> marker = FindXuewei(AcupointCode(name));
+engine::Ref<engine::SceneObject> BodyManager1::selectXueWeiByCode(
+    const std::string& name, const engine::Ref<engine::SceneObject>& from) {
+    engine::LogInfo("BodyManager .selectXueWei:{}", name);
+    const engine::Ref<engine::SceneObject> marker = FindXuewei(AcupointCode(name));
     if (!marker) {
-        LogError("the body has no acupoint \"{}\"", name);
+        engine::LogError("the body has no acupoint \"{}\"", name);
         return nullptr;
     }
     Singleton<ISelectorManger>::Instance()->Select(marker, from);
@@ -122,7 +126,8 @@ Ref<SceneObject> BodyManager1::selectXueWeiByCode(const std::string& name,
     return m_selectedXueWei;
 }
 
-void BodyManager1::OnSelectXueWei(const Ref<SceneObject>& target, const Ref<SceneObject>& from) {
+void BodyManager1::OnSelectXueWei(const engine::Ref<engine::SceneObject>& target,
+                                  const engine::Ref<engine::SceneObject>& from) {
     if (!target || target == m_selectedXueWei) return;
     if (const auto old_look = StrategyOf(m_selectedXueWei)) old_look->Enable();
     m_selectedXueWei = target;
@@ -131,12 +136,12 @@ void BodyManager1::OnSelectXueWei(const Ref<SceneObject>& target, const Ref<Scen
 }
 
 void BodyManager1::ShowXuewei_(const std::string& text) {
-    LogInfo("{}", text);
+    engine::LogInfo("{}", text);
     if (!XueWeiNames::IsChinese(text)) return;
     selectXueWeiByCode(m_dict->LookupPinYin(text).value_or(""), Object());
 }
 
-Ref<SceneObject> BodyManager1::FindXueWeiChinese(const std::string& name) const {
+engine::Ref<engine::SceneObject> BodyManager1::FindXueWeiChinese(const std::string& name) const {
     const auto dictionary = xueWeiDictionaryAsset::Instance();
     if (!dictionary) return nullptr;
     auto code = dictionary->LookupPinYin(name);
@@ -147,8 +152,8 @@ Ref<SceneObject> BodyManager1::FindXueWeiChinese(const std::string& name) const 
     return code ? FindXuewei(*code) : nullptr;
 }
 
-Ref<SceneObject> BodyManager1::FindXuewei(const std::string& code) const {
-    const Ref<SceneObject> group = Object().FindChild(MeridianGroupName(code));
+engine::Ref<engine::SceneObject> BodyManager1::FindXuewei(const std::string& code) const {
+    const engine::Ref<engine::SceneObject> group = Object().FindChild(MeridianGroupName(code));
     return group ? group->FindChild(MarkerName(code)) : nullptr;
 }
 
@@ -156,16 +161,18 @@ void BodyManager1::PushState() {
     LogNotImplemented();
 }
 
-void BodyManager1::ShowSingle(const Ref<SceneObject>&) {
+void BodyManager1::ShowSingle(const engine::Ref<engine::SceneObject>&) {
     LogNotImplemented();
 }
 
 void BodyManager1::ClearLayer(const std::string& layer) {
-    Camera::Main()->settings.culling_mask &= ~Layers::Bit(Layers::Named(layer));
+    engine::Camera::Main()->settings.culling_mask &=
+        ~engine::Layers::Bit(engine::Layers::Named(layer));
 }
 
 void BodyManager1::AddLayer(const std::string& layer) {
-    Camera::Main()->settings.culling_mask |= Layers::Bit(Layers::Named(layer));
+    engine::Camera::Main()->settings.culling_mask |=
+        engine::Layers::Bit(engine::Layers::Named(layer));
 }
 
 void BodyManager1::PopState() {

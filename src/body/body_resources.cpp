@@ -21,107 +21,113 @@ using namespace body_resources;
 /// How many views high the figure is when the skin takes its finest and its middle level.
 constexpr float kFinestSkinFrom = 3, kMiddleSkinFrom = 1.3f;
 
-std::shared_ptr<Material> Shared(const char* path) {
-    return Resources::Require<Material>(path);
+std::shared_ptr<engine::Material> Shared(const char* path) {
+    return engine::Resources::Require<engine::Material>(path);
 }
 
-std::shared_ptr<Material> LabelMaterial(const char* shader) {
-    auto material = Material::Create(shader, theme::kAccent);
-    material->SetMainTexture(Resources::Require<Texture>(kNameAtlas));
+std::shared_ptr<engine::Material> LabelMaterial(const char* shader) {
+    auto material = engine::Material::Create(shader, engine::theme::kAccent);
+    material->SetMainTexture(engine::Resources::Require<engine::Texture>(kNameAtlas));
     return material;
 }
 
 void RegisterMaterials() {
-    Resources::Register<Material>(kSkinMaterial, [] { return Material::Create("lit"); });
-    Resources::Register<Material>(kGlassSkinMaterial, [] {
-        auto material = Material::Create("glass", Rgb(0xA8DCFF, 0.17f));
+    engine::Resources::Register<engine::Material>(kSkinMaterial,
+                                                  [] { return engine::Material::Create("lit"); });
+    engine::Resources::Register<engine::Material>(kGlassSkinMaterial, [] {
+        auto material = engine::Material::Create("glass", engine::Rgb(0xA8DCFF, 0.17f));
         material->SetFloat("_RimPower", 1.6f);
         return material;
     });
-    Resources::Register<Material>(kMarkerMaterial, [] { return Material::Create("marker"); });
-    Resources::Register<Material>(kSelectedMarkerMaterial, [] {
-        auto material = Material::Create("marker");
+    engine::Resources::Register<engine::Material>(
+        kMarkerMaterial, [] { return engine::Material::Create("marker"); });
+    engine::Resources::Register<engine::Material>(kSelectedMarkerMaterial, [] {
+        auto material = engine::Material::Create("marker");
         material->SetKeyword("SELECTED", true);
         return material;
     });
-    Resources::Register<Material>(kLabelMaterial, [] { return LabelMaterial("label"); });
-    Resources::Register<Material>(kSelectedLabelMaterial,
-                                  [] { return LabelMaterial("label_selected"); });
+    engine::Resources::Register<engine::Material>(kLabelMaterial,
+                                                  [] { return LabelMaterial("label"); });
+    engine::Resources::Register<engine::Material>(kSelectedLabelMaterial,
+                                                  [] { return LabelMaterial("label_selected"); });
 }
 
-void DressSkin(SceneObject& skin) {
-    const auto renderers = skin.GetComponentsInChildren<Renderer>();
-    for (const Ref<Renderer>& renderer : renderers)
+void DressSkin(engine::SceneObject& skin) {
+    const auto renderers = skin.GetComponentsInChildren<engine::Renderer>();
+    for (const engine::Ref<engine::Renderer>& renderer : renderers)
         renderer->SetSharedMaterial(Shared(kSkinMaterial));
-    skin.AddComponent<LodGroup>().SetLevels({{kFinestSkinFrom, {renderers.at(0)}},
-                                             {kMiddleSkinFrom, {renderers.at(1)}},
-                                             {0, {renderers.at(2)}}});
+    skin.AddComponent<engine::LodGroup>().SetLevels({{kFinestSkinFrom, {renderers.at(0)}},
+                                                     {kMiddleSkinFrom, {renderers.at(1)}},
+                                                     {0, {renderers.at(2)}}});
 }
 
-void BuildBody(SceneObject& body) {
-    BuildModel(body, kBodyModel);
+void BuildBody(engine::SceneObject& body) {
+    engine::BuildModel(body, kBodyModel);
     DressSkin(*body.FindChild(TavelinNames::BODY_NAME));
-    for (const Ref<SceneObject>& group : MeridianGroups(body)) {
-        group->GetComponent<Renderer>()->SharedMaterial()->SetShader(Shader::Find("meridian_line"));
+    for (const engine::Ref<engine::SceneObject>& group : MeridianGroups(body)) {
+        group->GetComponent<engine::Renderer>()->SharedMaterial()->SetShader(
+            engine::Shader::Find("meridian_line"));
     }
 }
 
-void BuildMarker(SceneObject& marker) {
-    const ModelNode& any =
-        Resources::Require<Model>(kBodyModel)->root.children.at(0).children.at(0);
-    marker.AddComponent<MeshRenderer>(Mesh::Of(any.mesh), Shared(kMarkerMaterial));
+void BuildMarker(engine::SceneObject& marker) {
+    const engine::ModelNode& any =
+        engine::Resources::Require<engine::Model>(kBodyModel)->root.children.at(0).children.at(0);
+    marker.AddComponent<engine::MeshRenderer>(engine::Mesh::Of(any.mesh), Shared(kMarkerMaterial));
 }
 
-void BuildLabel(SceneObject& label) {
+void BuildLabel(engine::SceneObject& label) {
     label.AddComponent<LabelRenderer>(Shared(kLabelMaterial));
 }
 
-void BuildLineMaterials(SceneObject& holder) {
+void BuildLineMaterials(engine::SceneObject& holder) {
     auto& factory = holder.AddComponent<MaterialFactory>();
-    factory.Qi = Material::Create("glow", Rgb(0x7FD8C8, 0.35f));
+    factory.Qi = engine::Material::Create("glow", engine::Rgb(0x7FD8C8, 0.35f));
     factory.Qi->SetFloat("_Core", 0.25f);
-    factory.Light = Material::Create("glow");
+    factory.Light = engine::Material::Create("glow");
 }
 
 /// The studio light travels with the camera, so a spot light is shown as its beam.
-void BuildSpotLight(SceneObject& light) {
+void BuildSpotLight(engine::SceneObject& light) {
     constexpr std::uint32_t kSides = 32;
     constexpr float kSpotRadius = 0.2f;
-    constexpr Color kBeam = Rgb(0xFFF1C8);
-    MeshData cone{.positions = {Vec3()}, .colors = {WithAlpha(kBeam, 0)}};
+    constexpr engine::Color kBeam = engine::Rgb(0xFFF1C8);
+    engine::MeshData cone{.positions = {engine::Vec3()}, .colors = {engine::WithAlpha(kBeam, 0)}};
     for (std::uint32_t i = 0; i < kSides; ++i) {
-        const Vec3 spoke = AngleAxis(360.0f * i / kSides, kForward) * kRight;
+        const engine::Vec3 spoke =
+            engine::AngleAxis(360.0f * i / kSides, engine::kForward) * engine::kRight;
         cone.positions.push_back(spoke * kSpotRadius +
-                                 kForward * XueWeiStrategyLight::kLightDistance);
-        cone.colors.push_back(WithAlpha(kBeam, 0.3f));
+                                 engine::kForward * XueWeiStrategyLight::kLightDistance);
+        cone.colors.push_back(engine::WithAlpha(kBeam, 0.3f));
         cone.indices.insert(cone.indices.end(), {0, 1 + i, 1 + (i + 1) % kSides});
     }
-    const auto material = Material::Create("unlit_transparent");
-    material->SetBlend(kAdditiveBlend);
-    light.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(cone)), material);
+    const auto material = engine::Material::Create("unlit_transparent");
+    material->SetBlend(engine::kAdditiveBlend);
+    light.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(cone)),
+                                             material);
 }
 
-void BuildWorldText(ui::Builder label) {
-    label.Size(theme::kIconButtonSize);
+void BuildWorldText(engine::ui::Builder label) {
+    label.Size(engine::theme::kIconButtonSize);
     label.IconButton("Button", "notes");
-    label.Text("Text", "", theme::kTitle)
-        .At(Align::Left, theme::kIconButtonSize + theme::kGap)
-        .Get<Text>()
-        .SetShadow(theme::kScrim);
+    label.Text("Text", "", engine::theme::kTitle)
+        .At(engine::Align::Left, engine::theme::kIconButtonSize + engine::theme::kGap)
+        .Get<engine::Text>()
+        .SetShadow(engine::theme::kScrim);
 }
 
 }  // namespace
 
 void RegisterBodyResources() {
     RegisterMaterials();
-    Templates::Register(kBody, BuildBody);
-    Templates::Register(kMarker, BuildMarker);
-    Templates::Register(kLabel, BuildLabel);
-    Templates::Register(kBodyMenu, BuildBodyMenu);
-    Templates::Register(CameraQuickPos::kPanelPath, BuildQuickPosPanel);
-    Templates::Register(MaterialFactory::kPath, BuildLineMaterials);
-    Templates::Register(XueWeiStrategyLight::kLightPath, BuildSpotLight);
-    Templates::Register(WorldTextFactory::kLabelPath, BuildWorldText);
+    engine::Templates::Register(kBody, BuildBody);
+    engine::Templates::Register(kMarker, BuildMarker);
+    engine::Templates::Register(kLabel, BuildLabel);
+    engine::Templates::Register(kBodyMenu, BuildBodyMenu);
+    engine::Templates::Register(CameraQuickPos::kPanelPath, BuildQuickPosPanel);
+    engine::Templates::Register(MaterialFactory::kPath, BuildLineMaterials);
+    engine::Templates::Register(XueWeiStrategyLight::kLightPath, BuildSpotLight);
+    engine::Templates::Register(WorldTextFactory::kLabelPath, BuildWorldText);
 }
 
 }  // namespace atlas

@@ -11,8 +11,8 @@ struct MainLayout;
 /// What the body's assembly needs to set the flow up. The view's dictionary is left to it.
 struct FlowScene {
     FollowViewParts view;
-    Ref<LuopanSwitcher> dial;
-    Ref<UIStateManager> ui_state;
+    engine::Ref<LuopanSwitcher> dial;
+    engine::Ref<UIStateManager> ui_state;
 };
 
 /// Puts the dial, its toolbar button, the small view and the captions into the main scene.

@@ -57,22 +57,23 @@ void JingLuoLuopanLooper::OnLuopanState(LuopanSwitcher::LuopanState s) {
 }
 
 void JingLuoLuopanLooper::OnShiChenChange(LuopanSwitcher::ShiChen shiChen) {
-    LogInfo("{}OnShiChenChange {}{}", kType, LuopanSwitcher::m_shichenNames[shiChen], kLogRule);
+    engine::LogInfo("{}OnShiChenChange {}{}", kType, LuopanSwitcher::m_shichenNames[shiChen],
+                    kLogRule);
     m_Looper->SeekLoop(m_names[shiChen]);
 }
 
 void JingLuoLuopanLooper::OnLuopanSpeed(int speed) {
-    LogInfo("JinLuoLooper . OnLuopanSpeed");
+    engine::LogInfo("JinLuoLooper . OnLuopanSpeed");
     m_Looper->SpeedUpLoop(speed);
 }
 
-void JingLuoLuopanLooper::OnLoopOnceStop(SceneObject&, const std::string& name) {
+void JingLuoLuopanLooper::OnLoopOnceStop(engine::SceneObject&, const std::string& name) {
     if (JinLuoMultiLooper::LoopStrategy::isFromSuber(name)) return;
     if (m_Sate == LuopanSwitcher::ShichenSeeked) {
-        LogInfo("{}OnLoopOnceStop {}{}", kType, name, kLogRule);
+        engine::LogInfo("{}OnLoopOnceStop {}{}", kType, name, kLogRule);
         m_luopanSwitcher->NextSelectShichen();
     } else if (m_Sate == LuopanSwitcher::WholeRotation) {
-        LogInfo("{}OnLoopOnceStop {}{},restart", kType, name, kLogRule);
+        engine::LogInfo("{}OnLoopOnceStop {}{},restart", kType, name, kLogRule);
         m_Looper->StartLoop();
     }
 }

@@ -7,11 +7,11 @@ namespace atlas {
 
 /// On the body's root: plays what the dial says. The clock's meridian repeats, a chosen period's
 /// runs once and moves the dial on, and the whole cycle runs them all in equal time.
-class JingLuoLuopanLooper : public Component {
+class JingLuoLuopanLooper : public engine::Component {
 public:
-    using OnLoopStart = Event<>;
-    using OnWholeLoopStart = Event<>;
-    using OnLoopEnd = Event<>;
+    using OnLoopStart = engine::Event<>;
+    using OnWholeLoopStart = engine::Event<>;
+    using OnLoopEnd = engine::Event<>;
 
     /// The meridian of each period.
     static constexpr std::array<const char*, LuopanSwitcher::kPeriods> m_names{
@@ -19,7 +19,7 @@ public:
         "xin", "xiaochang", "pangguang", "shen",    "xinbao", "sanjiao"};
 
     /// To be set before the component starts.
-    Ref<LuopanSwitcher> m_luopanSwitcher;
+    engine::Ref<LuopanSwitcher> m_luopanSwitcher;
 
     /// At every change of the dial's state but closing.
     OnLoopStart OnLoopStartHandlers;
@@ -40,9 +40,9 @@ private:
     void OnLuopanState(LuopanSwitcher::LuopanState s);
     void OnShiChenChange(LuopanSwitcher::ShiChen shiChen);
     void OnLuopanSpeed(int speed);
-    void OnLoopOnceStop(SceneObject& obj, const std::string& name);
+    void OnLoopOnceStop(engine::SceneObject& obj, const std::string& name);
 
-    Ref<JinLuoMultiLooper> m_Looper;
+    engine::Ref<JinLuoMultiLooper> m_Looper;
     LuopanSwitcher::LuopanState m_Sate = LuopanSwitcher::Close;
 };
 

@@ -6,7 +6,7 @@
 namespace atlas {
 
 void UIStateManager::Start() {
-    m_CameraSee = SceneObject::Find(kCameraSee);
+    m_CameraSee = engine::SceneObject::Find(kCameraSee);
     m_CameraSee->SetActive(false);
     m_looper->OnLoopStartHandlers.Add(this, &UIStateManager::ShowLiuZhu);
     m_looper->OnLoopEndHandlers.Add(this, &UIStateManager::ShowCommon);

@@ -9,16 +9,16 @@ class SelectBody;
 
 /// For as long as the dial is open: the flow's UI in place of the common one, the see camera on,
 /// and the skin transparent.
-class UIStateManager : public Component {
+class UIStateManager : public engine::Component {
 public:
     enum State { common, liuzhu };
 
     /// The see camera's object, which has to be active when this component starts.
     static constexpr char kCameraSee[] = "CameraSee";
 
-    Ref<SceneObject> m_LiuZhuUI, m_common;
-    Ref<JingLuoLuopanLooper> m_looper;
-    Ref<SelectBody> m_BodySelector;
+    engine::Ref<engine::SceneObject> m_LiuZhuUI, m_common;
+    engine::Ref<JingLuoLuopanLooper> m_looper;
+    engine::Ref<SelectBody> m_BodySelector;
 
     void ShowLiuZhu();
     void ShowCommon();
@@ -31,14 +31,14 @@ protected:
 private:
     void Start() override;
 
-    Ref<SceneObject> m_CameraSee;
+    engine::Ref<engine::SceneObject> m_CameraSee;
     bool m_isBodyTransparent = false;
 };
 
 /// For a layout that has one more pane to hide during the flow.
 class UIStateShuPing : public UIStateManager {
 public:
-    Ref<SceneObject> m_additionPane;
+    engine::Ref<engine::SceneObject> m_additionPane;
 
 private:
     void switchState(State state) override;

@@ -8,7 +8,7 @@ class ZangfuLiuzhuStateController;
 
 /// While the dial is open: all organs exist, that of the dial's period is lit, and the screen is at
 /// the scene point "LiuZhu". The last organ keeps its qi look afterwards.
-class ZangfuAdpterToLiuzhu : public Component {
+class ZangfuAdpterToLiuzhu : public engine::Component {
 public:
     void SetLooper(JingLuoLuopanLooper& luopanLooper);
 
@@ -17,8 +17,8 @@ private:
     void OnLoopEnd();
     void ObserveShiChen(LuopanSwitcher::ShiChen shiChen);
 
-    Ref<JingLuoLuopanLooper> looper;
-    Ref<ZangfuLiuzhuStateController> mZangfu;
+    engine::Ref<JingLuoLuopanLooper> looper;
+    engine::Ref<ZangfuLiuzhuStateController> mZangfu;
 };
 
 }  // namespace atlas

@@ -8,20 +8,20 @@
 namespace atlas {
 namespace {
 
-using theme::kGap, theme::kIconButtonSize, theme::kMargin;
+using engine::theme::kGap, engine::theme::kIconButtonSize, engine::theme::kMargin;
 
 /// Narrow enough to leave the figure's head in view.
 constexpr float kPanelWidth = 312, kRowHeight = 64, kCaptionHeight = 26;
 /// Along a row: where the title and the slider begin, then the blinking point and the time.
 constexpr float kTitleLeft = kIconButtonSize + kGap, kPointLeft = kTitleLeft + 48;
 constexpr float kPointSize = 11, kTimeLeft = kPointLeft + kPointSize + 5;
-constexpr TextStyle kFigures{Font::Sans, 16, theme::kText};
+constexpr engine::TextStyle kFigures{engine::Font::Sans, 16, engine::theme::kText};
 
 /// Slides the panel out from the window's edge. A recording holds it open, so it makes way for
 /// what it would put out of reach: the chapter list, and the rows of the book list.
-class SlideOut : public Component {
+class SlideOut : public engine::Component {
 public:
-    Ref<UiRect> book_slot, chapter_slot;
+    engine::Ref<engine::UiRect> book_slot, chapter_slot;
 
 private:
     /// The share of the way left is multiplied by e to the minus this, each second.
@@ -30,48 +30,53 @@ private:
     void OnEnable() override { MoveTo(0); }
     void Update() override {
         const float goal = -kMargin - (InTheWay() ? chapter_slot->Width() + kGap : 0);
-        const float x = UiRect::Of(Object()).AnchoredPosition().x;
+        const float x = engine::UiRect::Of(Object()).AnchoredPosition().x;
         if (x == goal) return;
-        MoveTo(std::abs(x - goal) < 1 ? goal : Lerp(goal, x, std::exp(-kRate * Clock::Delta())));
+        MoveTo(std::abs(x - goal) < 1
+                   ? goal
+                   : engine::Lerp(goal, x, std::exp(-kRate * engine::Clock::Delta())));
     }
     bool InTheWay() const {
-        const Ref<Dropdown> books = book_slot->Object().GetComponentInChildren<Dropdown>();
+        const engine::Ref<engine::Dropdown> books =
+            book_slot->Object().GetComponentInChildren<engine::Dropdown>();
         return (books && books->IsOpen()) ||
                std::ranges::any_of(chapter_slot->Object().Children(),
                                    [](const auto& child) { return child->Active(); });
     }
-    void MoveTo(float x) { UiRect::Of(Object()).SetAnchoredPosition({x, -kTopBarHeight}); }
+    void MoveTo(float x) { engine::UiRect::Of(Object()).SetAnchoredPosition({x, -kTopBarHeight}); }
 };
 
 struct FormatRow {
     std::string button, slider, picture, title;
 };
 
-void BuildRow(ui::Builder panel, const FormatRow& format) {
-    const ui::Builder row = panel.Child(format.button + "Row").Height(kRowHeight);
-    const ui::Builder button = row.Button(format.button).Size(kIconButtonSize).At(Align::Left);
-    button.Panel({colors::kWhite, theme::kRound})
-        .Get<Image>()
-        .SetSprite(LoadSprite(format.picture));
+void BuildRow(engine::ui::Builder panel, const FormatRow& format) {
+    const engine::ui::Builder row = panel.Child(format.button + "Row").Height(kRowHeight);
+    const engine::ui::Builder button =
+        row.Button(format.button).Size(kIconButtonSize).At(engine::Align::Left);
+    button.Panel({engine::colors::kWhite, engine::theme::kRound})
+        .Get<engine::Image>()
+        .SetSprite(engine::LoadSprite(format.picture));
 
     const float caption_y = (kRowHeight - kCaptionHeight) / 2 - 2;
-    row.Text("Title", format.title, {Font::Kai, 21, theme::kGold})
-        .At(Align::Left, kTitleLeft, caption_y);
+    row.Text("Title", format.title, {engine::Font::Kai, 21, engine::theme::kGold})
+        .At(engine::Align::Left, kTitleLeft, caption_y);
     button.Child("FlashPoint")
-        .Panel({theme::kAccent, theme::kRound})
+        .Panel({engine::theme::kAccent, engine::theme::kRound})
         .PassThrough()
         .Size(kPointSize)
-        .At(Align::Left, kPointLeft, caption_y);
-    button.Text("RecTimeText", "", kFigures).At(Align::Left, kTimeLeft, caption_y);
+        .At(engine::Align::Left, kPointLeft, caption_y);
+    button.Text("RecTimeText", "", kFigures).At(engine::Align::Left, kTimeLeft, caption_y);
 
     constexpr float kBest = RecorderSlider::kFullQuality;
-    const ui::Builder slider = row.Slider(format.slider, 1, kBest, kBest);
-    slider.At(Align::Bottom, 0, -2)
-        .FillX(kIconButtonSize + theme::kSmallGap)
-        .Get<Slider>()
+    const engine::ui::Builder slider = row.Slider(format.slider, 1, kBest, kBest);
+    slider.At(engine::Align::Bottom, 0, -2)
+        .FillX(kIconButtonSize + engine::theme::kSmallGap)
+        .Get<engine::Slider>()
         .SetWholeNumbers(true);
     slider.Text("resolution", "", kFigures)
-        .At(Align::Right, 2, caption_y + (kRowHeight - theme::kTouchTarget) / 2 + 2);
+        .At(engine::Align::Right, 2,
+            caption_y + (kRowHeight - engine::theme::kTouchTarget) / 2 + 2);
 }
 
 }  // namespace
@@ -79,9 +84,9 @@ void BuildRow(ui::Builder panel, const FormatRow& format) {
 void BuildRecorder(const MainLayout& layout) {
     layout.ui_camera.Object().AddComponent<ReplayCam5>().cam = layout.ui_camera;
 
-    const ui::Builder panel = layout.canvas_rec.Child("RecorderPanel").Panel().Hidden();
-    panel.Width(kPanelWidth).At(Align::TopRight, kMargin, kTopBarHeight);
-    panel.Column(theme::kSmallGap).Pad({kGap, 10}).FitHeight();
+    const engine::ui::Builder panel = layout.canvas_rec.Child("RecorderPanel").Panel().Hidden();
+    panel.Width(kPanelWidth).At(engine::Align::TopRight, kMargin, kTopBarHeight);
+    panel.Column(engine::theme::kSmallGap).Pad({kGap, 10}).FitHeight();
     auto& slide = panel.Add<SlideOut>();
     slide.book_slot = layout.book.Frame();
     slide.chapter_slot = layout.chapter.Frame();

@@ -16,11 +16,11 @@ void ReplayCam5::Start() {
     try {
         RecoderParams::setRange(m_album->GetSizeRange());
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
-    m_screen = SceneObject::FindOfType<SwitchScreen>(Inactive::Include);
+    m_screen = engine::SceneObject::FindOfType<SwitchScreen>(engine::Inactive::Include);
     if (m_screen) m_screen->AddObserver({this, &ReplayCam5::OnScreenFlip});
-    Application::Quitting().Add(this, &ReplayCam5::OnQuitting);
+    engine::Application::Quitting().Add(this, &ReplayCam5::OnQuitting);
 }
 
 std::optional<std::type_index> ReplayCam5::RecorderType() const {
@@ -32,7 +32,7 @@ std::optional<std::type_index> ReplayCam5::RecorderType() const {
 void ReplayCam5::StartRecording(std::shared_ptr<RecorderStrategy> strategy) {
     if (isRecording()) {
         const auto take_over = [this, strategy, run = std::weak_ptr(m_run)] {
-            LogError("switching the recording strategy");
+            engine::LogError("switching the recording strategy");
             // A later run may have begun meanwhile, with a strategy of its own.
             if (m_run == run.lock()) {
                 Adopt(strategy);
@@ -43,7 +43,7 @@ void ReplayCam5::StartRecording(std::shared_ptr<RecorderStrategy> strategy) {
         return doStopRecording(true, take_over);
     }
     Adopt(std::move(strategy));
-    if (!m_strategy) return LogError("there is no strategy to record with");
+    if (!m_strategy) return engine::LogError("there is no strategy to record with");
     m_run = std::make_shared<Run>();
     doRecording();
 }
@@ -52,7 +52,7 @@ void ReplayCam5::Adopt(std::shared_ptr<RecorderStrategy> strategy) {
     if (!strategy || strategy == m_strategy) return;
     if (m_strategy) {
         m_strategy->detach();
-        LogError("detached the {} strategy", m_strategy->Description());
+        engine::LogError("detached the {} strategy", m_strategy->Description());
     }
     m_strategy = std::move(strategy);
 }
@@ -62,15 +62,15 @@ void ReplayCam5::doRecording() {
     try {
         m_strategy->doRecording(cam);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
         StopRecording();
         StartRoutine(ReportFailedStart(m_strategy->Description(), std::current_exception()));
     }
 }
 
-Routine ReplayCam5::ReportFailedStart(std::string description, std::exception_ptr error) {
+engine::Routine ReplayCam5::ReportFailedStart(std::string description, std::exception_ptr error) {
     // The button that asked is still in the middle of its click.
-    co_await NextFrame{};
+    co_await engine::NextFrame{};
     ReportRecordingFailure(description, error);
 }
 
@@ -89,7 +89,7 @@ void ReplayCam5::doStopRecording(bool restart, const StoppedFunc& func) {
         !restart);
 }
 
-void ReplayCam5::Cut(Action when_finished, bool last) {
+void ReplayCam5::Cut(engine::Action when_finished, bool last) {
     m_restarting.Stop();
     const std::shared_ptr<Run> run = last ? std::exchange(m_run, nullptr) : m_run;
     if (!std::exchange(m_clipOpen, false)) {
@@ -101,26 +101,26 @@ void ReplayCam5::Cut(Action when_finished, bool last) {
     run->mpaths.emplace_back();
     ++run->finishing;
     ++m_finishing;
-    Future<ClipPath> stopping;
+    engine::Future<ClipPath> stopping;
     try {
         stopping = m_strategy->doStopRecording();
     } catch (...) {
         stopping.Fail(std::current_exception());
     }
-    stopping.Then([self = Ref(this), run, index](const Future<ClipPath>& stopped) {
+    stopping.Then([self = engine::Ref(this), run, index](const engine::Future<ClipPath>& stopped) {
         if (self) self->PostRecord(*run, index, stopped);
     });
 }
 
-void ReplayCam5::PostRecord(Run& run, std::size_t index, const Future<ClipPath>& stopped) {
+void ReplayCam5::PostRecord(Run& run, std::size_t index, const engine::Future<ClipPath>& stopped) {
     --m_finishing;
     try {
         run.mpaths[index] = stopped.Get();
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
     if (--run.finishing > 0) return;
-    for (const Action& next : std::exchange(run.waiting, {})) next();
+    for (const engine::Action& next : std::exchange(run.waiting, {})) next();
 }
 
 void ReplayCam5::OnScreenFlip(int oldW, int oldH) {
@@ -133,42 +133,43 @@ void ReplayCam5::OnScreenFlip(int oldW, int oldH) {
         false);
 }
 
-Routine ReplayCam5::delayRestart(int oldW, int oldH) {
-    const double deadline = Clock::Real() + kTurnSeconds;
-    while ((Screen::Width() == oldW || Screen::Height() == oldH) && Clock::Real() < deadline) {
-        co_await NextFrame{};
+engine::Routine ReplayCam5::delayRestart(int oldW, int oldH) {
+    const double deadline = engine::Clock::Real() + kTurnSeconds;
+    while ((engine::Screen::Width() == oldW || engine::Screen::Height() == oldH) &&
+           engine::Clock::Real() < deadline) {
+        co_await engine::NextFrame{};
     }
     doRecording();
 }
 
-Routine ReplayCam5::MoveToAlbum(std::vector<ClipPath> mpaths,
-                                std::shared_ptr<RecorderStrategy> strategy) {
+engine::Routine ReplayCam5::MoveToAlbum(std::vector<ClipPath> mpaths,
+                                        std::shared_ptr<RecorderStrategy> strategy) {
     std::vector<std::string> clips;
     for (const ClipPath& path : mpaths) {
         if (path && !path->empty()) clips.push_back(*path);
     }
     if (clips.empty()) co_return;
 
-    const Future<std::string> answer;
-    const Delegate<void(const std::string&)> receiver = [answer](const std::string& str) {
+    const engine::Future<std::string> answer;
+    const engine::Delegate<void(const std::string&)> receiver = [answer](const std::string& str) {
         answer.Complete(str);
     };
     m_album->OnAndroidPuttedAlbumHandler.Add(receiver);
-    m_album->MoveToAlbum(Join(clips, "|"));
+    m_album->MoveToAlbum(engine::Join(clips, "|"));
     const std::string reply = co_await answer;
     m_album->OnAndroidPuttedAlbumHandler.Remove(receiver);
 
     if (isRecording() || reply.empty()) co_return;
-    strategy->setPlatformPath(Split(reply, "|").back());
+    strategy->setPlatformPath(engine::Split(reply, "|").back());
     strategy->showResult();
 }
 
 void ReplayCam5::OnQuitting() {
     StopRecording();
     // No more frames will come to deliver the finished clips.
-    while (m_finishing > 0 && Workers::Busy()) {
+    while (m_finishing > 0 && engine::Workers::Busy()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Workers::Deliver();
+        engine::Workers::Deliver();
     }
 }
 

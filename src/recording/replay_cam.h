@@ -12,14 +12,14 @@ namespace atlas {
 /// the final stop, and is cut into clips by every turn of the screen and change of strategy. When
 /// its last clip is finished, all that exist go to the album together, and the last is shown.
 /// Quitting is a final stop.
-class ReplayCam5 : public Component {
+class ReplayCam5 : public engine::Component {
 public:
-    using StoppedFunc = Action;
+    using StoppedFunc = engine::Action;
 
     /// How long a cut waits, in real time, for a window that may never be turned.
     static constexpr double kTurnSeconds = 1.5;
 
-    Ref<Camera> cam;
+    engine::Ref<engine::Camera> cam;
 
     /// From a start until the final stop is asked for.
     bool isRecording() const { return m_run != nullptr; }
@@ -40,31 +40,32 @@ private:
         std::vector<ClipPath> mpaths;
         int finishing = 0;
         /// Called when no clip is finishing any more.
-        std::vector<Action> waiting;
+        std::vector<engine::Action> waiting;
     };
 
     void Start() override;
     void Adopt(std::shared_ptr<RecorderStrategy> strategy);
     void doRecording();
-    Routine ReportFailedStart(std::string description, std::exception_ptr error);
+    engine::Routine ReportFailedStart(std::string description, std::exception_ptr error);
     /// Stops the running clip, if there is one, and cancels a pending restart. The `last` cut ends
     /// the run.
-    void Cut(Action when_finished, bool last);
-    void PostRecord(Run& run, std::size_t index, const Future<ClipPath>& stopped);
+    void Cut(engine::Action when_finished, bool last);
+    void PostRecord(Run& run, std::size_t index, const engine::Future<ClipPath>& stopped);
     void OnScreenFlip(int oldW, int oldH);
-    Routine delayRestart(int oldW, int oldH);
-    Routine MoveToAlbum(std::vector<ClipPath> mpaths, std::shared_ptr<RecorderStrategy> strategy);
+    engine::Routine delayRestart(int oldW, int oldH);
+    engine::Routine MoveToAlbum(std::vector<ClipPath> mpaths,
+                                std::shared_ptr<RecorderStrategy> strategy);
     void OnQuitting();
 
     std::shared_ptr<RecorderStrategy> m_strategy;
-    Ref<CallVideoCaputured> m_album;
-    Ref<SwitchScreen> m_screen;
+    engine::Ref<CallVideoCaputured> m_album;
+    engine::Ref<SwitchScreen> m_screen;
     std::shared_ptr<Run> m_run;
     /// Whether the strategy has been started and not yet stopped.
     bool m_clipOpen = false;
     /// Only the latest cut may restart the recording.
     int m_cuts = 0;
-    RoutineHandle m_restarting;
+    engine::RoutineHandle m_restarting;
     /// Of all runs.
     int m_finishing = 0;
 };

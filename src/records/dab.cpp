@@ -5,23 +5,24 @@
 
 namespace atlas {
 
-Quat ProjectorRotation(Vec3 normal, float direction) {
-    const Quat upright = LookRotation(normal);
-    return direction == 0 ? upright : upright * AngleAxis(glm::degrees(direction), kForward);
+engine::Quat ProjectorRotation(engine::Vec3 normal, float direction) {
+    const engine::Quat upright = engine::LookRotation(normal);
+    return direction == 0 ? upright
+                          : upright * engine::AngleAxis(glm::degrees(direction), engine::kForward);
 }
 
-Mat4 ProjectorProjection(float edge, float near_clip, float far_clip) {
+engine::Mat4 ProjectorProjection(float edge, float near_clip, float far_clip) {
     const float half = edge / 2;
     return glm::orthoRH_NO(-half, half, -half, half, near_clip, far_clip);
 }
 
-IVec2 PaintPixel(Vec2 uv, IVec2 size) {
+engine::IVec2 PaintPixel(engine::Vec2 uv, engine::IVec2 size) {
     const auto wrapped = [](float c) { return c > 1 ? c - std::floor(c) : c; };
-    return IVec2(Vec2(wrapped(uv.x), 1 - wrapped(uv.y)) * Vec2(size));
+    return engine::IVec2(engine::Vec2(wrapped(uv.x), 1 - wrapped(uv.y)) * engine::Vec2(size));
 }
 
-Picture Premultiplied(Picture picture) {
-    for (Pixel& p : picture.pixels) {
+engine::Picture Premultiplied(engine::Picture picture) {
+    for (engine::Pixel& p : picture.pixels) {
         if (p.a == 0) {
             p = {};
             continue;
@@ -31,8 +32,8 @@ Picture Premultiplied(Picture picture) {
     return picture;
 }
 
-Picture Straightened(Picture picture) {
-    for (Pixel& p : picture.pixels) {
+engine::Picture Straightened(engine::Picture picture) {
+    for (engine::Pixel& p : picture.pixels) {
         if (p.a == 0) continue;
         for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) {
             *channel = std::min(255, (*channel * 255 + p.a / 2) / p.a);
@@ -41,15 +42,15 @@ Picture Straightened(Picture picture) {
     return picture;
 }
 
-int BrushSideFor(const Picture& brush, float pixels_across) {
+int BrushSideFor(const engine::Picture& brush, float pixels_across) {
     constexpr int kSmallestSide = 8;
     int side = brush.width;
     while (side / 2 >= kSmallestSide && side / 2 >= pixels_across) side /= 2;
     return side;
 }
 
-Picture ReducedBrush(const Picture& brush, int side) {
-    return Premultiplied(side == brush.width ? brush : Resized(brush, side, side));
+engine::Picture ReducedBrush(const engine::Picture& brush, int side) {
+    return Premultiplied(side == brush.width ? brush : engine::Resized(brush, side, side));
 }
 
 }  // namespace atlas

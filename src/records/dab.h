@@ -16,19 +16,19 @@ inline constexpr int kPaintSide = 2048;
 inline constexpr float kProjectorLift = 0.2f, kProjectorNear = 0.01f, kProjectorFar = 0.3f;
 
 /// +Z along the normal, so that seen from outside +X points left. `direction` is in radians.
-Quat ProjectorRotation(Vec3 normal, float direction);
+engine::Quat ProjectorRotation(engine::Vec3 normal, float direction);
 /// Takes a square prism along the projector's -Z to the cube from -1 to 1.
-Mat4 ProjectorProjection(float edge, float near_clip, float far_clip);
+engine::Mat4 ProjectorProjection(float edge, float near_clip, float far_clip);
 
 /// The pixel of a texture coordinate, row 0 at the top. Only coordinates above 1 wrap.
-IVec2 PaintPixel(Vec2 uv, IVec2 size);
+engine::IVec2 PaintPixel(engine::Vec2 uv, engine::IVec2 size);
 
-Picture Premultiplied(Picture picture);
-Picture Straightened(Picture picture);
+engine::Picture Premultiplied(engine::Picture picture);
+engine::Picture Straightened(engine::Picture picture);
 
 /// The side of the reduction of `brush` that suits a dab so many paint pixels across.
-int BrushSideFor(const Picture& brush, float pixels_across);
+int BrushSideFor(const engine::Picture& brush, float pixels_across);
 /// That reduction, premultiplied.
-Picture ReducedBrush(const Picture& brush, int side);
+engine::Picture ReducedBrush(const engine::Picture& brush, int side);
 
 }  // namespace atlas

@@ -14,7 +14,7 @@ constexpr float kSkirtWidth = 1.5f;
 constexpr std::size_t kLeafTriangles = 8;
 constexpr std::uint32_t kSkirt = ~0u;
 
-float Cross(Vec2 a, Vec2 b) {
+float Cross(engine::Vec2 a, engine::Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
@@ -25,7 +25,7 @@ struct Edge {
 };
 
 /// For each vertex, the first that has its texture coordinates.
-std::vector<std::uint32_t> Welded(const std::vector<Vec2>& uvs) {
+std::vector<std::uint32_t> Welded(const std::vector<engine::Vec2>& uvs) {
     std::unordered_map<std::uint64_t, std::uint32_t> first(uvs.size());
     std::vector<std::uint32_t> welded(uvs.size());
     for (std::uint32_t i = 0; i < uvs.size(); ++i) {
@@ -35,7 +35,7 @@ std::vector<std::uint32_t> Welded(const std::vector<Vec2>& uvs) {
     return welded;
 }
 
-std::vector<Edge> IslandEdges(const MeshData& mesh) {
+std::vector<Edge> IslandEdges(const engine::MeshData& mesh) {
     const std::vector<std::uint32_t> welded = Welded(mesh.uvs);
     std::vector<Edge> edges, outer;
     edges.reserve(mesh.indices.size());
@@ -57,19 +57,19 @@ std::vector<Edge> IslandEdges(const MeshData& mesh) {
 }
 
 /// The skirts meet in mitres: where they overlapped, thin paint would be laid on twice.
-void AddSkirts(MeshData& mesh) {
+void AddSkirts(engine::MeshData& mesh) {
     const std::vector<Edge> edges = IslandEdges(mesh);
-    std::map<std::uint32_t, Vec2> outward;
+    std::map<std::uint32_t, engine::Vec2> outward;
     for (const Edge& edge : edges) {
-        const Vec2 along = mesh.uvs[edge.to] - mesh.uvs[edge.from];
-        Vec2 out = Normalized(Vec2(along.y, -along.x) * float(kPaintSide));
+        const engine::Vec2 along = mesh.uvs[edge.to] - mesh.uvs[edge.from];
+        engine::Vec2 out = engine::Normalized(engine::Vec2(along.y, -along.x) * float(kPaintSide));
         if (Cross(along, mesh.uvs[edge.opposite] - mesh.uvs[edge.from]) < 0) out = -out;
         outward[edge.from] += out;
         outward[edge.to] += out;
     }
     std::unordered_map<std::uint32_t, std::uint32_t> hem;
     for (const auto& [vertex, sum] : outward) {
-        const Vec2 mitre = sum * 2.0f / std::max(glm::dot(sum, sum), 1.0f);
+        const engine::Vec2 mitre = sum * 2.0f / std::max(glm::dot(sum, sum), 1.0f);
         hem[vertex] = mesh.positions.size();
         mesh.positions.push_back(mesh.positions[vertex]);
         mesh.normals.push_back(mesh.normals[vertex]);
@@ -82,21 +82,21 @@ void AddSkirts(MeshData& mesh) {
 }
 
 /// False too for anything that is not a number.
-bool MeetsCube(Vec3 low, Vec3 high) {
-    return glm::all(glm::lessThanEqual(low, Vec3(1))) &&
-           glm::all(glm::greaterThanEqual(high, Vec3(-1)));
+bool MeetsCube(engine::Vec3 low, engine::Vec3 high) {
+    return glm::all(glm::lessThanEqual(low, engine::Vec3(1))) &&
+           glm::all(glm::greaterThanEqual(high, engine::Vec3(-1)));
 }
 
 }  // namespace
 
 struct PaintSurface::Triangle {
     std::array<std::uint32_t, 3> corners;
-    Vec3 middle;
+    engine::Vec3 middle;
     std::uint32_t face = kSkirt;
 };
 
-PaintSurface::PaintSurface(const MeshData& source, UvSet set) {
-    auto mesh = std::make_shared<MeshData>();
+PaintSurface::PaintSurface(const engine::MeshData& source, UvSet set) {
+    auto mesh = std::make_shared<engine::MeshData>();
     m_data = mesh;
     mesh->uvs = set == UvSet::Second && !source.uvs2.empty() ? source.uvs2 : source.uvs;
     if (mesh->uvs.empty() || source.indices.empty()) {
@@ -125,15 +125,15 @@ PaintSurface::PaintSurface(const MeshData& source, UvSet set) {
     for (const Triangle& triangle : triangles) m_faces.push_back(triangle.face);
 }
 
-void PaintSurface::AddNode(const MeshData& mesh, std::vector<Triangle>& all, std::size_t first,
-                           std::size_t count) {
+void PaintSurface::AddNode(const engine::MeshData& mesh, std::vector<Triangle>& all,
+                           std::size_t first, std::size_t count) {
     const auto begin = all.begin() + first, end = begin + count;
-    Bounds box;
+    engine::Bounds box;
     for (auto triangle = begin; triangle != end; ++triangle) {
         for (const std::uint32_t corner : triangle->corners) box.Enclose(mesh.positions[corner]);
     }
     const std::size_t index = m_nodes.size();
-    const Vec3 size = box.Size();
+    const engine::Vec3 size = box.Size();
     m_nodes.push_back({.center = box.Center(), .extent = size / 2.0f});
     if (count <= kLeafTriangles) {
         m_nodes[index].first = first;
@@ -148,15 +148,17 @@ void PaintSurface::AddNode(const MeshData& mesh, std::vector<Triangle>& all, std
     m_nodes[index].next = m_nodes.size();
 }
 
-PaintSurface::Patch PaintSurface::Within(const Mat4& to_projector) const {
-    const glm::mat3 spread(glm::abs(Vec3(to_projector[0])), glm::abs(Vec3(to_projector[1])),
-                           glm::abs(Vec3(to_projector[2])));
-    const MeshData& mesh = *m_data;
+PaintSurface::Patch PaintSurface::Within(const engine::Mat4& to_projector) const {
+    const glm::mat3 spread(glm::abs(engine::Vec3(to_projector[0])),
+                           glm::abs(engine::Vec3(to_projector[1])),
+                           glm::abs(engine::Vec3(to_projector[2])));
+    const engine::MeshData& mesh = *m_data;
     Patch patch;
     float unwrapped_area = 0, projected_area = 0;
     for (std::uint32_t at = 0; at < m_nodes.size();) {
         const Node& node = m_nodes[at];
-        const Vec3 center = TransformPoint(to_projector, node.center), reach = spread * node.extent;
+        const engine::Vec3 center = engine::TransformPoint(to_projector, node.center),
+                           reach = spread * node.extent;
         if (!MeetsCube(center - reach, center + reach)) {
             at = node.next;
             continue;
@@ -164,13 +166,13 @@ PaintSurface::Patch PaintSurface::Within(const Mat4& to_projector) const {
         ++at;
         for (std::uint32_t triangle = node.first; triangle < node.first + node.count; ++triangle) {
             const std::uint32_t* v = &mesh.indices[triangle * 3];
-            const Vec3 a = TransformPoint(to_projector, mesh.positions[v[0]]);
-            const Vec3 b = TransformPoint(to_projector, mesh.positions[v[1]]);
-            const Vec3 c = TransformPoint(to_projector, mesh.positions[v[2]]);
+            const engine::Vec3 a = engine::TransformPoint(to_projector, mesh.positions[v[0]]);
+            const engine::Vec3 b = engine::TransformPoint(to_projector, mesh.positions[v[1]]);
+            const engine::Vec3 c = engine::TransformPoint(to_projector, mesh.positions[v[2]]);
             if (!MeetsCube(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
             patch.indices.insert(patch.indices.end(), v, v + 3);
             if (m_faces[triangle] != kSkirt) patch.faces.push_back(m_faces[triangle]);
-            projected_area += std::abs(Cross(Vec2(b - a), Vec2(c - a)));
+            projected_area += std::abs(Cross(engine::Vec2(b - a), engine::Vec2(c - a)));
             unwrapped_area +=
                 std::abs(Cross(mesh.uvs[v[1]] - mesh.uvs[v[0]], mesh.uvs[v[2]] - mesh.uvs[v[0]]));
         }

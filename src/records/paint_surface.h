@@ -25,28 +25,28 @@ public:
     };
 
     /// A mesh without texture coordinates gives an empty surface.
-    PaintSurface(const MeshData& source, UvSet set);
+    PaintSurface(const engine::MeshData& source, UvSet set);
 
     /// With the skirts. The chosen unwrap serves as both sets.
-    const std::shared_ptr<const MeshData>& Data() const { return m_data; }
+    const std::shared_ptr<const engine::MeshData>& Data() const { return m_data; }
 
     /// The triangles that may reach into the cube from -1 to 1 after `to_projector`.
-    Patch Within(const Mat4& to_projector) const;
+    Patch Within(const engine::Mat4& to_projector) const;
 
 private:
     /// The nodes lie in depth-first order; one without children holds `count` triangles.
     struct Node {
-        Vec3 center, extent;
+        engine::Vec3 center, extent;
         std::uint32_t first = 0, count = 0;
         /// The node after all below this one.
         std::uint32_t next = 0;
     };
     struct Triangle;
 
-    void AddNode(const MeshData& mesh, std::vector<Triangle>& all, std::size_t first,
+    void AddNode(const engine::MeshData& mesh, std::vector<Triangle>& all, std::size_t first,
                  std::size_t count);
 
-    std::shared_ptr<const MeshData> m_data;
+    std::shared_ptr<const engine::MeshData> m_data;
     std::vector<Node> m_nodes;
     /// For each triangle of `m_data`, its place in the source mesh, or `kSkirt`.
     std::vector<std::uint32_t> m_faces;

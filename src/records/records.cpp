@@ -169,7 +169,7 @@ void Read(const Json& json, std::string_view key, T& value) {
     } else if constexpr (std::is_same_v<T, StrokeEnviroments>) {
         Expect(json.is_object(), "a table", key);
         for (const auto& [name, item] : json.items()) {
-            const auto id = ParseInt(name);
+            const auto id = engine::ParseInt(name);
             Expect(id.has_value(), "a stroke's id", name);
             Read(item, name, value[*id]);
         }

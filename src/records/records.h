@@ -17,7 +17,7 @@ enum class BrushMaterialType { None = 0, Default = 1, Rotate = 2, Erase = 3 };
 
 /// One dab.
 struct PointState {
-    Color color;
+    engine::Color color;
     /// The edge of its square on the surface, in world units.
     float size = 0;
     /// About the normal, in radians.
@@ -28,7 +28,7 @@ struct PointState {
     /// Its pixel of the paint texture, row 0 at the top.
     int x = 0, y = 0;
     /// In the world.
-    Vec3 point, normal;
+    engine::Vec3 point, normal;
 
     bool operator==(const PointState&) const = default;
 };
@@ -56,8 +56,8 @@ struct SSubComment {
 
     std::string m_comment;
     /// The pixel of the stroke's first dab; z is 0.
-    Vec3 position;
-    Vec2 uv;
+    engine::Vec3 position;
+    engine::Vec2 uv;
     CommentType type = CommentType::Content;
     /// Its place in the list of texts, where 0 is the title's.
     int list_seq = kUnplaced;

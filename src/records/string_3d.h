@@ -12,7 +12,7 @@ enum class CommentType { Title = 1, Content = 2, Paragraph = 3, KeyWord = 4 };
 /// A text at a point of the world.
 struct String3D {
     std::string text;
-    Vec3 pos;
+    engine::Vec3 pos;
     CommentType type = CommentType::Content;
 };
 

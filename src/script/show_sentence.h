@@ -18,7 +18,7 @@ class RetrieveOpManer;
 /// `words` is whatever a slot held, so it may be null.
 class IShowSentence {
 public:
-    using OnClick = Action;
+    using OnClick = engine::Action;
 
     virtual ~IShowSentence() = default;
 
@@ -40,7 +40,7 @@ public:
                                 const std::u16string& splitter) = 0;
 
     /// Empty once the page's panel has gone.
-    virtual Ref<IBookPageUIRoot> Root() const = 0;
+    virtual engine::Ref<IBookPageUIRoot> Root() const = 0;
     /// Takes back everything that scripts did on this page.
     virtual void Destroy() = 0;
 };

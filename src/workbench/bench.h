@@ -19,22 +19,24 @@ enum class Ground {
 /// A scene's ground while it is still dormant.
 struct Bench {
     /// For the scene's root objects, which wake after those of the ground.
-    SceneObject& holder;
+    engine::SceneObject& holder;
     /// "Scene": it carries the camera as "Pivot/Camera".
-    SceneObject& scene;
-    Camera& camera;
+    engine::SceneObject& scene;
+    engine::Camera& camera;
     /// Fills the part of an overlay canvas that the caption leaves free.
-    ui::Builder canvas;
+    engine::ui::Builder canvas;
 
     /// A lit shape with no collider, as a root object.
-    SceneObject& Shape(std::string name, std::shared_ptr<Mesh> mesh, Vec3 position = {},
-                       Color color = theme::kJade, float size = 1) const;
+    engine::SceneObject& Shape(std::string name, std::shared_ptr<engine::Mesh> mesh,
+                               engine::Vec3 position = {},
+                               engine::Color color = engine::theme::kJade, float size = 1) const;
     /// The row of controls along the bottom, made at the first call.
-    ui::Builder Controls() const;
+    engine::ui::Builder Controls() const;
     /// A button in that row.
-    Button& AddButton(std::string name, std::string_view label) const;
+    engine::Button& AddButton(std::string name, std::string_view label) const;
     /// The same with what it does, for as long as the button lasts.
-    Button& AddButton(std::string name, std::string_view label, std::function<void()> action) const;
+    engine::Button& AddButton(std::string name, std::string_view label,
+                              std::function<void()> action) const;
     /// A line above the controls that shows what `read` gives, in every frame.
     void Readout(std::function<std::string()> read, std::string name = "Readout") const;
     /// Runs `action` in the second frame, when everything has woken and started.
@@ -54,6 +56,6 @@ struct Scene {
 using SceneList = std::vector<Scene>;
 
 /// Builds a scene's ground and caption under a dormant holder, and then the scene.
-void BuildScene(const Scene& scene, SceneObject& holder);
+void BuildScene(const Scene& scene, engine::SceneObject& holder);
 
 }  // namespace atlas::workbench

@@ -32,9 +32,10 @@ void OpenScene(std::string_view name, const AppOptions& options) {
         throw std::runtime_error(fmt::format("there is no scene \"{}\": try --list", name));
     }
     InstallApp(options);
-    Scenes::Register(
-        {found->name, [scene = *found](SceneObject& holder) { BuildScene(scene, holder); }});
-    Scenes::Load(name);
+    engine::Scenes::Register({found->name, [scene = *found](engine::SceneObject& holder) {
+                                  BuildScene(scene, holder);
+                              }});
+    engine::Scenes::Load(name);
 }
 
 }  // namespace atlas::workbench

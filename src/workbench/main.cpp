@@ -8,8 +8,9 @@ int main(int argc, char** argv) {
     std::string data_dir, size, server;
     std::vector<std::string> names;
     bool list = false;
-    RuntimeOptions options;
-    CommandLine line("atlas-workbench", "Opens a scene of the atlas's trial components and tools.");
+    engine::RuntimeOptions options;
+    engine::CommandLine line("atlas-workbench",
+                             "Opens a scene of the atlas's trial components and tools.");
     line.Flag("--list", list, "Name the scenes");
     line.Option("--data-dir", data_dir, "DIR", "Keep all that the scene writes under this folder");
     line.Option("--size", size, "WxH", "The window's size");
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
         }
         if (names.size() != 1) throw std::runtime_error("name one scene: --list shows them");
         options.title = fmt::format("{} workbench: {}", options.title, names[0]);
-        options.size = ParseSize(size);
-        if (!data_dir.empty()) options.folders = Folders::Under(data_dir);
-        Runtime runtime(options);
+        options.size = engine::ParseSize(size);
+        if (!data_dir.empty()) options.folders = engine::Folders::Under(data_dir);
+        engine::Runtime runtime(options);
         workbench::OpenScene(names[0], {.server = server});
         runtime.Run();
         return 0;

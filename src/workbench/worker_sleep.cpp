@@ -4,11 +4,11 @@
 
 namespace atlas::workbench {
 
-Future<> SleepOnWorker(std::chrono::milliseconds span) {
-    return Workers::Run([span] {
+engine::Future<> SleepOnWorker(std::chrono::milliseconds span) {
+    return engine::Workers::Run([span] {
         using namespace std::chrono;
         const auto until = steady_clock::now() + span;
-        while (steady_clock::now() < until && !Workers::Stopping()) {
+        while (steady_clock::now() < until && !engine::Workers::Stopping()) {
             std::this_thread::sleep_for(milliseconds(20));
         }
     });

@@ -7,6 +7,6 @@
 namespace atlas::workbench {
 
 /// Sleeps for `span` on a worker, and gives up early when the app is ending.
-Future<> SleepOnWorker(std::chrono::milliseconds span);
+engine::Future<> SleepOnWorker(std::chrono::milliseconds span);
 
 }  // namespace atlas::workbench

@@ -13,34 +13,34 @@
 
 namespace atlas {
 
-inline constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+inline constexpr engine::Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
-inline ServedReply PngReply(int width, int height, Pixel fill) {
-    return {.body = EncodePng(Picture(width, height, fill)), .type = "image/png"};
+inline ServedReply PngReply(int width, int height, engine::Pixel fill) {
+    return {.body = engine::EncodePng(engine::Picture(width, height, fill)), .type = "image/png"};
 }
 
-inline Path CachedAvatar(int user, int side) {
-    return Folders::Current().cache /
+inline engine::Path CachedAvatar(int user, int side) {
+    return engine::Folders::Current().cache /
            fmt::format("image/avator/avator_{0}_{1}_{1}.png", user, side);
 }
 
 /// Until no request is on its way.
-inline void Settle(Driver& app) {
+inline void Settle(engine::Driver& app) {
     do {
-        ASSERT_TRUE(app.WaitUntil([] { return !Workers::Busy(); }));
+        ASSERT_TRUE(app.WaitUntil([] { return !engine::Workers::Busy(); }));
         app.Frames(2);
-    } while (Workers::Busy());
+    } while (engine::Workers::Busy());
 }
 
 /// Fills in the open form, sends it, and waits for what comes of that.
-inline void SubmitLogin(Driver& app, const char* phone = StandInService::kPhone,
+inline void SubmitLogin(engine::Driver& app, const char* phone = StandInService::kPhone,
                         const char* password = StandInService::kPassword) {
     app.Frames();
     for (const auto& [name, text] : {std::pair{"phone", phone}, std::pair{"pwd", password}}) {
-        app.Find(name).GetComponent<InputField>()->Focus();
+        app.Find(name).GetComponent<engine::InputField>()->Focus();
         app.Type(text);
     }
-    app.PressKey(Key::Return);
+    app.PressKey(engine::Key::Return);
     Settle(app);
 }
 
@@ -50,7 +50,7 @@ protected:
     AccountTest() {
         Config::Override(Config::kServer, BaseUrl() + "/");
         RegisterAccountTemplates();
-        ui::Builder(*canvas).Canvas();
+        engine::ui::Builder(*canvas).Canvas();
         Authority::AuthorityFactory::Instance().SetUICanvas(canvas);
     }
 
@@ -63,8 +63,8 @@ protected:
         ASSERT_EQ(Users::User::Current().userID, 1);
     }
 
-    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
-    Component& host = SceneObject::Create("Host").AddComponent<Component>();
+    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("Canvas");
+    engine::Component& host = engine::SceneObject::Create("Host").AddComponent<engine::Component>();
 };
 
 }  // namespace atlas

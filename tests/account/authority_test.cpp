@@ -24,7 +24,9 @@ protected:
             return token.version == stale ? status : token.userID;
         });
     }
-    static std::size_t Forms() { return SceneObject::FindAllOfType<LoginUI::PanelLogin>().size(); }
+    static std::size_t Forms() {
+        return engine::SceneObject::FindAllOfType<LoginUI::PanelLogin>().size();
+    }
 
     std::shared_ptr<std::vector<int>> shared_results = std::make_shared<std::vector<int>>();
     std::vector<int>& results = *shared_results;
@@ -69,7 +71,7 @@ TEST_F(AuthorisedCalls, OneThatASignInOvertookRunsAgainWithoutAForm) {
 TEST_F(AuthorisedCalls, WhatSigningInCannotHelpReachesTheCaller) {
     ExecuteRefused(STATUS::ERR_SERVER_REFUSE);
     Settle(app);
-    Execute([](const Token&) -> int { throw FileError("a.png", "is gone"); });
+    Execute([](const Token&) -> int { throw engine::FileError("a.png", "is gone"); });
     Settle(app);
     EXPECT_THAT(results, ElementsAre(STATUS::ERR_SERVER_REFUSE, STATUS::ERR_FAILED));
     EXPECT_EQ(Forms(), 0u);
@@ -78,7 +80,7 @@ TEST_F(AuthorisedCalls, WhatSigningInCannotHelpReachesTheCaller) {
 TEST_F(AuthorisedCalls, AFormThatGoesEndsTheWaitingCallsAndBlocksNoLaterOne) {
     const std::function<void()> endings[] = {
         [&] { app.Tap("LoginClose"); },
-        [&] { Destroy(canvas); },
+        [&] { engine::Destroy(canvas); },
         // By now there is nowhere to open one.
         [] {},
     };
@@ -97,7 +99,7 @@ TEST_F(AuthorisedCalls, AFormThatGoesEndsTheWaitingCallsAndBlocksNoLaterOne) {
 }
 
 TEST_F(SigningIn, AFailedTryChangesNothingAndLogsNoneOfTheReply) {
-    const std::string token = "h." + EncodeBase64Url(R"({"sub":7})") + ".secret";
+    const std::string token = "h." + engine::EncodeBase64Url(R"({"sub":7})") + ".secret";
     const ServedReply replies[] = {
         {.body = R"({"code":200,"msg":"secret"})"},
         {.body = R"({"code":200,"data":"secret"})"},
@@ -107,7 +109,7 @@ TEST_F(SigningIn, AFailedTryChangesNothingAndLogsNoneOfTheReply) {
         {.body = "\xff secret"},
         {.body = "secret secret", .cut_short = true},
     };
-    const LogCapture log;
+    const engine::LogCapture log;
     OpenForm();
     for (const ServedReply& reply : replies) {
         server.Intercept("/login", reply);
@@ -141,9 +143,9 @@ TEST_F(SigningIn, AFormIsFilledInFromTheSettingsAndSignsInOnceHoweverOftenItIsSe
     facade->AuthorityByLogin();
     EXPECT_EQ(canvas->ChildCount(), 1);
 
-    for (int i = 0; i < 3; ++i) app.Find("LoginButton").GetComponent<Button>()->Click();
+    for (int i = 0; i < 3; ++i) app.Find("LoginButton").GetComponent<engine::Button>()->Click();
     // So that all three replies are there for the same frame.
-    while (Workers::Busy()) Workers::Deliver();
+    while (engine::Workers::Busy()) engine::Workers::Deliver();
     Settle(app);
     EXPECT_EQ(heard, "post user ");
     EXPECT_EQ(User::Current().AccessTokenVersion(), 1);
@@ -151,8 +153,8 @@ TEST_F(SigningIn, AFormIsFilledInFromTheSettingsAndSignsInOnceHoweverOftenItIsSe
 
 TEST_F(SigningIn, TheStandInTakesOnlyItsOwnTokensWithinTheirTime) {
     SignIn();
-    const TemporaryFolder folder;
-    WritePng(folder / "a.png", Picture(4, 4, kRed));
+    const engine::TemporaryFolder folder;
+    engine::WritePng(folder / "a.png", engine::Picture(4, 4, kRed));
     const auto upload = [&](const Token& token) {
         return APIFactory::GetContentLoader().UploadAvatar(token.userID, folder / "a.png", token);
     };

@@ -31,31 +31,33 @@ protected:
         ASSERT_TRUE(app->Shows("AvatarPicker"));
     }
     /// Gives the chosen picture.
-    Picture Choose(const std::string& item) {
-        Picture chosen = PictureOf(item + "/Mat/Face");
+    engine::Picture Choose(const std::string& item) {
+        engine::Picture chosen = PictureOf(item + "/Mat/Face");
         app->Tap(item);
         app->Tap("yes");
         Settle(*app);
         return chosen;
     }
-    Picture PictureOf(std::string_view name) const {
-        return app->Find(name).GetComponent<Image>()->GetSprite()->Pixels();
+    engine::Picture PictureOf(std::string_view name) const {
+        return app->Find(name).GetComponent<engine::Image>()->GetSprite()->Pixels();
     }
-    bool ButtonIsFree() const { return app->Find("AvatarButton").GetComponent<Button>()->Usable(); }
-    static Picture DefaultPicture() {
+    bool ButtonIsFree() const {
+        return app->Find("AvatarButton").GetComponent<engine::Button>()->Usable();
+    }
+    static engine::Picture DefaultPicture() {
         return Content::ContentFactory::Sprites().DefaultAvator(0)->Pixels();
     }
     static std::size_t Pickers() {
-        return SceneObject::FindAllOfType<AvatorUI::AvatarScrollView>().size();
+        return engine::SceneObject::FindAllOfType<AvatorUI::AvatarScrollView>().size();
     }
 };
 
 TEST_F(AccountJourney, TheDialogsHideTheTipsOfTheControlsBeneath) {
-    SceneObject& tip = Utility::ShowUITip2(
+    engine::SceneObject& tip = Utility::ShowUITip2(
         {"提示", app->Find("HelpButton"), Utility::CORNER_LEFT_TOP, 60, 2, true}, true);
     const auto hidden = [&] {
         app->Frames();
-        return tip.GetComponent<CanvasGroup>()->Alpha() == 0;
+        return tip.GetComponent<engine::CanvasGroup>()->Alpha() == 0;
     };
     EXPECT_FALSE(hidden());
     app->Tap("AvatarButton");
@@ -81,8 +83,8 @@ TEST_F(AccountJourney, ANewUserSignsInAndLeavesNoSecretBehind) {
     EXPECT_FALSE(User::Current().IsLogined());
 
     app->Tap("pwd");
-    app->PressKey(Key::End);
-    for (int i = 0; i < 5; ++i) app->PressKey(Key::Backspace);
+    app->PressKey(engine::Key::End);
+    for (int i = 0; i < 5; ++i) app->PressKey(engine::Key::Backspace);
     app->Type(kPassword);
     EXPECT_THAT(app->Dump(), Not(HasSubstr(kPassword)));
     app->Tap("LoginButton");
@@ -93,13 +95,15 @@ TEST_F(AccountJourney, ANewUserSignsInAndLeavesNoSecretBehind) {
     Choose("Avatar0");
 
     const std::string secrets[] = {kPassword, "a+b%26c",
-                                   "pwd=", Split(*User::Current().AccessToken(), ".")[2],
-                                   Split(*User::Current().RefreshToken(), ".")[2]};
+                                   "pwd=", engine::Split(*User::Current().AccessToken(), ".")[2],
+                                   engine::Split(*User::Current().RefreshToken(), ".")[2]};
     app.reset();
-    EXPECT_THAT(ReadFile(data / "meridian-atlas.log"), HasSubstr("avatar upload: status 1"));
-    for (const Path file : std::filesystem::recursive_directory_iterator(data.Get())) {
-        const std::string bytes = is_regular_file(file) ? ReadFile(file) : "";
-        for (const auto& secret : secrets) EXPECT_FALSE(Contains(bytes, secret)) << file << secret;
+    EXPECT_THAT(engine::ReadFile(data / "meridian-atlas.log"),
+                HasSubstr("avatar upload: status 1"));
+    for (const engine::Path file : std::filesystem::recursive_directory_iterator(data.Get())) {
+        const std::string bytes = is_regular_file(file) ? engine::ReadFile(file) : "";
+        for (const auto& secret : secrets)
+            EXPECT_FALSE(engine::Contains(bytes, secret)) << file << secret;
     }
 }
 
@@ -108,7 +112,7 @@ TEST_F(AccountJourney, AChosenAvatarIsShownCachedAndUploaded) {
     OpenPicker();
     std::set<std::string> different;
     for (int i = 0; i < 10; ++i) {
-        const Picture picture = PictureOf(fmt::format("Avatar{}/Mat/Face", i));
+        const engine::Picture picture = PictureOf(fmt::format("Avatar{}/Mat/Face", i));
         different.emplace(reinterpret_cast<const char*>(picture.pixels.data()),
                           picture.pixels.size());
     }
@@ -119,27 +123,28 @@ TEST_F(AccountJourney, AChosenAvatarIsShownCachedAndUploaded) {
 
     OpenPicker();
     const auto ring = [&](const char* item) {
-        return Pixel::From(app->Find(item).GetComponent<Image>()->GetColor());
+        return engine::Pixel::From(app->Find(item).GetComponent<engine::Image>()->GetColor());
     };
     app->Tap("Avatar2");
     app->Tap("Avatar9");
-    EXPECT_EQ(ring("Avatar9"), (Pixel{202, 219, 76, 255}));
+    EXPECT_EQ(ring("Avatar9"), (engine::Pixel{202, 219, 76, 255}));
     EXPECT_EQ(ring("Avatar2"), ring("Avatar3"));
-    const Picture chosen = Choose("Avatar9");
+    const engine::Picture chosen = Choose("Avatar9");
 
     EXPECT_FALSE(app->Shows("AvatarPicker") || app->Shows("PanelMe"));
     EXPECT_TRUE(ButtonIsFree());
-    EXPECT_TRUE(ReadPicture(CachedAvatar(1, 500)) == chosen);
-    EXPECT_EQ(ReadPicture(CachedAvatar(1, 100)).At(60, 30), chosen.At(300, 150));
+    EXPECT_TRUE(engine::ReadPicture(CachedAvatar(1, 500)) == chosen);
+    EXPECT_EQ(engine::ReadPicture(CachedAvatar(1, 100)).At(60, 30), chosen.At(300, 150));
     EXPECT_EQ(PictureOf("AvatarButton").At(30, 15), chosen.At(300, 150));
-    EXPECT_TRUE(PictureOf("AvatarButton") == ReadPicture(CachedAvatar(1, 50)));
+    EXPECT_TRUE(PictureOf("AvatarButton") == engine::ReadPicture(CachedAvatar(1, 50)));
 
     ASSERT_EQ(server.Requests("/upload").size(), 1u);
     const ServedRequest upload = server.Requests("/upload")[0];
     EXPECT_EQ(upload.method + " " + upload.target,
               "POST /thinkphp/public/api/Avatar/upload?user=1&call=0");
     EXPECT_EQ(upload.Header("authorization"), User::Current().AccessToken());
-    const std::string type = upload.Header("content-type"), boundary = Split(type, "=").back();
+    const std::string type = upload.Header("content-type"),
+                      boundary = engine::Split(type, "=").back();
     EXPECT_THAT(type,
                 ::testing::MatchesRegex("multipart/form-data;charset=utf-8;boundary=[0-9A-F]{15}"));
     constexpr std::int64_t kYearOneTo1970 = 62'135'596'800, kFarthestZone = 15 * 3600;
@@ -149,7 +154,8 @@ TEST_F(AccountJourney, AChosenAvatarIsShownCachedAndUploaded) {
                                    "\r\nContent-Disposition:form-data;name=\"files\";"
                                    "filename=\"avator_1_500_500.png\"\r\n"
                                    "Content-Type:application/octet-stream\r\n\r\n" +
-                                   ReadFile(CachedAvatar(1, 500)) + "\r\n--" + boundary + "--\r\n");
+                                   engine::ReadFile(CachedAvatar(1, 500)) + "\r\n--" + boundary +
+                                   "--\r\n");
 
     // The next run is signed out, and without its cache gets the avatar from the service.
     std::filesystem::remove_all(data / "cache/image");
@@ -171,7 +177,7 @@ TEST_F(AccountJourney, ExpiredUploadsShareOneFormAndRunAgainAfterIt) {
     EXPECT_EQ(app->Find("UserCanvas").ChildCount(), 1);
     EXPECT_THAT(app->TextOf("LoginNote"), HasSubstr("已过期"));
 
-    const LogCapture log;
+    const engine::LogCapture log;
     SubmitLogin(*app);
     EXPECT_EQ(log.Count("avatar upload: status 1"), 2);
     EXPECT_EQ(server.Requests("/upload").size(), 3u);
@@ -202,11 +208,11 @@ TEST_F(AccountJourney, BothOfTwoPickersWorkAndSoDoesTheButtonOfAReloadedScene) {
     Settle(*app);
     EXPECT_EQ(server.Requests("/upload").size(), 2u);
 
-    const Ref<SceneObject> old_button = app->Find("AvatarButton");
-    Scenes::Load(kMainScene);
+    const engine::Ref<engine::SceneObject> old_button = app->Find("AvatarButton");
+    engine::Scenes::Load(kMainScene);
     app->Frames(3);
     ASSERT_FALSE(old_button);
-    EXPECT_TRUE(PictureOf("AvatarButton") == ReadPicture(CachedAvatar(1, 50)));
+    EXPECT_TRUE(PictureOf("AvatarButton") == engine::ReadPicture(CachedAvatar(1, 50)));
     app->Tap("AvatarButton");
     EXPECT_TRUE(app->Shows("PanelMe"));
 }
@@ -242,7 +248,7 @@ TEST_F(AccountJourney, AFailingServiceNeverHoldsTheUserOrTheApp) {
     app->Tap("Avatar4");
     app->Tap("yes");
     ASSERT_TRUE(app->WaitUntil([&] { return !server.Requests("/upload").empty(); }));
-    const LogCapture log;
+    const engine::LogCapture log;
     app.reset();
     EXPECT_TRUE(log.Contains("the app is closing"));
 }
@@ -250,8 +256,8 @@ TEST_F(AccountJourney, AFailingServiceNeverHoldsTheUserOrTheApp) {
 TEST_F(AccountJourney, AnAvatarThatCannotBeSavedIsReportedAndNotUploaded) {
     SignIn();
     OpenPicker();
-    WriteFileAtomically(data / "cache/image", "a file where the folder should be");
-    const LogCapture log;
+    engine::WriteFileAtomically(data / "cache/image", "a file where the folder should be");
+    const engine::LogCapture log;
     Choose("Avatar0");
     EXPECT_THAT(app->Dump(), HasSubstr("头像未能保存"));
     EXPECT_TRUE(server.Requests("/upload").empty());
@@ -261,7 +267,7 @@ TEST_F(AccountJourney, AnAvatarThatCannotBeSavedIsReportedAndNotUploaded) {
 using OfflineJourney = Journey;
 
 TEST_F(OfflineJourney, TheFormSaysThatThereIsNoServiceAndCloses) {
-    for (const IVec2 size : {IVec2(720, 1280), IVec2(1280, 800)}) {
+    for (const engine::IVec2 size : {engine::IVec2(720, 1280), engine::IVec2(1280, 800)}) {
         app->Resize(size);
         app->Tap("AvatarButton");
         app->Tap("LoginButton");
@@ -276,11 +282,11 @@ TEST(StandInProgram, PrintsItsAddressAndHasNoAccountOfItsOwn) {
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("atlas-account-service");
     const auto run = [&](const char* script) {
-        return RunProcess({"bash", "-c", script, program}, 60);
+        return engine::RunProcess({"bash", "-c", script, program}, 60);
     };
     EXPECT_THAT(run("$0 2>&1").output, HasSubstr("PHONE:NAME:PASSWORD"));
 
-    const ProcessResult served =
+    const engine::ProcessResult served =
         run("coproc { exec $0 --port 0 1:a:b; }; id=$!; read url <&$COPROC; echo $url; kill $id; "
             "wait $id");
     EXPECT_THAT(served.output,

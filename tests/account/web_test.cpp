@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 using Web = AccountTest;
 
 std::string TokenWith(std::string_view payload) {
-    return "head." + EncodeBase64Url(payload) + ".signature";
+    return "head." + engine::EncodeBase64Url(payload) + ".signature";
 }
 
 TEST(JwtToken, ReadsAPayloadOfAnyLengthAndRefusesWhatNamesNobody) {
@@ -41,8 +41,8 @@ TEST(AuthorityValidator, OnlyASignedInUserChangesTheirOwnData) {
 }
 
 TEST_F(Web, OnlyAnUploadThatTheServiceAcceptsIsASuccess) {
-    const TemporaryFolder folder;
-    WriteFileAtomically(folder / "a.png", "picture");
+    const engine::TemporaryFolder folder;
+    engine::WriteFileAtomically(folder / "a.png", "picture");
     const auto upload = [&](int user, int token_user) {
         return APIFactory::GetContentLoader().UploadAvatar(user, folder / "a.png",
                                                            {"t.o.k", 1, token_user});
@@ -71,9 +71,9 @@ TEST_F(Web, OnlyAnUploadThatTheServiceAcceptsIsASuccess) {
 }
 
 TEST_F(Web, AnUploadWithoutATokenLogsItsReplyAndCallsBack) {
-    const TemporaryFolder folder;
-    WriteFileAtomically(folder / "a\"\r\nb.png", "picture");
-    const LogCapture log;
+    const engine::TemporaryFolder folder;
+    engine::WriteFileAtomically(folder / "a\"\r\nb.png", "picture");
+    const engine::LogCapture log;
     int calls = 0;
     APIFactory::GetContentLoader().UploadImage(3, folder / "a\"\r\nb.png", [&] { ++calls; });
     Settle(app);
@@ -94,13 +94,13 @@ TEST_F(Web, APictureComesAtTheAskedSizeOrNotAtAll) {
     };
     for (const auto& [reply, arrives] : cases) {
         server.Intercept("", reply);
-        std::vector<std::shared_ptr<Texture>> got;
+        std::vector<std::shared_ptr<engine::Texture>> got;
         APIFactory::GetContentLoader().LoadAvator(
             "a b&w=1#.png", 50, 40, [&](auto texture) { got.push_back(texture); }, host);
         Settle(app);
         ASSERT_EQ(bool(got.at(0)), arrives);
         if (arrives) {
-            EXPECT_EQ(got[0]->Pixels(), Picture(50, 40, kRed));
+            EXPECT_EQ(got[0]->Pixels(), engine::Picture(50, 40, kRed));
         }
     }
     EXPECT_EQ(server.Requests().at(0).target,

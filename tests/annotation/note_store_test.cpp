@@ -15,11 +15,12 @@ namespace {
 using ::testing::ElementsAre;
 
 /// A painter's part of a note, as it hands it to the storer.
-std::shared_ptr<IObjCommentStore> Part(const std::string& name, Pixel paint, int stroke_id) {
+std::shared_ptr<IObjCommentStore> Part(const std::string& name, engine::Pixel paint,
+                                       int stroke_id) {
     auto live = std::make_shared<CDrawerObjComment>();
     live->m_dirty = ModifyType::NewBorn;
     live->m_obj_name = name;
-    live->m_texture = std::make_shared<Texture>(Picture(4, 4, paint));
+    live->m_texture = std::make_shared<engine::Texture>(engine::Picture(4, 4, paint));
     PointState dab{.color = {1, 0, 0, 1}, .size = 0.5f, .brush = "comment/texture/brush2/圆笔"};
     live->m_strokes.push_back({.ID = stroke_id, .ReferInterval = 1.5f, .Points = {dab, dab}});
     live->m_sub_comments.push_back(
@@ -29,13 +30,13 @@ std::shared_ptr<IObjCommentStore> Part(const std::string& name, Pixel paint, int
 
 class NoteStore : public WorldTest {
 protected:
-    ~NoteStore() override { SetWriteProbe(nullptr); }
+    ~NoteStore() override { engine::SetWriteProbe(nullptr); }
 
     /// Saves a note on the heart and the kidney, under `title`, with paint of one colour.
-    void Save(ICommentStorer& storer, const std::string& title, Pixel paint) {
+    void Save(ICommentStorer& storer, const std::string& title, engine::Pixel paint) {
         storer.Add(title, CommentType::Title);
         storer.Add(ICommentStorer::ObjStores{Part("heart", paint, 2), Part("SHEN", paint, 5)});
-        storer.Add(std::make_shared<Texture>(Picture(8, 6, paint)));
+        storer.Add(std::make_shared<engine::Texture>(engine::Picture(8, 6, paint)));
         storer.Add(MediatorState{.ID = 9, .links = {LinkKey(2, 3), LinkKey(0x7fffffff, 6)}});
         storer.Add(StrokeEnviroments{{2, {.camera_state = {{"a", "b", "c", "d"}}}}});
         storer.Save();
@@ -53,16 +54,17 @@ protected:
     /// Whether every file of the note is wholly the one of `old_title` or of `new_title`, and
     /// the note opens.
     static void ExpectWhole(const std::string& id, const std::string& old_title,
-                            const std::string& new_title, Pixel old_paint, Pixel new_paint) {
+                            const std::string& new_title, engine::Pixel old_paint,
+                            engine::Pixel new_paint) {
         CommentStorerJson note(id);
         ASSERT_NO_THROW(note.Load());
         EXPECT_THAT(note.GetComment(), ::testing::AnyOf(old_title, new_title));
         ASSERT_EQ(note.GetObjComments().size(), 2u);
         for (const auto& part : note.GetObjComments()) {
-            const Pixel pixel = ReadPicture(part->PngFile()).At(0, 0);
+            const engine::Pixel pixel = engine::ReadPicture(part->PngFile()).At(0, 0);
             EXPECT_TRUE(pixel == old_paint || pixel == new_paint);
         }
-        const Pixel shot = ReadPicture(note.Path() + "/abbrieve.png").At(0, 0);
+        const engine::Pixel shot = engine::ReadPicture(note.Path() + "/abbrieve.png").At(0, 0);
         EXPECT_TRUE(shot == old_paint || shot == new_paint);
         CommentStorerJson listed(id);
         ASSERT_NO_THROW(listed.LoadAbbrieve());
@@ -70,14 +72,14 @@ protected:
     }
 
     /// Whether the note opens with every file of the one save, and lists it.
-    static void ExpectSave(const std::string& id, const std::string& title, Pixel paint) {
+    static void ExpectSave(const std::string& id, const std::string& title, engine::Pixel paint) {
         CommentStorerJson note(id);
         ASSERT_NO_THROW(note.Load());
         EXPECT_EQ(note.GetComment(), title);
         for (const auto& part : note.GetObjComments()) {
-            EXPECT_EQ(ReadPicture(part->PngFile()).At(0, 0), paint) << part->ObjName();
+            EXPECT_EQ(engine::ReadPicture(part->PngFile()).At(0, 0), paint) << part->ObjName();
         }
-        EXPECT_EQ(ReadPicture(note.Path() + "/abbrieve.png").At(0, 0), paint);
+        EXPECT_EQ(engine::ReadPicture(note.Path() + "/abbrieve.png").At(0, 0), paint);
         CommentStorerJson listed(id);
         ASSERT_NO_THROW(listed.LoadAbbrieve());
         EXPECT_EQ(listed.GetComment(), title);
@@ -94,9 +96,9 @@ protected:
     /// How many files a save of the note writes, each both as a draft and by its rename.
     static int CountWrites(const std::function<void()>& save) {
         int writes = 0;
-        SetWriteProbe([&](const Path&) { ++writes; });
+        engine::SetWriteProbe([&](const engine::Path&) { ++writes; });
         save();
-        SetWriteProbe(nullptr);
+        engine::SetWriteProbe(nullptr);
         return writes;
     }
 
@@ -109,17 +111,17 @@ protected:
         });
     }
 
-    static constexpr Pixel kOld{10, 20, 30, 255}, kNew{200, 100, 50, 255};
+    static constexpr engine::Pixel kOld{10, 20, 30, 255}, kNew{200, 100, 50, 255};
 };
 
 TEST_F(NoteStore, WritesEachPartThenTheShotAndTheRecordsAndReadsThemBack) {
     CommentStorerJson note;
     std::vector<std::string> renamed;
-    SetWriteProbe([&](const Path& path) {
+    engine::SetWriteProbe([&](const engine::Path& path) {
         if (!path.string().ends_with(".new")) renamed.push_back(path.filename());
     });
     Save(note, "心肾相交", kOld);
-    SetWriteProbe(nullptr);
+    engine::SetWriteProbe(nullptr);
     EXPECT_THAT(renamed, ElementsAre(".moving", "heart.png", "SHEN.png", "abbrieve.png",
                                      "comment.json", "abbrieve.json"));
 
@@ -134,7 +136,7 @@ TEST_F(NoteStore, WritesEachPartThenTheShotAndTheRecordsAndReadsThemBack) {
     EXPECT_EQ(heart.ObjName(), "heart");
     EXPECT_EQ(heart.Strokes(), Part("heart", kOld, 2)->Strokes());
     EXPECT_EQ(heart.subComments(), Part("heart", kOld, 2)->subComments());
-    EXPECT_EQ(ReadPicture(heart.PngFile()).At(3, 3), kOld);
+    EXPECT_EQ(engine::ReadPicture(heart.PngFile()).At(3, 3), kOld);
     EXPECT_EQ(opened.GetObjComments()[1]->ObjName(), "SHEN");
 }
 
@@ -152,8 +154,8 @@ TEST_F(NoteStore, ASecondSaveReplacesEachPartInPlaceAndKeepsThoseNotHandedIn) {
     std::vector<std::string> names;
     for (const auto& part : again.GetObjComments()) names.push_back(part->ObjName());
     EXPECT_THAT(names, ElementsAre("heart", "SHEN", "gan"));
-    EXPECT_EQ(ReadPicture(again.GetObjComments()[0]->PngFile()).At(0, 0), kOld);
-    EXPECT_EQ(ReadPicture(again.GetObjComments()[1]->PngFile()).At(0, 0), kNew);
+    EXPECT_EQ(engine::ReadPicture(again.GetObjComments()[0]->PngFile()).At(0, 0), kOld);
+    EXPECT_EQ(engine::ReadPicture(again.GetObjComments()[1]->PngFile()).At(0, 0), kNew);
     EXPECT_EQ(again.GetComment(), "新");
 }
 
@@ -168,11 +170,11 @@ TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecor
         CommentStorerJson note(first.id());
         note.Load();
         int write = 0;
-        SetWriteProbe([&](const Path& path) {
-            if (write++ == failing) throw FileError(path, "the disk is full");
+        engine::SetWriteProbe([&](const engine::Path& path) {
+            if (write++ == failing) throw engine::FileError(path, "the disk is full");
         });
-        EXPECT_THROW(Save(note, "新", kNew), FileError);
-        SetWriteProbe(nullptr);
+        EXPECT_THROW(Save(note, "新", kNew), engine::FileError);
+        engine::SetWriteProbe(nullptr);
         ExpectWhole(first.id(), "旧", "新", kOld, kNew);
         ExpectNoDrafts(first.id());
 
@@ -191,13 +193,13 @@ TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder
         SCOPED_TRACE(failing);
         CommentStorerJson note;
         int write = 0;
-        SetWriteProbe([&](const Path& path) {
-            if (write++ == failing) throw FileError(path, "the disk is full");
+        engine::SetWriteProbe([&](const engine::Path& path) {
+            if (write++ == failing) throw engine::FileError(path, "the disk is full");
         });
-        EXPECT_THROW(Save(note, "新", kNew), FileError);
-        SetWriteProbe(nullptr);
+        EXPECT_THROW(Save(note, "新", kNew), engine::FileError);
+        engine::SetWriteProbe(nullptr);
         CommentStorerJson listed(note.id());
-        EXPECT_THROW(listed.LoadAbbrieve(), FileError);
+        EXPECT_THROW(listed.LoadAbbrieve(), engine::FileError);
 
         if (std::filesystem::exists(note.Path())) ExpectNoDrafts(note.id());
         Save(note, "新", kNew);
@@ -223,7 +225,7 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 int write = 0;
-                SetWriteProbe([&](const Path&) {
+                engine::SetWriteProbe([&](const engine::Path&) {
                     if (write++ == killed_at) _exit(3);
                 });
                 Save(*note, "新", kNew);
@@ -237,7 +239,7 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
             if (existing) {
                 ExpectWhole(first.id(), "旧", "新", kOld, kNew);
             } else if (CommentStorerJson listed(note->id()); killed_at < writes) {
-                EXPECT_THROW(listed.LoadAbbrieve(), FileError);
+                EXPECT_THROW(listed.LoadAbbrieve(), engine::FileError);
             } else {
                 ExpectWhole(note->id(), "新", "新", kNew, kNew);
             }
@@ -263,7 +265,7 @@ TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
     for (const char* name : {"42", "-7", "007", "abc", "12x", "99999999999999999999"}) {
         std::filesystem::create_directories(root + "/" + name);
     }
-    WriteFileAtomically(root + "/5", "a file, not a folder");
+    engine::WriteFileAtomically(root + "/5", "a file, not a folder");
     auto ids = NumberedFolders(root);
     std::ranges::sort(ids);
     EXPECT_THAT(ids, ElementsAre(-7, 42));
@@ -272,14 +274,14 @@ TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
 TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {
     CommentStorerJson note;
     Save(note, "旧", kOld);
-    std::string json = ReadFile(note.Path() + "/comment.json");
+    std::string json = engine::ReadFile(note.Path() + "/comment.json");
     const std::string stored = "\"0/" + note.id() + "/heart.png\"";
     json.replace(json.find(stored), stored.size(), "\"../../../../etc/passwd\"");
-    WriteFileAtomically(note.Path() + "/comment.json", json);
+    engine::WriteFileAtomically(note.Path() + "/comment.json", json);
 
     CommentStorerJson opened(note.id());
     opened.Load();
-    EXPECT_THROW(opened.GetObjComments()[0]->PngFile(), FileError);
+    EXPECT_THROW(opened.GetObjComments()[0]->PngFile(), engine::FileError);
     EXPECT_NO_THROW(opened.GetObjComments()[1]->PngFile());
 }
 
@@ -313,13 +315,13 @@ TEST_F(NoteStore, ImpossibleNumbersAreMendedOnReading) {
 TEST_F(NoteStore, MutatedFilesAreReadOrRefusedButNeverCrash) {
     CommentStorerJson note;
     Save(note, "旧", kOld);
-    const std::string json = ReadFile(note.Path() + "/comment.json");
-    const std::string abridged = ReadFile(note.Path() + "/abbrieve.json");
+    const std::string json = engine::ReadFile(note.Path() + "/comment.json");
+    const std::string abridged = engine::ReadFile(note.Path() + "/abbrieve.json");
     std::mt19937 random(20261229);
     int refused = 0;
     for (int i = 0; i < 1000; ++i) {
-        WriteFileAtomically(note.Path() + "/comment.json", Mutated(json, random));
-        WriteFileAtomically(note.Path() + "/abbrieve.json", Mutated(abridged, random));
+        engine::WriteFileAtomically(note.Path() + "/comment.json", Mutated(json, random));
+        engine::WriteFileAtomically(note.Path() + "/abbrieve.json", Mutated(abridged, random));
         CommentStorerJson opened(note.id());
         try {
             opened.LoadAbbrieve();
@@ -330,7 +332,7 @@ TEST_F(NoteStore, MutatedFilesAreReadOrRefusedButNeverCrash) {
                 }
                 (void)part->PngFile();
             }
-        } catch (const FileError&) {
+        } catch (const engine::FileError&) {
             ++refused;
         }
     }

@@ -27,26 +27,26 @@ protected:
     Host() { Singleton<IHostActivity>::SetInstance(std::make_shared<DesktopHost>(kSpeechSeconds)); }
 
     std::string Clip(const std::string& name, std::string_view bytes) const {
-        WriteFileAtomically(folders.cache / name, bytes);
+        engine::WriteFileAtomically(folders.cache / name, bytes);
         return folders.cache / name;
     }
     std::string MoveToAlbum(const std::string& paths) {
-        auto& album = SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
+        auto& album = engine::SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
         std::optional<std::string> answer;
         album.OnAndroidPuttedAlbumHandler.Add([&](const std::string& moved) { answer = moved; });
         album.MoveToAlbum(paths);
         EXPECT_FALSE(answer);
         EXPECT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
-        DestroyNow(album.Object());
+        engine::DestroyNow(album.Object());
         return answer.value_or("");
     }
 
-    const Folders folders = Folders::Current();
-    LogCapture log;
+    const engine::Folders folders = engine::Folders::Current();
+    engine::LogCapture log;
 };
 
 TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
-    SceneObject& voice = SceneObject::Create("Voice");
+    engine::SceneObject& voice = engine::SceneObject::Create("Voice");
     voice.AddComponent<xueWeiDictionaryAsset>();
     voice.AddComponent<SynonymEnviorment>();
     auto& ear = voice.AddComponent<VoiceEar>();
@@ -64,7 +64,7 @@ TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
         Config::Override(Config::kSpeechCommand, c.command);
         CallHost(IHostActivity::kBeginVoiceInput);
         EXPECT_EQ(ear.code, "");
-        ASSERT_TRUE(app.WaitUntil([] { return !Workers::Busy(); }));
+        ASSERT_TRUE(app.WaitUntil([] { return !engine::Workers::Busy(); }));
         app.Frames(2);
         EXPECT_EQ(ear.code, c.code) << c.command;
         EXPECT_NE(app.TextOf("Message").find(c.tip), std::string::npos) << c.command;
@@ -72,11 +72,12 @@ TEST_F(Host, WhatTheSpeechCommandPrintsBecomesACodeOrATip) {
 }
 
 TEST_F(Host, ClipsGoToTheAlbumAndReplaceNothing) {
-    WriteFileAtomically(folders.videos / "clip.mp4", "older");
+    engine::WriteFileAtomically(folders.videos / "clip.mp4", "older");
     const std::string video = Clip("clip.mp4", "newer"), gif = Clip("clip.gif", "gif");
     EXPECT_EQ(MoveToAlbum(video + "||" + gif), (folders.videos / "clip-2.mp4").string() + "|" +
                                                    (folders.pictures / "clip.gif").string());
-    EXPECT_EQ(ReadFile(folders.videos / "clip.mp4") + ReadFile(folders.videos / "clip-2.mp4"),
+    EXPECT_EQ(engine::ReadFile(folders.videos / "clip.mp4") +
+                  engine::ReadFile(folders.videos / "clip-2.mp4"),
               "oldernewer");
     EXPECT_FALSE(std::filesystem::exists(video));
 }
@@ -86,24 +87,25 @@ TEST_F(Host, AClipThatCannotBeMovedIsKeptAndReported) {
     EXPECT_TRUE(std::filesystem::is_empty(folders.videos));
 
     std::filesystem::remove(folders.videos);
-    WriteFileAtomically(folders.videos, "a file where the folder should be");
+    engine::WriteFileAtomically(folders.videos, "a file where the folder should be");
     const std::string video = Clip("clip.mp4", "video");
     EXPECT_EQ(MoveToAlbum(video), video);
-    EXPECT_EQ(ReadFile(video), "video");
+    EXPECT_EQ(engine::ReadFile(video), "video");
     EXPECT_TRUE(app.Shows("Canvas_MessageTip"));
 }
 
 TEST_F(Host, AMoveFromAnotherFileSystemIsFinishedEvenAtExit) {
-    const Path clip = Path("/dev/shm") / folders.data.filename().replace_extension(".mp4");
-    WriteFileAtomically(clip, "video");
+    const engine::Path clip =
+        engine::Path("/dev/shm") / folders.data.filename().replace_extension(".mp4");
+    engine::WriteFileAtomically(clip, "video");
     CallHost(IHostActivity::kMoveToAlbum, clip);
-    Workers::Stop();
+    engine::Workers::Stop();
     EXPECT_FALSE(std::filesystem::remove(clip));
-    EXPECT_EQ(ReadFile(folders.videos / clip.filename()), "video");
+    EXPECT_EQ(engine::ReadFile(folders.videos / clip.filename()), "video");
 }
 
 TEST_F(Host, WithoutAHostThereIsNoSizeRange) {
-    auto& album = SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
+    auto& album = engine::SceneObject::Create("Recorder").AddComponent<CallVideoCaputured>();
     EXPECT_TRUE(album.GetSizeRange());
     Singleton<IHostActivity>::SetInstance(nullptr);
     EXPECT_FALSE(album.GetSizeRange());

@@ -14,8 +14,8 @@ protected:
     FrameTest() {
         RegisterShellTemplates();
         Singleton<IUIManager>::SetInstance(std::make_shared<UIManager>());
-        Scenes::Register({"Frame", BuildMainFrame});
-        Scenes::Load("Frame");
+        engine::Scenes::Register({"Frame", BuildMainFrame});
+        engine::Scenes::Load("Frame");
         app.Frames(2);
     }
 };

@@ -11,12 +11,12 @@ namespace {
 class Loading : public DrivenTest {
 protected:
     void Begin(std::vector<std::function<void()>> preload) {
-        Scenes::Register({"Loading", BuildLoadingScene});
-        Scenes::Register({"Main", [](SceneObject&) {}, std::move(preload)});
-        Scenes::Load(0);
+        engine::Scenes::Register({"Loading", BuildLoadingScene});
+        engine::Scenes::Register({"Main", [](engine::SceneObject&) {}, std::move(preload)});
+        engine::Scenes::Load(0);
         app.Frames();
     }
-    static bool Loaded() { return Scenes::ActiveName() == "Main"; }
+    static bool Loaded() { return engine::Scenes::ActiveName() == "Main"; }
 };
 
 TEST_F(Loading, EvenAnInstantLoadShowsEveryPercentage) {
@@ -29,7 +29,8 @@ TEST_F(Loading, EvenAnInstantLoadShowsEveryPercentage) {
     app.Frames();
     EXPECT_TRUE(Loaded());
     EXPECT_TRUE(app.Shows("Engine"));
-    EXPECT_TRUE(Application::Settings().run_in_background && Application::Settings().never_sleep);
+    EXPECT_TRUE(engine::Application::Settings().run_in_background &&
+                engine::Application::Settings().never_sleep);
 }
 
 TEST_F(Loading, TheBarWaitsForTheRealProgress) {

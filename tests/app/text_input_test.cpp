@@ -3,7 +3,7 @@
 namespace atlas {
 namespace {
 
-struct Ear : IInputListener, Tracked {
+struct Ear : IInputListener, engine::Tracked {
     void OnTextIn(const std::string& text) override { heard += text + ";"; }
 
     std::string heard;

@@ -7,8 +7,8 @@
 namespace atlas {
 namespace {
 
-std::shared_ptr<TextResource> Asset(std::string text) {
-    return std::make_shared<TextResource>(TextResource{"asset", std::move(text)});
+std::shared_ptr<engine::TextResource> Asset(std::string text) {
+    return std::make_shared<engine::TextResource>(engine::TextResource{"asset", std::move(text)});
 }
 
 class Dictionary : public WorldTest {
@@ -18,7 +18,7 @@ protected:
                                                           Asset(std::move(functions)));
     }
 
-    SceneObject& holder = SceneObject::Create("dictionary");
+    engine::SceneObject& holder = engine::SceneObject::Create("dictionary");
 };
 
 TEST_F(Dictionary, TheFirstLineWinsAndOnlyWholeLinesAreTrimmed) {
@@ -59,7 +59,8 @@ TEST_F(Dictionary, SynonymsKeepTheOrderOfTheirList) {
 TEST_F(Dictionary, TheFileDictionaryIsEmptyWithoutItsFile) {
     const auto& without = holder.AddComponent<xueWeiDictionary>();
     Frames();
-    WriteFileAtomically(Folders::Current().data / "xueweiDictionary.csv", "a_x,甲\r\n");
+    engine::WriteFileAtomically(engine::Folders::Current().data / "xueweiDictionary.csv",
+                                "a_x,甲\r\n");
     const auto& with = holder.AddComponent<xueWeiDictionary>();
     Frames();
     EXPECT_FALSE(without.LookupChinese("a_x"));
@@ -68,10 +69,10 @@ TEST_F(Dictionary, TheFileDictionaryIsEmptyWithoutItsFile) {
 
 TEST_F(Dictionary, AtlasRowsCountFromTheBottomWhereTilesAreWider) {
     const NameAtlas atlas("未知\t\t 甲 \r\n甲\t乙\n\n\n丙", Load("a,甲\nb,乙\nc,丙\nd,丁"));
-    EXPECT_EQ(atlas.getUVs("a"), Vec4(0.07777f, 0.0356f, 2 / 13.0f, 4 / 29.0f));
-    EXPECT_EQ(atlas.getUVs("b"), Vec4(0.101f, 0.0356f, 1 / 10.0f, 3 / 29.0f));
-    EXPECT_EQ(atlas.getUVs("c"), Vec4(0.101f, 0.0356f, 0, 0));
-    EXPECT_EQ(atlas.getUVs("d"), Vec4(1, 1, 0, 0));
+    EXPECT_EQ(atlas.getUVs("a"), engine::Vec4(0.07777f, 0.0356f, 2 / 13.0f, 4 / 29.0f));
+    EXPECT_EQ(atlas.getUVs("b"), engine::Vec4(0.101f, 0.0356f, 1 / 10.0f, 3 / 29.0f));
+    EXPECT_EQ(atlas.getUVs("c"), engine::Vec4(0.101f, 0.0356f, 0, 0));
+    EXPECT_EQ(atlas.getUVs("d"), engine::Vec4(1, 1, 0, 0));
 }
 
 }  // namespace

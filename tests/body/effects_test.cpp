@@ -9,22 +9,23 @@
 namespace atlas {
 namespace {
 
-using colors::kBlack, colors::kBlue, colors::kGreen, colors::kRed;
+using engine::colors::kBlack, engine::colors::kBlue, engine::colors::kGreen, engine::colors::kRed;
 
-constexpr Color kGlow{0.133f, 1, 0, 1};
+constexpr engine::Color kGlow{0.133f, 1, 0, 1};
 
 /// A blue square covers the pixels from 40 to 60.
 class Effects : public RenderTest {
 protected:
     Effects() {
         RegisterEffectResources();
-        steps.input = Pointers::Process;
-        square.AddComponent<MeshCollider>();
+        steps.input = engine::Pointers::Process;
+        square.AddComponent<engine::MeshCollider>();
     }
 
-    Camera& AddSecondCamera() {
-        Camera& second = camera.Object().AddChild("Second").AddComponent<Camera>(camera.settings);
-        second.settings.culling_mask = Layers::Bit(ShowSelected::kGlowLayer);
+    engine::Camera& AddSecondCamera() {
+        engine::Camera& second =
+            camera.Object().AddChild("Second").AddComponent<engine::Camera>(camera.settings);
+        second.settings.culling_mask = engine::Layers::Bit(ShowSelected::kGlowLayer);
         return second;
     }
     template <class Glow>
@@ -34,30 +35,30 @@ protected:
         glow.targetsGroup1 = {square};
         return glow;
     }
-    void Mouse(PointerInput::Kind kind, Vec2 at) {
-        Pointers::Feed({.kind = kind, .position = at});
+    void Mouse(engine::PointerInput::Kind kind, engine::Vec2 at) {
+        engine::Pointers::Feed({.kind = kind, .position = at});
         Frames();
     }
     /// Leaves the mouse in a corner.
-    void Click(Vec2 at) {
-        Mouse(PointerInput::Kind::Down, at);
-        Mouse(PointerInput::Kind::Up, at);
-        Mouse(PointerInput::Kind::Move, {1, 1});
+    void Click(engine::Vec2 at) {
+        Mouse(engine::PointerInput::Kind::Down, at);
+        Mouse(engine::PointerInput::Kind::Up, at);
+        Mouse(engine::PointerInput::Kind::Move, {1, 1});
     }
 
-    SceneObject& square = AddSquare({50, 50, 0}, 20, Flat(kBlue)).Object();
+    engine::SceneObject& square = AddSquare({50, 50, 0}, 20, Flat(kBlue)).Object();
 };
 
 TEST_F(Effects, OutlineSurroundsItsTargetsAndNothingElse) {
     AddSquare({20, 80, 0}, 10, Flat(kRed));
-    const Picture plain = Shot();
+    const engine::Picture plain = Shot();
     auto& outline = camera.Object().AddComponent<DrawOutline4>(AddSecondCamera());
     EXPECT_EQ(Shot(), plain);
 
     auto& strategy = square.AddComponent<XueWeiStrategyOutLine>();
     strategy.SetSelected();
     outline.Add(square);
-    const Picture outlined = Shot();
+    const engine::Picture outlined = Shot();
     EXPECT_TRUE(Shows(outlined, 50, 50, kBlue));
     EXPECT_TRUE(Shows(outlined, 63, 50, kGreen));
     EXPECT_TRUE(Shows(outlined, 50, 36, kGreen));
@@ -75,24 +76,24 @@ TEST_F(Effects, OutlineFadesOutwardsFollowsTheViewAndSkipsUnseenLayers) {
     outline.iterations = 2;
     outline.Add(square);
     camera.settings.orthographic_size *= 2;
-    const Picture zoomed_out = Shot();
+    const engine::Picture zoomed_out = Shot();
     EXPECT_TRUE(Shows(zoomed_out, 57, 50, kRed));
     EXPECT_TRUE(Shows(zoomed_out, 61, 50, {0.5f, 0, 0, 1}));
 
-    camera.settings.culling_mask = ~Layers::Bit(square.Layer());
+    camera.settings.culling_mask = ~engine::Layers::Bit(square.Layer());
     EXPECT_TRUE(Shows(Shot(), 57, 50, kBlack));
-    DestroyNow(square);
+    engine::DestroyNow(square);
     EXPECT_TRUE(Shows(Shot(), 57, 50, kBlack));
 }
 
 TEST_F(Effects, APressedTargetGlowsUntilPressedAgainEvenAfterASwitchOffAndOn) {
     auto& glow = AddGlow<SelectObject>();
-    const Picture plain = Shot();
+    const engine::Picture plain = Shot();
     EXPECT_TRUE(Shows(plain, 60, 50, kBlack));
 
     Click({50, 50});
     EXPECT_EQ(square.Layer(), 8);
-    const Picture glowing = Shot();
+    const engine::Picture glowing = Shot();
     EXPECT_TRUE(Shows(glowing, 59, 50, kBlue));
     EXPECT_GT(glowing.At(60, 50).g, 180);
     EXPECT_GT(glowing.At(62, 50).g, 20);
@@ -111,7 +112,7 @@ TEST_F(Effects, APressedTargetGlowsUntilPressedAgainEvenAfterASwitchOffAndOn) {
 
 TEST_F(Effects, GlowSettingsAreClampedAndNoBlurLeavesNothingAroundTheCut) {
     auto& glow = AddGlow<SelectObject>();
-    const Picture plain = Shot();
+    const engine::Picture plain = Shot();
     Click({50, 50});
     glow.Iterations = -2;
     glow.Spread = 10;
@@ -129,7 +130,7 @@ TEST_F(Effects, TheBorderIsAsWideAsAskedWithinItsLimits) {
     Click({50, 50});
     for (const auto& [asked, width] : {std::pair{3, 3}, {0, 1}, {9, 5}}) {
         glow.borderWidth = asked;
-        const Picture picture = Shot();
+        const engine::Picture picture = Shot();
         EXPECT_EQ(glow.borderWidth, width);
         EXPECT_TRUE(Shows(picture, 50, 50, kBlue));
         EXPECT_TRUE(Shows(picture, 59 + width, 50, kGlow));
@@ -147,22 +148,23 @@ TEST_F(Effects, AGlowWithoutAShaderSwitchesOffButItsTargetsStillAnswer) {
 }
 
 TEST_F(Effects, AModelIsRimLitUnderThePointerAndAnimatesWhileSelected) {
-    SceneObject& model = SceneObject::Create("Model");
+    engine::SceneObject& model = engine::SceneObject::Create("Model");
     model.SetPosition({20, 20, 0});
-    model.SetLocalScale(Vec3(30));
-    model.AddComponent<SphereCollider>();
-    SceneObject& part = model.AddChild("Part");
-    part.AddComponent<MeshRenderer>(Mesh::Sphere(), Material::Create("lit", kRed));
+    model.SetLocalScale(engine::Vec3(30));
+    model.AddComponent<engine::SphereCollider>();
+    engine::SceneObject& part = model.AddChild("Part");
+    part.AddComponent<engine::MeshRenderer>(engine::Mesh::Sphere(),
+                                            engine::Material::Create("lit", kRed));
     int poses = 0;
-    model.AddComponent<ObjectAnimation>([&](SceneObject&, float) { ++poses; });
+    model.AddComponent<ObjectAnimation>([&](engine::SceneObject&, float) { ++poses; });
     AddGlow<SelectObject>().targetsGroup2 = {model};
 
-    const Picture plain = Shot();
-    Mouse(PointerInput::Kind::Move, {20, 20});
-    const Picture hovered = Shot();
+    const engine::Picture plain = Shot();
+    Mouse(engine::PointerInput::Kind::Move, {20, 20});
+    const engine::Picture hovered = Shot();
     EXPECT_GT(hovered.At(33, 20).g, plain.At(33, 20).g + 100);
     EXPECT_GT(hovered.At(20, 20).r, hovered.At(20, 20).g + 100);
-    Mouse(PointerInput::Kind::Move, {1, 1});
+    Mouse(engine::PointerInput::Kind::Move, {1, 1});
     EXPECT_EQ(Shot(), plain);
     EXPECT_EQ(poses, 0);
 
@@ -177,9 +179,9 @@ TEST_F(Effects, AModelIsRimLitUnderThePointerAndAnimatesWhileSelected) {
 }
 
 TEST_F(Effects, RaindropsRunOverAViewThatStaysLegible) {
-    const Picture plain = Shot();
+    const engine::Picture plain = Shot();
     camera.Object().AddComponent<DropWinRender>();
-    const Picture wet = Shot();
+    const engine::Picture wet = Shot();
     int kept = 0;
     for (std::size_t i = 0; i < wet.pixels.size(); ++i) kept += wet.pixels[i] == plain.pixels[i];
     EXPECT_GT(kept, kSide * kSide * 0.6);

@@ -15,31 +15,31 @@ class WorldLabels : public InputTest {
 protected:
     WorldLabels() {
         RegisterBodyResources();
-        ui::Builder(SceneObject::Create("Canvas_world")).WorldCanvas(0.02f);
+        engine::ui::Builder(engine::SceneObject::Create("Canvas_world")).WorldCanvas(0.02f);
         WorldSpaceFactory::Init();
         world = Singleton<IWorldSpaceFactory>::Instance()->GetCanvas();
         factory = std::make_shared<WorldTextFactory>(world);
-        factory->SetWorldTextPrefab(Templates::Load(WorldTextFactory::kLabelPath));
+        factory->SetWorldTextPrefab(engine::Templates::Load(WorldTextFactory::kLabelPath));
     }
 
-    Ref<SceneObject> world;
+    engine::Ref<engine::SceneObject> world;
     std::shared_ptr<WorldTextFactory> factory;
 };
 
 TEST_F(WorldLabels, FliesFromTheMiddleOfTheViewToJustBeforeItsTarget) {
-    SceneObject& target = SceneObject::Create("target");
+    engine::SceneObject& target = engine::SceneObject::Create("target");
     target.SetPosition({3.9f, 2, 0});
-    target.SetRotation(LookRotation(kRight));
-    SceneObject& label = SceneObject::Create("label");
+    target.SetRotation(engine::LookRotation(engine::kRight));
+    engine::SceneObject& label = engine::SceneObject::Create("label");
     auto& fly = label.AddComponent<FlyTo>();
     fly.m_target_obj = target;
     fly.m_interval = 2;
     app.Wait(1);
     EXPECT_TRUE(Near(label.Position(), {2, 1, 0}, 0.01f));
-    pivot.SetRotation(Euler(10, 20, 30));
+    pivot.SetRotation(engine::Euler(10, 20, 30));
     app.Wait(1.5f);
     EXPECT_TRUE(Near(label.Position(), {4, 2, 0}));
-    EXPECT_LT(Angle(label.Rotation(), camera.Rotation()), 0.1f);
+    EXPECT_LT(engine::Angle(label.Rotation(), camera.Rotation()), 0.1f);
 
     fly.SetTarget({4, 0, 0});
     app.Wait(1);
@@ -49,7 +49,7 @@ TEST_F(WorldLabels, FliesFromTheMiddleOfTheViewToJustBeforeItsTarget) {
 TEST_F(WorldLabels, ALabelAppearsWhenScatteredAndUnfoldsWhenTapped) {
     WorldObjectScatter scatter;
     const auto broken = factory->createWorldText("", {});
-    DestroyNow(world->Child(0));
+    engine::DestroyNow(world->Child(0));
     scatter.Add(broken);
     scatter.Add(factory->createWorldText(String3D{"合谷", {1, 1, 1}}));
     app.Frames();
@@ -70,18 +70,19 @@ TEST_F(WorldLabels, RemovingALabelFromItsScatterDestroysIt) {
     scene.AddComponent<TestWorldText>();
     app.Frames(2);
     ASSERT_EQ(world->ChildCount(), 1);
-    EXPECT_EQ(world->GetComponentInChildren<Text>(Inactive::Include)->GetText(), "测试2");
+    EXPECT_EQ(world->GetComponentInChildren<engine::Text>(engine::Inactive::Include)->GetText(),
+              "测试2");
 }
 
 TEST_F(WorldLabels, AFollowingTextStandsAboveItsObject) {
-    SceneObject& point = SceneObject::Create("point");
+    engine::SceneObject& point = engine::SceneObject::Create("point");
     point.AddComponent<FollowText>();
     point.SetPosition({1, 0, 0});
     app.Frames(2);
-    const Rect text = *UiSystem::ScreenRectOf(app.Find("FollowText/Name"));
-    const Vec2 foot = Camera::Main()->WorldToScreen({1, 1, 0});
-    EXPECT_LT(Distance(Vec2(text.Center().x, text.y), foot), 1);
-    Destroy(point);
+    const engine::Rect text = *engine::UiSystem::ScreenRectOf(app.Find("FollowText/Name"));
+    const engine::Vec2 foot = engine::Camera::Main()->WorldToScreen({1, 1, 0});
+    EXPECT_LT(engine::Distance(engine::Vec2(text.Center().x, text.y), foot), 1);
+    engine::Destroy(point);
     app.Frames(2);
     EXPECT_FALSE(app.Shows("FollowText"));
 }

@@ -20,22 +20,23 @@ class Organs : public InputTest {
 protected:
     Organs() {
         Factory().OnZangfuCreate.Add(
-            [this](SceneObject&, const std::string& name) { created.push_back(name); });
+            [this](engine::SceneObject&, const std::string& name) { created.push_back(name); });
     }
 
     static ZangFuFactory& Factory() {
-        if (!Templates::Load(ZangFuFactory::kPath)) RegisterOrganResources();
+        if (!engine::Templates::Load(ZangFuFactory::kPath)) RegisterOrganResources();
         return ZangFuFactory::Instance();
     }
     static std::shared_ptr<StateOperator> State(const char* name) {
         return StateOperator::Of(*Factory().GetZangfu(name));
     }
-    static Renderer& RendererOf(const char* name) {
-        return *Factory().GetZangfu(name)->GetComponent<Renderer>();
+    static engine::Renderer& RendererOf(const char* name) {
+        return *Factory().GetZangfu(name)->GetComponent<engine::Renderer>();
     }
     static Names Having(bool (StateOperator::*quality)() const) {
         Names names;
-        for (const Ref<SceneObject>& organ : Factory().GetZangfu(false)->Object().Children()) {
+        for (const engine::Ref<engine::SceneObject>& organ :
+             Factory().GetZangfu(false)->Object().Children()) {
             if ((*StateOperator::Of(*organ).*quality)()) names.push_back(organ->Name());
         }
         return names;
@@ -48,9 +49,9 @@ TEST_F(Organs, AreCreatedOnceOnDemandByAnySpellingAndAllInTableOrder) {
     EXPECT_FALSE(Factory().TryGetZangfu("xin"));
     EXPECT_FALSE(scene.GetComponentInChildren<ZangfuLiuzhuStateController>());
 
-    const Ref<SceneObject> heart = Factory().GetZangfu("xin");
+    const engine::Ref<engine::SceneObject> heart = Factory().GetZangfu("xin");
     EXPECT_EQ(heart->Parent()->Parent().Get(), &scene);
-    EXPECT_EQ(Layers::NameOf(heart->Layer()), "zangfu");
+    EXPECT_EQ(engine::Layers::NameOf(heart->Layer()), "zangfu");
     EXPECT_EQ(Factory().GetZangfu("Xin"), heart);
     EXPECT_FALSE(Factory().GetZangfu("Xinbao"));
     Factory().GetZangfu("WEI");
@@ -67,7 +68,7 @@ TEST_F(Organs, AreCreatedOnceOnDemandByAnySpellingAndAllInTableOrder) {
 TEST_F(Organs, LooksExcludeEachOtherAndEachChangeIsToldOnce) {
     const auto state = State("gan");
     std::vector<std::array<int, 3>> told;
-    state->AddListener([&](SceneObject&, int now, int add, int reduce) {
+    state->AddListener([&](engine::SceneObject&, int now, int add, int reduce) {
         told.push_back({now, add, reduce});
     });
     struct Step {
@@ -92,16 +93,18 @@ TEST_F(Organs, LooksExcludeEachOtherAndEachChangeIsToldOnce) {
         EXPECT_EQ(RendererOf("gan").SharedMaterial()->GetShader()->Name(), step.shader);
         EXPECT_EQ(std::exchange(told, {}), step.told);
     }
-    EXPECT_EQ(RendererOf("gan").GetComponent<Highlighter>()->CurrentColor(), colors::kGreen);
+    EXPECT_EQ(RendererOf("gan").GetComponent<engine::Highlighter>()->CurrentColor(),
+              engine::colors::kGreen);
     state->SetHilight(false, Kind::Hilight);
     EXPECT_FALSE(state->IsHilight());
 }
 
 TEST_F(Organs, AMissingMaterialHidesTheOrganOrRefusesQi) {
-    SceneObject& object = SceneObject::Create("Bare");
-    auto& renderer = object.AddComponent<MeshRenderer>();
-    const auto state = std::make_shared<ZangfuState>(ZangfuState::Look{Material::Create("lit")},
-                                                     ZangfuState::Look{}, ZangfuState::Look{});
+    engine::SceneObject& object = engine::SceneObject::Create("Bare");
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    const auto state =
+        std::make_shared<ZangfuState>(ZangfuState::Look{engine::Material::Create("lit")},
+                                      ZangfuState::Look{}, ZangfuState::Look{});
     state->Attach(object);
     state->SetTransparent(true);
     EXPECT_FALSE(renderer.Enabled());
@@ -111,7 +114,7 @@ TEST_F(Organs, AMissingMaterialHidesTheOrganOrRefusesQi) {
 }
 
 TEST_F(Organs, TheHeartSwitchesItsOwnTwoSlotsAndKeepsItsPaint) {
-    const auto paint = Material::Create("unlit_transparent");
+    const auto paint = engine::Material::Create("unlit_transparent");
     RendererOf("xin").AppendMaterial(paint);
     State("xin")->SetQihua(true);
     const auto worn = RendererOf("xin").SharedMaterials();
@@ -120,29 +123,29 @@ TEST_F(Organs, TheHeartSwitchesItsOwnTwoSlotsAndKeepsItsPaint) {
     EXPECT_EQ(worn[1]->GetShader()->Name(), "organ_qi");
     EXPECT_EQ(worn[2], paint);
 
-    Destroy(Factory().GetZangfu("xin"));
+    engine::Destroy(Factory().GetZangfu("xin"));
     State("xin")->SetQihua(true);
     EXPECT_NE(RendererOf("xin").SharedMaterial(), worn[0]);
 }
 
 TEST_F(Organs, LookSmallOnFewerTrianglesInTheSameSlots) {
-    const Ref<SceneObject> heart = Factory().GetZangfu("xin");
+    const engine::Ref<engine::SceneObject> heart = Factory().GetZangfu("xin");
     auto& renderer = *heart->GetComponent<OrganRenderer>();
-    const Mesh& fine = *renderer.GetMesh();
-    const Mesh& coarse = *renderer.CoarseMesh();
+    const engine::Mesh& fine = *renderer.GetMesh();
+    const engine::Mesh& coarse = *renderer.CoarseMesh();
     EXPECT_EQ(coarse.SlotCount(), fine.SlotCount());
     for (int slot = 0; slot < fine.SlotCount(); ++slot) {
-        const auto triangles = [slot](const Mesh& mesh) {
+        const auto triangles = [slot](const engine::Mesh& mesh) {
             return mesh.Data().SlotEnd(slot) - mesh.Data().SlotBegin(slot);
         };
         EXPECT_GT(triangles(coarse), 0u) << slot;
         EXPECT_LT(triangles(coarse), triangles(fine) / 2) << slot;
     }
 
-    Camera& eye = *camera.GetComponent<Camera>();
-    const Vec3 centre = renderer.WorldBounds().Center();
+    engine::Camera& eye = *camera.GetComponent<engine::Camera>();
+    const engine::Vec3 centre = renderer.WorldBounds().Center();
     const auto drawn_from = [&](float distance) {
-        camera.SetPosition(centre - Vec3(0, 0, distance));
+        camera.SetPosition(centre - engine::Vec3(0, 0, distance));
         return renderer.GeometryFor(eye).mesh.get();
     };
     EXPECT_EQ(drawn_from(3), &fine);
@@ -153,9 +156,9 @@ TEST_F(Organs, LookSmallOnFewerTrianglesInTheSameSlots) {
 }
 
 TEST_F(Organs, TheSpleenBringsThePancreasLeadsItAndTakesItAway) {
-    const Ref<SceneObject> spleen = Factory().GetZangfu("pi");
+    const engine::Ref<engine::SceneObject> spleen = Factory().GetZangfu("pi");
     int heard = 0;
-    State("pi")->AddListener([&](SceneObject&, int, int, int) { ++heard; });
+    State("pi")->AddListener([&](engine::SceneObject&, int, int, int) { ++heard; });
     EXPECT_FALSE(Factory().TryGetZangfu("pi_yixian"));
     spleen->GetComponent<SelectableBase>()->Selected(false);
     State("pi")->SetQihua(true);
@@ -166,35 +169,38 @@ TEST_F(Organs, TheSpleenBringsThePancreasLeadsItAndTakesItAway) {
     EXPECT_EQ(heard, 2);
 
     app.Frames();
-    DestroyNow(Factory().GetZangfu("pi_yixian"));
+    engine::DestroyNow(Factory().GetZangfu("pi_yixian"));
     State("pi")->SetNormal();
     EXPECT_EQ(Having(&StateOperator::IsNormal), Names{"PI"});
     spleen->GetComponent<ZangfuSelectComposer>()->InitComposer();
     State("pi")->SetTransparent(true);
     EXPECT_EQ(Having(&StateOperator::IsTransparent), (Names{"PI", "PI_YIXIAN"}));
 
-    Destroy(spleen);
+    engine::Destroy(spleen);
     app.Frames();
     EXPECT_EQ(Factory().GetZangfu(false)->Object().ChildCount(), 0);
 }
 
 TEST_F(Organs, ADestroyedOrganIsWithdrawnFromSelectionEditingAndHighlights) {
-    struct Listener : ISelectListener, Tracked {
-        void OnObjUnSelect(SceneObject& obj, Vec2) override { released.push_back(obj.Name()); }
+    struct Listener : ISelectListener, engine::Tracked {
+        void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) override {
+            released.push_back(obj.Name());
+        }
         Names released;
     } selecting, editing;
     selection->AddListener(selecting);
     selection->AddEditingListener(editing);
-    const Ref<SceneObject> spleen = Factory().GetZangfu("pi"), liver = Factory().GetZangfu("gan");
+    const engine::Ref<engine::SceneObject> spleen = Factory().GetZangfu("pi"),
+                                           liver = Factory().GetZangfu("gan");
     selection->Select(spleen);
     selection->EditingSelect(spleen);
     selection->Hilight(liver);
     app.Frames();
     bool lit = true;
-    State("gan")->AddListener([&](SceneObject&, int now, int, int) { lit = now & 1; });
+    State("gan")->AddListener([&](engine::SceneObject&, int now, int, int) { lit = now & 1; });
 
-    Destroy(spleen);
-    Destroy(liver);
+    engine::Destroy(spleen);
+    engine::Destroy(liver);
     app.Frames();
     EXPECT_EQ(selecting.released, Names{"PI"});
     EXPECT_EQ(editing.released, Names{"PI"});
@@ -202,10 +208,10 @@ TEST_F(Organs, ADestroyedOrganIsWithdrawnFromSelectionEditingAndHighlights) {
 }
 
 TEST_F(Organs, AfterDestroyingAllOnlyTheNewControllerListens) {
-    const Ref<SceneObject> old = Factory().GetZangfu("dan");
+    const engine::Ref<engine::SceneObject> old = Factory().GetZangfu("dan");
     Factory().DestroyZangfu();
-    LogCapture log;
-    const Ref<SceneObject> fresh = Factory().GetZangfu("dan");
+    engine::LogCapture log;
+    const engine::Ref<engine::SceneObject> fresh = Factory().GetZangfu("dan");
     EXPECT_EQ(log.Count("ListenOnCreate DAN"), 1);
     app.Frames();
     EXPECT_FALSE(old);
@@ -225,10 +231,10 @@ TEST_F(Organs, EachPeriodLightsItsOrganAlone) {
     }
 
     // A lit organ that is destroyed is forgotten, so its successor is the user's.
-    DestroyNow(Factory().GetZangfu("sanjiao"));
+    engine::DestroyNow(Factory().GetZangfu("sanjiao"));
     State("sanjiao")->SetQihua(true);
-    DestroyNow(Factory().GetZangfu("dan"));
-    LogCapture log;
+    engine::DestroyNow(Factory().GetZangfu("dan"));
+    engine::LogCapture log;
     controller->QiHua(0);
     EXPECT_TRUE(log.Contains("Dan cannot be lit"));
     EXPECT_EQ(Having(&StateOperator::IsQihua), Names{"SANJIAO"});
@@ -236,7 +242,7 @@ TEST_F(Organs, EachPeriodLightsItsOrganAlone) {
 
 TEST_F(Organs, TheToggleListAlsoGovernsOrgansThatWereThereBeforeIt) {
     Factory().GetZangfu("gan");
-    const ui::Builder list = canvas.Scroll("List").Size(200, 300).At(Align::Left);
+    const engine::ui::Builder list = canvas.Scroll("List").Size(200, 300).At(engine::Align::Left);
     list.Content().Column();
     for (const char* name : {"eye_gan", "eye_fei"}) {
         list.Content().Child("Row").Height(60).Toggle(name).With<ZangfuScrollview::Toggle_TAG>();
@@ -253,15 +259,16 @@ TEST_F(Organs, TheToggleListAlsoGovernsOrgansThatWereThereBeforeIt) {
     app.Frames();
     EXPECT_TRUE(view.FindToggle("fei")->IsOn());
     EXPECT_EQ(selection->GetSelectedObj()->Name(), "GAN");
-    DestroyNow(Factory().GetZangfu("fei"));
+    engine::DestroyNow(Factory().GetZangfu("fei"));
     EXPECT_FALSE(view.FindToggle("fei")->IsOn());
 }
 
 TEST_F(Organs, APlacedObjectGetsAColliderAndAMenu) {
-    SceneObject& object = SceneObject::Create("Placed");
-    object.AddComponent<MeshRenderer>(Mesh::Cube(), Material::Create("lit"));
-    object.AddComponent<ZangfuPressed>(Templates::Load(kOrganMenu));
-    EXPECT_EQ(Physics::Raycast({{0, 0, -5}, kForward})->object.Get(), &object);
+    engine::SceneObject& object = engine::SceneObject::Create("Placed");
+    object.AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(),
+                                              engine::Material::Create("lit"));
+    object.AddComponent<ZangfuPressed>(engine::Templates::Load(kOrganMenu));
+    EXPECT_EQ(engine::Physics::Raycast({{0, 0, -5}, engine::kForward})->object.Get(), &object);
     EXPECT_EQ(ISelectPanel::Of(object)->GetObject().Get(), &object);
 }
 

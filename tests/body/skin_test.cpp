@@ -14,31 +14,34 @@ class Skin : public InputTest {
 protected:
     Skin() { levels.SetLevels({{0.6f, {renderer}}, {0.3f, {coarse}}}); }
 
-    Vec2 Thresholds() const {
+    engine::Vec2 Thresholds() const {
         return {levels.Levels()[0].min_height, levels.Levels()[1].min_height};
     }
 
-    std::shared_ptr<Material> opaque = Material::Create("lit"), glass = Material::Create("glass");
-    SceneObject& skin = SceneObject::Create("skin");
-    Renderer& renderer = skin.AddComponent<MeshRenderer>(Mesh::Cube(), opaque);
-    Renderer& coarse = skin.AddChild("coarse").AddComponent<MeshRenderer>(Mesh::Cube(), opaque);
-    LodGroup& levels = skin.AddComponent<LodGroup>();
+    std::shared_ptr<engine::Material> opaque = engine::Material::Create("lit"),
+                                      glass = engine::Material::Create("glass");
+    engine::SceneObject& skin = engine::SceneObject::Create("skin");
+    engine::Renderer& renderer =
+        skin.AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), opaque);
+    engine::Renderer& coarse =
+        skin.AddChild("coarse").AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), opaque);
+    engine::LodGroup& levels = skin.AddComponent<engine::LodGroup>();
 };
 
 TEST_F(Skin, KeepsItsFirstOutlineExceptForEditing) {
-    const Highlighter& outline = skin.AddComponent<Highlighter>();
+    const engine::Highlighter& outline = skin.AddComponent<engine::Highlighter>();
     SelectBody& body = skin.AddComponent<SelectBody>();
     app.Frames();
     EXPECT_FALSE(outline.Enabled());
     body.Hilight();
     body.Selected(false);
-    EXPECT_EQ(outline.CurrentColor(), Rgb(0xFFEB04));
+    EXPECT_EQ(outline.CurrentColor(), engine::Rgb(0xFFEB04));
     body.UnSelected();
     body.Selected(false);
     body.Hilight();
-    EXPECT_EQ(outline.CurrentColor(), colors::kGreen);
+    EXPECT_EQ(outline.CurrentColor(), engine::colors::kGreen);
     body.SetEditing();
-    EXPECT_EQ(outline.CurrentColor(), colors::kRed);
+    EXPECT_EQ(outline.CurrentColor(), engine::colors::kRed);
     body.CancelEditing();
     EXPECT_FALSE(outline.Enabled());
 }
@@ -48,7 +51,7 @@ TEST_F(Skin, TurnsSeeThroughAtEveryLevel) {
     auto& switcher = MaterialFactory::IMaterialFactory::Instance().getBodyMaterialSwitcher()(skin);
     switcher.m_opaueMaterial = opaque;
     switcher.m_transparentMatreial = glass;
-    skin.AddComponent<Highlighter>();
+    skin.AddComponent<engine::Highlighter>();
     SelectBody& body = skin.AddComponent<SelectBody>();
     body.SetTransparent(true);
     EXPECT_EQ(renderer.SharedMaterial(), glass);
@@ -59,9 +62,10 @@ TEST_F(Skin, TurnsSeeThroughAtEveryLevel) {
 }
 
 TEST_F(Skin, APlainFadeShowsWhatIsBehindAndLeavesTheSharedMaterialAlone) {
-    SceneObject& behind = SceneObject::Create("behind");
+    engine::SceneObject& behind = engine::SceneObject::Create("behind");
     behind.SetPosition({0, 0, 3});
-    behind.AddComponent<MeshRenderer>(Mesh::Quad(), Material::Create("unlit", colors::kBlue));
+    behind.AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Quad(), engine::Material::Create("unlit", engine::colors::kBlue));
     levels.ForceLevel(0);
     const auto blueness = [&] {
         const auto pixel = app.Shot().At(400, 500);
@@ -70,17 +74,17 @@ TEST_F(Skin, APlainFadeShowsWhatIsBehindAndLeavesTheSharedMaterialAlone) {
     auto& fade = skin.AddComponent<BodyMaterialSetuper>();
     fade.SwitchFade(true);
     EXPECT_GT(blueness(), 150);
-    EXPECT_EQ(opaque->MainColor(), colors::kWhite);
+    EXPECT_EQ(opaque->MainColor(), engine::colors::kWhite);
     fade.SwitchFade(false);
     EXPECT_LT(blueness(), 20);
     EXPECT_TRUE(renderer.SharedMaterial()->Keywords().empty());
-    EXPECT_EQ(renderer.SharedMaterial()->Queue(), render_queue::kOpaque);
+    EXPECT_EQ(renderer.SharedMaterial()->Queue(), engine::render_queue::kOpaque);
 }
 
 TEST_F(Skin, LevelsSwitchAtTheSameSizeInPixelsOnAnyScreen) {
-    const auto expect_at = [&](int height, Vec2 expected) {
-        Screen::SetSize({800, height});
-        EXPECT_LT(Distance(Thresholds(), expected), 1e-5f) << height;
+    const auto expect_at = [&](int height, engine::Vec2 expected) {
+        engine::Screen::SetSize({800, height});
+        EXPECT_LT(engine::Distance(Thresholds(), expected), 1e-5f) << height;
     };
     auto& adaptive = skin.AddComponent<AdaptiveLODHeight>();
     expect_at(1000, {1, 0.72f});
@@ -88,7 +92,7 @@ TEST_F(Skin, LevelsSwitchAtTheSameSizeInPixelsOnAnyScreen) {
     expect_at(600, {1, 1});
     adaptive.updateLOD(0);
     expect_at(2400, {0.6f, 0.3f});
-    DestroyNow(Ref<Component>(adaptive));
+    engine::DestroyNow(engine::Ref<engine::Component>(adaptive));
     expect_at(1200, {0.6f, 0.3f});
 }
 
@@ -105,7 +109,7 @@ TEST_F(Skin, HelpersTintAndDetailAMaterial) {
     const int plain = app.Shot().At(400, 500).r;
     auto& detail = skin.AddComponent<AddMap>();
     detail.material = opaque;
-    detail.texture2 = Texture::White();
+    detail.texture2 = engine::Texture::White();
     const auto pixel = app.Shot().At(400, 500);
     EXPECT_GT(pixel.r, plain * 1.5f);
     EXPECT_LT(pixel.g, 20);

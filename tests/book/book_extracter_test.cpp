@@ -142,12 +142,12 @@ TEST_F(Readers, TheVerticalReaderTurnsPunctuationAndWrapsEveryRead) {
 }
 
 TEST_F(Readers, ASentenceRebasesACopyOfItsFirstWord) {
-    const auto bound = [&](int off, SceneObject& object) {
+    const auto bound = [&](int off, engine::SceneObject& object) {
         auto word = std::make_shared<SceneObjectWord>(WordCut(u"穴", off, 1, WordCut::XUE_WEI));
         word->SetObj(object);
         return word;
     };
-    SceneObject& other = SceneObject::Create("other");
+    engine::SceneObject& other = engine::SceneObject::Create("other");
     const WordCuts words = {bound(5, host), std::make_shared<WordCut>(u"痛", 1, 1, WordCut::Sick),
                             bound(0, other)};
 
@@ -156,7 +156,8 @@ TEST_F(Readers, ASentenceRebasesACopyOfItsFirstWord) {
     EXPECT_EQ(Marked(sentence.Sentence(), std::make_shared<WordCuts>(sentence.WordCuts())),
               "一二三[穴]而{痛}[穴]");
     EXPECT_EQ(words[0]->OFF_TO_PREV(), 5);
-    EXPECT_THAT(sentence.Objects(), ElementsAre(Ref<SceneObject>(host), Ref<SceneObject>(other)));
+    EXPECT_THAT(sentence.Objects(), ElementsAre(engine::Ref<engine::SceneObject>(host),
+                                                engine::Ref<engine::SceneObject>(other)));
 }
 
 using Opening = BookTest;
@@ -181,7 +182,7 @@ TEST_F(Opening, TakesFramesAndClosingFreesTheWordMap) {
 TEST_F(Opening, FailsQuietlyIfTheBookIsClosedMeanwhile) {
     for (const bool host_goes : {false, true}) {
         const auto opening = BeginOpening(BookFiles(kText));
-        host_goes ? DestroyNow(host) : book->Destroy();
+        host_goes ? engine::DestroyNow(host) : book->Destroy();
         book = nullptr;
         EXPECT_THROW(Await(opening), std::runtime_error);
     }
@@ -210,7 +211,7 @@ TEST_F(Opening, FailsWithTheReasonIfAFileIsMissingOrDoesNotParse) {
     for (const char* missing : {"test_key.txt", "test.xml", "test.scripts.xml"}) {
         BookFiles(kText).WriteTo(folder, "test");
         std::filesystem::remove(folder / missing);
-        EXPECT_THROW(Await(book->Init(host)), FileError) << missing;
+        EXPECT_THROW(Await(book->Init(host)), engine::FileError) << missing;
     }
     book->Destroy();
     Frames();
@@ -225,7 +226,7 @@ TEST_F(Opening, ADamagedBookGivesErrorsAndNeverACrash) {
         std::string& file =
             *std::array{&files.text, &files.keys, &files.keys, &files.tree}[round % 4];
         file = Mutated(file, random);
-        if (round == 0) files.keys = ReplaceAll(files.keys, "\r\n", "\n");
+        if (round == 0) files.keys = engine::ReplaceAll(files.keys, "\r\n", "\n");
         try {
             SentenceVeticalTextReader reader(u"。", u"︒", 5, 8, Open(files));
             WordCutList words;

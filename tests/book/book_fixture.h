@@ -18,21 +18,21 @@ struct BookFiles {
             if (c == '[' || c == '{') {
                 word_start = text.size();
             } else if (c == ']' || c == '}') {
-                keys +=
-                    fmt::format("{}:{},{},{},{},{},节{}\r\n", text.substr(word_start),
-                                ToUtf16(text.substr(0, word_start)).size(), ToUtf16(text).size(),
-                                word_start, text.size(), c == ']' ? 1 : 20, ++words);
+                keys += fmt::format("{}:{},{},{},{},{},节{}\r\n", text.substr(word_start),
+                                    engine::ToUtf16(text.substr(0, word_start)).size(),
+                                    engine::ToUtf16(text).size(), word_start, text.size(),
+                                    c == ']' ? 1 : 20, ++words);
             } else {
                 text += c;
             }
         }
     }
 
-    void WriteTo(const Path& folder, const std::string& stem) const {
-        WriteFileAtomically(folder / (stem + ".txt"), text);
-        WriteFileAtomically(folder / (stem + "_key.txt"), keys);
-        WriteFileAtomically(folder / (stem + ".xml"), tree);
-        WriteFileAtomically(folder / (stem + ".scripts.xml"), scripts);
+    void WriteTo(const engine::Path& folder, const std::string& stem) const {
+        engine::WriteFileAtomically(folder / (stem + ".txt"), text);
+        engine::WriteFileAtomically(folder / (stem + "_key.txt"), keys);
+        engine::WriteFileAtomically(folder / (stem + ".xml"), tree);
+        engine::WriteFileAtomically(folder / (stem + ".scripts.xml"), scripts);
     }
 
     int words = 0;
@@ -46,7 +46,7 @@ class BookTest : public WorldTest {
 protected:
     /// Runs frames until the result has come, and gives or throws it.
     template <class T>
-    T Await(const Future<T>& future) {
+    T Await(const engine::Future<T>& future) {
         using namespace std::chrono_literals;
         const auto give_up = std::chrono::steady_clock::now() + 2min;
         while (!future.Done()) {
@@ -59,7 +59,7 @@ protected:
     }
 
     /// Puts the files in the data folder and begins to open them as `book`.
-    Future<bool> BeginOpening(const BookFiles& files) {
+    engine::Future<bool> BeginOpening(const BookFiles& files) {
         if (book) book->Destroy();
         files.WriteTo(folder, "test");
         book = std::make_shared<BookInfomation>("books/test/", folder, "test", "试");
@@ -75,14 +75,14 @@ protected:
         return book->Extracter()->QueryAndRemember(word)->at(which);
     }
 
-    const Path folder = data / "books/test/";
-    SceneObject& host = SceneObject::Create("BookList");
+    const engine::Path folder = data / "books/test/";
+    engine::SceneObject& host = engine::SceneObject::Create("BookList");
     std::shared_ptr<BookInfomation> book;
 };
 
 /// The text with each word put in brackets where its cut says it is.
 inline std::string Marked(std::u16string text, const WordCutList& words) {
-    if (!words) return ToUtf8(text) + " (no words)";
+    if (!words) return engine::ToUtf8(text) + " (no words)";
     int at = 0;
     for (const auto& word : *words) {
         const bool acupoint = word->ATTR() == WordCut::XUE_WEI;
@@ -90,7 +90,7 @@ inline std::string Marked(std::u16string text, const WordCutList& words) {
         text.insert(at + word->END_TO_PREV() + 1, acupoint ? u"]" : u"}");
         at += word->END_TO_PREV() + 2;
     }
-    return ToUtf8(text);
+    return engine::ToUtf8(text);
 }
 
 }  // namespace atlas

@@ -23,7 +23,7 @@ std::vector<std::string> Described(const ChapterScripts& chapters) {
 }
 
 TEST(BookKnowledge, ChaptersComeInListOrderAndTakeTheirNodesRange) {
-    LogCapture log;
+    engine::LogCapture log;
     const BookKnowledgeClass book(
         R"(<Root><!-- a note -->
              <a name="outer" seq_id="2" start="0" end="5000000000">

@@ -13,11 +13,12 @@ namespace fs = std::filesystem;
 const std::string kUrl = "books/zjdc/", kStem = "zjdc";
 
 /// The path and contents of every file below a folder.
-std::map<std::string, std::string> FilesIn(const Path& root) {
+std::map<std::string, std::string> FilesIn(const engine::Path& root) {
     std::map<std::string, std::string> files;
     if (!fs::exists(root)) return files;
-    for (const Path& path : fs::recursive_directory_iterator(root)) {
-        if (fs::is_regular_file(path)) files[path.lexically_relative(root)] = ReadFile(path);
+    for (const engine::Path& path : fs::recursive_directory_iterator(root)) {
+        if (fs::is_regular_file(path))
+            files[path.lexically_relative(root)] = engine::ReadFile(path);
     }
     return files;
 }
@@ -25,31 +26,31 @@ std::map<std::string, std::string> FilesIn(const Path& root) {
 class Library : public BookTest {
 protected:
     Library() {
-        Folders::SetCurrent({.package = package, .data = storage, .cache = cache});
+        engine::Folders::SetCurrent({.package = package, .data = storage, .cache = cache});
         BookFiles("[合谷]在手。").WriteTo(package / kUrl, kStem);
         texts = FilesIn(package);
-        WritePng(package / kUrl / "zjdc.png", Picture(3, 2));
-        WriteFileAtomically(package / kUrl / "page.script", "key;");
+        engine::WritePng(package / kUrl / "zjdc.png", engine::Picture(3, 2));
+        engine::WriteFileAtomically(package / kUrl / "page.script", "key;");
     }
-    ~Library() override { SetWriteProbe(nullptr); }
+    ~Library() override { engine::SetWriteProbe(nullptr); }
 
-    std::optional<Path> Install() { return Await(server.DownBooks(kUrl, kStem)); }
+    std::optional<engine::Path> Install() { return Await(server.DownBooks(kUrl, kStem)); }
 
     void FailWritesTo(const std::string& name) {
-        SetWriteProbe([name](const Path& path) {
-            if (path.filename() == name) throw FileError(path, "disk full");
+        engine::SetWriteProbe([name](const engine::Path& path) {
+            if (path.filename() == name) throw engine::FileError(path, "disk full");
         });
     }
 
-    const Path package = data / "package", storage = data / "data", cache = data / "cache";
+    const engine::Path package = data / "package", storage = data / "data", cache = data / "cache";
     std::map<std::string, std::string> texts;
     BookServer& server = host.AddComponent<BookServer>();
 };
 
 TEST_F(Library, InstallsTheFourTextsOnceAndWhateverWasLeftInTheCacheNever) {
-    WriteFileAtomically(cache / kUrl / "zjdc.txt", "cut sh");
-    WriteFileAtomically(cache / kUrl / ".stray.tmp", "");
-    LogCapture log;
+    engine::WriteFileAtomically(cache / kUrl / "zjdc.txt", "cut sh");
+    engine::WriteFileAtomically(cache / kUrl / ".stray.tmp", "");
+    engine::LogCapture log;
     EXPECT_EQ(Install(), storage / kUrl);
     EXPECT_EQ(FilesIn(storage), texts);
     EXPECT_TRUE(FilesIn(cache).empty());
@@ -64,13 +65,13 @@ TEST_F(Library, InstallsTheFourTextsOnceAndWhateverWasLeftInTheCacheNever) {
 TEST_F(Library, APackageThatLacksAFileInstallsNothing) {
     for (const auto& [name, contents] : texts) {
         fs::remove(package / name);
-        LogCapture log;
+        engine::LogCapture log;
         EXPECT_EQ(Install(), std::nullopt) << name;
         EXPECT_TRUE(log.Contains((package / name).string()));
         EXPECT_TRUE(log.Contains("down laod books/zjdc/+zjdc failed"));
         EXPECT_FALSE(fs::exists(storage / kUrl));
         EXPECT_FALSE(fs::exists(cache / kUrl));
-        WriteFileAtomically(package / name, contents);
+        engine::WriteFileAtomically(package / name, contents);
     }
     EXPECT_TRUE(Install());
 }
@@ -88,14 +89,14 @@ TEST_F(Library, AFailedWriteOrMoveIsNoCopy) {
 
 TEST_F(Library, InstallsWhenNothingCanBeRenamedOutOfTheCache) {
     // What another file system amounts to: only what was written beside its destination gets there.
-    const Path book_folder = storage / "books/zjdc", script = book_folder / "page.script";
-    SetWriteProbe([=, script_tries = 0](const Path& to) mutable {
+    const engine::Path book_folder = storage / "books/zjdc", script = book_folder / "page.script";
+    engine::SetWriteProbe([=, script_tries = 0](const engine::Path& to) mutable {
         const bool from_cache =
             to == script ? script_tries++ == 0
                          : to == book_folder && !fs::exists(to.string() + ".partial/zjdc.xml");
-        if (from_cache) throw FileError(to, "Invalid cross-device link");
+        if (from_cache) throw engine::FileError(to, "Invalid cross-device link");
     });
-    WriteFileAtomically(storage / "books/zjdc.partial/stale", "of a killed run");
+    engine::WriteFileAtomically(storage / "books/zjdc.partial/stale", "of a killed run");
 
     EXPECT_EQ(Install(), storage / kUrl);
     EXPECT_EQ(Await(server.DownScript(kUrl, "page.script")), script);
@@ -108,7 +109,7 @@ TEST_F(Library, ACopyUnderWayExcludesItsKeyAndOutlivesTheServer) {
     const Installed first = server.DownBooks(kUrl, kStem);
     const Installed second = server.DownBooks(kUrl, kStem);
     const auto cover = server.DownSprite(kUrl, kStem);
-    DestroyNow(host);
+    engine::DestroyNow(host);
 
     EXPECT_THAT([&] { Await(second); },
                 testing::ThrowsMessage<AlreadyDowning>("Downloading is in progress"));
@@ -121,25 +122,25 @@ TEST_F(Library, AScriptsCopyCanBeJoinedAndStaysInsideItsBook) {
     const Installed first = server.EnsureScript(kUrl, "page.script");
     const Installed joined = server.EnsureScript(kUrl, "page.script");
     EXPECT_THROW(Await(server.DownScript(kUrl, "page.script")), AlreadyDowning);
-    EXPECT_EQ(ReadFile(Await(joined).value()), "key;");
+    EXPECT_EQ(engine::ReadFile(Await(joined).value()), "key;");
     EXPECT_TRUE(first.Done());
 
     EXPECT_EQ(Await(server.DownScript(kUrl, "missing.script")), std::nullopt);
-    EXPECT_THROW(Await(server.DownScript(kUrl, "../../elsewhere")), FileError);
+    EXPECT_THROW(Await(server.DownScript(kUrl, "../../elsewhere")), engine::FileError);
 }
 
 TEST_F(Library, ListsABookWithOrWithoutItsCover) {
     const auto books = Await(server.GetBooks());
     ASSERT_EQ(books.size(), 1u);
     EXPECT_EQ(books[0].name, "针灸大成");
-    EXPECT_EQ(books[0].face->Size(), IVec2(3, 2));
+    EXPECT_EQ(books[0].face->Size(), engine::IVec2(3, 2));
 
-    WriteFileAtomically(storage / "faces/zjdc.png", "no picture");
+    engine::WriteFileAtomically(storage / "faces/zjdc.png", "no picture");
     EXPECT_EQ(Await(server.GetBooks()).at(0).face, nullptr);
 
     fs::remove(storage / "faces/zjdc.png");
     fs::remove(package / kUrl / "zjdc.png");
-    LogCapture log;
+    engine::LogCapture log;
     EXPECT_EQ(Await(server.GetBooks()).at(0).face, nullptr);
     EXPECT_TRUE(log.Contains("zjdc.png"));
 }

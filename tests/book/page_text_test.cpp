@@ -10,30 +10,30 @@ namespace {
 class PageText : public UiTest {
 protected:
     /// Each glyph's cell, as (column, row), and a "*" for a red one.
-    std::string Cells(Vec2 pitch = Vec2(40)) {
-        const Vec2 first = ColumnGrid::Offset(text, Align::Center);
+    std::string Cells(engine::Vec2 pitch = engine::Vec2(40)) {
+        const engine::Vec2 first = ColumnGrid::Offset(text, engine::Align::Center);
         const auto& mesh = text.Mesh();
         std::string cells;
         for (std::size_t i = 0; i < mesh.size(); i += 4) {
-            const Vec2 cell =
-                (first - Vec2(mesh[i].position + mesh[i + 2].position) / 2.0f) / pitch;
+            const engine::Vec2 cell =
+                (first - engine::Vec2(mesh[i].position + mesh[i + 2].position) / 2.0f) / pitch;
             cells += fmt::format("({:.2g},{:.2g}){}", std::abs(cell.x) < 1e-3f ? 0 : cell.x,
                                  std::abs(cell.y) < 1e-3f ? 0 : cell.y,
-                                 mesh[i].color == colors::kRed ? "*" : "");
+                                 mesh[i].color == engine::colors::kRed ? "*" : "");
         }
         return cells;
     }
 
-    ui::Builder page = canvas.Child("Page");
-    ui::Builder columns = page.Text("Columns", {}, {Font::Kai, 40}).Size(400, 600);
-    Text& text = columns.Get<Text>();
+    engine::ui::Builder page = canvas.Child("Page");
+    engine::ui::Builder columns = page.Text("Columns", {}, {engine::Font::Kai, 40}).Size(400, 600);
+    engine::Text& text = columns.Get<engine::Text>();
 };
 
 TEST_F(PageText, LinesBecomeColumnsFromTheRightWithTheirRunsColoured) {
     columns.With<VerticalTextAligmentColor>();
     auto& widget = page.Add<BookPanelText_Text>();
-    widget.SetColor({{0, 2, colors::kRed}, {7, 1, colors::kRed}});
-    EXPECT_THROW(widget.SetColor(1, 3, colors::kRed), std::invalid_argument);
+    widget.SetColor({{0, 2, engine::colors::kRed}, {7, 1, engine::colors::kRed}});
+    EXPECT_THROW(widget.SetColor(1, 3, engine::colors::kRed), std::invalid_argument);
     widget.SetText(u"一二\n三 𠮷四");
     EXPECT_EQ(Cells(), "(0,0)*(0,1)*(1,0)(1,2)(1,3)*");
 
@@ -44,9 +44,9 @@ TEST_F(PageText, LinesBecomeColumnsFromTheRightWithTheirRunsColoured) {
 
 TEST_F(PageText, TheGridIsAnchoredByTheAlignmentAndHalfACharacterRoundedDown) {
     text.SetFontSize(25);
-    EXPECT_EQ(ColumnGrid::Offset(text, Align::TopLeft), Vec2(-12, 588));
-    EXPECT_EQ(ColumnGrid::Offset(text, Align::Center), Vec2(188, 288));
-    EXPECT_EQ(ColumnGrid::Offset(text, Align::BottomRight), Vec2(388, -12));
+    EXPECT_EQ(ColumnGrid::Offset(text, engine::Align::TopLeft), engine::Vec2(-12, 588));
+    EXPECT_EQ(ColumnGrid::Offset(text, engine::Align::Center), engine::Vec2(188, 288));
+    EXPECT_EQ(ColumnGrid::Offset(text, engine::Align::BottomRight), engine::Vec2(388, -12));
 }
 
 TEST_F(PageText, ThePlainEffectFollowsTheToolkitsLines) {
@@ -64,10 +64,10 @@ TEST_F(PageText, APageIsFittedOnceAndItsCopiesNotAgain) {
     EXPECT_EQ(widget.LineMax(), 14);
     EXPECT_EQ(text.LineSpacing(), 1.25f);
 
-    SceneObject& copy = Instantiate(page.Object(), canvas.Object());
+    engine::SceneObject& copy = engine::Instantiate(page.Object(), canvas.Object());
     Frames(2);
     EXPECT_EQ(copy.GetComponent<BookPanelText>()->LineMax(), 14);
-    EXPECT_EQ(UiRect::Of(copy.Child(0)).AnchoredPosition(), Vec2(-10, -20));
+    EXPECT_EQ(engine::UiRect::Of(copy.Child(0)).AnchoredPosition(), engine::Vec2(-10, -20));
 }
 
 TEST_F(PageText, TheTypewriterKeepsTagsWholeAndGivesThemNoCell) {

@@ -8,9 +8,11 @@ class Paging : public UiTest {
 protected:
     template <class View>
     View& Build(int pages) {
-        content.Grid({10, 10}, 0).Get<GridLayout>().constraint = GridLayout::Constraint::Rows;
-        for (int i = 0; i < pages; ++i) content.Child("Page").Text("Label").Tint(colors::kWhite);
-        scroll.Get<ScrollView>().inertia = false;
+        content.Grid({10, 10}, 0).Get<engine::GridLayout>().constraint =
+            engine::GridLayout::Constraint::Rows;
+        for (int i = 0; i < pages; ++i)
+            content.Child("Page").Text("Label").Tint(engine::colors::kWhite);
+        scroll.Get<engine::ScrollView>().inertia = false;
         auto& view = scroll.Add<View>();
         view.content = content.Frame();
         return view;
@@ -21,8 +23,9 @@ protected:
     }
     float ContentX() const { return content.Object().LocalPosition().x; }
 
-    ui::Builder scroll = canvas.Scroll("View", Axis::Horizontal).Size(300, 400).Hidden();
-    ui::Builder content = scroll.Content();
+    engine::ui::Builder scroll =
+        canvas.Scroll("View", engine::Axis::Horizontal).Size(300, 400).Hidden();
+    engine::ui::Builder content = scroll.Content();
 };
 
 TEST_F(Paging, OnlyAFlickTowardsAnotherPageTurnsIt) {
@@ -68,7 +71,7 @@ TEST_F(Paging, TheStripHasARowForEachDistinctLabelAndFollowsThePage) {
     Start();
     const auto rows = [&] {
         std::string all;
-        for (const auto& text : content.Object().GetComponentsInChildren<Text>()) {
+        for (const auto& text : content.Object().GetComponentsInChildren<engine::Text>()) {
             all += fmt::format("[{} {:.1f}]", text->GetText(), text->GetColor().a);
         }
         return all;

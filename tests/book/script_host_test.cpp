@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class Host final : public ScriptorExecutor {
 public:
-    Host(const Path& folder, const char16_t* key)
+    Host(const engine::Path& folder, const char16_t* key)
         : ScriptorExecutor("books/test/", folder, "page") {
         AddLeapValue(u"key", u"overwritten");
         AddLeapValue(u"key", key);
@@ -29,8 +29,9 @@ private:
 class ScriptHost : public BookTest {
 protected:
     ScriptHost() {
-        Folders::SetCurrent({.package = data / "package", .data = data.Get(), .cache = data / "c"});
-        WriteFileAtomically(data / "package/books/test/page", kShowsKey);
+        engine::Folders::SetCurrent(
+            {.package = data / "package", .data = data.Get(), .cache = data / "c"});
+        engine::WriteFileAtomically(data / "package/books/test/page", kShowsKey);
         host.AddComponent<BookServer>();
     }
 
@@ -70,7 +71,7 @@ TEST_F(ScriptHost, RunsThatWaitForOneCopyEachKeepTheirPageUnlessItHasGone) {
 
 TEST_F(ScriptHost, AStoredProgramWinsOverItsScriptUnlessItIsDamaged) {
     EXPECT_THAT(RunAfresh(), ElementsAre("show 合谷"));
-    WriteFileAtomically(folder / "page", std::string(kShowsKey) + kShowsKey);
+    engine::WriteFileAtomically(folder / "page", std::string(kShowsKey) + kShowsKey);
     EXPECT_THAT(RunAfresh(), ElementsAre("show 合谷"));
     fs::resize_file(folder / "page.bin", 9);
     EXPECT_THAT(RunAfresh(), ElementsAre("show 合谷", "show 合谷"));
@@ -80,11 +81,11 @@ TEST_F(ScriptHost, AScriptThatIsMissingOrDoesNotCompileFailsTheRunAndIsTriedAgai
     fs::remove(data / "package/books/test/page");
     EXPECT_ANY_THROW(RunAfresh());
     for (const char* script : {"", "show_sentence(;"}) {
-        WriteFileAtomically(folder / "page", script);
-        EXPECT_THROW(RunAfresh(), FileError);
+        engine::WriteFileAtomically(folder / "page", script);
+        EXPECT_THROW(RunAfresh(), engine::FileError);
         EXPECT_FALSE(fs::exists(folder / "page.bin"));
     }
-    WriteFileAtomically(folder / "page", kShowsKey);
+    engine::WriteFileAtomically(folder / "page", kShowsKey);
     EXPECT_THAT(RunAfresh(), ElementsAre("show 合谷"));
 }
 

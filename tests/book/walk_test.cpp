@@ -17,8 +17,8 @@ protected:
         RegisterBookTemplates();
     }
 
-    ui::Builder Make(const char* path) {
-        SceneObject& made = Templates::Instantiate(path, canvas.Object());
+    engine::ui::Builder Make(const char* path) {
+        engine::SceneObject& made = engine::Templates::Instantiate(path, canvas.Object());
         made.SetActive(true);
         Frames();
         return made;
@@ -39,10 +39,10 @@ struct RecordedCommands : PlayController::IPlayCommands {
 
 TEST_F(BookControls, EachButtonGivesTheCommandOfItsState) {
     using enum PlayController::PlayState;
-    const ui::Builder panel = Make(book_templates::kWalkControl);
+    const engine::ui::Builder panel = Make(book_templates::kWalkControl);
     RecordedCommands commands;
     PlayController controller(commands, panel.Object());
-    EXPECT_EQ(panel.Part("Speed/Value").Get<Text>().GetText(), "75");
+    EXPECT_EQ(panel.Part("Speed/Value").Get<engine::Text>().GetText(), "75");
 
     struct Press {
         const char *button, *command;
@@ -66,11 +66,11 @@ TEST_F(BookControls, EachButtonGivesTheCommandOfItsState) {
         EXPECT_EQ(std::exchange(commands.heard, ""), p.command) << p.button;
         EXPECT_EQ(controller.State(), p.state) << p.button;
         if (!*p.command) continue;
-        EXPECT_EQ(panel.Part("Stop").Get<Button>().Interactable(), p.state != STOPPED);
-        EXPECT_EQ(panel.Part("Step").Get<Button>().Interactable(), p.state != STEPPING);
+        EXPECT_EQ(panel.Part("Stop").Get<engine::Button>().Interactable(), p.state != STOPPED);
+        EXPECT_EQ(panel.Part("Step").Get<engine::Button>().Interactable(), p.state != STEPPING);
         const bool moving = p.state == STARTING || p.state == STEPPING;
-        EXPECT_EQ(panel.Part("Start/Icon").Get<Image>().GetSprite(),
-                  LoadSprite(moving ? "icons/pause" : "icons/play"));
+        EXPECT_EQ(panel.Part("Start/Icon").Get<engine::Image>().GetSprite(),
+                  engine::LoadSprite(moving ? "icons/pause" : "icons/play"));
     }
 }
 
@@ -80,19 +80,21 @@ protected:
     XueWeiTransfer& Through(std::vector<float> places) {
         std::vector<KeyPointPtr> stops;
         for (int i = 0; i < std::ssize(places); ++i) {
-            SceneObject& stop = SceneObject::Create("stop");
+            engine::SceneObject& stop = engine::SceneObject::Create("stop");
             stop.SetPosition({places[i], 0, 0});
-            stop.SetRotation(Euler(0, 40 * i, 0));
+            stop.SetRotation(engine::Euler(0, 40 * i, 0));
             stops.push_back(std::make_shared<TransformKeyPoint>(stop, i));
         }
         walk.emplace(stops, pivot, "Qi", panel.Object()).AddListener(*this);
         return *walk;
     }
     void OnEncounterKeyPoint(const IKeyPoint& t) override { reached.push_back(t.DataIndex()); }
-    static Vec3 Into(float degrees) { return -(Euler(0, degrees, 0) * kForward); }
+    static engine::Vec3 Into(float degrees) {
+        return -(engine::Euler(0, degrees, 0) * engine::kForward);
+    }
 
-    SceneObject& pivot = SceneObject::Create("Pivot");
-    ui::Builder panel = Make(book_templates::kWalkControl);
+    engine::SceneObject& pivot = engine::SceneObject::Create("Pivot");
+    engine::ui::Builder panel = Make(book_templates::kWalkControl);
     std::optional<XueWeiTransfer> walk;
     std::vector<int> reached;
 };
@@ -102,7 +104,7 @@ TEST_F(Walk, FacesTheSkinBetweenStopsAndAtStopsThatCoincide) {
     Wait(0.5f);
     EXPECT_TRUE(Near(pivot.Forward(), Into(20), 0.03f));
     for (int i = 0; i < 120; ++i, Frames()) {
-        EXPECT_LT(Angle(pivot.Forward(), Into(90)), 75) << "it turned away in frame " << i;
+        EXPECT_LT(engine::Angle(pivot.Forward(), Into(90)), 75) << "it turned away in frame " << i;
     }
     EXPECT_THAT(reached, ElementsAre(0, 1, 2, 3, 4));
     EXPECT_TRUE(Near(pivot.Forward(), Into(160)));
@@ -136,7 +138,7 @@ protected:
         for (const char16_t c : std::u16string(u"abcdefghijklmnop"))
             sentences.emplace_back(std::u16string(1, c), 0);
         sentences.emplace_back(u"x\r\ny\r\nz", 0);
-        const auto row = Templates::Load(book_templates::kSubtitleRow);
+        const auto row = engine::Templates::Load(book_templates::kSubtitleRow);
         subtitles.emplace(sentences, scroller, row->GetComponent<SubTitleSentenceView>());
         subtitles->AddListener(*this);
     }
@@ -150,7 +152,7 @@ protected:
         return all;
     }
 
-    ui::Builder list = Make(book_templates::kSubtitles);
+    engine::ui::Builder list = Make(book_templates::kSubtitles);
     SubtitleScroller& scroller = list.Get<SubtitleScroller>();
     std::optional<Subtitles> subtitles;
     std::vector<int> centred;
@@ -173,7 +175,7 @@ TEST_F(SubtitleList, AMoveWaitsForTheRowsAndForTheListToShow) {
     EXPECT_THAT(centred, ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_THAT(Opacities(), testing::Pointwise(testing::FloatEq(), {0.0f, 4 / 6.0f, 5 / 6.0f, 1.0f,
                                                                      5 / 6.0f, 4 / 6.0f, 0.0f}));
-    Tap(Vec2(10, 900));
+    Tap(engine::Vec2(10, 900));
     ASSERT_FALSE(list.Object().Active());
     subtitles->MoveTo(9);
     Wait(1.9f);
@@ -202,7 +204,7 @@ TEST_F(ChapterCutting, SentencesEndAtSplittersAndOnlyTheLastKeepsOne) {
     const auto cut = [](const std::u16string& chapter) {
         std::vector<std::string> texts;
         for (const auto& sentence : PageShower::CutChapter(chapter, {}, u"，。")) {
-            texts.push_back(ToUtf8(sentence.Sentence()));
+            texts.push_back(engine::ToUtf8(sentence.Sentence()));
         }
         return texts;
     };
@@ -219,7 +221,7 @@ TEST_F(ChapterCutting, EachSentenceGetsTheStopsOfTheWordsThatEndInIt) {
     for (const auto& [gap, length] : {std::pair{0, 2}, {1, 2}, {2, 3}, {0, 2}, {1, 2}}) {
         words.push_back(
             std::make_shared<SceneObjectWord>(WordCut(u"穴", gap, length, WordCut::XUE_WEI)));
-        words.back()->SetObj(SceneObject::Create("point"));
+        words.back()->SetObj(engine::SceneObject::Create("point"));
     }
     std::vector<StopRange> table;
     const auto stops =

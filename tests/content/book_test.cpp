@@ -11,7 +11,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 std::string Repeated(std::string_view text, int times) {
-    return Join(std::vector<std::string>(times, std::string(text)), "");
+    return engine::Join(std::vector<std::string>(times, std::string(text)), "");
 }
 
 class BookSource : public testing::Test {
@@ -21,13 +21,13 @@ protected:
     }
 
     void Make(const std::string& source) {
-        WriteFileAtomically(m_folder / "book.txt", source);
+        engine::WriteFileAtomically(m_folder / "book.txt", source);
         MakeBook({.content = m_folder.Get(), .package = m_folder / "package"});
     }
 
     /// The columns of a page with this one paragraph, after its heading.
     std::vector<std::string> ColumnsOf(const std::string& paragraph) {
-        WriteFileAtomically(m_folder / "book.txt", "@page 题\n" + paragraph);
+        engine::WriteFileAtomically(m_folder / "book.txt", "@page 题\n" + paragraph);
         const auto book = ReadManuscript(m_folder / "book.txt", m_points);
         std::vector<std::string> columns;
         for (const Line& column : SetInColumns(book.at(0).passages.at(0))) {
@@ -38,7 +38,7 @@ protected:
         return columns;
     }
 
-    TemporaryFolder m_folder;
+    engine::TemporaryFolder m_folder;
     std::vector<Acupoint> m_points = ReadAcupoints(SourceFolder() / "acupoints.tsv");
 };
 
@@ -79,8 +79,8 @@ TEST_F(BookSource, ColumnsBreakWhereATypesetterWould) {
 }
 
 TEST_F(BookSource, AnEntrySaysEachOtherNameOfItsPointOnce) {
-    WriteFileAtomically(m_folder / "book.txt",
-                        "@spell 客主人\n@entries fei\n@entries pangguang\n@entries dan");
+    engine::WriteFileAtomically(m_folder / "book.txt",
+                                "@spell 客主人\n@entries fei\n@entries pangguang\n@entries dan");
     std::map<std::string, std::string> second_lines;
     for (const Section& section : ReadManuscript(m_folder / "book.txt", m_points)) {
         for (const Passage& entry : section.passages) {

@@ -15,29 +15,31 @@ using testing::ThrowsMessage;
 /// The built package, in the template's frame.
 class Figure : public testing::Test {
 protected:
-    const ModelNode& Node(const std::string& name) const {
-        const ModelNode* node = body.Find(name);
+    const engine::ModelNode& Node(const std::string& name) const {
+        const engine::ModelNode* node = body.Find(name);
         if (!node) throw std::runtime_error("the template has no " + name);
         return *node;
     }
-    const ModelNode& Marker(const Acupoint& point) const { return Node("jingxue_" + point.code); }
-    Vec3 At(std::string_view number) const {
+    const engine::ModelNode& Marker(const Acupoint& point) const {
+        return Node("jingxue_" + point.code);
+    }
+    engine::Vec3 At(std::string_view number) const {
         return Marker(*std::ranges::find(points, number, &Acupoint::number)).position;
     }
 
     const std::vector<Acupoint> points = ReadAcupoints(SourceFolder() / "acupoints.tsv");
-    const ModelNode body = ReadModel(PackageFile("models/body.glb")).root;
+    const engine::ModelNode body = engine::ReadModel(PackageFile("models/body.glb")).root;
     const Surface skin{*Node(kSkinName).mesh};
 };
 
 TEST_F(Figure, TheSkinIsPaintableAndItsLighterLevelsKeepItsShape) {
-    const ModelNode& finest = Node(kSkinName);
+    const engine::ModelNode& finest = Node(kSkinName);
     EXPECT_LE(finest.mesh->TriangleCount(), 60'000u);
     EXPECT_EQ(finest.mesh->SlotCount(), 1);
     EXPECT_EQ(finest.materials.size(), 1u);
     ExpectPaintable(*finest.mesh);
     ASSERT_EQ(finest.children.size(), 2u);
-    for (const ModelNode& level : finest.children) {
+    for (const engine::ModelNode& level : finest.children) {
         EXPECT_LT(level.mesh->TriangleCount(), 27'036u);
         EXPECT_EQ(level.mesh->SlotCount(), 1);
         EXPECT_EQ(level.materials.size(), 1u);
@@ -47,19 +49,20 @@ TEST_F(Figure, TheSkinIsPaintableAndItsLighterLevelsKeepItsShape) {
             EXPECT_LT(std::abs(lighter.Height(Marker(point).position)), 0.03f) << point.number;
         }
     }
-    EXPECT_EQ(ReadModel(PackageFile("models/floor.glb")).root.mesh->TriangleCount(), 27'036u);
+    EXPECT_EQ(engine::ReadModel(PackageFile("models/floor.glb")).root.mesh->TriangleCount(),
+              27'036u);
 }
 
 TEST_F(Figure, EachGroupHoldsItsPairsAndHasALineAndATubeOnTheSkin) {
     EXPECT_EQ(body.children.size(), 14u + 2);
     for (const Meridian& meridian : kMeridians) {
         SCOPED_TRACE(meridian.code);
-        const ModelNode& group = Node(fmt::format("jingxue_{}", meridian.code));
+        const engine::ModelNode& group = Node(fmt::format("jingxue_{}", meridian.code));
         EXPECT_EQ(std::ssize(group.children), 2 * meridian.points);
-        const MeshData& line = *group.mesh;
+        const engine::MeshData& line = *group.mesh;
         for (size_t i = 0; i < line.TriangleCount(); ++i) {
             const auto [a, b, c] = Corners(line, line.positions, i);
-            const Vec3 middle = (a + b + c) / 3.0f;
+            const engine::Vec3 middle = (a + b + c) / 3.0f;
             EXPECT_NEAR(skin.Height(middle), 0.01f, 0.02f)
                 << fmt::format("{} {} {}", middle.x, middle.y, middle.z);
         }
@@ -68,13 +71,15 @@ TEST_F(Figure, EachGroupHoldsItsPairsAndHasALineAndATubeOnTheSkin) {
         const Surface tube(*Node(group.name + "_collider").mesh);
         for (const Acupoint& point : points) {
             if (point.meridian != &meridian) continue;
-            const Vec3 forward = Marker(point).rotation * kForward,
-                       position = Marker(point).position;
-            EXPECT_LT(Distance(tube.Nearest(position).position, position), 0.031f) << point.number;
+            const engine::Vec3 forward = Marker(point).rotation * engine::kForward,
+                               position = Marker(point).position;
+            EXPECT_LT(engine::Distance(tube.Nearest(position).position, position), 0.031f)
+                << point.number;
             EXPECT_FALSE(tube.Cast(position + forward * 0.04f, forward, 0.1f)) << point.number;
         }
     }
-    EXPECT_LT(Distance(Vec3(Node("jingxue_dan").materials[0].color) * 255.0f, Vec3(33, 128, 255)),
+    EXPECT_LT(engine::Distance(engine::Vec3(Node("jingxue_dan").materials[0].color) * 255.0f,
+                               engine::Vec3(33, 128, 255)),
               1);
     EXPECT_EQ(Node("jingxue_dan_fengchi").materials[0].color,
               Node("jingxue_dan").materials[0].color);
@@ -83,7 +88,7 @@ TEST_F(Figure, EachGroupHoldsItsPairsAndHasALineAndATubeOnTheSkin) {
 TEST_F(Figure, EveryMeshFacesTheWayOfItsNormals) {
     for (const char* name : {kSkinName, "skin_lod2", "jingxue_dan", "jingxue_dan_collider",
                              "jingxue_dan_fengchi", "jingxue_dan_name_fengchi"}) {
-        const MeshData& mesh = *Node(name).mesh;
+        const engine::MeshData& mesh = *Node(name).mesh;
         size_t agreeing = 0;
         for (size_t i = 0; i < mesh.TriangleCount(); ++i) {
             const auto [a, b, c] = Corners(mesh, mesh.positions, i);
@@ -97,8 +102,9 @@ TEST_F(Figure, EveryMeshFacesTheWayOfItsNormals) {
 TEST_F(Figure, MarkersLieOnTheSkinWithTheirLabelsInViewOfTheCamera) {
     for (const Acupoint& point : points) {
         SCOPED_TRACE(point.number);
-        const ModelNode& marker = Marker(point);
-        const Vec3 forward = marker.rotation * kForward, camera = marker.position + forward * 2.0f;
+        const engine::ModelNode& marker = Marker(point);
+        const engine::Vec3 forward = marker.rotation * engine::kForward,
+                           camera = marker.position + forward * 2.0f;
         EXPECT_NEAR(skin.Height(marker.position), 0, 1e-3f);
         EXPECT_GT(glm::dot(forward, skin.Nearest(marker.position).normal), 0.1f);
         EXPECT_FALSE(skin.Cast(marker.position + forward * 0.01f, forward, 4));
@@ -106,21 +112,24 @@ TEST_F(Figure, MarkersLieOnTheSkinWithTheirLabelsInViewOfTheCamera) {
                                            : std::abs(marker.position.x) < 0.005f);
         for (const Acupoint& other : points) {
             if (&other == &point) break;
-            EXPECT_GT(Distance(Marker(other).position, marker.position), 2 * kMarkerRadius)
+            EXPECT_GT(engine::Distance(Marker(other).position, marker.position), 2 * kMarkerRadius)
                 << other.number;
         }
 
-        const ModelNode& label = Node("jingxue_" + ReplaceAll(point.code, "_", "_name_"));
-        EXPECT_LT(Distance(label.position, marker.position), 0.2f);
+        const engine::ModelNode& label =
+            Node("jingxue_" + engine::ReplaceAll(point.code, "_", "_name_"));
+        EXPECT_LT(engine::Distance(label.position, marker.position), 0.2f);
         // The camera's screen axes: each corner must appear where its part of the tile belongs.
-        const Quat view = LookRotation(-forward);
+        const engine::Quat view = engine::LookRotation(-forward);
         for (size_t i = 0; i < label.mesh->positions.size(); ++i) {
-            const Vec3 offset = label.rotation * label.mesh->positions[i],
-                       corner = label.position + offset;
+            const engine::Vec3 offset = label.rotation * label.mesh->positions[i],
+                               corner = label.position + offset;
             EXPECT_LT(
-                Distance(Vec2(glm::inverse(view) * offset) / kLabelSize + 0.5f, label.mesh->uvs[i]),
+                engine::Distance(engine::Vec2(glm::inverse(view) * offset) / kLabelSize + 0.5f,
+                                 label.mesh->uvs[i]),
                 0.01f);
-            EXPECT_FALSE(skin.Cast(corner, Normalized(camera - corner), Distance(camera, corner)));
+            EXPECT_FALSE(skin.Cast(corner, engine::Normalized(camera - corner),
+                                   engine::Distance(camera, corner)));
         }
     }
 }
@@ -142,7 +151,8 @@ TEST_F(Figure, PointsKeepTheStandardsProportions) {
     }
 
     // What the orbit's ellipses are sized from; a wrong sign turns one inside out.
-    const ModelNode orbit = ReadModel(PackageFile("models/orbit_landmarks.glb")).root;
+    const engine::ModelNode orbit =
+        engine::ReadModel(PackageFile("models/orbit_landmarks.glb")).root;
     const auto landmark = [&](const char* name) { return orbit.Find(name)->position; };
     EXPECT_NEAR(landmark("baihui").y - landmark("yongquan").y, 16.2f, 0.2f);
     EXPECT_NEAR(landmark("zhiyang").z - landmark("shanzhong").z, 2, 0.3f);
@@ -150,24 +160,24 @@ TEST_F(Figure, PointsKeepTheStandardsProportions) {
 }
 
 /// Back in the template's frame.
-std::vector<Vec3> ReadVectors(const std::string& file, float scale) {
-    const std::vector<std::string> lines = Split(ReadFile(PackageFile(file)), "\n");
+std::vector<engine::Vec3> ReadVectors(const std::string& file, float scale) {
+    const std::vector<std::string> lines = engine::Split(engine::ReadFile(PackageFile(file)), "\n");
     EXPECT_EQ(lines.back(), "") << file;
-    EXPECT_EQ(ParseInt(lines[0]), std::ssize(lines) - 2) << file;
-    std::vector<Vec3> vectors;
+    EXPECT_EQ(engine::ParseInt(lines[0]), std::ssize(lines) - 2) << file;
+    std::vector<engine::Vec3> vectors;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string> xyz = Split(lines[i], ",");
-        const auto number = [&](int k) { return ParseFloat(xyz.at(k)).value() / scale; };
+        const std::vector<std::string> xyz = engine::Split(lines[i], ",");
+        const auto number = [&](int k) { return engine::ParseFloat(xyz.at(k)).value() / scale; };
         vectors.emplace_back(-number(0), number(1), -number(2));
     }
     return vectors;
 }
 
 std::map<std::string, std::string> ReadNameTable() {
-    const std::string text = ReadFile(PackageFile("spline220118/nametable.txt"));
+    const std::string text = engine::ReadFile(PackageFile("spline220118/nametable.txt"));
     EXPECT_EQ(text.find_first_of(" \t\r\n"), std::string::npos);
     std::map<std::string, std::string> table;
-    for (const std::string& entry : Split(text, ","))
+    for (const std::string& entry : engine::Split(text, ","))
         table[entry.substr(0, entry.find('|'))] = entry.substr(entry.find('|') + 1);
     return table;
 }
@@ -175,8 +185,8 @@ std::map<std::string, std::string> ReadNameTable() {
 TEST(FlowFiles, TheNameTableLeadsToEveryPart) {
     auto table = ReadNameTable();
     EXPECT_EQ(table.size(), 17u);
-    EXPECT_EQ(Split(table["all"], "|").size(), 12u);
-    for (const std::string& name : Split(table["all"], "|"))
+    EXPECT_EQ(engine::Split(table["all"], "|").size(), 12u);
+    for (const std::string& name : engine::Split(table["all"], "|"))
         EXPECT_TRUE(table.contains(name)) << name;
     EXPECT_EQ(table["wei"], "wei1|wei2");
     EXPECT_EQ(table["pangguang"], "pangguang1|pangguang2");
@@ -191,13 +201,14 @@ TEST_F(Figure, TheFlowPassesItsOwnPointsInOrderAndTheCameraCanFollowIt) {
     // The radii of a marker's sphere and the flag's together.
     constexpr float kContact = 0.05f;
     std::set<std::string> passed;
-    std::vector<Vec3> markers;
+    std::vector<engine::Vec3> markers;
     for (const Acupoint& point : points) markers.push_back(Marker(point).position);
     for (const auto& [name, file] : ReadNameTable()) {
         if (!file.ends_with(".txt")) continue;
         SCOPED_TRACE(name);
-        const std::vector<Vec3> line = ReadVectors("spline220118/" + file, 10);
-        const std::vector<Vec3> normals = ReadVectors("normal220118/" + name + "_normal.txt", 1);
+        const std::vector<engine::Vec3> line = ReadVectors("spline220118/" + file, 10);
+        const std::vector<engine::Vec3> normals =
+            ReadVectors("normal220118/" + name + "_normal.txt", 1);
         ASSERT_EQ(normals.size(), line.size());
         std::vector<int> met;
         for (size_t i = 0; i < line.size(); ++i) {
@@ -205,17 +216,18 @@ TEST_F(Figure, TheFlowPassesItsOwnPointsInOrderAndTheCameraCanFollowIt) {
             EXPECT_NEAR(skin.Height(line[i]), 0.01f, 0.015f);
             EXPECT_NEAR(glm::length(normals[i]), 1, 1e-3f);
             EXPECT_GT(glm::dot(normals[i], skin.Nearest(line[i]).normal), 0);
-            EXPECT_NEAR(Angle(normals[i], kUp), 90, 65);
+            EXPECT_NEAR(engine::Angle(normals[i], engine::kUp), 90, 65);
             if (i > 0) {
-                const float step = Distance(line[i - 1], line[i]);
+                const float step = engine::Distance(line[i - 1], line[i]);
                 EXPECT_GT(step, 1e-3f);
                 EXPECT_LT(step, 0.08f);
                 // At 0.4 units a second, this is 100 degrees a second.
-                EXPECT_LT(Angle(normals[i - 1], normals[i]) / step, 250);
+                EXPECT_LT(engine::Angle(normals[i - 1], normals[i]) / step, 250);
             }
             for (size_t k = 0; k < points.size(); ++k) {
-                if (Distance(markers[k], line[i]) > kContact) continue;
-                EXPECT_EQ(points[k].meridian->code, Split(file, "_")[1]) << points[k].number;
+                if (engine::Distance(markers[k], line[i]) > kContact) continue;
+                EXPECT_EQ(points[k].meridian->code, engine::Split(file, "_")[1])
+                    << points[k].number;
                 met.push_back(points[k].ordinal);
                 passed.insert(points[k].number);
             }
@@ -228,14 +240,15 @@ TEST_F(Figure, TheFlowPassesItsOwnPointsInOrderAndTheCameraCanFollowIt) {
 }
 
 TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
-    const TemporaryFolder folder;
-    WriteFileAtomically(folder / "landmarks.tsv",
-                        "name\tdefinition\nnavel\tvertex 0\npubis\tvertex 1\nlost\tvertex 5\n"
-                        "knee\tvertex 2\nankle\tvertex 3\n");
-    WriteFileAtomically(folder / "regions.tsv",
-                        "name\tshape\tfacing\taxis\talong\tacross\n"
-                        "belly\tflat\tfront\t\tnavel pubis 5\n"
-                        "shin\tround\t\tknee ankle\tknee ankle 16\n");
+    const engine::TemporaryFolder folder;
+    engine::WriteFileAtomically(
+        folder / "landmarks.tsv",
+        "name\tdefinition\nnavel\tvertex 0\npubis\tvertex 1\nlost\tvertex 5\n"
+        "knee\tvertex 2\nankle\tvertex 3\n");
+    engine::WriteFileAtomically(folder / "regions.tsv",
+                                "name\tshape\tfacing\taxis\talong\tacross\n"
+                                "belly\tflat\tfront\t\tnavel pubis 5\n"
+                                "shin\tround\t\tknee ankle\tknee ankle 16\n");
     const Mannequin mannequin{.positions = {At("CV8"), At("CV2"), (At("ST35") + At("BL40")) / 2.0f,
                                             (At("KI3") + At("BL60")) / 2.0f}};
     const std::pair<const char*, const char*> cases[] = {
@@ -261,8 +274,8 @@ TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
 
     Placer placer(folder.Get(), mannequin, skin);
     placer.Define("ST36", "shin: 3 below knee, 0.5 lateral, facing front 27 lateral", {"t.tsv:8"});
-    EXPECT_LT(Distance(placer.Locate("ST36"), At("ST36")), 0.2f);
-    WriteFileAtomically(
+    EXPECT_LT(engine::Distance(placer.Locate("ST36"), At("ST36")), 0.2f);
+    engine::WriteFileAtomically(
         folder / "c.tsv",
         "line\tmeridian\trole\tcolour\tcourse\n\nren\trenmai\tstill\t0 0 0\tnavel chin\n");
     EXPECT_THAT([&] { TraceCourses(folder / "c.tsv", {}, placer, skin); },

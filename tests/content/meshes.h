@@ -7,18 +7,19 @@
 
 namespace atlas::content {
 
-inline Path PackageFile(const std::string& name) {
-    return Folders::Current().package / name;
+inline engine::Path PackageFile(const std::string& name) {
+    return engine::Folders::Current().package / name;
 }
 
 template <class T>
-std::array<T, 3> Corners(const MeshData& mesh, const std::vector<T>& values, size_t triangle) {
+std::array<T, 3> Corners(const engine::MeshData& mesh, const std::vector<T>& values,
+                         size_t triangle) {
     const std::uint32_t* index = &mesh.indices[3 * triangle];
     return {values[index[0]], values[index[1]], values[index[2]]};
 }
 
 /// One unwrap for both sets, inside the picture, unmirrored, without overlap and not wasteful.
-inline void ExpectPaintable(const MeshData& mesh) {
+inline void ExpectPaintable(const engine::MeshData& mesh) {
     using organs::Turn;
     constexpr int kSide = 512;
     ASSERT_EQ(mesh.uvs.size(), mesh.positions.size());
@@ -30,11 +31,11 @@ inline void ExpectPaintable(const MeshData& mesh) {
         // A front face is clockwise, so an unmirrored one is clockwise in the picture too.
         ASSERT_LT(Turn(a, b, c), 0) << "triangle " << i;
 
-        const Vec2 low = glm::min(glm::min(a, b), c), high = glm::max(glm::max(a, b), c);
+        const engine::Vec2 low = glm::min(glm::min(a, b), c), high = glm::max(glm::max(a, b), c);
         ASSERT_TRUE(std::min(low.x, low.y) > 0 && std::max(high.x, high.y) < 1);
         for (int y = int(low.y * kSide); y <= int(high.y * kSide); ++y) {
             for (int x = int(low.x * kSide); x <= int(high.x * kSide); ++x) {
-                const Vec2 at = (Vec2(x, y) + 0.5f) / float(kSide);
+                const engine::Vec2 at = (engine::Vec2(x, y) + 0.5f) / float(kSide);
                 layers[y * kSide + x] +=
                     std::max({Turn(a, b, at), Turn(b, c, at), Turn(c, a, at)}) < -1e-9f;
             }

@@ -10,20 +10,20 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::ThrowsMessage;
 
-Path Packaged(const char* file) {
-    return Folders::Current().package / "acupoints" / file;
+engine::Path Packaged(const char* file) {
+    return engine::Folders::Current().package / "acupoints" / file;
 }
 
 std::vector<std::string> LinesOf(const char* file) {
-    return Split(Trim(ReadFile(Packaged(file))), "\n");
+    return engine::Split(engine::Trim(engine::ReadFile(Packaged(file))), "\n");
 }
 
 TEST(AcupointTable, ABadRowIsRefusedWithItsLine) {
     struct Case {
         const char *from, *to, *error;
     };
-    const std::string table = ReadFile(SourceFolder() / "acupoints.tsv");
-    const TemporaryFolder folder;
+    const std::string table = engine::ReadFile(SourceFolder() / "acupoints.tsv");
+    const engine::TemporaryFolder folder;
     for (const Case& c :
          {Case{"fei_yunmen", "fei_zhongfu", "fei_zhongfu already belongs to LU1"},
           Case{"fei_yunmen", "fei_yun_men", "the code must be fei_"},
@@ -33,14 +33,14 @@ TEST(AcupointTable, ABadRowIsRefusedWithItsLine) {
           Case{"\t天府\t", "\t天府\t\t", "too many cells"},
           Case{"LU5\tfei", "LU6\tfei", "LU6 stands where LU5 should"},
           Case{"清肺泻热，降逆", "清肺：降逆", "the function text holds a colon"}}) {
-        const auto line = Split(table.substr(0, table.find(c.from)), "\n").size();
-        WriteFileAtomically(folder / "t.tsv", ReplaceAll(table, c.from, c.to));
+        const auto line = engine::Split(table.substr(0, table.find(c.from)), "\n").size();
+        engine::WriteFileAtomically(folder / "t.tsv", engine::ReplaceAll(table, c.from, c.to));
         EXPECT_THAT([&] { ReadAcupoints(folder / "t.tsv"); },
                     ThrowsMessage<std::runtime_error>(
                         HasSubstr(fmt::format("t.tsv:{}: {}", line, c.error))));
     }
 
-    WriteFileAtomically(folder / "t.tsv", table.substr(0, table.find("CV24\trenmai")));
+    engine::WriteFileAtomically(folder / "t.tsv", table.substr(0, table.find("CV24\trenmai")));
     EXPECT_THAT([&] { ReadAcupoints(folder / "t.tsv"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("ends before CV24")));
 }
@@ -61,35 +61,41 @@ TEST(Dictionaries, HoldEveryPointAndMeridianAndWhatTheAppAsksForByName) {
 
     const std::vector<std::string> functions = LinesOf("functions.txt");
     EXPECT_EQ(functions.size(), 361u);
-    for (const std::string& line : functions) EXPECT_EQ(Split(line, "：").size(), 2u) << line;
+    for (const std::string& line : functions)
+        EXPECT_EQ(engine::Split(line, "：").size(), 2u) << line;
     EXPECT_THAT(LinesOf("synonyms.txt"), IsSupersetOf({"足三里,三里", "水沟,人中"}));
 }
 
 TEST(LabelAtlas, EveryNameIsDrawnInItsOwnTileAndClearOfItsNeighbours) {
-    const Picture atlas = ReadPicture(Packaged("labels.png"));
-    const std::vector<std::string> rows = Split(ReadFile(Packaged("labels.txt")), "\n");
+    const engine::Picture atlas = engine::ReadPicture(Packaged("labels.png"));
+    const std::vector<std::string> rows =
+        engine::Split(engine::ReadFile(Packaged("labels.txt")), "\n");
     ASSERT_EQ(rows.size(), 29u);
 
     std::set<std::string> names;
     for (int y = 0; y < 29; ++y) {
-        const std::vector<std::string> cells = Split(rows[28 - y], "\t");
+        const std::vector<std::string> cells = engine::Split(rows[28 - y], "\t");
         const int columns = y < 4 ? 10 : 13;
         ASSERT_LE(std::ssize(cells), columns);
-        const Vec2 size = Vec2(y < 4 ? 0.101f : 0.07777f, 0.0356f) * float(atlas.width);
+        const engine::Vec2 size =
+            engine::Vec2(y < 4 ? 0.101f : 0.07777f, 0.0356f) * float(atlas.width);
         for (int x = 0; x < std::ssize(cells); ++x) {
             names.insert(cells[x]);
-            const Vec2 corner = Vec2(x, y) / Vec2(columns, 29) * float(atlas.width);
-            const Picture tile = Cropped(atlas, corner.x, corner.y, size.x + 1, size.y + 1);
-            Vec2 low(1), high(0);
+            const engine::Vec2 corner =
+                engine::Vec2(x, y) / engine::Vec2(columns, 29) * float(atlas.width);
+            const engine::Picture tile =
+                engine::Cropped(atlas, corner.x, corner.y, size.x + 1, size.y + 1);
+            engine::Vec2 low(1), high(0);
             for (int i = 0; i < std::ssize(tile.pixels); ++i) {
                 if (tile.pixels[i].a == 0) continue;
-                const Vec2 at = Vec2(i % tile.width, i / tile.width) / size;
+                const engine::Vec2 at = engine::Vec2(i % tile.width, i / tile.width) / size;
                 low = glm::min(low, at);
                 high = glm::max(high, at);
             }
             EXPECT_GT(std::min(low.x, low.y), 0.02f) << cells[x];
             EXPECT_LT(std::max(high.x, high.y), 0.98f) << cells[x];
-            EXPECT_NEAR(high.x - low.x, 0.29f * ToUtf32(cells[x]).size(), 0.09f) << cells[x];
+            EXPECT_NEAR(high.x - low.x, 0.29f * engine::ToUtf32(cells[x]).size(), 0.09f)
+                << cells[x];
         }
     }
     for (const Acupoint& point : ReadAcupoints(SourceFolder() / "acupoints.tsv")) {

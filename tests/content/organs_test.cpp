@@ -12,12 +12,12 @@ namespace {
 /// Where the middle of an organ's box lies, in world units, and what it holds in millilitres.
 struct Expected {
     std::string name;
-    Vec2 x, y, volume;
+    engine::Vec2 x, y, volume;
 };
 
 // The figure's right is -X. Its navel is at 1.6, the end of its breastbone at 3.3, its lips
 // at 6.25.
-const Vec2 kMidline{-0.1f, 0.1f};
+const engine::Vec2 kMidline{-0.1f, 0.1f};
 const Expected kOrgans[] = {
     {"FEI", kMidline, {3.9f, 4.6f}, {2500, 4500}},
     {"XIN", {0.1f, 0.4f}, {3.8f, 4.4f}, {400, 750}},
@@ -36,16 +36,16 @@ const Expected kOrgans[] = {
     {"JUJUEJI", kMidline, {6.3f, 6.6f}, {30, 70}},
 };
 
-ModelNode ReadOrgan(const std::string& name) {
-    return ReadModel(PackageFile("organs/" + name + ".glb")).root;
+engine::ModelNode ReadOrgan(const std::string& name) {
+    return engine::ReadModel(PackageFile("organs/" + name + ".glb")).root;
 }
 
 /// A place where an edge of `mesh` passes through `surface`.
-std::optional<Vec3> Crossing(const MeshData& mesh, const Surface& surface) {
+std::optional<engine::Vec3> Crossing(const engine::MeshData& mesh, const Surface& surface) {
     for (size_t i = 0; i < mesh.TriangleCount(); ++i) {
         const auto p = Corners(mesh, mesh.positions, i);
         for (int k = 0; k < 3; ++k) {
-            const Vec3 edge = p[(k + 1) % 3] - p[k];
+            const engine::Vec3 edge = p[(k + 1) % 3] - p[k];
             if (const auto spot = surface.Cast(p[k], glm::normalize(edge), glm::length(edge)))
                 return spot->position;
         }
@@ -53,11 +53,11 @@ std::optional<Vec3> Crossing(const MeshData& mesh, const Surface& surface) {
     return std::nullopt;
 }
 
-std::string Place(Vec3 p) {
+std::string Place(engine::Vec3 p) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z);
 }
 
-auto Within(Vec2 range) {
+auto Within(engine::Vec2 range) {
     return testing::AllOf(testing::Ge(range.x), testing::Le(range.y));
 }
 
@@ -65,14 +65,14 @@ TEST(Organs, HaveTheirSideLevelSizeAndMaterials) {
     size_t triangles = 0;
     for (const Expected& expected : kOrgans) {
         SCOPED_TRACE(expected.name);
-        const ModelNode organ = ReadOrgan(expected.name);
-        const MeshData& mesh = *organ.mesh;
+        const engine::ModelNode organ = ReadOrgan(expected.name);
+        const engine::MeshData& mesh = *organ.mesh;
         EXPECT_EQ(organ.name, expected.name);
         EXPECT_EQ(mesh.SlotCount(), expected.name == "XIN" ? 2 : 1);
         EXPECT_EQ(organ.materials.front().color.a < 1, expected.name == "SANJIAO");
-        EXPECT_FALSE(ReadPicture(PackageFile("organs/" + expected.name + ".png")).Empty());
+        EXPECT_FALSE(engine::ReadPicture(PackageFile("organs/" + expected.name + ".png")).Empty());
 
-        const Vec3 centre = mesh.ComputeBounds().Center();
+        const engine::Vec3 centre = mesh.ComputeBounds().Center();
         EXPECT_THAT(centre.x, Within(expected.x));
         EXPECT_THAT(centre.y, Within(expected.y));
 
@@ -80,7 +80,7 @@ TEST(Organs, HaveTheirSideLevelSizeAndMaterials) {
         float litres = 0, agreement = 0, area = 0;
         for (size_t i = 0; i < mesh.TriangleCount(); ++i) {
             const auto [a, b, c] = Corners(mesh, mesh.positions, i);
-            const Vec3 facing = glm::cross(b - a, c - a);
+            const engine::Vec3 facing = glm::cross(b - a, c - a);
             litres += glm::dot(facing, a - centre) / 6;
             agreement += glm::dot(facing, Corners(mesh, mesh.normals, i)[0]);
             area += glm::length(facing);
@@ -93,16 +93,18 @@ TEST(Organs, HaveTheirSideLevelSizeAndMaterials) {
 }
 
 TEST(Organs, LieInsideTheSkin) {
-    MeshData mesh = *ReadModel(PackageFile("models/skin.glb")).root.mesh;
-    for (Vec3& position : mesh.positions) position *= Vec3(-1, 1, -1);
+    engine::MeshData mesh = *engine::ReadModel(PackageFile("models/skin.glb")).root.mesh;
+    for (engine::Vec3& position : mesh.positions) position *= engine::Vec3(-1, 1, -1);
     const Surface skin(std::move(mesh));
     for (const Expected& expected : kOrgans) {
         // Skin on every side, rather than behind the nearest piece: it folds into the mouth.
-        const auto exposed = [&](Vec3 p) {
-            return std::ranges::any_of(std::array{kRight, -kRight, kForward, -kForward, kUp},
-                                       [&](Vec3 way) { return !skin.Cast(p + way * 0.01f, way); });
+        const auto exposed = [&](engine::Vec3 p) {
+            return std::ranges::any_of(
+                std::array{engine::kRight, -engine::kRight, engine::kForward, -engine::kForward,
+                           engine::kUp},
+                [&](engine::Vec3 way) { return !skin.Cast(p + way * 0.01f, way); });
         };
-        const ModelNode organ = ReadOrgan(expected.name);
+        const engine::ModelNode organ = ReadOrgan(expected.name);
         const auto outside = std::ranges::find_if(organ.mesh->positions, exposed);
         EXPECT_TRUE(outside == organ.mesh->positions.end())
             << expected.name << " shows at " << Place(*outside);
@@ -110,13 +112,13 @@ TEST(Organs, LieInsideTheSkin) {
 }
 
 TEST(Organs, AreClearOfEachOther) {
-    std::vector<ModelNode> solids;
+    std::vector<engine::ModelNode> solids;
     for (const Expected& expected : kOrgans) {
         if (expected.name != "SANJIAO") solids.push_back(ReadOrgan(expected.name));
     }
-    for (const ModelNode& organ : solids) {
+    for (const engine::ModelNode& organ : solids) {
         const Surface surface(*organ.mesh);
-        for (const ModelNode& other : solids) {
+        for (const engine::ModelNode& other : solids) {
             if (&other == &organ ||
                 !other.mesh->ComputeBounds().Overlaps(organ.mesh->ComputeBounds()))
                 continue;
@@ -130,8 +132,8 @@ TEST(Organs, AreClearOfEachOther) {
 TEST(Organs, UnwrapEvenlyWithoutMirroringOrOverlap) {
     for (const Expected& expected : kOrgans) {
         SCOPED_TRACE(expected.name);
-        const ModelNode organ = ReadOrgan(expected.name);
-        const MeshData& mesh = *organ.mesh;
+        const engine::ModelNode organ = ReadOrgan(expected.name);
+        const engine::MeshData& mesh = *organ.mesh;
         ExpectPaintable(mesh);
 
         std::vector<float> densities;

@@ -5,8 +5,8 @@
 namespace atlas::content {
 
 /// The project's content/ folder, from which the package was made.
-inline Path SourceFolder() {
-    return Folders::Current().package.parent_path().parent_path() / "content";
+inline engine::Path SourceFolder() {
+    return engine::Folders::Current().package.parent_path().parent_path() / "content";
 }
 
 }  // namespace atlas::content

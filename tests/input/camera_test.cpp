@@ -8,10 +8,10 @@ using State = ICameraController::CameraState;
 
 TEST_F(CameraRig, DragPansOrbitTurnsInPlaceAndTheWheelZooms) {
     app.Orbit({220, 500}, {580, 500}, 0.5f);
-    EXPECT_EQ(pivot.Position(), Vec3());
-    EXPECT_TRUE(Near(pivot.Forward(), kRight, 1e-3f)) << "360 of 800 pixels are 90 degrees";
+    EXPECT_EQ(pivot.Position(), engine::Vec3());
+    EXPECT_TRUE(Near(pivot.Forward(), engine::kRight, 1e-3f)) << "360 of 800 pixels are 90 degrees";
 
-    app.Drag(kMiddle, kMiddle + Vec2(100, 200), 0.5f);
+    app.Drag(kMiddle, kMiddle + engine::Vec2(100, 200), 0.5f);
     EXPECT_TRUE(Near(pivot.Position(), {0, -1, 0.5f}, 1e-3f)) << "in the plane of the view";
 
     app.Wheel(1);
@@ -22,48 +22,49 @@ TEST_F(CameraRig, AFingerPansAsTheMouseDoesAndSpreadingTwoZooms) {
     app.Press(kMiddle, 0);
     app.Frames();
     for (const float x : {30.0f, 70.0f, 100.0f}) {
-        app.MoveTo(kMiddle + Vec2(x, 0), 0);
+        app.MoveTo(kMiddle + engine::Vec2(x, 0), 0);
         app.Frames();
     }
-    app.Release(kMiddle + Vec2(100, 0), 0);
+    app.Release(kMiddle + engine::Vec2(100, 0), 0);
     app.Wait(1);
     EXPECT_TRUE(Near(pivot.Position(), {-0.5f, 0, 0}, 1e-3f));
 
     pivot.SetPosition({});
-    TwoFingers({50, 0}, kMiddle - Vec2(150, 0), kMiddle + Vec2(150, 0));
+    TwoFingers({50, 0}, kMiddle - engine::Vec2(150, 0), kMiddle + engine::Vec2(150, 0));
     EXPECT_GT(camera.LocalPosition().z, -10);
-    EXPECT_EQ(pivot.Position(), Vec3());
-    EXPECT_LT(Angle(pivot.Rotation(), Quat()), 0.1f);
+    EXPECT_EQ(pivot.Position(), engine::Vec3());
+    EXPECT_LT(engine::Angle(pivot.Rotation(), engine::Quat()), 0.1f);
 }
 
 TEST_F(CameraRig, TwoFingersOrbitAndRoll) {
-    const Vec2 spread(100, 0), shift(0, 150);
+    const engine::Vec2 spread(100, 0), shift(0, 150);
     TwoFingers(spread, kMiddle - spread + shift, kMiddle + spread + shift);
-    EXPECT_LT(Angle(pivot.Rotation(), Euler(-30, 0, 0)), 0.1f);
-    EXPECT_EQ(pivot.Position(), Vec3());
+    EXPECT_LT(engine::Angle(pivot.Rotation(), engine::Euler(-30, 0, 0)), 0.1f);
+    EXPECT_EQ(pivot.Position(), engine::Vec3());
 
     pivot.SetRotation({});
-    TwoFingers(spread, kMiddle - Vec2(0, 100), kMiddle + Vec2(0, 100));
-    EXPECT_TRUE(Near(pivot.Up(), kRight, 1e-3f)) << "the scene turns with the fingers";
+    TwoFingers(spread, kMiddle - engine::Vec2(0, 100), kMiddle + engine::Vec2(0, 100));
+    EXPECT_TRUE(Near(pivot.Up(), engine::kRight, 1e-3f)) << "the scene turns with the fingers";
 }
 
 TEST_F(CameraRig, LooksAtATargetFromItsFront) {
-    SceneObject& target = SceneObject::Create("target");
+    engine::SceneObject& target = engine::SceneObject::Create("target");
     target.SetPosition({1, 2, 3});
-    for (const Vec3 front : {kRight, Normalized(Vec3(1, -1, 2)), kUp, -kUp}) {
-        target.SetRotation(LookRotation(front));
-        camera.SetLocalRotation(Euler(10, 20, 30));
-        controller->CameraLookAt(target, kUp);
+    for (const engine::Vec3 front :
+         {engine::kRight, engine::Normalized(engine::Vec3(1, -1, 2)), engine::kUp, -engine::kUp}) {
+        target.SetRotation(engine::LookRotation(front));
+        camera.SetLocalRotation(engine::Euler(10, 20, 30));
+        controller->CameraLookAt(target, engine::kUp);
         EXPECT_TRUE(Near(camera.Position(), target.Position() + front * 2.0f));
         EXPECT_TRUE(Near(camera.Forward(), -front));
         EXPECT_NEAR(camera.Right().y, 0, 2e-3f);
     }
 
     target.SetRotation({});
-    controller->CameraLookAt(target, kRight, 4);
-    EXPECT_TRUE(Near(camera.Up(), kRight, 1e-3f));
-    controller->CameraLookAt(nullptr, kUp);
-    EXPECT_NEAR(Distance(camera.Position(), target.Position()), 4, 1e-4f);
+    controller->CameraLookAt(target, engine::kRight, 4);
+    EXPECT_TRUE(Near(camera.Up(), engine::kRight, 1e-3f));
+    controller->CameraLookAt(nullptr, engine::kUp);
+    EXPECT_NEAR(engine::Distance(camera.Position(), target.Position()), 4, 1e-4f);
 }
 
 TEST_F(CameraRig, WritesPosesWithSevenSignificantDigits) {
@@ -77,10 +78,10 @@ TEST_F(CameraRig, WritesPosesWithSevenSignificantDigits) {
 
 TEST_F(CameraRig, RestoresAPoseAndRefusesABrokenOne) {
     pivot.SetPosition({1, 2, 3});
-    pivot.SetRotation(Euler(10, 20, 30));
-    const Vec3 eye = camera.Position();
+    pivot.SetRotation(engine::Euler(10, 20, 30));
+    const engine::Vec3 eye = camera.Position();
     const State saved = controller->DumpState();
-    controller->CameraLookAt(scene, kUp);
+    controller->CameraLookAt(scene, engine::kUp);
     controller->SetCameraState(saved);
     EXPECT_TRUE(Near(camera.Position(), eye));
 
@@ -108,20 +109,20 @@ TEST_F(CameraRig, GlidesToAPoseInTenSteps) {
 class Redirect : public InputTest {
 protected:
     Redirect() {
-        controller->RedirectClick([this](Vec2) { ++clicks; });
+        controller->RedirectClick([this](engine::Vec2) { ++clicks; });
         controller->RedirectTransform(on_drag);
-        controller->RedirectTransformCompleted([this](Vec2, Vec3) { ++ends; });
+        controller->RedirectTransformCompleted([this](engine::Vec2, engine::Vec3) { ++ends; });
         controller->EnableRedirect();
     }
 
     bool DragPans() {
-        const Vec3 before = pivot.Position();
-        app.Drag(kMiddle, kMiddle + Vec2(50, 0), 0.3f);
+        const engine::Vec3 before = pivot.Position();
+        app.Drag(kMiddle, kMiddle + engine::Vec2(50, 0), 0.3f);
         return pivot.Position() != before;
     }
 
     int clicks = 0, steps = 0, ends = 0;
-    ICameraController::DelegateTransform on_drag = [this](Vec2, Vec3) { ++steps; };
+    ICameraController::DelegateTransform on_drag = [this](engine::Vec2, engine::Vec3) { ++steps; };
 };
 
 TEST_F(Redirect, TakesClicksAndDragsButNotTwoFingers) {
@@ -131,7 +132,7 @@ TEST_F(Redirect, TakesClicksAndDragsButNotTwoFingers) {
     EXPECT_GT(steps, 1);
     EXPECT_EQ(ends, 1);
     app.Orbit(kMiddle, kNowhere, 0.3f);
-    EXPECT_GT(Angle(pivot.Forward(), kForward), 10);
+    EXPECT_GT(engine::Angle(pivot.Forward(), engine::kForward), 10);
 
     controller->CancelRedirectTransform(on_drag);
     EXPECT_TRUE(DragPans());

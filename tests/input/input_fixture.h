@@ -15,14 +15,14 @@ namespace atlas {
 /// along the bottom of an 800 by 1000 screen.
 class InputTest : public DrivenTest {
 protected:
-    static constexpr Vec2 kMiddle{400, 500}, kNowhere{700, 900};
+    static constexpr engine::Vec2 kMiddle{400, 500}, kNowhere{700, 900};
 
     InputTest() : DrivenTest({.size = {800, 1000}}) {
         TavelinNames::DefineLayers();
         camera.SetLocalPosition({0, 0, -10});
-        camera.AddComponent<Camera>();
-        scene.AddComponent<TransformGesture>(2, 2);
-        scene.AddComponent<TransformGesture>(1, 1);
+        camera.AddComponent<engine::Camera>();
+        scene.AddComponent<engine::TransformGesture>(2, 2);
+        scene.AddComponent<engine::TransformGesture>(1, 1);
         source = scene.AddComponent<TouchSourcer>();
         source->SetBePreventByUI(true);
         controller = scene.AddComponent<CameraControllerWithTouchSoucer>();
@@ -33,7 +33,7 @@ protected:
     }
 
     /// Holds the mouse down at a point for so long, and lets no time pass afterwards.
-    void Hold(Vec2 point, float seconds) {
+    void Hold(engine::Vec2 point, float seconds) {
         app.Press(point);
         app.Wait(seconds);
         app.Release(point);
@@ -41,7 +41,7 @@ protected:
     }
 
     /// Moves two fingers in one step, from `spread` either side of the middle.
-    void TwoFingers(Vec2 spread, Vec2 first_to, Vec2 second_to) {
+    void TwoFingers(engine::Vec2 spread, engine::Vec2 first_to, engine::Vec2 second_to) {
         app.Press(kMiddle - spread, 0);
         app.Press(kMiddle + spread, 1);
         app.Frames();
@@ -53,15 +53,16 @@ protected:
         app.Wait(1);
     }
 
-    SceneObject& scene = SceneObject::Create("Scene");
-    SceneObject& pivot = scene.AddChild("Pivot");
-    SceneObject& camera = pivot.AddChild("Camera");
-    ui::Builder canvas = ui::Builder(SceneObject::Create("Canvas")).Canvas();
-    SceneObject& bar = canvas.Child("Bar").At(Align::Bottom).Object();
-    Ref<TouchSourcer> source;
-    Ref<ICameraController> controller;
-    Ref<SelectUIManager> menus;
-    Ref<ISelectorManger> selection;
+    engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+    engine::SceneObject& pivot = scene.AddChild("Pivot");
+    engine::SceneObject& camera = pivot.AddChild("Camera");
+    engine::ui::Builder canvas =
+        engine::ui::Builder(engine::SceneObject::Create("Canvas")).Canvas();
+    engine::SceneObject& bar = canvas.Child("Bar").At(engine::Align::Bottom).Object();
+    engine::Ref<TouchSourcer> source;
+    engine::Ref<ICameraController> controller;
+    engine::Ref<SelectUIManager> menus;
+    engine::Ref<ISelectorManger> selection;
 };
 
 }  // namespace atlas

@@ -12,9 +12,9 @@ class StandIn : public SelectableBase {
 public:
     explicit StandIn(Words& diary) : m_diary(diary) {}
 
-    void Selected(bool, const Ref<SceneObject>& from) override {
+    void Selected(bool, const engine::Ref<engine::SceneObject>& from) override {
         Note(from ? "selected by " + from->Name() : "selected");
-        SelectSettings::SetupSelected(Object().GetOrAddComponent<Highlighter>());
+        SelectSettings::SetupSelected(Object().GetOrAddComponent<engine::Highlighter>());
         SelectUIManager::Instance()->ShowSelectedOperator(Object(), {});
     }
     void UnSelected() override {
@@ -32,14 +32,16 @@ private:
     Words& m_diary;
 };
 
-struct Listener : Tracked, ISelectListener {
+struct Listener : engine::Tracked, ISelectListener {
     explicit Listener(Words& words) : diary(words) {}
 
-    void OnObjSelect(SceneObject& obj) override { diary.push_back("heard " + obj.Name()); }
-    void OnObjSelect(SceneObject&, Vec2 at) override {
+    void OnObjSelect(engine::SceneObject& obj) override { diary.push_back("heard " + obj.Name()); }
+    void OnObjSelect(engine::SceneObject&, engine::Vec2 at) override {
         diary.push_back(fmt::format("at {}", at.x));
     }
-    void OnObjUnSelect(SceneObject& obj, Vec2) override { diary.push_back("lost " + obj.Name()); }
+    void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) override {
+        diary.push_back("lost " + obj.Name());
+    }
 
     Words& diary;
 };
@@ -47,23 +49,23 @@ struct Listener : Tracked, ISelectListener {
 class Selection : public InputTest {
 protected:
     /// A ball behind the middle of the screen.
-    SceneObject& Ball(const char* name, const char* layer, float z) {
-        SceneObject& ball = SceneObject::Create(name);
-        if (layer) ball.SetLayer(Layers::Named(layer));
+    engine::SceneObject& Ball(const char* name, const char* layer, float z) {
+        engine::SceneObject& ball = engine::SceneObject::Create(name);
+        if (layer) ball.SetLayer(engine::Layers::Named(layer));
         ball.SetPosition({0, 0, z});
-        ball.AddComponent<SphereCollider>();
+        ball.AddComponent<engine::SphereCollider>();
         ball.AddComponent<StandIn>(diary);
         return ball;
     }
 
-    std::shared_ptr<SelectPanel> GiveMenu(SceneObject& obj) {
-        SceneObject& menu = SceneObject::CreateDormant(obj.Name() + "Menu");
-        ui::Builder(menu).With<SelectStub>();
+    std::shared_ptr<SelectPanel> GiveMenu(engine::SceneObject& obj) {
+        engine::SceneObject& menu = engine::SceneObject::CreateDormant(obj.Name() + "Menu");
+        engine::ui::Builder(menu).With<SelectStub>();
         return SelectPanel::Create(obj, true, menu);
     }
 
     Words Told() { return std::exchange(diary, {}); }
-    Words Tap(Vec2 point = kMiddle) {
+    Words Tap(engine::Vec2 point = kMiddle) {
         app.Tap(point);
         return Told();
     }
@@ -73,11 +75,11 @@ protected:
 };
 
 TEST_F(Selection, TapsCycleThroughWhatOverlapsAndATapOnNothingClears) {
-    SceneObject& skin = Ball("skin", "body", 0);
+    engine::SceneObject& skin = Ball("skin", "body", 0);
     Ball("liver", "zangfu", 2);
     Ball("prop", nullptr, -2);
     EXPECT_EQ(Tap(), Words{"skin selected"});
-    EXPECT_EQ(skin.GetComponent<Highlighter>()->CurrentColor(), colors::kGreen);
+    EXPECT_EQ(skin.GetComponent<engine::Highlighter>()->CurrentColor(), engine::colors::kGreen);
     EXPECT_EQ(Tap(), (Words{"skin unselected", "liver selected"}));
     EXPECT_EQ(Tap(), (Words{"liver unselected", "skin selected"}));
     EXPECT_EQ(Tap(kNowhere), Words{"skin unselected"});
@@ -89,15 +91,15 @@ TEST_F(Selection, AnAcupointWinsEvenFromBehindAndOtherLayersComeLast) {
     Ball("prop", nullptr, -2);
     EXPECT_EQ(Tap(), Words{"prop selected"});
     Ball("skin", "body", 0);
-    SceneObject& point = Ball("point", "xuewei", 2);
+    engine::SceneObject& point = Ball("point", "xuewei", 2);
     EXPECT_EQ(Tap(), (Words{"prop unselected", "point selected"}));
     EXPECT_EQ(Tap(), (Words{"point unselected", "point selected"}));
-    DestroyNow(point.GetComponent<StandIn>());
+    engine::DestroyNow(point.GetComponent<StandIn>());
     EXPECT_EQ(Tap(), Words{"skin selected"});
 }
 
 TEST_F(Selection, CommitsOnceAtTheEndOfTheFrameAndThenTellsListeners) {
-    SceneObject& skin = Ball("skin", "body", 0);
+    engine::SceneObject& skin = Ball("skin", "body", 0);
     selection->AddListener(listener);
     EXPECT_EQ(Tap(), (Words{"skin selected", "heard skin", "at 400"}));
 
@@ -123,7 +125,7 @@ TEST_F(Selection, CommitsOnceAtTheEndOfTheFrameAndThenTellsListeners) {
 }
 
 TEST_F(Selection, DoubleTapsChooseWhatToEditOnlyWhileThatIsEnabled) {
-    SceneObject& skin = Ball("skin", "body", 0);
+    engine::SceneObject& skin = Ball("skin", "body", 0);
     Ball("point", "xuewei", -2);
     selection->Lock();
     selection->AddEditingListener(listener);
@@ -145,8 +147,9 @@ TEST_F(Selection, DoubleTapsChooseWhatToEditOnlyWhileThatIsEnabled) {
 }
 
 TEST_F(Selection, HighlightsCanBeSavedReplacedAndRestored) {
-    SceneObject &a = Ball("a", "body", 0), &b = Ball("b", "body", 0), &x = Ball("x", "body", 0);
-    for (SceneObject* obj : {&a, &b, &a, &scene}) selection->Hilight(obj);
+    engine::SceneObject &a = Ball("a", "body", 0), &b = Ball("b", "body", 0),
+                        &x = Ball("x", "body", 0);
+    for (engine::SceneObject* obj : {&a, &b, &a, &scene}) selection->Hilight(obj);
     selection->PushHighlight();
     selection->Hilight(b, true);
     EXPECT_EQ(Told(), (Words{"a lit", "b lit", "a unlit"}));
@@ -160,26 +163,26 @@ TEST_F(Selection, HighlightsCanBeSavedReplacedAndRestored) {
 }
 
 TEST_F(Selection, DestroyedObjectsDropOut) {
-    SceneObject &gone = Ball("gone", "body", 0), &kept = Ball("kept", "body", 2);
+    engine::SceneObject &gone = Ball("gone", "body", 0), &kept = Ball("kept", "body", 2);
     selection->AddListener(listener);
     selection->Hilight(gone);
     selection->Hilight(kept);
     selection->PushHighlight();
     Tap();
-    DestroyNow(gone);
+    engine::DestroyNow(gone);
     EXPECT_FALSE(selection->GetSelectedObj());
     selection->PopHighlight();
     EXPECT_EQ(Tap(), (Words{"kept unlit", "kept lit", "kept selected", "heard kept", "at 400"}));
 
-    SceneObject& brief = Ball("brief", "body", 0);
+    engine::SceneObject& brief = Ball("brief", "body", 0);
     selection->Select(brief);
-    Destroy(brief);
+    engine::Destroy(brief);
     app.Frames();
     EXPECT_EQ(Told(), (Words{"kept unselected", "lost kept"}));
 }
 
 TEST_F(Selection, TheBarShowsTheSelectedObjectsMenu) {
-    SceneObject &skin = Ball("skin", "body", 0), &liver = Ball("liver", "zangfu", 2);
+    engine::SceneObject &skin = Ball("skin", "body", 0), &liver = Ball("liver", "zangfu", 2);
     const auto menu = GiveMenu(skin);
     GiveMenu(liver);
     Tap();
@@ -189,7 +192,7 @@ TEST_F(Selection, TheBarShowsTheSelectedObjectsMenu) {
     Tap();
     EXPECT_TRUE(app.Shows("liverMenu"));
     EXPECT_EQ(bar.ChildCount(), 1);
-    Destroy(liver);
+    engine::Destroy(liver);
     app.Frames(2);
     EXPECT_EQ(bar.ChildCount(), 0);
 
@@ -216,7 +219,8 @@ TEST_F(Selection, OnlyTheMenuOnShowClosesTheBarWhenItCompletes) {
 }
 
 TEST_F(Selection, AFollowingMenuComesWithTheNextGestureAndFadesAfterIt) {
-    const ui::Builder holder = canvas.Child("Follower").Size(40).Panel().PassThrough().Hidden();
+    const engine::ui::Builder holder =
+        canvas.Child("Follower").Size(40).Panel().PassThrough().Hidden();
     scene.AddComponent<UIFollowFigureContainer>(source->OneFingerMoveGesture(), holder.Object());
     GiveMenu(Ball("skin", "body", 0));
     Tap();
@@ -225,26 +229,26 @@ TEST_F(Selection, AFollowingMenuComesWithTheNextGestureAndFadesAfterIt) {
     for (int round = 0; round < 2; ++round) {
         app.Press(kMiddle);
         app.Frames();
-        app.MoveTo(kMiddle + Vec2(0, 100));
+        app.MoveTo(kMiddle + engine::Vec2(0, 100));
         app.Wait(0.3f);
         EXPECT_TRUE(app.Shows("Follower/skinMenu"));
-        EXPECT_TRUE(Near(Vec3(holder.Frame().AnchoredPosition(), 0), {30, 90, 0}, 0.01f));
-        EXPECT_GT(holder.Get<Image>().GetColor().a, 0.79f);
-        app.Release(kMiddle + Vec2(0, 100));
+        EXPECT_TRUE(Near(engine::Vec3(holder.Frame().AnchoredPosition(), 0), {30, 90, 0}, 0.01f));
+        EXPECT_GT(holder.Get<engine::Image>().GetColor().a, 0.79f);
+        app.Release(kMiddle + engine::Vec2(0, 100));
         app.Wait(1);
-        EXPECT_NEAR(holder.Get<Image>().GetColor().a, 0.4f, 0.02f);
+        EXPECT_NEAR(holder.Get<engine::Image>().GetColor().a, 0.4f, 0.02f);
         app.Wait(1.1f);
         EXPECT_FALSE(app.Shows("Follower"));
     }
 }
 
 TEST_F(Selection, AFollowingButtonTakesTurnsWithItsMenu) {
-    const ui::Builder button = canvas.Button("Follower").Hidden();
+    const engine::ui::Builder button = canvas.Button("Follower").Hidden();
     scene.AddComponent<UIFollowWithButton>(source->OneFingerMoveGesture(), button.Object());
     const auto menu = GiveMenu(Ball("skin", "body", 0));
     Tap();
     EXPECT_TRUE(app.Shows("Follower/skinMenu"));
-    EXPECT_FALSE(button.Get<Button>().Interactable());
+    EXPECT_FALSE(button.Get<engine::Button>().Interactable());
 
     menu->TriggerSelectPanelCompleted();
     app.Frames();
@@ -254,7 +258,7 @@ TEST_F(Selection, AFollowingButtonTakesTurnsWithItsMenu) {
 
     app.Drag(kNowhere, kMiddle, 0.5f);
     EXPECT_FALSE(app.Shows("skinMenu"));
-    EXPECT_TRUE(button.Get<Image>().Enabled());
+    EXPECT_TRUE(button.Get<engine::Image>().Enabled());
 }
 
 }  // namespace

@@ -8,23 +8,23 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-struct OneFinger : Tracked, ITouchListener1 {
-    void OnClick(Vec2 pos) override { clicks.push_back(pos); }
-    void OnDoubleClick(Vec2) override { ++double_clicks; }
-    void OnLongPress(Vec2) override { ++long_presses; }
-    void OnTransform(Vec2, Vec3 distance) override { panned += distance; }
-    void OnTransformCompleted(Vec2, Vec3) override { ++drags; }
+struct OneFinger : engine::Tracked, ITouchListener1 {
+    void OnClick(engine::Vec2 pos) override { clicks.push_back(pos); }
+    void OnDoubleClick(engine::Vec2) override { ++double_clicks; }
+    void OnLongPress(engine::Vec2) override { ++long_presses; }
+    void OnTransform(engine::Vec2, engine::Vec3 distance) override { panned += distance; }
+    void OnTransformCompleted(engine::Vec2, engine::Vec3) override { ++drags; }
 
-    std::vector<Vec2> clicks;
+    std::vector<engine::Vec2> clicks;
     int double_clicks = 0, long_presses = 0, drags = 0;
-    Vec3 panned;
+    engine::Vec3 panned;
 };
 
-struct TwoFinger : Tracked, ITouchListener2 {
-    void OnTransform(Vec2, Vec3) override { heard.push_back("pan"); }
-    void OnRotate(Vec2, Quat) override { heard.push_back("rotate"); }
-    void OnSelfRotate(Vec2, Quat) override { heard.push_back("roll"); }
-    void OnScale(Vec2, float) override { heard.push_back("scale"); }
+struct TwoFinger : engine::Tracked, ITouchListener2 {
+    void OnTransform(engine::Vec2, engine::Vec3) override { heard.push_back("pan"); }
+    void OnRotate(engine::Vec2, engine::Quat) override { heard.push_back("rotate"); }
+    void OnSelfRotate(engine::Vec2, engine::Quat) override { heard.push_back("roll"); }
+    void OnScale(engine::Vec2, float) override { heard.push_back("scale"); }
 
     Words heard;
 };
@@ -85,9 +85,9 @@ TEST_F(TouchSource, TellsDoubleTapsAndLongPressesApart) {
 TEST_F(TouchSource, APanelKeepsGesturesFromTheView) {
     canvas.Child("Panel").Size(400).Panel();
     app.Frames();
-    app.Drag(kMiddle, kMiddle + Vec2(100, 0), 0.5f);
-    app.Orbit(kMiddle, kMiddle + Vec2(100, 0), 0.5f);
-    EXPECT_EQ(one.panned, Vec3());
+    app.Drag(kMiddle, kMiddle + engine::Vec2(100, 0), 0.5f);
+    app.Orbit(kMiddle, kMiddle + engine::Vec2(100, 0), 0.5f);
+    EXPECT_EQ(one.panned, engine::Vec3());
     EXPECT_EQ(one.drags, 0);
     EXPECT_TRUE(two.heard.empty());
 
@@ -97,13 +97,13 @@ TEST_F(TouchSource, APanelKeepsGesturesFromTheView) {
     EXPECT_TRUE(one.clicks.empty()) << "within half a second of a tap on the panel";
 
     source->SetBePreventByUI(false);
-    app.Drag(kMiddle, kMiddle + Vec2(100, 0), 0.5f);
+    app.Drag(kMiddle, kMiddle + engine::Vec2(100, 0), 0.5f);
     EXPECT_TRUE(Near(one.panned, {-0.5f, 0, 0}));
     EXPECT_EQ(one.drags, 1);
 }
 
 TEST_F(TouchSource, AStrongPinchDoesNotTurnTheView) {
-    const Vec2 spread(300, 0);
+    const engine::Vec2 spread(300, 0);
     TwoFingers(spread, kMiddle - spread * 1.04f, kMiddle + spread * 1.04f);
     EXPECT_EQ(two.heard, (Words{"pan", "scale"}));
     two.heard.clear();
@@ -127,14 +127,15 @@ TEST_F(TouchSource, RemovedListenersHearNothing) {
 class Sensitivity : public InputTest {
 protected:
     void OpenPanel() {
-        BuildTouchGradeSetting(canvas.Child("Settings").At(Align::Top).Size(400, 300).Column());
+        BuildTouchGradeSetting(
+            canvas.Child("Settings").At(engine::Align::Top).Size(400, 300).Column());
         app.Frames();
     }
 
     /// How far a pinch of a tenth moves the camera.
     float Zoom() {
         const float before = camera.LocalPosition().z;
-        const Vec2 spread(100, 0);
+        const engine::Vec2 spread(100, 0);
         TwoFingers(spread, kMiddle - spread * 1.1f, kMiddle + spread * 1.1f);
         return camera.LocalPosition().z - before;
     }
@@ -146,13 +147,13 @@ TEST_F(Sensitivity, ASliderAppliesSavesAndShowsItsValue) {
     OpenPanel();
     EXPECT_EQ(app.TextOf("SliderScale"), "4.00");
     app.Tap("ResetButton");
-    EXPECT_FALSE(Preferences::Has("TouchScaleMultiplier")) << "nothing has changed yet";
+    EXPECT_FALSE(engine::Preferences::Has("TouchScaleMultiplier")) << "nothing has changed yet";
 
-    app.Find("SliderScale").GetComponent<Slider>()->SetValue(2);
-    app.Find("SliderSelfRotate").GetComponent<Slider>()->SetValue(0.5f);
+    app.Find("SliderScale").GetComponent<engine::Slider>()->SetValue(2);
+    app.Find("SliderSelfRotate").GetComponent<engine::Slider>()->SetValue(0.5f);
     EXPECT_EQ(app.TextOf("SliderScale"), "2.00");
-    EXPECT_EQ(Preferences::GetFloat("TouchScaleMultiplier"), 2);
-    EXPECT_EQ(Preferences::GetFloat("TouchSelfScaleMultiplier"), 0.5f);
+    EXPECT_EQ(engine::Preferences::GetFloat("TouchScaleMultiplier"), 2);
+    EXPECT_EQ(engine::Preferences::GetFloat("TouchSelfScaleMultiplier"), 0.5f);
     EXPECT_NEAR(Zoom(), 1, 1e-3f);
 
     app.Tap("ResetButton");
@@ -161,10 +162,10 @@ TEST_F(Sensitivity, ASliderAppliesSavesAndShowsItsValue) {
 }
 
 TEST_F(Sensitivity, ThePanelOpensOnWhatIsStoredAndCanBringTipsBack) {
-    Preferences::SetFloat("TouchPanMultiplier", 2);
+    engine::Preferences::SetFloat("TouchPanMultiplier", 2);
     Settings::SetIsNeedShowTipSwitchBody(false);
     TouchGradeSetting::PlayerRefVisitor::LoadToTouchSourcer(*source);
-    app.Drag(kMiddle, kMiddle + Vec2(100, 0), 0.5f);
+    app.Drag(kMiddle, kMiddle + engine::Vec2(100, 0), 0.5f);
     EXPECT_TRUE(Near(pivot.Position(), {-1, 0, 0}));
     OpenPanel();
     EXPECT_EQ(app.TextOf("SliderPan"), "2.00");

@@ -19,7 +19,7 @@ namespace {
 
 class BodyJourney : public Journey {
 protected:
-    static Vec3 Eye() { return Camera::Main()->Object().Position(); }
+    static engine::Vec3 Eye() { return engine::Camera::Main()->Object().Position(); }
     static BodyManager1& Body() { return *BodyManager1::Instance(); }
     static std::string Selected() {
         const auto selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
@@ -34,49 +34,51 @@ protected:
     }
 
     /// Whether the marker is in the middle of the view, so far off, with no skin in between.
-    ::testing::AssertionResult Framed(const SceneObject& marker, float distance) {
-        const Vec3 ahead = Eye() + Camera::Main()->Object().Forward() * distance;
+    ::testing::AssertionResult Framed(const engine::SceneObject& marker, float distance) {
+        const engine::Vec3 ahead = Eye() + engine::Camera::Main()->Object().Forward() * distance;
         if (auto centred = Near(ahead, marker.Position(), 1e-3f); !centred) return centred;
-        if (!InSight(marker.ToWorld(kForward * 0.03f))) {
+        if (!InSight(marker.ToWorld(engine::kForward * 0.03f))) {
             return ::testing::AssertionFailure() << "skin hides " << marker.Name();
         }
         return ::testing::AssertionSuccess();
     }
 
     /// Whether no skin stands between the camera and a point, which also puts the camera outside.
-    bool InSight(Vec3 point) {
+    bool InSight(engine::Vec3 point) {
         // Both ways, because a ray passes through skin that it meets from inside.
-        const Vec3 outwards = Normalized(Eye() - point);
-        Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<Collider>();
-        const float between = Distance(point, Eye());
+        const engine::Vec3 outwards = engine::Normalized(Eye() - point);
+        engine::Collider& skin =
+            *app->Find(TavelinNames::BODY_NAME).GetComponent<engine::Collider>();
+        const float between = engine::Distance(point, Eye());
         return !skin.Raycast({point, outwards}, between) &&
                !skin.Raycast({Eye(), -outwards}, between);
     }
 
-    static Renderer::Geometry LabelOf(const SceneObject& marker) {
-        return marker.Child(0).GetComponent<Renderer>()->GeometryFor(*Camera::Main());
+    static engine::Renderer::Geometry LabelOf(const engine::SceneObject& marker) {
+        return marker.Child(0).GetComponent<engine::Renderer>()->GeometryFor(
+            *engine::Camera::Main());
     }
 
-    static float LabelOpacity(const SceneObject& marker) {
+    static float LabelOpacity(const engine::SceneObject& marker) {
         const auto label = LabelOf(marker);
-        return label.mesh ? glm::length(Vec3(label.model[2])) : 0;
+        return label.mesh ? glm::length(engine::Vec3(label.model[2])) : 0;
     }
 
     /// On the figure's left thigh, where no meridian is drawn.
-    void TapSkin() { app->Tap(Vec2(Camera::Main()->WorldToScreen({1.2f, -2, 0}))); }
+    void TapSkin() { app->Tap(engine::Vec2(engine::Camera::Main()->WorldToScreen({1.2f, -2, 0}))); }
 
     /// How many pixels near the middle of the screen are of a kind.
-    int CountNearMiddle(const std::function<bool(Pixel)>& wanted) {
+    int CountNearMiddle(const std::function<bool(engine::Pixel)>& wanted) {
         constexpr int kSide = 240;
-        const Picture shot = app->Shot();
-        const Picture middle =
-            Cropped(shot, (shot.width - kSide) / 2, (shot.height - kSide) / 2, kSide, kSide);
+        const engine::Picture shot = app->Shot();
+        const engine::Picture middle = engine::Cropped(shot, (shot.width - kSide) / 2,
+                                                       (shot.height - kSide) / 2, kSide, kSide);
         return static_cast<int>(std::ranges::count_if(middle.pixels, wanted));
     }
 };
 
 TEST_F(BodyJourney, TypingANameFramesAndOutlinesItsPoint) {
-    const Vec3 home = Eye();
+    const engine::Vec3 home = Eye();
     for (const char* unknown : {"无此穴", "xin_shaohai", "少海 1", "客主人"}) {
         Search(unknown);
         EXPECT_EQ(Eye(), home) << unknown;
@@ -86,14 +88,15 @@ TEST_F(BodyJourney, TypingANameFramesAndOutlinesItsPoint) {
     Search("少海");
     EXPECT_EQ(Selected(), "jingxue_xin_shaohai");
     EXPECT_TRUE(Framed(app->Find("jingxue_xin_shaohai"), 2));
-    EXPECT_GT(CountNearMiddle([](Pixel p) { return p.g > 200 && p.r < 100; }), 50) << "outline";
-    const Pixel plate = Pixel::From(theme::kAccent);
-    EXPECT_GT(CountNearMiddle([&](Pixel p) { return p == plate; }), 500) << "label";
+    EXPECT_GT(CountNearMiddle([](engine::Pixel p) { return p.g > 200 && p.r < 100; }), 50)
+        << "outline";
+    const engine::Pixel plate = engine::Pixel::From(engine::theme::kAccent);
+    EXPECT_GT(CountNearMiddle([&](engine::Pixel p) { return p == plate; }), 500) << "label";
 }
 
 TEST_F(BodyJourney, NamesGiveWayToTheToolbars) {
     Search("少海");
-    const SceneObject& qingling = *Body().FindXuewei("xin_qingling");
+    const engine::SceneObject& qingling = *Body().FindXuewei("xin_qingling");
     EXPECT_EQ(LabelOpacity(qingling), 0) << "under the notes button";
     EXPECT_GT(LabelOpacity(*Body().FindXuewei("xin_shaohai")), 0.99f);
 
@@ -104,26 +107,27 @@ TEST_F(BodyJourney, NamesGiveWayToTheToolbars) {
 
 TEST_F(BodyJourney, EveryNameIsFramedFromOutsideTheBody) {
     int points = 0;
-    for (const std::string& line :
-         Split(Resources::Require<TextResource>("acupoints/names")->text, "\n")) {
-        const std::vector<std::string> fields = Split(line, ",");
-        if (!Contains(fields[0], "_")) continue;
+    for (const std::string& line : engine::Split(
+             engine::Resources::Require<engine::TextResource>("acupoints/names")->text, "\n")) {
+        const std::vector<std::string> fields = engine::Split(line, ",");
+        if (!engine::Contains(fields[0], "_")) continue;
         ++points;
         Body().ShowXuewei_(fields[1]);
         app->Frames();
         ASSERT_EQ(Selected(), "jingxue_" + fields[0]);
-        const SceneObject& marker = *Body().FindXuewei(fields[0]);
+        const engine::SceneObject& marker = *Body().FindXuewei(fields[0]);
         EXPECT_TRUE(Framed(marker, 2)) << line;
-        EXPECT_TRUE(marker.GetComponent<Highlighter>()->Live()) << line;
+        EXPECT_TRUE(marker.GetComponent<engine::Highlighter>()->Live()) << line;
         EXPECT_GT(LabelOpacity(marker), 0.99f) << line;
-        EXPECT_TRUE(InSight(Vec3(LabelOf(marker).model[3]))) << "skin hides the label " << line;
-        EXPECT_GT(Camera::Main()->Object().Up().y, 0) << line;
+        EXPECT_TRUE(InSight(engine::Vec3(LabelOf(marker).model[3])))
+            << "skin hides the label " << line;
+        EXPECT_GT(engine::Camera::Main()->Object().Up().y, 0) << line;
     }
     EXPECT_EQ(points, 361);
 }
 
 TEST_F(BodyJourney, ATapOrTheHostPutsAPointsNameInTheField) {
-    const Vec3 home = Eye();
+    const engine::Vec3 home = Eye();
     app->Tap("jingxue_wei_zusanli");
     EXPECT_EQ(app->TextOf("SearchField"), "足三里");
     EXPECT_EQ(Eye(), home);
@@ -164,11 +168,12 @@ TEST_F(BodyJourney, TheRegionPanelClosesOnItsButtonAndOnAPressOutside) {
 
 TEST_F(BodyJourney, FirstUseTipsWaitBehindTheRegionPanel) {
     const auto skin_tip = [] {
-        for (const Ref<Text>& text : SceneObject::FindAllOfType<Text>()) {
+        for (const engine::Ref<engine::Text>& text :
+             engine::SceneObject::FindAllOfType<engine::Text>()) {
             if (text->GetText() == "隐藏皮肤")
-                return text->Object().GetComponentInParent<CanvasGroup>();
+                return text->Object().GetComponentInParent<engine::CanvasGroup>();
         }
-        return Ref<CanvasGroup>();
+        return engine::Ref<engine::CanvasGroup>();
     };
     app->Tap("RegionsButton");
     ASSERT_TRUE(app->WaitUntil([&] { return bool(skin_tip()); }));
@@ -181,7 +186,7 @@ TEST_F(BodyJourney, FirstUseTipsWaitBehindTheRegionPanel) {
 }
 
 TEST_F(BodyJourney, TheSkinsMenuMakesItSeeThrough) {
-    const auto is_skin = [](Pixel p) { return p.r > 150 && p.r > p.b + 40; };
+    const auto is_skin = [](engine::Pixel p) { return p.r > 150 && p.r > p.b + 40; };
     const int opaque = CountNearMiddle(is_skin);
     TapSkin();
     app->Tap("TransparentToggle");
@@ -189,12 +194,12 @@ TEST_F(BodyJourney, TheSkinsMenuMakesItSeeThrough) {
     EXPECT_LT(CountNearMiddle(is_skin), opaque / 4);
 
     TapSkin();
-    EXPECT_TRUE(app->Find("TransparentToggle").GetComponent<Toggle>()->IsOn());
-    app->Tap(Vec2(Camera::Main()->WorldToScreen({5, -3, 0})));
+    EXPECT_TRUE(app->Find("TransparentToggle").GetComponent<engine::Toggle>()->IsOn());
+    app->Tap(engine::Vec2(engine::Camera::Main()->WorldToScreen({5, -3, 0})));
     EXPECT_FALSE(app->Shows("TransparentToggle"));
 
-    const ui::Builder other =
-        ui::Builder(app->Find("Popups")).Chip("Other").On().With<SwitchTransparent>();
+    const engine::ui::Builder other =
+        engine::ui::Builder(app->Find("Popups")).Chip("Other").On().With<SwitchTransparent>();
     app->Frames();
     app->Tap(other.Object().Name());
     EXPECT_FALSE(Body().Transparent());
@@ -209,7 +214,7 @@ TEST_F(BodyJourney, HidingTheSkinTakesThePointsTooAndSearchStillWorks) {
 
     Search("合谷");
     app->Tap("SkinToggle");
-    EXPECT_TRUE(app->Find("jingxue_dachang_hegu").GetComponent<Highlighter>()->Live());
+    EXPECT_TRUE(app->Find("jingxue_dachang_hegu").GetComponent<engine::Highlighter>()->Live());
 }
 
 TEST_F(BodyJourney, ItsButtonsComeAndGoWithTheScenePoint) {
@@ -229,7 +234,7 @@ TEST_F(BodyJourney, ItsButtonsComeAndGoWithTheScenePoint) {
 TEST_F(BodyJourney, TheWholeFigureIsDrawnInAFewCallsAndFreeOfNames) {
     EXPECT_EQ(LabelOpacity(app->Find("jingxue_renmai_zhongwan")), 0);
     app->Shot();
-    EXPECT_LE(FrameStats().draw_calls, 60);
+    EXPECT_LE(engine::FrameStats().draw_calls, 60);
 }
 
 }  // namespace

@@ -27,15 +27,17 @@ using testing::StartsWith;
 class BookJourney : public Journey {
 protected:
     static BodyManager1& Body() { return *BodyManager1::Instance(); }
-    static SceneObject& Point(const std::string& name) { return *Body().FindXueWeiChinese(name); }
-    static SceneObject& Any(std::string_view name) {
-        return *SceneObject::Find(name, Inactive::Include);
+    static engine::SceneObject& Point(const std::string& name) {
+        return *Body().FindXueWeiChinese(name);
+    }
+    static engine::SceneObject& Any(std::string_view name) {
+        return *engine::SceneObject::Find(name, engine::Inactive::Include);
     }
     template <class T>
     static T& Get(std::string_view name) {
-        return *Any(name).GetComponentInChildren<T>(Inactive::Include);
+        return *Any(name).GetComponentInChildren<T>(engine::Inactive::Include);
     }
-    static Vec3 Pivot() { return Any("Pivot").Position(); }
+    static engine::Vec3 Pivot() { return Any("Pivot").Position(); }
 
     void Choose(const std::string& list, const std::string& entry) {
         app->Tap(list);
@@ -59,20 +61,23 @@ protected:
         ASSERT_TRUE(app->WaitUntil([&] { return !Label().empty(); }));
     }
     static ScrollViewListener& Leaves() { return Get<ScrollViewListener>("BookPages"); }
-    static SceneObject& Page(int index) { return Leaves().content->Object().Child(index); }
-    static Text& Columns(int page) { return *Page(page).GetComponentInChildren<Text>(); }
+    static engine::SceneObject& Page(int index) { return Leaves().content->Object().Child(index); }
+    static engine::Text& Columns(int page) {
+        return *Page(page).GetComponentInChildren<engine::Text>();
+    }
     static std::string Label() {
         const auto& strip = Get<ScrollViewController>("PageLabels");
-        SceneObject& row = strip.content->Object().Child(strip.Current());
-        return row.GetComponentInChildren<Text>()->GetText();
+        engine::SceneObject& row = strip.content->Object().Child(strip.Current());
+        return row.GetComponentInChildren<engine::Text>()->GetText();
     }
     /// The characters that are printed in red.
-    static std::string Red(Text& text) {
+    static std::string Red(engine::Text& text) {
         std::u32string red;
         for (std::size_t i = 0; i < text.Layout().glyphs.size(); ++i) {
-            if (text.Mesh()[4 * i].color == theme::kAccent) red += text.Layout().glyphs[i].code;
+            if (text.Mesh()[4 * i].color == engine::theme::kAccent)
+                red += text.Layout().glyphs[i].code;
         }
-        return ToUtf8(red);
+        return engine::ToUtf8(red);
     }
     /// Without the swiping.
     void OpenAt(const std::string& label) {
@@ -85,17 +90,19 @@ protected:
         app->Frames(2);
     }
     void Press(const char* button) {
-        app->Tap(UiSystem::ReachablePoint(*Page(Leaves().Current()).FindChild(button)).value());
+        app->Tap(
+            engine::UiSystem::ReachablePoint(*Page(Leaves().Current()).FindChild(button)).value());
     }
 
     static std::string Subtitle() {
         const auto& list = Get<SubtitleScroller>("Subtitles");
         const auto cell = list.CellAt(list.IndexAt(list.ScrollPosition() + list.ViewSize() / 2));
-        const auto text = cell->Object().GetComponentInChildren<Text>();
+        const auto text = cell->Object().GetComponentInChildren<engine::Text>();
         return text && text->GetColor().a == 1 ? text->GetText() : "";
     }
     bool Reaches(const std::string& name) {
-        return app->WaitUntil([&] { return Distance(Pivot(), Point(name).Position()) < 0.02f; });
+        return app->WaitUntil(
+            [&] { return engine::Distance(Pivot(), Point(name).Position()) < 0.02f; });
     }
 
     /// All that the book has put into the scene.
@@ -107,22 +114,26 @@ protected:
         note("labels", Any("BookLabels/empty").ChildCount());
         note("shortcuts", Any("Shortcuts").ChildCount());
         note("subtitles", Any("BottomSubtitle").ChildCount());
-        note("controls", SceneObject::FindAllOfType<PlayButtonSprites>(Inactive::Include).size());
-        note("trail", Any("Pivot").GetComponents<TrailRenderer>().size());
-        note("book", SceneObject::FindAllOfType<BookXueWeiMediator>(Inactive::Include).size());
+        note("controls",
+             engine::SceneObject::FindAllOfType<PlayButtonSprites>(engine::Inactive::Include)
+                 .size());
+        note("trail", Any("Pivot").GetComponents<engine::TrailRenderer>().size());
+        note("book",
+             engine::SceneObject::FindAllOfType<BookXueWeiMediator>(engine::Inactive::Include)
+                 .size());
         if (Body().Transparent()) traces.push_back("transparent");
-        return Join(traces, ", ");
+        return engine::Join(traces, ", ");
     }
     void ExpectClosed() {
         EXPECT_EQ(Traces(), "");
         EXPECT_EQ(app->TextOf("BookList"), "未选中书籍");
-        EXPECT_TRUE(Get<Dropdown>("BookList").Interactable());
+        EXPECT_TRUE(Get<engine::Dropdown>("BookList").Interactable());
         EXPECT_FALSE(app->Shows("ChapterList"));
         EXPECT_FALSE(app->Shows("retBtn"));
     }
 
     static constexpr char kChapter[] = "1 shortcuts, 1 subtitles, 1 controls, 1 trail, transparent";
-    const Path installed = data / "books/zjdc";
+    const engine::Path installed = data / "books/zjdc";
 };
 
 TEST_F(BookJourney, TheFirstChapterEverWalksItsPointsWithTheSubtitlesInStep) {
@@ -132,15 +143,17 @@ TEST_F(BookJourney, TheFirstChapterEverWalksItsPointsWithTheSubtitlesInStep) {
     EXPECT_EQ(Traces(), kChapter);
     for (const char* name : {"尺泽", "孔最", "少商"}) {
         ASSERT_TRUE(Reaches(name)) << name;
-        EXPECT_TRUE(app->WaitUntil([&] { return Contains(Subtitle(), name); }, 1)) << Subtitle();
+        EXPECT_TRUE(app->WaitUntil([&] { return engine::Contains(Subtitle(), name); }, 1))
+            << Subtitle();
         EXPECT_TRUE(app->Shows("Subtitles"));
     }
-    const SceneObject& camera = Camera::Main()->Object();
+    const engine::SceneObject& camera = engine::Camera::Main()->Object();
     app->Wait(3);
     EXPECT_TRUE(Near(camera.Position(),
-                     Point("少商").ToWorld(kForward * XueWeiTransfer::kViewingDistance), 0.01f));
+                     Point("少商").ToWorld(engine::kForward * XueWeiTransfer::kViewingDistance),
+                     0.01f));
 
-    const Vec3 left_at = camera.Position();
+    const engine::Vec3 left_at = camera.Position();
     Return();
     EXPECT_EQ(Traces(), "");
     EXPECT_EQ(app->TextOf("ChapterList"), "未选中章节");
@@ -154,7 +167,7 @@ TEST_F(BookJourney, AChapterAnswersItsControlsSubtitlesAndShortcuts) {
     Play("手太阴肺经");
     ASSERT_TRUE(Reaches("侠白"));
     app->Tap("WalkControl/Start");
-    const Vec3 paused = Pivot();
+    const engine::Vec3 paused = Pivot();
     app->Wait(5);
     EXPECT_EQ(Pivot(), paused);
     EXPECT_THAT(Subtitle(), HasSubstr("侠白"));
@@ -165,21 +178,21 @@ TEST_F(BookJourney, AChapterAnswersItsControlsSubtitlesAndShortcuts) {
     EXPECT_THAT(Subtitle(), HasSubstr("尺泽"));
 
     // Slowly, by two rows.
-    const Vec2 list = app->Locate("Subtitles");
+    const engine::Vec2 list = app->Locate("Subtitles");
     app->Press(list);
-    for (int i = 1; i <= 72; ++i, app->Frames()) app->MoveTo(list + Vec2(0, i));
+    for (int i = 1; i <= 72; ++i, app->Frames()) app->MoveTo(list + engine::Vec2(0, i));
     app->Wait(0.3f);
-    app->Release(list + Vec2(0, 72));
+    app->Release(list + engine::Vec2(0, 72));
     app->Wait(2);
     EXPECT_TRUE(Near(Pivot(), Point("列缺").Position(), 0.03f));
 
-    const Rect slider = *UiSystem::ScreenRectOf(app->Find("Speed/Track"));
+    const engine::Rect slider = *engine::UiSystem::ScreenRectOf(app->Find("Speed/Track"));
     app->Tap({slider.x, slider.Center().y});
     EXPECT_EQ(app->TextOf("Speed/Value"), "5");
     app->Tap("WalkControl/Start");
-    const Vec3 before = Pivot();
+    const engine::Vec3 before = Pivot();
     app->Wait(1);
-    EXPECT_NEAR(Distance(Pivot(), before), 0.05f, 0.005f);
+    EXPECT_NEAR(engine::Distance(Pivot(), before), 0.05f, 0.005f);
 
     app->Tap("Content/jingxue_fei_yuji/Button");
     app->Wait(5);
@@ -201,9 +214,9 @@ TEST_F(BookJourney, ATappedPointShowsItsPagesAndAFlickTurnsThem) {
     EXPECT_EQ(Page(0).GetComponent<BookPanelText>()->LineMax(), kColumnLength);
     EXPECT_EQ(Columns(1).GetText(), "");
 
-    const Vec2 middle = app->Locate("Leaves");
+    const engine::Vec2 middle = app->Locate("Leaves");
     const auto flick = [&](float by) {
-        app->Drag(middle, middle + Vec2(by, 0), 0.1f);
+        app->Drag(middle, middle + engine::Vec2(by, 0), 0.1f);
         app->Wait(1.1f);
     };
     flick(-100);
@@ -224,14 +237,17 @@ TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {
     Open();
     Body().selectXueWeiByCode("dachang_hegu", nullptr);
     app->Wait(1);
-    for (const IVec2 size : {IVec2(720, 1280), IVec2(810, 1080), IVec2(1280, 800)}) {
+    for (const engine::IVec2 size :
+         {engine::IVec2(720, 1280), engine::IVec2(810, 1080), engine::IVec2(1280, 800)}) {
         app->Resize(size);
         app->Frames(2);
-        const Rect book = *UiSystem::ScreenRectOf(app->Find("BookPages"));
+        const engine::Rect book = *engine::UiSystem::ScreenRectOf(app->Find("BookPages"));
         EXPECT_GE(book.height, 440) << size.x;
-        EXPECT_FALSE(book.Contains(Vec2(Camera::Main()->WorldToScreen(Point("合谷").Position()))));
+        EXPECT_FALSE(book.Contains(
+            engine::Vec2(engine::Camera::Main()->WorldToScreen(Point("合谷").Position()))));
         for (const char* name : {"ChapterList", "HelpButton", "RegionsButton", "retBtn"}) {
-            for (const Vec2 corner : Corners(*UiSystem::ScreenRectOf(app->Find(name)))) {
+            for (const engine::Vec2 corner :
+                 engine::Corners(*engine::UiSystem::ScreenRectOf(app->Find(name)))) {
                 EXPECT_FALSE(book.Contains(corner)) << name << " at " << size.x;
             }
         }
@@ -241,11 +257,12 @@ TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {
 TEST_F(BookJourney, TheWalkControlStandsClearOfTheChapterChooserAtEverySize) {
     Open();
     Play("手太阴肺经");
-    for (const IVec2 size : {IVec2(720, 1280), IVec2(810, 1080), IVec2(1280, 800)}) {
+    for (const engine::IVec2 size :
+         {engine::IVec2(720, 1280), engine::IVec2(810, 1080), engine::IVec2(1280, 800)}) {
         app->Resize(size);
         app->Frames(2);
-        const Rect control = *UiSystem::ScreenRectOf(app->Find("WalkControl"));
-        const Rect chooser = *UiSystem::ScreenRectOf(app->Find("ChapterList"));
+        const engine::Rect control = *engine::UiSystem::ScreenRectOf(app->Find("WalkControl"));
+        const engine::Rect chooser = *engine::UiSystem::ScreenRectOf(app->Find("ChapterList"));
         EXPECT_LT(control.x + control.width, chooser.x) << size.x;
         EXPECT_GE(control.x, 0) << size.x;
     }
@@ -255,12 +272,12 @@ TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     Open();
     Read("合谷");
     OpenAt("处方.牙痛");
-    EXPECT_EQ(UiRect::Of(*Page(Leaves().Current()).FindChild("标穴")).AnchoredPosition(),
-              Vec2(-(10 + 88 + 2), 0));
+    EXPECT_EQ(engine::UiRect::Of(*Page(Leaves().Current()).FindChild("标穴")).AnchoredPosition(),
+              engine::Vec2(-(10 + 88 + 2), 0));
     Press("标穴");
     EXPECT_EQ(Traces(), "4 labels, 4 shortcuts, 1 book, transparent");
     EXPECT_FALSE(app->Shows("BookPages"));
-    SceneObject& label = app->Find("empty/jingxue_wei_neiting");
+    engine::SceneObject& label = app->Find("empty/jingxue_wei_neiting");
     EXPECT_EQ(app->TextOf("empty/jingxue_wei_neiting"), "内庭");
 
     // The second pop begins while the label is swollen.
@@ -268,7 +285,7 @@ TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     EXPECT_GT(label.LocalScale().x, 2);
     app->Tap("Shortcuts/jingxue_wei_neiting");
     app->Wait(3);
-    EXPECT_EQ(label.LocalScale(), Vec3(1));
+    EXPECT_EQ(label.LocalScale(), engine::Vec3(1));
     EXPECT_TRUE(Near(label.Position(), Point("内庭").Position()));
     Return();
     app->Wait(2);
@@ -332,7 +349,7 @@ TEST_F(BookJourney, AChapterGivesWayToAnotherToAPageAndToOtherModes) {
     Play("手太阴肺经");
     Singleton<IUIManager>::Instance()->EnterScenePoint(IUIManager::ScenePoints::Help);
     app->Wait(0.5f);
-    const Vec3 waiting = Pivot();
+    const engine::Vec3 waiting = Pivot();
     app->Wait(1);
     EXPECT_EQ(Pivot(), waiting);
     EXPECT_FALSE(app->Shows("BookList") || app->Shows("ChapterList") || app->Shows("Subtitles"));
@@ -358,15 +375,15 @@ TEST_F(BookJourney, WhatStillWaitsForItsScriptGivesWayToWhatCameLater) {
     EXPECT_EQ(Leaves().content->Object().ChildCount(), Leaves().PageCount());
     EXPECT_EQ(Red(Columns(0)), "客主人");
 
-    Get<Dropdown>("ChapterList").SetValue(2);
-    Get<Dropdown>("BookList").SetValue(0);
+    Get<engine::Dropdown>("ChapterList").SetValue(2);
+    Get<engine::Dropdown>("BookList").SetValue(0);
     EXPECT_TRUE(app->WaitUntil([&] { return fs::exists(installed / "chapter.script"); }));
     app->Wait(0.5f);
     ExpectClosed();
 
-    Get<Dropdown>("BookList").SetValue(1);
-    EXPECT_FALSE(Get<Dropdown>("BookList").Interactable());
-    Get<Dropdown>("BookList").SetValue(0);
+    Get<engine::Dropdown>("BookList").SetValue(1);
+    EXPECT_FALSE(Get<engine::Dropdown>("BookList").Interactable());
+    Get<engine::Dropdown>("BookList").SetValue(0);
     app->Wait(1);
     ExpectClosed();
 }
@@ -381,7 +398,7 @@ TEST_F(BookJourney, ASurfaceTakesAbsentAndUnknownWordsAndEndsOnlyOnce) {
     const SceneObjectWords points = surface->GetXueWeiWords(words);
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0]->OFF_TO_PREV(), 6);
-    EXPECT_EQ(points[0]->Obj(), Ref(&Point("合谷")));
+    EXPECT_EQ(points[0]->Obj(), engine::Ref(&Point("合谷")));
 
     surface->Scatter(u"止痛", words);
     EXPECT_EQ(app->TextOf("empty/jingxue_dachang_hegu"), "止痛");
@@ -399,25 +416,27 @@ TEST_F(BookJourney, ASurfaceTakesAbsentAndUnknownWordsAndEndsOnlyOnce) {
 }
 
 TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksItsPages) {
-    const Path shipped = Folders::Current().package / "books/zjdc";
-    Folders folders = Folders::Current();
+    const engine::Path shipped = engine::Folders::Current().package / "books/zjdc";
+    engine::Folders folders = engine::Folders::Current();
     folders.package = data / "package";
-    const Path package = folders.package / "books/zjdc";
-    const Folders sound = Folders::Current();
+    const engine::Path package = folders.package / "books/zjdc";
+    const engine::Folders sound = engine::Folders::Current();
     const auto damage = [&](const char* file, const char* contents) {
         fs::remove_all(installed);
         fs::remove_all(package);
         fs::create_directories(package);
         fs::copy(shipped, package);
-        contents ? WriteFileAtomically(package / file, contents) : void(fs::remove(package / file));
-        Folders::SetCurrent(folders);
-        Get<Dropdown>("BookList").SetValue(1);
-        EXPECT_TRUE(app->WaitUntil([&] { return Get<Dropdown>("BookList").Interactable(); }));
-        Folders::SetCurrent(sound);
+        contents ? engine::WriteFileAtomically(package / file, contents)
+                 : void(fs::remove(package / file));
+        engine::Folders::SetCurrent(folders);
+        Get<engine::Dropdown>("BookList").SetValue(1);
+        EXPECT_TRUE(
+            app->WaitUntil([&] { return Get<engine::Dropdown>("BookList").Interactable(); }));
+        engine::Folders::SetCurrent(sound);
         app->Frames(2);
     };
 
-    LogCapture log;
+    engine::LogCapture log;
     for (const auto& [file, contents] : {std::pair<const char*, const char*>{"zjdc.txt", nullptr},
                                          {"zjdc_key.txt", nullptr},
                                          {"zjdc.xml", nullptr},
@@ -433,7 +452,7 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
     }
 
     damage("zjdc.txt", "残");
-    WriteFileAtomically(installed / "page.script", "show_sentence(;");
+    engine::WriteFileAtomically(installed / "page.script", "show_sentence(;");
     Select("合谷");
     app->Wait(0.5f);
     EXPECT_EQ(Leaves().PageCount(), 1);
@@ -446,9 +465,9 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
 
 TEST_F(BookJourney, EveryChapterWalksToItsEnd) {
     Open();
-    Dropdown& chapters = Get<Dropdown>("ChapterList");
+    engine::Dropdown& chapters = Get<engine::Dropdown>("ChapterList");
     ASSERT_GT(chapters.Options().size(), 14u);
-    LogCapture log;
+    engine::LogCapture log;
     for (int i = 1; i < std::ssize(chapters.Options()); ++i) {
         SCOPED_TRACE(chapters.Options()[i].text);
         log.Clear();
@@ -456,9 +475,9 @@ TEST_F(BookJourney, EveryChapterWalksToItsEnd) {
         app->Frames(2);
         ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("WalkControl"); }));
         // One point a frame.
-        Get<Slider>("WalkControl").SetRange(1e4f, 1e4f);
-        ASSERT_TRUE(
-            app->WaitUntil([&] { return !Get<Button>("WalkControl/Stop").Interactable(); }));
+        Get<engine::Slider>("WalkControl").SetRange(1e4f, 1e4f);
+        ASSERT_TRUE(app->WaitUntil(
+            [&] { return !Get<engine::Button>("WalkControl/Stop").Interactable(); }));
         EXPECT_GE(log.Count("OnKeyPoint jingxue_"), 2);
         EXPECT_FALSE(log.Contains("skip "));
         EXPECT_TRUE(Body().Transparent() && app->Shows("Subtitles"));
@@ -473,38 +492,39 @@ TEST_F(BookJourney, EveryPageOfEveryPointShowsItsNameInRedWithinTheBorder) {
     OpenAt("处方.牙痛");
     auto& pages = Get<BookXueWeiMediator>("BookPages");
     ScrollViewListener& leaves = Leaves();
-    Button& back = Get<Button>("retBtn");
-    const SceneObject& labels = Any("BookLabels/empty");
+    engine::Button& back = Get<engine::Button>("retBtn");
+    const engine::SceneObject& labels = Any("BookLabels/empty");
     std::set<std::string> tried;
     int points = 0;
-    for (const auto& line :
-         Split(Resources::Require<TextResource>("acupoints/names")->text, "\n")) {
-        if (!Contains(line, "_")) continue;
-        const std::string name(Trim(Split(line, ",").at(1)));
+    for (const auto& line : engine::Split(
+             engine::Resources::Require<engine::TextResource>("acupoints/names")->text, "\n")) {
+        if (!engine::Contains(line, "_")) continue;
+        const std::string name(engine::Trim(engine::Split(line, ",").at(1)));
         SCOPED_TRACE(name);
         ++points;
         Select(name);
         app->Frames();
         app->Frames();
         ASSERT_TRUE(pages.Key());
-        const std::string key = ToUtf8(*pages.Key());
+        const std::string key = engine::ToUtf8(*pages.Key());
         ASSERT_EQ(&Point(key), &Point(name));
         for (int i = 0; i < leaves.PageCount(); ++i) {
             pages.OnPageChange(i);
-            SceneObject& page = pages.Object().Child(i);
-            Text& columns = *page.GetComponentInChildren<Text>();
+            engine::SceneObject& page = pages.Object().Child(i);
+            engine::Text& columns = *page.GetComponentInChildren<engine::Text>();
             ASSERT_EQ(Red(columns), key);
-            Bounds ink;
-            for (const TextVertex& vertex : columns.Mesh()) {
+            engine::Bounds ink;
+            for (const engine::TextVertex& vertex : columns.Mesh()) {
                 ink.Enclose(vertex.position + columns.Object().LocalPosition());
             }
-            const Rect border = UiRect::Of(*columns.Object().Parent()).LocalRect();
-            ASSERT_TRUE(border.Contains(Vec2(ink.min)) && border.Contains(Vec2(ink.max)));
+            const engine::Rect border = engine::UiRect::Of(*columns.Object().Parent()).LocalRect();
+            ASSERT_TRUE(border.Contains(engine::Vec2(ink.min)) &&
+                        border.Contains(engine::Vec2(ink.max)));
 
             // A prescription is a page of each of its points; its buttons are tried once.
-            const auto buttons = page.GetComponentsInChildren<Button>();
+            const auto buttons = page.GetComponentsInChildren<engine::Button>();
             if (buttons.empty() || !tried.insert(columns.GetText()).second) continue;
-            for (const Ref<Button>& button : buttons) {
+            for (const engine::Ref<engine::Button>& button : buttons) {
                 const int before = labels.ChildCount();
                 button->Click();
                 ASSERT_GE(labels.ChildCount(), before + 2);

@@ -22,24 +22,26 @@ using ::testing::IsEmpty;
 
 class FlowJourney : public Journey {
 protected:
-    FlowJourney() : Journey({.clock = TimeOfDay{3, 30}}) {}
+    FlowJourney() : Journey({.clock = engine::TimeOfDay{3, 30}}) {}
 
     /// The lines whose flags are in view.
     static std::set<std::string> Flowing() {
         std::set<std::string> names;
-        for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+        for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
             if (root->Active() && root->GetComponent<FlagTag>()) {
-                names.insert(ReplaceAll(root->Name(), "_trail", ""));
+                names.insert(engine::ReplaceAll(root->Name(), "_trail", ""));
             }
         }
         return names;
     }
-    static SelectBody& Skin() { return *SceneObject::FindOfType<SelectBody>(Inactive::Include); }
+    static SelectBody& Skin() {
+        return *engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
+    }
     static std::optional<std::string> ScenePoint() {
         return Singleton<IUIManager>::Instance()->CurrentScenePoint();
     }
     bool Lit(const char* organ) {
-        const auto outline = app->Find(organ).GetComponent<Highlighter>();
+        const auto outline = app->Find(organ).GetComponent<engine::Highlighter>();
         return outline && outline->Enabled();
     }
 };
@@ -51,15 +53,15 @@ TEST_F(FlowJourney, TheDialOpensOnTheClockAndNamesEachPointInTurn) {
     EXPECT_FALSE(app->Shows("SearchField"));
     EXPECT_THAT(Flowing(), ElementsAre("fei"));
 
-    const SceneObject &flag = app->Find("fei_trail"), &near_eye = app->Find("CameraSee");
-    const SceneObject& eye = Camera::Main()->Object();
+    const engine::SceneObject &flag = app->Find("fei_trail"), &near_eye = app->Find("CameraSee");
+    const engine::SceneObject& eye = engine::Camera::Main()->Object();
     std::vector<std::string> points;
     std::set<std::string> functions;
-    for (Quat facing = eye.Rotation(); points.size() < 11; app->Frames()) {
-        ASSERT_NEAR(Distance(eye.Position(), flag.Position()), 13, 0.01f);
-        ASSERT_NEAR(Distance(near_eye.Position(), flag.Position()), 1, 0.01f);
+    for (engine::Quat facing = eye.Rotation(); points.size() < 11; app->Frames()) {
+        ASSERT_NEAR(engine::Distance(eye.Position(), flag.Position()), 13, 0.01f);
+        ASSERT_NEAR(engine::Distance(near_eye.Position(), flag.Position()), 1, 0.01f);
         if (!points.empty() && points.back() == "少商") break;
-        ASSERT_LT(Angle(std::exchange(facing, eye.Rotation()), eye.Rotation()), 1.5f);
+        ASSERT_LT(engine::Angle(std::exchange(facing, eye.Rotation()), eye.Rotation()), 1.5f);
         ASSERT_EQ(app->TextOf("MeridianCaption"), "手太阴肺经");
         const std::string point = app->TextOf("PointCaption");
         if (points.empty() || points.back() != point) points.push_back(point);
@@ -72,7 +74,7 @@ TEST_F(FlowJourney, TheDialOpensOnTheClockAndNamesEachPointInTurn) {
 }
 
 TEST_F(FlowJourney, TheNextPeriodTakesOverAMinuteLater) {
-    Clock::SetTimeOfDay({4, 59, 30});
+    engine::Clock::SetTimeOfDay({4, 59, 30});
     app->Tap("DialButton");
     app->Wait(58);
     EXPECT_THAT(Flowing(), ElementsAre("fei"));
@@ -85,18 +87,18 @@ TEST_F(FlowJourney, TheNextPeriodTakesOverAMinuteLater) {
 TEST_F(FlowJourney, AChosenPeriodGoesRoundTheDayPastEveryPoint) {
     app->Tap("DialButton");
     std::vector<int> periods;
-    SceneObject::FindOfType<LuopanSwitcher>()->OnShiChenHandlers.Add(
+    engine::SceneObject::FindOfType<LuopanSwitcher>()->OnShiChenHandlers.Add(
         [&](LuopanSwitcher::ShiChen period) { periods.push_back(period); });
-    const Text& caption = *app->Find("PointCaption").GetComponent<Text>();
-    const Text& meridian = *app->Find("MeridianCaption").GetComponent<Text>();
+    const engine::Text& caption = *app->Find("PointCaption").GetComponent<engine::Text>();
+    const engine::Text& meridian = *app->Find("MeridianCaption").GetComponent<engine::Text>();
     app->Tap("DialInner/HAI");
 
     std::set<std::string> named, meridians;
-    std::map<std::string, Bounds> covered;
+    std::map<std::string, engine::Bounds> covered;
     const auto watch = [&] {
         named.insert(caption.GetText());
         meridians.insert(meridian.GetText());
-        if (Clock::Frame() % 60 == 0) {
+        if (engine::Clock::Frame() % 60 == 0) {
             for (const std::string& line : Flowing()) {
                 covered[line].Enclose(app->Find(line + "_trail").Position());
             }
@@ -116,11 +118,11 @@ TEST_F(FlowJourney, TheWholeCycleRunsEveryLineAndBeginsAgain) {
     app->Tap("DialButton");
     app->Tap("DialInner");
     EXPECT_EQ(Flowing().size(), 14);
-    const Vec3 before = Camera::Main()->Object().Position();
+    const engine::Vec3 before = engine::Camera::Main()->Object().Position();
     app->Wait(5);
-    const Vec3 eye = Camera::Main()->Object().Position();
-    EXPECT_GT(Distance(eye, before), 1);
-    EXPECT_NEAR(Distance(eye, app->Find("CameraSee").Position()), 20, 0.01f);
+    const engine::Vec3 eye = engine::Camera::Main()->Object().Position();
+    EXPECT_GT(engine::Distance(eye, before), 1);
+    EXPECT_NEAR(engine::Distance(eye, app->Find("CameraSee").Position()), 20, 0.01f);
 
     // The bladder's branch set out late, and is the last to end.
     EXPECT_TRUE(app->WaitUntil([] { return !Flowing().contains("dan"); }, 120));
@@ -154,8 +156,10 @@ TEST_F(FlowJourney, ReturnStepsDownToTheClockAndThenCloses) {
 TEST_F(FlowJourney, ATapOnTheFlagReachesWhatIsBehindIt) {
     app->Tap("DialButton");
     app->Wait(2);
-    app->Tap(Vec2(Camera::Main()->WorldToScreen(app->Find("fei_trail").Position())));
-    const Ref<SceneObject> selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
+    app->Tap(
+        engine::Vec2(engine::Camera::Main()->WorldToScreen(app->Find("fei_trail").Position())));
+    const engine::Ref<engine::SceneObject> selected =
+        Singleton<ISelectorManger>::Instance()->GetSelectedObj();
     ASSERT_TRUE(selected);
     EXPECT_TRUE(selected->Name().starts_with("jingxue_fei")) << selected->Name();
 }
@@ -169,21 +173,22 @@ TEST_F(FlowJourney, AFigureThatWasSwitchedOffComesBackToFlow) {
 TEST_F(FlowJourney, FlowsAgainAfterTheSceneIsLoadedAgain) {
     app->Tap("DialButton");
     app->Tap("DialInner");
-    Scenes::Load(kMainScene);
+    engine::Scenes::Load(kMainScene);
     app->Wait(1);
     app->Tap("DialButton");
     EXPECT_TRUE(app->WaitUntil([&] { return app->TextOf("PointCaption") == "天府"; }));
-    EXPECT_NEAR(Distance(app->Find("CameraSee").Position(), app->Find("fei_trail").Position()), 1,
-                0.01f);
+    EXPECT_NEAR(
+        engine::Distance(app->Find("CameraSee").Position(), app->Find("fei_trail").Position()), 1,
+        0.01f);
 }
 
 TEST_F(FlowJourney, TheSwitchForAnExtraPaneHidesThatToo) {
-    SceneObject::Find("CameraSee", Inactive::Include)->SetActive(true);
-    auto& extra = SceneObject::Create("Switch").AddComponent<UIStateShuPing>();
-    extra.m_LiuZhuUI = SceneObject::Create("FlowPane");
-    extra.m_common = SceneObject::Create("CommonPane");
-    extra.m_additionPane = SceneObject::Create("ExtraPane");
-    extra.m_looper = SceneObject::FindOfType<JingLuoLuopanLooper>();
+    engine::SceneObject::Find("CameraSee", engine::Inactive::Include)->SetActive(true);
+    auto& extra = engine::SceneObject::Create("Switch").AddComponent<UIStateShuPing>();
+    extra.m_LiuZhuUI = engine::SceneObject::Create("FlowPane");
+    extra.m_common = engine::SceneObject::Create("CommonPane");
+    extra.m_additionPane = engine::SceneObject::Create("ExtraPane");
+    extra.m_looper = engine::SceneObject::FindOfType<JingLuoLuopanLooper>();
     extra.m_BodySelector = Skin();
     app->Tap("DialButton");
     EXPECT_FALSE(app->Shows("ExtraPane"));

@@ -34,17 +34,19 @@ namespace {
 using Painter = BodyDrawOnRenderTexture;
 
 /// On the figure's left thigh, in front, where no meridian is drawn.
-constexpr Vec3 kThigh{1.2f, -2, -1}, kThighLower{1.2f, -3.2f, -1};
+constexpr engine::Vec3 kThigh{1.2f, -2, -1}, kThighLower{1.2f, -3.2f, -1};
 /// Above the brush panel, which covers the legs once a note is open.
-constexpr Vec3 kChest{0.9f, 2.8f, -1}, kChestLower{0.9f, 1.8f, -1};
-constexpr Vec3 kBelly{0.7f, 0.6f, -1}, kBellyLower{0.9f, -0.2f, -1};
+constexpr engine::Vec3 kChest{0.9f, 2.8f, -1}, kChestLower{0.9f, 1.8f, -1};
+constexpr engine::Vec3 kBelly{0.7f, 0.6f, -1}, kBellyLower{0.9f, -0.2f, -1};
 
 class NoteJourney : public Journey {
 protected:
-    ~NoteJourney() override { SetWriteProbe(nullptr); }
+    ~NoteJourney() override { engine::SetWriteProbe(nullptr); }
 
-    static Vec2 OnScreen(Vec3 world) { return Vec2(Camera::Main()->WorldToScreen(world)); }
-    Ref<Painter> SkinPainter() {
+    static engine::Vec2 OnScreen(engine::Vec3 world) {
+        return engine::Vec2(engine::Camera::Main()->WorldToScreen(world));
+    }
+    engine::Ref<Painter> SkinPainter() {
         return app->Find(TavelinNames::BODY_NAME).GetComponent<Painter>();
     }
 
@@ -54,7 +56,7 @@ protected:
         app->Tap("NoteButton");
         ASSERT_EQ(app->TextOf("NoteButton/Caption"), "保存");
     }
-    void Paint(Vec3 from, Vec3 to) {
+    void Paint(engine::Vec3 from, engine::Vec3 to) {
         app->Drag(OnScreen(from), OnScreen(to), 0.5f);
         app->Wait(0.6f);
     }
@@ -95,8 +97,9 @@ protected:
         return NewNote();
     }
     /// The painter on the object of that name, shown or not.
-    static Ref<Painter> PainterOf(const std::string& name) {
-        for (const auto& renderer : SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
+    static engine::Ref<Painter> PainterOf(const std::string& name) {
+        for (const auto& renderer :
+             engine::SceneObject::FindAllOfType<engine::MeshRenderer>(engine::Inactive::Include)) {
             if (renderer->Object().Name() == name) return renderer->GetComponent<Painter>();
         }
         return nullptr;
@@ -108,12 +111,12 @@ protected:
     }
 
     /// The paint at the pixel of a dab, straight from the texture.
-    static Pixel PaintAt(const Picture& paint, const PointState& dab) {
+    static engine::Pixel PaintAt(const engine::Picture& paint, const PointState& dab) {
         return paint.At(dab.x, paint.height - 1 - dab.y);
     }
-    static Picture PaintOf(Painter& painter) { return painter.DumpRT()->ToPicture(); }
+    static engine::Picture PaintOf(Painter& painter) { return painter.DumpRT()->ToPicture(); }
     /// The most paint round a dab: stamps such as rings are clear at their middle.
-    static int MostPaintNear(const Picture& paint, const PointState& dab) {
+    static int MostPaintNear(const engine::Picture& paint, const PointState& dab) {
         constexpr int kReach = 30;
         int most = 0;
         for (int dy = -kReach; dy <= kReach; ++dy) {
@@ -129,27 +132,27 @@ protected:
 
 TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
     StartNote();
-    const Vec2 middle = OnScreen((kChest + kChestLower) / 2.0f);
-    const Pixel skin_shown = app->Shot().At(int(middle.x), int(middle.y));
+    const engine::Vec2 middle = OnScreen((kChest + kChestLower) / 2.0f);
+    const engine::Pixel skin_shown = app->Shot().At(int(middle.x), int(middle.y));
     Paint(kChest, kChestLower);
-    const Ref<Painter> painter = SkinPainter();
+    const engine::Ref<Painter> painter = SkinPainter();
     ASSERT_TRUE(painter);
     ASSERT_EQ(painter->GetStrokes().All().size(), 1u);
     const StrokeState stroke = painter->GetStrokes().All()[0]->Dump();
     ASSERT_GT(stroke.Points.size(), 5u);
 
-    const Picture paint = PaintOf(*painter);
-    Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<Collider>();
+    const engine::Picture paint = PaintOf(*painter);
+    engine::Collider& skin = *app->Find(TavelinNames::BODY_NAME).GetComponent<engine::Collider>();
     for (const PointState& dab : stroke.Points) {
         EXPECT_GT(PaintAt(paint, dab).a, 200);
         // Straight through the thigh from behind: the back of it has no paint.
-        const auto back = skin.Raycast({dab.point + Vec3(0, 0, 3), {0, 0, -1}}, 3);
+        const auto back = skin.Raycast({dab.point + engine::Vec3(0, 0, 3), {0, 0, -1}}, 3);
         ASSERT_TRUE(back);
-        const IVec2 pixel = PaintPixel(back->uv2, {paint.width, paint.height});
+        const engine::IVec2 pixel = PaintPixel(back->uv2, {paint.width, paint.height});
         EXPECT_EQ(paint.At(pixel.x, paint.height - 1 - pixel.y).a, 0);
     }
     // The round brush paints white over warm skin.
-    const Pixel shown = app->Shot().At(int(middle.x), int(middle.y));
+    const engine::Pixel shown = app->Shot().At(int(middle.x), int(middle.y));
     EXPECT_GT(skin_shown.r - skin_shown.b, 40);
     EXPECT_LT(shown.r - shown.b, 20);
     EXPECT_GT(shown.b, skin_shown.b + 40);
@@ -157,7 +160,7 @@ TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
 
 TEST_F(NoteJourney, TheOverlayCoversThePaintedTrianglesAloneAndLooksAsOverTheWholeSkin) {
     StartNote();
-    MeshRenderer& skin = *SkinPainter()->GetComponent<MeshRenderer>();
+    engine::MeshRenderer& skin = *SkinPainter()->GetComponent<engine::MeshRenderer>();
     int slot = 0;
     while (slot < skin.MaterialCount() &&
            skin.SharedMaterial(slot)->GetShader()->Name() != "paint/overlay") {
@@ -172,21 +175,21 @@ TEST_F(NoteJourney, TheOverlayCoversThePaintedTrianglesAloneAndLooksAsOverTheWho
     ASSERT_TRUE(painted);
     EXPECT_GT(painted->size(), 0u);
     EXPECT_LT(painted->size(), skin.GetMesh()->Data().indices.size() / 10);
-    const Picture limited = app->Shot();
+    const engine::Picture limited = app->Shot();
     skin.SetTriangles(slot, nullptr);
-    const Picture whole = app->Shot();
+    const engine::Picture whole = app->Shot();
     // Round the stroke, below its dot and inside the outline, which pulse.
-    const Vec2 top = OnScreen(kChest), bottom = OnScreen(kChestLower);
+    const engine::Vec2 top = OnScreen(kChest), bottom = OnScreen(kChestLower);
     int differing = 0;
     for (int y = int(bottom.y) - 20; y <= int(top.y) - 15; ++y) {
         for (int x = int(std::min(top.x, bottom.x)) - 8; x <= int(std::max(top.x, bottom.x)) + 8;
              ++x) {
-            const Color a = limited.At(x, y).ToColor(), b = whole.At(x, y).ToColor();
+            const engine::Color a = limited.At(x, y).ToColor(), b = whole.At(x, y).ToColor();
             differing += glm::length(a - b) > 0.01f;
         }
     }
     EXPECT_EQ(differing, 0);
-    const Pixel middle = whole.At(int(top.x + bottom.x) / 2, int(top.y + bottom.y) / 2);
+    const engine::Pixel middle = whole.At(int(top.x + bottom.x) / 2, int(top.y + bottom.y) / 2);
     EXPECT_LT(middle.r - middle.b, 20) << "the white paint shows there";
 
     app->Tap("ButtonUndo");
@@ -234,7 +237,7 @@ TEST_F(NoteJourney, AReopenedNoteShowsItsPaintAndAnUndoneStrokeLeavesItsPicture)
     saved.Load();
     ASSERT_EQ(saved.GetObjComments().size(), 1u);
     EXPECT_EQ(saved.GetObjComments()[0]->Strokes().size(), 1u);
-    const Picture png = ReadPicture(saved.GetObjComments()[0]->PngFile());
+    const engine::Picture png = engine::ReadPicture(saved.GetObjComments()[0]->PngFile());
     EXPECT_GT(PaintAt(png, first).a, 200);
     EXPECT_EQ(PaintAt(png, second).a, 0);
 }
@@ -242,9 +245,10 @@ TEST_F(NoteJourney, AReopenedNoteShowsItsPaintAndAnUndoneStrokeLeavesItsPicture)
 TEST_F(NoteJourney, AFailedSaveKeepsTheNoteOpenAndChangedAndARetrySavesItOnce) {
     StartNote();
     Paint(kChest, kChestLower);
-    SetWriteProbe([](const Path& path) { throw FileError(path, "the disk is full"); });
+    engine::SetWriteProbe(
+        [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
     SaveNote();
-    SetWriteProbe(nullptr);
+    engine::SetWriteProbe(nullptr);
     EXPECT_TRUE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
     EXPECT_EQ(app->TextOf("NoteButton/Caption"), "保存");
     EXPECT_TRUE(NewNote().empty() || [] {
@@ -263,17 +267,17 @@ TEST_F(NoteJourney, AFailedSaveKeepsTheNoteOpenAndChangedAndARetrySavesItOnce) {
 TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
     StartNote();
     app->Tap("CloseScence");
-    EXPECT_TRUE(Application::QuitRequested()) << "a note with nothing in it";
+    EXPECT_TRUE(engine::Application::QuitRequested()) << "a note with nothing in it";
     for (const char* answer : {"ButtonCancel", "ButtonOK"}) {
         SCOPED_TRACE(answer);
         Restart();
         StartNote();
         Paint(kChest, kChestLower);
         app->Tap("CloseScence");
-        EXPECT_FALSE(Application::QuitRequested());
+        EXPECT_FALSE(engine::Application::QuitRequested());
         app->Tap(answer);
         app->Wait(1);
-        EXPECT_TRUE(Application::QuitRequested());
+        EXPECT_TRUE(engine::Application::QuitRequested());
     }
     // Only the note that was saved is there.
     EXPECT_EQ(Notes().size(), 3u);
@@ -287,9 +291,9 @@ TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) 
     OpenNote("1");
     for (const char* organ : {"XIN", "SHEN"}) {
         SCOPED_TRACE(organ);
-        const Ref<SceneObject> shown = SceneObject::Find(organ);
+        const engine::Ref<engine::SceneObject> shown = engine::SceneObject::Find(organ);
         ASSERT_TRUE(shown);
-        const Ref<Painter> painter = shown->GetComponent<Painter>();
+        const engine::Ref<Painter> painter = shown->GetComponent<Painter>();
         ASSERT_TRUE(painter);
         EXPECT_FALSE(painter->GetStrokes().All().empty());
         const StrokeState stroke = painter->GetStrokes().All()[0]->Dump();
@@ -360,8 +364,8 @@ TEST_F(NoteJourney, AnEditedTextMarksTheNoteChangedAndADiscardedEditDoesNotComeB
 TEST_F(NoteJourney, TheStrokeButtonsFollowTheChosenStrokeAndWhetherItHasAText) {
     StartNote();
     Paint(kChest, kChestLower);
-    const auto del = app->Find("StrokeOperator/del").GetComponent<Button>();
-    const auto edit = app->Find("StrokeOperator/edit").GetComponent<Button>();
+    const auto del = app->Find("StrokeOperator/del").GetComponent<engine::Button>();
+    const auto edit = app->Find("StrokeOperator/edit").GetComponent<engine::Button>();
     const auto buttons = [&] { return std::pair{del->Interactable(), edit->Interactable()}; };
     EXPECT_EQ(buttons(), std::pair(false, false));
     app->Tap("PanelStrokes/StrokeButton");
@@ -430,14 +434,15 @@ TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote
     OpenNote("2");
     app->Tap("NoteButton");
     app->Tap(TextRow(1) + "/Button");
-    SetWriteProbe([](const Path& path) { throw FileError(path, "the disk is full"); });
+    engine::SetWriteProbe(
+        [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
     app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
     app->Wait(0.5f);
-    SetWriteProbe(nullptr);
+    engine::SetWriteProbe(nullptr);
     EXPECT_EQ(stored_strokes(), shipped);
-    EXPECT_TRUE(std::ranges::any_of(SceneObject::FindAllOfType<Text>(), [](const auto& text) {
-        return text->GetText() == "预制笔画保存失败";
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        engine::SceneObject::FindAllOfType<engine::Text>(),
+        [](const auto& text) { return text->GetText() == "预制笔画保存失败"; }));
     // Taking the stroke's picture ended its replay, and with it the row's choice.
     app->Tap(TextRow(1) + "/Button");
     app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
@@ -495,14 +500,14 @@ TEST_F(NoteJourney, TheStoredStrokesOfOtherObjectsAreNotOffered) {
 // The shipped stored strokes 1 and 2 are both on the skin.
 TEST_F(NoteJourney, ADamagedStoredStrokeIsLeftOutOrDoesNothing) {
     const auto file = [](const char* name) {
-        return Path(TavelinNames::ID2BrushPrefabPath("1")) / name;
+        return engine::Path(TavelinNames::ID2BrushPrefabPath("1")) / name;
     };
     const std::string cell = "BrushList/Viewport/Content/1/Button";
     for (const char* damaged : {"1.json", "1_abbr.json"}) {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(std::filesystem::exists(file(damaged)));
-        const std::string whole = ReadFile(file(damaged));
-        WriteFileAtomically(file(damaged), whole.substr(0, whole.size() / 2));
+        const std::string whole = engine::ReadFile(file(damaged));
+        engine::WriteFileAtomically(file(damaged), whole.substr(0, whole.size() / 2));
         StartNote();
         app->Tap("ButtonPredraw");
         // The tab's first stroke chooses itself, without being placed.
@@ -513,7 +518,7 @@ TEST_F(NoteJourney, ADamagedStoredStrokeIsLeftOutOrDoesNothing) {
         app->Tap("retBtn");
         if (app->Shows("ButtonCancel")) app->Tap("ButtonCancel");
         app->Wait(1);
-        WriteFileAtomically(file(damaged), whole);
+        engine::WriteFileAtomically(file(damaged), whole);
         Restart();
     }
 }
@@ -548,7 +553,7 @@ TEST_F(NoteJourney, DeletingAStrokeOrATextMarksTheNoteChangedAndLeavesThePicture
         return std::ranges::find(left, stroke.ID, &StrokeState::ID) == left.end();
     });
     ASSERT_NE(gone, strokes.end());
-    const Picture png = ReadPicture(saved.GetObjComments()[0]->PngFile());
+    const engine::Picture png = engine::ReadPicture(saved.GetObjComments()[0]->PngFile());
     EXPECT_EQ(PaintAt(png, gone->Points[gone->Points.size() / 2]).a, 0);
     for (const StrokeState& stroke : left) EXPECT_GT(MostPaintNear(png, stroke.Points[0]), 100);
 }
@@ -573,8 +578,9 @@ TEST_F(NoteJourney, SavingOrUndoingDuringAReplayKeepsThePictureWhole) {
             SaveNote();
             CommentStorerJson saved("2");
             saved.Load();
-            EXPECT_GT(MostPaintNear(ReadPicture(saved.GetObjComments()[0]->PngFile()), line_end),
-                      100);
+            EXPECT_GT(
+                MostPaintNear(engine::ReadPicture(saved.GetObjComments()[0]->PngFile()), line_end),
+                100);
         }
         app->Wait(1);
     }
@@ -588,9 +594,9 @@ TEST_F(NoteJourney, APartWhosePictureIsMissingStaysClearAndIsSavedClear) {
     EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 3u);
     app->Tap("NoteButton");
     SaveNote();
-    const Picture saved = ReadPicture(shipped.GetObjComments()[0]->PngFile());
+    const engine::Picture saved = engine::ReadPicture(shipped.GetObjComments()[0]->PngFile());
     EXPECT_EQ(saved.width, kPaintSide);
-    EXPECT_TRUE(std::ranges::all_of(saved.pixels, [](Pixel p) { return p.a == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(saved.pixels, [](engine::Pixel p) { return p.a == 0; }));
 }
 
 TEST_F(NoteJourney, AStrokesTextLeftUntypedDoesNotSwallowTheNextSearch) {
@@ -615,7 +621,7 @@ TEST_F(NoteJourney, AStrokesTextLeftUntypedDoesNotSwallowTheNextSearch) {
 TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
     app->Tap("SkinToggle");
     OpenNote("2");
-    const Ref<Painter> painter = PainterOf(TavelinNames::BODY_NAME);
+    const engine::Ref<Painter> painter = PainterOf(TavelinNames::BODY_NAME);
     ASSERT_TRUE(painter);
     EXPECT_FALSE(painter->Object().Active());
     ASSERT_EQ(painter->GetStrokes().All().size(), 3u);
@@ -628,7 +634,8 @@ TEST_F(NoteJourney, ANoteOnTheSkinOpensWithTheSkinHidden) {
 TEST_F(NoteJourney, TheHeartGetsItsMaterialsBackAndARemovedOrganKeepsItsPartOfTheNote) {
     app->Tap("SkinToggle");
     OpenNote("1");
-    const Ref<MeshRenderer> heart = app->Find("XIN").GetComponent<MeshRenderer>();
+    const engine::Ref<engine::MeshRenderer> heart =
+        app->Find("XIN").GetComponent<engine::MeshRenderer>();
     const auto painted = heart->SharedMaterial(heart->MaterialCount() - 1);
     app->Tap("retBtn");
     ASSERT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
@@ -664,7 +671,7 @@ TEST_F(NoteJourney, EachShippedPictureIsTheReplayOfItsStrokes) {
         OpenNote(id);
         for (const auto& part : note.GetObjComments()) {
             SCOPED_TRACE(part->ObjName());
-            const Ref<Painter> painter = PainterOf(part->ObjName());
+            const engine::Ref<Painter> painter = PainterOf(part->ObjName());
             ASSERT_TRUE(painter);
             painter->SwitchToEdit();
             auto replay = std::make_shared<CDrawerObjComment>();
@@ -672,12 +679,12 @@ TEST_F(NoteJourney, EachShippedPictureIsTheReplayOfItsStrokes) {
             replay->m_strokes = part->Strokes();
             painter->SetComment(replay);
             for (const auto& stroke : painter->GetStrokes().All()) stroke->DrawPoints();
-            const Picture replayed = PaintOf(*painter);
-            const Picture shipped = Premultiplied(ReadPicture(part->PngFile()));
+            const engine::Picture replayed = PaintOf(*painter);
+            const engine::Picture shipped = Premultiplied(engine::ReadPicture(part->PngFile()));
             ASSERT_EQ(replayed.width, shipped.width);
             int painted = 0, differing = 0;
             for (std::size_t i = 0; i < shipped.pixels.size(); ++i) {
-                const Pixel a = replayed.pixels[i], b = shipped.pixels[i];
+                const engine::Pixel a = replayed.pixels[i], b = shipped.pixels[i];
                 painted += a.a > 0 || b.a > 0;
                 const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g),
                                            std::abs(a.b - b.b), std::abs(a.a - b.a)});
@@ -692,41 +699,45 @@ TEST_F(NoteJourney, EachShippedPictureIsTheReplayOfItsStrokes) {
 
 TEST_F(NoteJourney, ABakeOfTheTrianglesInTheBoxGivesTheSamePixelsAsTheWholeMesh) {
     StartNote();
-    SceneObject& skin = app->Find(TavelinNames::BODY_NAME);
-    const auto source = skin.GetComponent<MeshRenderer>()->GetMesh()->SharedData();
+    engine::SceneObject& skin = app->Find(TavelinNames::BODY_NAME);
+    const auto source = skin.GetComponent<engine::MeshRenderer>()->GetMesh()->SharedData();
     const PaintSurface surface(*source, UvSet::Second);
-    const Mesh whole_mesh(surface.Data());
+    const engine::Mesh whole_mesh(surface.Data());
     const std::vector<std::uint32_t>& all = surface.Data()->indices;
 
     IDcalFactory& decals = *Singleton<IDcalFactory>::Instance();
-    const Ref<IDecalProjector> projector = decals.GetDecalProjector();
+    const engine::Ref<IDecalProjector> projector = decals.GetDecalProjector();
     const auto material = decals.GetUV4BakeMaterial();
     projector->SetMaterial(material);
-    const auto brush = Resources::Require<Texture>("comment/texture/brush2/圆圈");
-    const auto patched = RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
-    const auto whole = RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
-    const Ref<Camera> bake = decals.GetResultBakeCamera();
+    const auto brush = engine::Resources::Require<engine::Texture>("comment/texture/brush2/圆圈");
+    const auto patched =
+        engine::RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
+    const auto whole =
+        engine::RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
+    const engine::Ref<engine::Camera> bake = decals.GetResultBakeCamera();
 
-    Collider& collider = *skin.GetComponent<Collider>();
+    engine::Collider& collider = *skin.GetComponent<engine::Collider>();
     int painted = 0, dabs = 0;
     // Broad and narrow parts, from the thigh to the head.
-    for (const Vec3 at : {kThigh, Vec3(0.75f, -2.5f, -1), Vec3(-0.9f, 3.0f, -1), kBelly,
-                          Vec3(0.0f, 1.0f, -1), Vec3(-4.0f, 3.85f, -1), Vec3(0.3f, 6.5f, -1)}) {
+    for (const engine::Vec3 at :
+         {kThigh, engine::Vec3(0.75f, -2.5f, -1), engine::Vec3(-0.9f, 3.0f, -1), kBelly,
+          engine::Vec3(0.0f, 1.0f, -1), engine::Vec3(-4.0f, 3.85f, -1),
+          engine::Vec3(0.3f, 6.5f, -1)}) {
         SCOPED_TRACE(at.x);
-        const auto hit = collider.Raycast({at - Vec3(0, 0, 4), {0, 0, 1}}, 8);
+        const auto hit = collider.Raycast({at - engine::Vec3(0, 0, 4), {0, 0, 1}}, 8);
         if (!hit) continue;
         ++dabs;
         patched->Clear();
         whole->Clear();
         projector->SetResultRT(patched);
-        projector->Set(brush, 1.5f, colors::kWhite);
+        projector->Set(brush, 1.5f, engine::colors::kWhite);
         projector->ProjectTransform(hit->point, hit->normal, 0.7f);
         projector->ProjectAt(skin);
-        DrawPass(*whole, bake->ViewMatrix(), bake->ProjectionMatrix())
+        engine::DrawPass(*whole, bake->ViewMatrix(), bake->ProjectionMatrix())
             .DrawTriangles(whole_mesh, all, *material, skin.LocalToWorld());
-        const Picture a = patched->ToPicture(), b = whole->ToPicture();
+        const engine::Picture a = patched->ToPicture(), b = whole->ToPicture();
         EXPECT_TRUE(a == b);
-        for (const Pixel& pixel : a.pixels) painted += pixel.a > 0;
+        for (const engine::Pixel& pixel : a.pixels) painted += pixel.a > 0;
     }
     EXPECT_GE(dabs, 5);
     EXPECT_GT(painted, 1000);
@@ -740,14 +751,14 @@ TEST_F(NoteJourney, DamagedNoteFilesAreListedOrSkippedAndNeverCrashTheApp) {
     const std::string folder = CommentStorerJson(id).Path();
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files.emplace_back(entry.path(), ReadFile(entry.path()));
+        files.emplace_back(entry.path(), engine::ReadFile(entry.path()));
     }
     std::mt19937 random(9);
     for (int round = 0; round < 12; ++round) {
         for (const auto& [path, bytes] : files) {
             SCOPED_TRACE(path);
             const std::string damaged = Mutated(bytes, random);
-            WriteFileAtomically(path, damaged);
+            engine::WriteFileAtomically(path, damaged);
             ShowList();
             if (app->Shows(Cell(id))) {
                 app->Tap(Cell(id));
@@ -756,9 +767,9 @@ TEST_F(NoteJourney, DamagedNoteFilesAreListedOrSkippedAndNeverCrashTheApp) {
             if (app->Shows("retBtn")) app->Tap("retBtn");
             app->Frames(3);
             if (path.ends_with("comment.json")) {
-                EXPECT_EQ(ReadFile(path), damaged);
+                EXPECT_EQ(engine::ReadFile(path), damaged);
             }
-            WriteFileAtomically(path, bytes);
+            engine::WriteFileAtomically(path, bytes);
         }
     }
 }

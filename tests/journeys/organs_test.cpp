@@ -17,7 +17,7 @@ protected:
         return selected ? selected->Name() : "";
     }
     bool IsOn(std::string_view name) {
-        return app->Find(name).GetComponentInChildren<Toggle>()->IsOn();
+        return app->Find(name).GetComponentInChildren<engine::Toggle>()->IsOn();
     }
 
     /// Opens the picker if need be, scrolls to the organ's row and names that.
@@ -25,15 +25,19 @@ protected:
         if (!app->Shows("OrganPicker")) app->Tap("OrgansButton");
         const auto& rows = Factory().GetZangfuSelectData();
         const auto index = std::ranges::find(rows, organ, &ZangfuSelectData::name) - rows.begin();
-        app->Find("BodySelectList").GetComponent<ScrollList>()->JumpTo(static_cast<int>(index));
+        app->Find("BodySelectList")
+            .GetComponent<engine::ScrollList>()
+            ->JumpTo(static_cast<int>(index));
         app->Frames();
         return "Organ_" + organ;
     }
 
     /// The middle of the liver's right lobe.
-    static Vec2 LiverOnScreen() { return Camera::Main()->WorldToScreen({-0.75f, 2.9f, -0.3f}); }
-    Color LiverColor() {
-        const IVec2 at(LiverOnScreen());
+    static engine::Vec2 LiverOnScreen() {
+        return engine::Camera::Main()->WorldToScreen({-0.75f, 2.9f, -0.3f});
+    }
+    engine::Color LiverColor() {
+        const engine::IVec2 at(LiverOnScreen());
         return app->Shot().At(at.x, at.y).ToColor();
     }
 };
@@ -47,7 +51,7 @@ TEST_F(OrganJourney, ThePickerAddsAndRemovesEachOfItsOrgans) {
         EXPECT_EQ(Selected(), ZangFuFactory::Key(row.name));
         EXPECT_EQ(app->TextOf("ZangfuFlyMenu/Title"), row.label);
         EXPECT_EQ(app->TextOf(Row(row.name)), row.label);
-        const SceneObject& root = Factory().GetZangfu(false)->Object();
+        const engine::SceneObject& root = Factory().GetZangfu(false)->Object();
         EXPECT_EQ(root.ChildCount(), row.name == "pi" ? 2 : 1);
 
         app->Tap(Row(row.name));
@@ -67,7 +71,7 @@ TEST_F(OrganJourney, OrgansFromBeforeThePickerOpenedAreMarkedAndStayAwayOnceSwit
     EXPECT_FALSE(IsOn(Row("gan")));
     EXPECT_FALSE(Factory().TryGetZangfu("gan"));
 
-    DestroyNow(Factory().GetZangfu("xin"));
+    engine::DestroyNow(Factory().GetZangfu("xin"));
     EXPECT_FALSE(IsOn("Organ_xin"));
     Factory().GetZangfu("xin");
     EXPECT_TRUE(IsOn("Organ_xin"));
@@ -75,9 +79,9 @@ TEST_F(OrganJourney, OrgansFromBeforeThePickerOpenedAreMarkedAndStayAwayOnceSwit
 
 TEST_F(OrganJourney, HidingTheSkinLeavesAnOrganWhoseMenuSwitchesItsLooks) {
     app->Tap("SkinToggle");
-    const Color backdrop = LiverColor();
+    const engine::Color backdrop = LiverColor();
     app->Tap(Row("gan"));
-    const Color normal = LiverColor();
+    const engine::Color normal = LiverColor();
     EXPECT_GT(normal.r, 1.8f * normal.g);
 
     app->Tap("TransparentToggle");
@@ -88,7 +92,7 @@ TEST_F(OrganJourney, HidingTheSkinLeavesAnOrganWhoseMenuSwitchesItsLooks) {
     app->Wait(3);
     EXPECT_FALSE(app->Shows("OrganPicker")) << "using the menu folds the picker";
 
-    app->Tap(Vec2(600, 300));
+    app->Tap(engine::Vec2(600, 300));
     app->Tap(LiverOnScreen());
     EXPECT_TRUE(IsOn("QiToggle"));
     app->Tap("QiToggle");
@@ -97,20 +101,20 @@ TEST_F(OrganJourney, HidingTheSkinLeavesAnOrganWhoseMenuSwitchesItsLooks) {
 
 TEST_F(OrganJourney, GlassSkinShowsTheOrgansFromEveryDistance) {
     Factory().GetZangfu("gan");
-    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap(engine::Camera::Main()->WorldToScreen({0.8f, 2, -1}));
     app->Tap("TransparentToggle");
     for (float distance : {40.0f, 9.0f, 2.5f}) {
-        Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
-        const Picture with = app->Shot();
+        engine::Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
+        const engine::Picture with = app->Shot();
         app->Find("GAN").SetActive(false);
-        const Picture without = app->Shot();
+        const engine::Picture without = app->Shot();
         Factory().GetZangfu("gan")->SetActive(true);
         int reddened = 0;
         for (std::size_t i = 0; i < with.pixels.size(); ++i) {
             reddened += with.pixels[i].r > without.pixels[i].r + 40;
         }
         // Half of what a liver of one square unit would cover.
-        const float pixels_a_unit = with.height / Camera::Main()->ViewHeightAt(distance);
+        const float pixels_a_unit = with.height / engine::Camera::Main()->ViewHeightAt(distance);
         EXPECT_GT(reddened, 0.5f * pixels_a_unit * pixels_a_unit) << distance;
     }
 }
@@ -118,7 +122,7 @@ TEST_F(OrganJourney, GlassSkinShowsTheOrgansFromEveryDistance) {
 TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     app->Tap("SkinToggle");
     Factory().GetZangfu("sanjiao");
-    const Color zone_alone = LiverColor();
+    const engine::Color zone_alone = LiverColor();
     Factory().GetZangfu("gan");
     EXPECT_GT(LiverColor().r, zone_alone.r + 0.15f);
     for (const char* next : {"GAN", "SANJIAO", "GAN"}) {
@@ -129,7 +133,7 @@ TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
 
 TEST_F(OrganJourney, ThePickerFoldsAwayFromTheNoteEditorsBrushes) {
     app->Tap("OrgansButton");
-    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap(engine::Camera::Main()->WorldToScreen({0.8f, 2, -1}));
     app->Tap("NoteButton");
     app->Wait(3);
     ASSERT_TRUE(app->Shows("PanelDrawMaterial1"));
@@ -141,7 +145,7 @@ TEST_F(OrganJourney, ThePickerFoldsAwayFromTheNoteEditorsBrushes) {
 
 TEST_F(OrganJourney, TheButtonBringsBackAPickerThatAPressOnTheFigureHid) {
     app->Tap("OrgansButton");
-    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap(engine::Camera::Main()->WorldToScreen({0.8f, 2, -1}));
     ASSERT_FALSE(app->Shows("OrganPicker"));
     app->Tap("OrgansButton");
     EXPECT_TRUE(app->Shows("OrganPicker"));
@@ -161,12 +165,12 @@ TEST_F(OrganJourney, ThePickerFoldsWhenAnotherControlIsPressed) {
         app->Tap(other);
         app->Wait(3);
         EXPECT_FALSE(app->Shows("OrganPicker")) << "it stays away";
-        app->PressKey(Key::Escape);
-        app->Tap(Vec2(600, 300));
+        app->PressKey(engine::Key::Escape);
+        app->Tap(engine::Vec2(600, 300));
     }
 
     app->Tap("OrgansButton");
-    app->Tap(Camera::Main()->WorldToScreen({0.8f, 2, -1}));
+    app->Tap(engine::Camera::Main()->WorldToScreen({0.8f, 2, -1}));
     app->Tap("RegionsButton");
     app->Wait(3);
     EXPECT_FALSE(app->Shows("OrganPicker")) << "nor when a press on the figure had hidden it";
@@ -175,10 +179,12 @@ TEST_F(OrganJourney, ThePickerFoldsWhenAnotherControlIsPressed) {
 TEST_F(OrganJourney, ItsFirstUseTipStaysOnTheScreenWhileThePickerIsOpen) {
     app->Tap("OrgansButton");
     const auto tip = [] {
-        for (const Ref<Text>& text : SceneObject::FindAllOfType<Text>()) {
-            if (text->GetText() == "选择脏腑") return UiSystem::ScreenRectOf(text->Object());
+        for (const engine::Ref<engine::Text>& text :
+             engine::SceneObject::FindAllOfType<engine::Text>()) {
+            if (text->GetText() == "选择脏腑")
+                return engine::UiSystem::ScreenRectOf(text->Object());
         }
-        return std::optional<Rect>();
+        return std::optional<engine::Rect>();
     };
     ASSERT_TRUE(app->WaitUntil([&] { return tip().has_value(); }));
     EXPECT_GE(tip()->x, 0);
@@ -190,7 +196,7 @@ TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {
     manager->EnterScenePoint(Points::CommentEdit);
     app->Tap(Row("fei"));
     EXPECT_EQ(Selected(), "");
-    const auto outline = app->Find("FEI").GetComponent<Highlighter>();
+    const auto outline = app->Find("FEI").GetComponent<engine::Highlighter>();
     EXPECT_TRUE(outline->Enabled() && outline->Animated());
 
     manager->EnterScenePoint(Points::LiuZhu);

@@ -12,9 +12,9 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(Programs, WhatKeepsTheAppFromStartingIsOneClearLine) {
-    const TemporaryFolder folder;
-    const Path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    WriteFileAtomically(folder / "file", "");
+    const engine::TemporaryFolder folder;
+    const engine::Path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    engine::WriteFileAtomically(folder / "file", "");
     // A copy of the program, far from its package.
     std::filesystem::create_directories(folder / "a/b/bin");
     std::filesystem::copy_file(bin / "meridian-atlas", folder / "a/b/bin/meridian-atlas");
@@ -36,9 +36,9 @@ TEST(Programs, WhatKeepsTheAppFromStartingIsOneClearLine) {
     for (const Case& c : cases) {
         std::vector<std::string> command = {"sh", "-c", "\"$@\" 2>&1", "sh"};
         command.insert(command.end(), c.command.begin(), c.command.end());
-        const ProcessResult result = RunProcess(command, 120);
+        const engine::ProcessResult result = engine::RunProcess(command, 120);
         EXPECT_THAT(result.output, HasSubstr(c.says));
-        EXPECT_EQ(Split(Trim(result.output), "\n").size(), 1u) << result.output;
+        EXPECT_EQ(engine::Split(engine::Trim(result.output), "\n").size(), 1u) << result.output;
         EXPECT_GT(result.exit_code, 0) << c.says;
     }
 }
@@ -48,8 +48,8 @@ TEST_F(Journey, CommandsWriteTheirFilesAndAFailureNamesItsLine) {
         "ready\nshot {0}/s.png\n\ndump {0}/d.json\ntap Nothing\n", data.Get().string()));
     EXPECT_THAT([&] { app->Run(commands); },
                 ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 5 (tap Nothing)")));
-    EXPECT_EQ(ReadPicture(data / "s.png").height, 1080);
-    EXPECT_THAT(ReadFile(data / "d.json"), HasSubstr("\"forward\":["));
+    EXPECT_EQ(engine::ReadPicture(data / "s.png").height, 1080);
+    EXPECT_THAT(engine::ReadFile(data / "d.json"), HasSubstr("\"forward\":["));
 }
 
 }  // namespace

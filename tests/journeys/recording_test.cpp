@@ -17,15 +17,15 @@ using ::testing::ElementsAre, ::testing::UnorderedElementsAre;
 class Recording : public Journey {
 protected:
     Recording() : Journey({.size = {300, 400}}) {
-        Microphone::UseStandIn(microphone);
+        engine::Microphone::UseStandIn(microphone);
         microphone->Hear(Tone(0.1));
-        Viewer::UseProgram("");
+        engine::Viewer::UseProgram("");
         app->Tap("MenuBtn");
     }
 
     /// A tap, without the time that the driver lets pass after one.
     void Click(std::string_view name) {
-        const Vec2 point = app->Locate(name);
+        const engine::Vec2 point = app->Locate(name);
         app->Press(point);
         app->Frames();
         app->Release(point);
@@ -33,9 +33,9 @@ protected:
     }
     void Begin(std::string_view button) {
         Click(button);
-        ASSERT_TRUE(app->WaitUntil(FrameIsObserved));
+        ASSERT_TRUE(app->WaitUntil(engine::FrameIsObserved));
     }
-    std::vector<Path> End(std::string_view button) {
+    std::vector<engine::Path> End(std::string_view button) {
         Click(button);
         EXPECT_TRUE(app->WaitUntil([&] { return app->Shows("SavedNotice"); }));
         return FilesIn(data / "album");
@@ -43,37 +43,39 @@ protected:
     /// The frames go by with the microphone hearing a tone of that volume.
     void Speak(int frames, float volume) {
         for (int i = 0; i < frames; ++i) {
-            microphone->Hear(Tone(Driver::kFrameSeconds, volume));
+            microphone->Hear(Tone(engine::Driver::kFrameSeconds, volume));
             app->Frames();
         }
     }
     std::string Label(const std::string& slider) { return app->TextOf(slider + "/resolution"); }
-    bool Usable(std::string_view name) { return app->Find(name).GetComponent<Control>()->Usable(); }
+    bool Usable(std::string_view name) {
+        return app->Find(name).GetComponent<engine::Control>()->Usable();
+    }
     float Alpha(std::string_view name) {
-        return app->Find(name).GetComponent<CanvasGroup>()->Alpha();
+        return app->Find(name).GetComponent<engine::CanvasGroup>()->Alpha();
     }
     static std::string SizeOf(const ClipFile& clip) {
         return fmt::format("{}x{}", clip.size.x, clip.size.y);
     }
 
-    std::shared_ptr<Microphone> microphone = std::make_shared<Microphone>();
-    const Vec2 outside{100, 20};
+    std::shared_ptr<engine::Microphone> microphone = std::make_shared<engine::Microphone>();
+    const engine::Vec2 outside{100, 20};
 };
 
 TEST_F(Recording, ThePanelOpensClosesAndShowsSizesThatFollowSlidersAndTurns) {
     EXPECT_EQ(Label("SliderMP4"), "300x400");
     EXPECT_EQ(Label("SliderGIF"), "222x296");
-    const Rect track = UiRect::Of(app->Find("SliderMP4")).ScreenRect();
+    const engine::Rect track = engine::UiRect::Of(app->Find("SliderMP4")).ScreenRect();
     app->Drag(track.Center(), track.Min(), 0.2f);
     EXPECT_EQ(Label("SliderMP4"), "158x212");
 
     app->Tap("MenuBtn");
     EXPECT_FALSE(app->Shows("RecorderPanel"));
-    SceneObject::FindOfType<SwitchScreen>()->Landscape();
+    engine::SceneObject::FindOfType<SwitchScreen>()->Landscape();
     app->Wait(0.2f);
     app->Tap("MenuBtn");
     EXPECT_EQ(Label("SliderMP4"), "212x158");
-    SceneObject::FindOfType<SwitchScreen>()->Portrait();
+    engine::SceneObject::FindOfType<SwitchScreen>()->Portrait();
     app->Wait(0.2f);
     EXPECT_EQ(Label("SliderGIF"), "222x296");
     app->Tap(outside);
@@ -92,22 +94,22 @@ TEST_F(Recording, AVideoHasTheShownSizeTheViewWithoutThePanelAndItsSoundInStep) 
         EXPECT_FALSE(Usable(locked));
     Click("MenuBtn");
     ASSERT_TRUE(app->Shows("RecorderPanel"));
-    const Picture screen = app->Shot();
+    const engine::Picture screen = app->Shot();
     EXPECT_NE(Alpha("Recorder/FlashPoint"), blink);
 
-    const std::vector<Path> album = End("Recorder");
+    const std::vector<engine::Path> album = End("Recorder");
     ASSERT_EQ(album.size(), 1u);
     EXPECT_EQ(Alpha("Recorder/RecTimeText") + Alpha("Recorder/FlashPoint"), 0);
     const ClipFile clip(album[0]);
     EXPECT_THAT(clip.codecs, ElementsAre("h264", "aac"));
     EXPECT_EQ(SizeOf(clip), Label("SliderMP4"));
-    EXPECT_NEAR(clip.seconds, 70 * Driver::kFrameSeconds, 0.04f);
-    const Vec2 loud = clip.LoudSpan();
+    EXPECT_NEAR(clip.seconds, 70 * engine::Driver::kFrameSeconds, 0.04f);
+    const engine::Vec2 loud = clip.LoudSpan();
     EXPECT_NEAR(loud.x, 0.5f, 0.02f);
     EXPECT_NEAR(loud.y, 0.75f, 0.02f);
 
-    const Picture frame = clip.Frames().back();
-    const auto difference_at = [&](IVec2 p) {
+    const engine::Picture frame = clip.Frames().back();
+    const auto difference_at = [&](engine::IVec2 p) {
         return Difference(frame.At(p.x, p.y), screen.At(p.x, p.y));
     };
     EXPECT_GT(difference_at(app->Locate("Recorder")), 100);
@@ -129,12 +131,13 @@ TEST_F(Recording, AGifHasTheShownSizeAndOneFrameInSixteen) {
 }
 
 TEST_F(Recording, TurningGivesTwoClipsAndQuittingHandsThemOverTogether) {
-    const LogCapture log;
+    const engine::LogCapture log;
     Begin("Recorder");
     Click("SettingsButton");
     app->Frames(2);
     Click("LandscapeToggle");
-    ASSERT_TRUE(app->WaitUntil([] { return Screen::Width() == 400 && FrameIsObserved(); }));
+    ASSERT_TRUE(
+        app->WaitUntil([] { return engine::Screen::Width() == 400 && engine::FrameIsObserved(); }));
     app->Frames(10);
     EXPECT_EQ(Label("SliderMP4"), "400x300");
     EXPECT_EQ(log.Count("MoveToAlbum"), 0);
@@ -142,7 +145,7 @@ TEST_F(Recording, TurningGivesTwoClipsAndQuittingHandsThemOverTogether) {
     app.reset();
     EXPECT_EQ(log.Count("MoveToAlbum"), 1);
     std::vector<std::string> sizes;
-    for (const Path& file : FilesIn(data / "album")) {
+    for (const engine::Path& file : FilesIn(data / "album")) {
         const ClipFile clip(file);
         EXPECT_EQ(clip.Frames().size(), clip.frame_times.size());
         sizes.push_back(SizeOf(clip));

@@ -13,10 +13,12 @@ namespace {
 
 class ShellJourney : public Journey {
 protected:
-    static constexpr Vec2 kBackdrop{200, 130};
+    static constexpr engine::Vec2 kBackdrop{200, 130};
 
-    Rect RectOf(std::string_view name) const { return *UiSystem::ScreenRectOf(app->Find(name)); }
-    Vec3 Eye() const { return app->Find("Pivot/Camera").Position(); }
+    engine::Rect RectOf(std::string_view name) const {
+        return *engine::UiSystem::ScreenRectOf(app->Find(name));
+    }
+    engine::Vec3 Eye() const { return app->Find("Pivot/Camera").Position(); }
 };
 
 TEST_F(ShellJourney, PanelsCloseByTheirButtonTheirCrossAndAPressOutside) {
@@ -24,9 +26,9 @@ TEST_F(ShellJourney, PanelsCloseByTheirButtonTheirCrossAndAPressOutside) {
          {std::pair<std::string, std::string>{"Help", "HelpPane"}, {"Settings", "SettingsPanel"}}) {
         for (const std::string& closer : {name + "Button", name + "Close", std::string()}) {
             app->Tap(name + "Button");
-            const Vec3 eye = Eye();
-            const Vec2 inside = RectOf(panel).Min() + Vec2(12);
-            app->Drag(inside, inside + Vec2(200, 0), 0.3f);
+            const engine::Vec3 eye = Eye();
+            const engine::Vec2 inside = RectOf(panel).Min() + engine::Vec2(12);
+            app->Drag(inside, inside + engine::Vec2(200, 0), 0.3f);
             EXPECT_EQ(Eye(), eye);
             ASSERT_TRUE(app->Shows(panel));
             closer.empty() ? app->Tap(kBackdrop) : app->Tap(closer);
@@ -37,44 +39,45 @@ TEST_F(ShellJourney, PanelsCloseByTheirButtonTheirCrossAndAPressOutside) {
 
 TEST_F(ShellJourney, ClosingTheAppKeepsSensitivitiesAndTipCounts) {
     app->Tap("SettingsButton");
-    const Rect slider = RectOf("SliderPan");
+    const engine::Rect slider = RectOf("SliderPan");
     app->Tap({slider.Max().x - 2, slider.Center().y});
     const std::string shown = app->TextOf("SliderPan");
     ASSERT_NE(shown, "1.00");
     Settings::SetIsNeedShowTipCommentOperator(false);
     app->Tap("CloseScence");
-    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_TRUE(engine::Application::QuitRequested());
 
     Restart();
     EXPECT_FALSE(Settings::IsNeedShowTipCommentOperator());
-    const Vec3 eye = Eye();
-    app->Drag(kBackdrop, kBackdrop + Vec2(100, 0), 0.3f);
-    EXPECT_NEAR(Distance(Eye(), eye), 0.5f * std::stof(shown), 0.01f);
+    const engine::Vec3 eye = Eye();
+    app->Drag(kBackdrop, kBackdrop + engine::Vec2(100, 0), 0.3f);
+    EXPECT_NEAR(engine::Distance(Eye(), eye), 0.5f * std::stof(shown), 0.01f);
     app->Tap("SettingsButton");
     EXPECT_EQ(app->TextOf("SliderPan"), shown);
 }
 
 TEST_F(ShellJourney, LandscapeTurnsTheWindowAndBack) {
-    const IVec2 portrait = Screen::Size();
-    const Vec3 eye = Eye();
+    const engine::IVec2 portrait = engine::Screen::Size();
+    const engine::Vec3 eye = Eye();
     app->Tap("SettingsButton");
     app->Tap("LandscapeToggle");
     app->Tap("SettingsClose");
-    EXPECT_EQ(Screen::Size(), IVec2(portrait.y, portrait.x));
+    EXPECT_EQ(engine::Screen::Size(), engine::IVec2(portrait.y, portrait.x));
     app->Tap("SettingsButton");
     app->Tap("LandscapeToggle");
-    EXPECT_EQ(Screen::Size(), portrait);
+    EXPECT_EQ(engine::Screen::Size(), portrait);
     EXPECT_EQ(Eye(), eye);
 
     // A window that the user has made wide is one tap from portrait too.
     app->Resize({1280, 800});
     app->Tap("LandscapeToggle");
-    EXPECT_EQ(Screen::Size(), IVec2(800, 1280));
+    EXPECT_EQ(engine::Screen::Size(), engine::IVec2(800, 1280));
 }
 
 TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncovered) {
     const auto expect_whole = [&](const char* name) {
-        const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())},
+        const engine::Rect screen{0, 0, float(engine::Screen::Width()),
+                                  float(engine::Screen::Height())},
             rect = RectOf(name);
         EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << name;
     };
@@ -82,7 +85,8 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
         expect_whole(dialog);
         EXPECT_LE(RectOf(dialog).Max().y, RectOf("SearchField").Min().y) << dialog;
     };
-    for (const IVec2 size : {IVec2(810, 1080), IVec2(720, 1280), IVec2(1280, 800)}) {
+    for (const engine::IVec2 size :
+         {engine::IVec2(810, 1080), engine::IVec2(720, 1280), engine::IVec2(1280, 800)}) {
         app->Resize(size);
         app->Tap("HelpButton");
         expect_below_the_top_bar("HelpPane");
@@ -93,7 +97,7 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
         app->Tap("PrivacyButton");
         expect_below_the_top_bar("PrivacyPage");
         // No edge of the settings peeps out from under the page.
-        const Rect page = RectOf("PrivacyPage"), settings = RectOf("SettingsPanel");
+        const engine::Rect page = RectOf("PrivacyPage"), settings = RectOf("SettingsPanel");
         EXPECT_TRUE(page.Contains(settings.Min()) && page.Contains(settings.Max()));
         // Well outside the settings, which come back with the page's end.
         app->Tap(RectOf("PrivacyClose").Center());
@@ -104,16 +108,17 @@ TEST_F(ShellJourney, EveryShapeOfWindowShowsTheDialogsWholeAndTheControlsUncover
 }
 
 TEST_F(ShellJourney, DialogsMakeWayForTheRecordPanelThatARecordingHoldsOpen) {
-    for (const IVec2 size : {IVec2(960, 720), IVec2(810, 1080), IVec2(1280, 800)}) {
+    for (const engine::IVec2 size :
+         {engine::IVec2(960, 720), engine::IVec2(810, 1080), engine::IVec2(1280, 800)}) {
         app->Resize(size);
         for (const std::string name : {"Help", "Settings"}) {
             const std::string dialog = name == "Help" ? "HelpPane" : "SettingsPanel";
             app->Tap(name + "Button");
             // As a recording would, which holds it open through the press on the dialog's button.
-            SceneObject& recorder = *app->Find("Canvas_rec").FindChild("RecorderPanel");
+            engine::SceneObject& recorder = *app->Find("Canvas_rec").FindChild("RecorderPanel");
             recorder.SetActive(true);
             app->Frames(2);
-            const Rect rect = RectOf(dialog), panel = RectOf("RecorderPanel");
+            const engine::Rect rect = RectOf(dialog), panel = RectOf("RecorderPanel");
             EXPECT_TRUE(rect.Max().x <= panel.x || rect.Max().y <= panel.y) << dialog << size.x;
             EXPECT_GE(rect.x, RectOf("RegionsButton").Max().x) << dialog << size.x;
             EXPECT_GE(rect.y, 0) << dialog << size.x;
@@ -127,9 +132,9 @@ TEST_F(ShellJourney, DialogsMakeWayForTheRecordPanelThatARecordingHoldsOpen) {
 }
 
 TEST_F(ShellJourney, ASecondMainSceneTakesOverTheServices) {
-    const Ref<SceneBuilder> first = SceneBuilder::Instance();
+    const engine::Ref<SceneBuilder> first = SceneBuilder::Instance();
     const auto factory = ICmdPathAttacherFactory::Instance();
-    Scenes::Load(kMainScene);
+    engine::Scenes::Load(kMainScene);
     app->Frames(4);
     EXPECT_FALSE(first);
     EXPECT_EQ(Singleton<IUIManager>::Instance()->CurrentScenePoint(), "Normal");

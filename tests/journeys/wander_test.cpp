@@ -29,12 +29,12 @@ struct WanderPlan {
         WanderPlan plan;
         if (const char* seeds = std::getenv("ATLAS_WANDER_SEEDS")) {
             plan.seeds.clear();
-            for (const std::string& seed : Split(seeds, ",")) {
-                plan.seeds.push_back(static_cast<unsigned>(ParseInt64(seed).value()));
+            for (const std::string& seed : engine::Split(seeds, ",")) {
+                plan.seeds.push_back(static_cast<unsigned>(engine::ParseInt64(seed).value()));
             }
         }
         if (const char* frames = std::getenv("ATLAS_WANDER_FRAMES")) {
-            plan.frames = ParseInt64(frames).value();
+            plan.frames = engine::ParseInt64(frames).value();
         }
         return plan;
     }
@@ -59,7 +59,8 @@ const char* const kTexts[] = {
     "a\nb\nc",  "  ",
     "神门\n"};
 
-const IVec2 kSizes[] = {{810, 1080}, {720, 1280}, {1280, 800}, {300, 400}, {1080, 810}, {160, 120}};
+const engine::IVec2 kSizes[] = {{810, 1080}, {720, 1280}, {1280, 800},
+                                {300, 400},  {1080, 810}, {160, 120}};
 
 /// Whether a press can reach the named control now: a dialog may lie over it.
 bool CanPress(const AppDriver& app, std::string_view name) {
@@ -96,16 +97,16 @@ public:
     }
 
     /// The latest actions, oldest first.
-    std::string Log() const { return Join({m_log.begin(), m_log.end()}, "\n"); }
+    std::string Log() const { return engine::Join({m_log.begin(), m_log.end()}, "\n"); }
 
     template <class F>
     void Note(std::string what, F act) {
-        m_log.push_back(fmt::format("{:>7} {}", Clock::Frame(), what));
+        m_log.push_back(fmt::format("{:>7} {}", engine::Clock::Frame(), what));
         if (m_log.size() > kLogLength) m_log.pop_front();
         act();
     }
 
-    void ResizeTo(IVec2 size) {
+    void ResizeTo(engine::IVec2 size) {
         Note(fmt::format("resize {}x{}", size.x, size.y), [&] { m_app.Resize(size); });
     }
 
@@ -116,26 +117,27 @@ private:
     float Seconds(float longest) {
         return std::uniform_real_distribution<float>(0, longest)(m_random);
     }
-    Vec2 Point() {
-        return {std::uniform_real_distribution<float>(0, float(Screen::Width()))(m_random),
-                std::uniform_real_distribution<float>(0, float(Screen::Height()))(m_random)};
+    engine::Vec2 Point() {
+        return {
+            std::uniform_real_distribution<float>(0, float(engine::Screen::Width()))(m_random),
+            std::uniform_real_distribution<float>(0, float(engine::Screen::Height()))(m_random)};
     }
 
-    using Reachable = std::map<std::string, Vec2>;
+    using Reachable = std::map<std::string, engine::Vec2>;
 
     /// Every control, list row and panel that a press can reach now, by path.
     static Reachable ReachableControls() {
         Reachable reachable;
-        for (const Ref<SceneObject>& root : SceneObject::Roots()) {
-            root->Visit([&](SceneObject& object) {
+        for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
+            root->Visit([&](engine::SceneObject& object) {
                 if (!object.Active()) return false;
-                const auto handles = [](const Ref<Component>& c) {
-                    return dynamic_cast<const PressHandler*>(c.Get()) ||
-                           dynamic_cast<const DragHandler*>(c.Get());
+                const auto handles = [](const engine::Ref<engine::Component>& c) {
+                    return dynamic_cast<const engine::PressHandler*>(c.Get()) ||
+                           dynamic_cast<const engine::DragHandler*>(c.Get());
                 };
                 if (object.Name() != kQuit &&
-                    std::ranges::any_of(object.GetComponents<Component>(), handles)) {
-                    if (const auto point = UiSystem::ReachablePoint(object)) {
+                    std::ranges::any_of(object.GetComponents<engine::Component>(), handles)) {
+                    if (const auto point = engine::UiSystem::ReachablePoint(object)) {
                         reachable.emplace(object.FullPath(), *point);
                     }
                 }
@@ -164,12 +166,12 @@ private:
     }
 
     void TapAnywhere() {
-        const Vec2 point = Point();
+        const engine::Vec2 point = Point();
         Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y), [&] { m_app.Tap(point); });
     }
 
     void DragSomewhere() {
-        const Vec2 from = Point(), to = Point();
+        const engine::Vec2 from = Point(), to = Point();
         const float seconds = Seconds(1.5f);
         Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", from.x, from.y, to.x, to.y,
                          seconds),
@@ -177,43 +179,44 @@ private:
     }
 
     void LongPress() {
-        const Vec2 point = Point();
+        const engine::Vec2 point = Point();
         Note(fmt::format("long press {:.0f} {:.0f}", point.x, point.y), [&] {
             m_app.Press(point);
             m_app.Wait(1.2f);
             m_app.Release(point);
-            m_app.Wait(Driver::kSettleSeconds);
+            m_app.Wait(engine::Driver::kSettleSeconds);
         });
     }
 
     /// Two fingers that come down, spread or close, and lift in either order.
     void Pinch() {
-        const Vec2 a = Point(), b = Point(), c = Point(), d = Point();
+        const engine::Vec2 a = Point(), b = Point(), c = Point(), d = Point();
         Note("two fingers", [&] {
             m_app.Press(a, 0);
             m_app.Frames();
             m_app.Press(b, 1);
             for (int step = 1; step <= 20; ++step, m_app.Frames()) {
-                m_app.MoveTo(Lerp(a, c, step / 20.0f), 0);
-                m_app.MoveTo(Lerp(b, d, step / 20.0f), 1);
+                m_app.MoveTo(engine::Lerp(a, c, step / 20.0f), 0);
+                m_app.MoveTo(engine::Lerp(b, d, step / 20.0f), 1);
             }
             const bool first_up = Below(2) == 0;
             m_app.Release(first_up ? c : d, first_up ? 0 : 1);
             m_app.Frames(Below(10));
             m_app.Release(first_up ? d : c, first_up ? 1 : 0);
-            m_app.Wait(Driver::kSettleSeconds);
+            m_app.Wait(engine::Driver::kSettleSeconds);
         });
     }
 
     void TypeSomething() {
-        if (!Keyboard::TextField()) return TapControl();
+        if (!engine::Keyboard::TextField()) return TapControl();
         const std::string text = kTexts[Below(std::size(kTexts))];
-        Note("type " + ReplaceAll(text, "\n", "\\n"), [&] { m_app.Type(text); });
+        Note("type " + engine::ReplaceAll(text, "\n", "\\n"), [&] { m_app.Type(text); });
     }
 
     void PressAKey() {
-        const std::pair<Key, const char*> keys[] = {
-            {Key::Return, "Return"}, {Key::Escape, "Escape"}, {Key::Backspace, "Backspace"}};
+        const std::pair<engine::Key, const char*> keys[] = {{engine::Key::Return, "Return"},
+                                                            {engine::Key::Escape, "Escape"},
+                                                            {engine::Key::Backspace, "Backspace"}};
         const auto& [key, name] = keys[Below(std::size(keys))];
         Note(std::string("key ") + name, [&, key = key] { m_app.PressKey(key); });
     }
@@ -224,7 +227,7 @@ private:
     }
 
     void Turn() {
-        const Ref<SwitchScreen> screen = SceneObject::FindOfType<SwitchScreen>();
+        const engine::Ref<SwitchScreen> screen = engine::SceneObject::FindOfType<SwitchScreen>();
         if (!screen) return;
         const bool landscape = Below(2) == 0;
         Note(landscape ? "landscape" : "portrait",
@@ -239,11 +242,11 @@ private:
 class Wander : public CountsFailures {
 protected:
     /// Free of controls and, from the first view, of the figure.
-    static constexpr Vec2 kBackdrop{200, 130};
+    static constexpr engine::Vec2 kBackdrop{200, 130};
 
     Wander() {
-        Microphone::UseStandIn(microphone);
-        Viewer::UseProgram("");
+        engine::Microphone::UseStandIn(microphone);
+        engine::Viewer::UseProgram("");
     }
 
     static std::optional<std::string> ScenePoint() {
@@ -270,15 +273,15 @@ protected:
     }
 
     /// The cross or the cancel button of a dialog or a panel, where one can be pressed.
-    static std::optional<std::pair<std::string, Vec2>> ACloser() {
-        std::optional<std::pair<std::string, Vec2>> found;
-        for (const Ref<SceneObject>& root : SceneObject::Roots()) {
-            root->Visit([&](SceneObject& object) {
+    static std::optional<std::pair<std::string, engine::Vec2>> ACloser() {
+        std::optional<std::pair<std::string, engine::Vec2>> found;
+        for (const engine::Ref<engine::SceneObject>& root : engine::SceneObject::Roots()) {
+            root->Visit([&](engine::SceneObject& object) {
                 const std::string& name = object.Name();
                 const bool closes = (name.ends_with("Close") || name == "close" || name == "no" ||
                                      name == "ButtonCancel");
                 if (!found && closes && object.Active()) {
-                    if (const auto point = UiSystem::ReachablePoint(object)) {
+                    if (const auto point = engine::UiSystem::ReachablePoint(object)) {
                         found.emplace(object.FullPath(), *point);
                     }
                 }
@@ -305,7 +308,7 @@ protected:
             } else if (const auto closer = ACloser()) {
                 wanderer.Note("tap " + closer->first, [&] { app.Tap(closer->second); });
             } else if (tries % 2 == 0) {
-                wanderer.Note("key Escape", [&] { app.PressKey(Key::Escape); });
+                wanderer.Note("key Escape", [&] { app.PressKey(engine::Key::Escape); });
             } else {
                 wanderer.Note("tap the backdrop", [&] { app.Tap(kBackdrop); });
             }
@@ -313,24 +316,26 @@ protected:
         return Unusable(app);
     }
 
-    std::shared_ptr<Microphone> microphone = std::make_shared<Microphone>();
+    std::shared_ptr<engine::Microphone> microphone = std::make_shared<engine::Microphone>();
 };
 
 TEST_F(Wander, RandomTapsDragsTextAndTurnsThrowNothingAndEndWhereReturnLeadsHome) {
     const WanderPlan plan = WanderPlan::FromEnvironment();
     for (const unsigned seed : plan.seeds) {
-        const TemporaryFolder data;
+        const engine::TemporaryFolder data;
         AppDriver app({.data_dir = data.Get()});
         app.Ready();
         Wanderer wanderer(app, seed);
-        const std::int64_t end = Clock::Frame() + plan.frames;
-        while (Clock::Frame() < end && CallbackFailures() == 0) wanderer.Act();
-        ASSERT_EQ(CallbackFailures(), 0) << "seed " << seed << ", lately:\n" << wanderer.Log();
+        const std::int64_t end = engine::Clock::Frame() + plan.frames;
+        while (engine::Clock::Frame() < end && engine::CallbackFailures() == 0) wanderer.Act();
+        ASSERT_EQ(engine::CallbackFailures(), 0) << "seed " << seed << ", lately:\n"
+                                                 << wanderer.Log();
 
         const std::string stuck = BackToNormal(app, wanderer);
         EXPECT_EQ(stuck, "") << "seed " << seed << ", lately:\n" << wanderer.Log();
-        ASSERT_EQ(CallbackFailures(), 0) << "seed " << seed << ", lately:\n" << wanderer.Log();
-        fmt::print("seed {}: {} frames\n", seed, Clock::Frame());
+        ASSERT_EQ(engine::CallbackFailures(), 0) << "seed " << seed << ", lately:\n"
+                                                 << wanderer.Log();
+        fmt::print("seed {}: {} frames\n", seed, engine::Clock::Frame());
     }
 }
 

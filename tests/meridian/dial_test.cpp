@@ -13,13 +13,13 @@ namespace {
 
 class Dial : public DrivenTest {
 protected:
-    Dial() : DrivenTest({.size = {720, 720}, .clock = TimeOfDay{3, 30}}) {
+    Dial() : DrivenTest({.size = {720, 720}, .clock = engine::TimeOfDay{3, 30}}) {
         RegisterShellTemplates();
         Singleton<IUIManager>::SetInstance(std::make_shared<UIManager>());
-        SceneObject& root = SceneObject::Create("Canvas");
+        engine::SceneObject& root = engine::SceneObject::Create("Canvas");
         root.SetActive(false);
-        const ui::Builder canvas = ui::Builder(root).Canvas();
-        dial = BuildDial(canvas.Child("Dial"), canvas.Button("Open").At(Align::TopLeft));
+        const engine::ui::Builder canvas = engine::ui::Builder(root).Canvas();
+        dial = BuildDial(canvas.Child("Dial"), canvas.Button("Open").At(engine::Align::TopLeft));
         root.SetActive(true);
         dial->OnLuopanStateHandlers.Add([this](LuopanSwitcher::LuopanState state) {
             events.push_back(std::array{"closed", "clock", "chosen", "cycle"}[state]);
@@ -37,21 +37,22 @@ protected:
         for (int i = 0; i < times; ++i) app.Tap(name);
         return Heard();
     }
-    std::string Heard() { return Join(std::exchange(events, {}), " "); }
+    std::string Heard() { return engine::Join(std::exchange(events, {}), " "); }
     /// A screen point, by its distance from the dial's centre and its hour on a clock's face.
-    static Vec2 At(float radius, float hour) {
-        return Vec2(360) + Vec2(Euler(0, 0, -30 * hour) * kUp * radius);
+    static engine::Vec2 At(float radius, float hour) {
+        return engine::Vec2(360) +
+               engine::Vec2(engine::Euler(0, 0, -30 * hour) * engine::kUp * radius);
     }
-    float TurnOf(const char* part) { return EulerAngles(app.Find(part).LocalRotation()).z; }
+    float TurnOf(const char* part) { return engine::EulerAngles(app.Find(part).LocalRotation()).z; }
 
-    Ref<LuopanSwitcher> dial;
+    engine::Ref<LuopanSwitcher> dial;
     std::vector<std::string> events;
 };
 
 TEST_F(Dial, EachPeriodBeginsOnAnOddHour) {
     using enum LuopanSwitcher::ShiChen;
     for (auto [hour, period] : {std::pair{23, ZI}, {0, ZI}, {1, CHOU}, {2, CHOU}, {22, HAI}}) {
-        Clock::SetTimeOfDay({hour, 59});
+        engine::Clock::SetTimeOfDay({hour, 59});
         EXPECT_EQ(LuopanWorker::CurrentShichen(), period) << hour;
     }
 }
@@ -65,7 +66,7 @@ TEST_F(Dial, StepsThroughItsStates) {
     EXPECT_EQ(Tap("HAI"), "HAI");
     dial->NextSelectShichen();
     EXPECT_EQ(Heard(), "ZI");
-    dial->OnChildClick(SceneObject::Create("WU"));
+    dial->OnChildClick(engine::SceneObject::Create("WU"));
     EXPECT_EQ(Tap("DialOuter", 9), "1 2 3 4 5 6 7 8 1");
     EXPECT_GT(TurnOf("DialOuter"), 90);
 
@@ -93,10 +94,11 @@ TEST_F(Dial, EveryPartAnswersWhereItIsDrawn) {
         app.Tap(At(146, period + 0.4f));
         EXPECT_EQ(Heard(), fmt::format("{0} {0} {0}", name));
         EXPECT_TRUE(Near(app.Find("DialHand").Right(), app.Find(name).Up()));
-        EXPECT_EQ(app.Find(name + "/Branch").GetComponent<Text>()->GetColor(), theme::kPaper);
+        EXPECT_EQ(app.Find(name + "/Branch").GetComponent<engine::Text>()->GetColor(),
+                  engine::theme::kPaper);
         EXPECT_GT(app.Find(name + "/Branch").Up().y, -0.1f);
-        const Picture shot = app.Shot();
-        const IVec2 lit = At(100, period + 0.42f), unlit = At(100, period + 0.58f);
+        const engine::Picture shot = app.Shot();
+        const engine::IVec2 lit = At(100, period + 0.42f), unlit = At(100, period + 0.58f);
         EXPECT_LT(shot.At(lit.x, lit.y).ToColor().g, 0.45f) << name;
         EXPECT_GT(shot.At(unlit.x, unlit.y).ToColor().g, 0.6f) << name;
     }
@@ -109,20 +111,20 @@ TEST_F(Dial, EveryPartAnswersWhereItIsDrawn) {
 }
 
 TEST_F(Dial, LooksAtTheClockOnceAMinuteUntilAPeriodIsChosen) {
-    Clock::SetTimeOfDay({4, 59, 30});
+    engine::Clock::SetTimeOfDay({4, 59, 30});
     Tap("Open");
     app.Wait(58);
     EXPECT_EQ(Heard(), "");
     app.Wait(2);
     EXPECT_EQ(Heard(), "MAO");
     Tap("ZI");
-    Clock::SetTimeOfDay({12});
+    engine::Clock::SetTimeOfDay({12});
     app.Wait(61);
     EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(Dial, ItsTipEndsWithTheFirstClick) {
-    const auto tip_shown = [&] { return Contains(app.Dump(), "点击时辰选中对应的经络"); };
+    const auto tip_shown = [&] { return engine::Contains(app.Dump(), "点击时辰选中对应的经络"); };
     Tap("Open");
     EXPECT_TRUE(tip_shown());
     app.Wait(2);

@@ -38,48 +38,52 @@ protected:
     }
 
     static JinLuoLooperFactory& Factory() { return JinLuoLooperFactory::GIntance(); }
-    static std::shared_ptr<TextResource> TextOf(std::string text) {
-        return std::make_shared<TextResource>(TextResource{"test", std::move(text)});
+    static std::shared_ptr<engine::TextResource> TextOf(std::string text) {
+        return std::make_shared<engine::TextResource>(
+            engine::TextResource{"test", std::move(text)});
     }
     static void Ship(const std::string& path, const std::string& text) {
-        Resources::Register<TextResource>(path, [text] { return TextOf(text); });
+        engine::Resources::Register<engine::TextResource>(path, [text] { return TextOf(text); });
     }
-    static void ShipLine(const std::string& name, const std::string& file, Vec3 from, int count) {
-        std::vector<Vec3> tenths;
+    static void ShipLine(const std::string& name, const std::string& file, engine::Vec3 from,
+                         int count) {
+        std::vector<engine::Vec3> tenths;
         tenths.reserve(count);
-        for (int i = 0; i < count; ++i) tenths.push_back(from * 10.0f + Vec3(i, 0, 0));
+        for (int i = 0; i < count; ++i) tenths.push_back(from * 10.0f + engine::Vec3(i, 0, 0));
         Ship("spline220118/jingxue_" + file, FormatVectorList(tenths));
-        Ship("normal220118/" + name + "_normal", FormatVectorList(std::vector(count, -kForward)));
+        Ship("normal220118/" + name + "_normal",
+             FormatVectorList(std::vector(count, -engine::kForward)));
     }
 
     FollowViewParts MakeView() {
         FollowViewParts view;
-        view.objsee = SceneObject::Create("ObjectSee");
+        view.objsee = engine::SceneObject::Create("ObjectSee");
         view.objsee->AddComponent<EllipseRotate>().SetEnabled(false);
-        view.camerasee =
-            SceneObject::Create("CameraSee").AddComponent<Camera>(CameraSettings{.depth = 1});
-        view.jingluo = canvas.Text("Meridian").Get<Text>();
-        view.xuewei = canvas.Text("Point").Get<Text>();
-        view.function = canvas.Text("Function").Get<Text>();
-        view.dict = SceneObject::Create("Names").AddComponent<xueWeiDictionaryAsset>(
+        view.camerasee = engine::SceneObject::Create("CameraSee")
+                             .AddComponent<engine::Camera>(engine::CameraSettings{.depth = 1});
+        view.jingluo = canvas.Text("Meridian").Get<engine::Text>();
+        view.xuewei = canvas.Text("Point").Get<engine::Text>();
+        view.function = canvas.Text("Function").Get<engine::Text>();
+        view.dict = engine::SceneObject::Create("Names").AddComponent<xueWeiDictionaryAsset>(
             TextOf("a,甲经\na_one,一穴\na_two,二穴\ntwo,乙经\ntwo_side,旁穴\n"),
             TextOf("一穴：止痛\n"));
         Factory().InitObserver(view);
         return view;
     }
 
-    static SceneObject& AddMarker(std::string name, Vec3 position, Vec3 facing = kForward) {
-        SceneObject& marker = SceneObject::Create(std::move(name));
+    static engine::SceneObject& AddMarker(std::string name, engine::Vec3 position,
+                                          engine::Vec3 facing = engine::kForward) {
+        engine::SceneObject& marker = engine::SceneObject::Create(std::move(name));
         marker.SetPosition(position);
-        marker.SetRotation(LookRotation(facing));
-        marker.AddComponent<SphereCollider>(0.02f, SphereCollider::Trigger);
+        marker.SetRotation(engine::LookRotation(facing));
+        marker.AddComponent<engine::SphereCollider>(0.02f, engine::SphereCollider::Trigger);
         return marker;
     }
 
     ACJinLuoLooper& Make(const std::string& name) {
         ACJinLuoLooper& looper = *Factory().createLooper(body, name);
         const auto record = [this](const char* what) {
-            return [this, what](SceneObject&, const std::string& who) {
+            return [this, what](engine::SceneObject&, const std::string& who) {
                 events.push_back(what + who);
             };
         };
@@ -101,14 +105,14 @@ protected:
     /// The lines whose flags are in view.
     static std::vector<std::string> Shown() {
         std::vector<std::string> names;
-        for (const auto& flag : SceneObject::FindAllOfType<FlagTag>()) {
+        for (const auto& flag : engine::SceneObject::FindAllOfType<FlagTag>()) {
             names.push_back(flag->Object().Name().substr(0, flag->Object().Name().find('_')));
         }
         return names;
     }
     float FlagX(const std::string& name) { return app.Find(name + "_trail").Position().x; }
 
-    SceneObject& body = SceneObject::Create("Body");
+    engine::SceneObject& body = engine::SceneObject::Create("Body");
     FollowViewParts parts;
     std::vector<std::string> events;
 };

@@ -14,7 +14,7 @@ TEST_F(Looper, TheNameTableSaysWhatIsMade) {
     const JinLuoLooperFactory built_in(std::make_unique<JinLuoLooperDataSurface>());
     EXPECT_EQ(built_in.getJingluoData("dan"), "spline3/jingxue_dan_1_y_253_n");
 
-    LogCapture log;
+    engine::LogCapture log;
     EXPECT_FALSE(Factory().createLooper(body, "nowhere"));
     EXPECT_TRUE(log.Contains("errornowhere"));
     body.AddComponent<Group>().Init("a", *Factory().getJingluoData("a"));
@@ -41,7 +41,7 @@ TEST_F(Looper, WalksAtOnePaceWhateverTheGradeAndThenHides) {
 
     a.StartLoop();
     EXPECT_EQ(FlagX("a"), 0);
-    EXPECT_EQ(app.Find("a_trail").GetComponent<TrailRenderer>()->PointCount(), 0);
+    EXPECT_EQ(app.Find("a_trail").GetComponent<engine::TrailRenderer>()->PointCount(), 0);
     app.Wait(1.1f);
     a.StopLoop();
     EXPECT_THAT(Events(), ElementsAre("start a", "restart a", "complete a", "stop a"));
@@ -131,7 +131,7 @@ TEST_F(Looper, ASequencePlaysEachMemberInTurn) {
 }
 
 TEST_F(Looper, TogetherTheLinesCanTakeEqualTime) {
-    SceneObject& own_group = body.AddChild("jingxue_b");
+    engine::SceneObject& own_group = body.AddChild("jingxue_b");
     Group& all = MakeGroup(Group::ParallelLoop);
     EXPECT_EQ(&all.GetJinLuoLooper("b")->Object(), &own_group);
     Factory().setSameSpeed(false);
@@ -150,8 +150,9 @@ TEST_F(Looper, TogetherTheLinesCanTakeEqualTime) {
 
 TEST_F(Looper, AHandlerMayReplaceTheStrategyThatCallsIt) {
     Group& all = MakeGroup(Group::FixedLoop, "looponce");
-    all.SendStartHandler.Add(
-        [&](SceneObject&, const std::string&) { all.SetLoopStrategy(Group::ParallelLoop); });
+    all.SendStartHandler.Add([&](engine::SceneObject&, const std::string&) {
+        all.SetLoopStrategy(Group::ParallelLoop);
+    });
     all.SeekLoop("a");
     EXPECT_THAT(Shown(), IsEmpty());
 }

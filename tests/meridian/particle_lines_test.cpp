@@ -7,10 +7,10 @@ namespace {
 
 class Particles : public WorldTest {
 protected:
-    static NodeList Nodes(std::initializer_list<Vec3> positions) {
+    static NodeList Nodes(std::initializer_list<engine::Vec3> positions) {
         NodeList nodes;
-        for (Vec3 position : positions) {
-            nodes.push_back(SceneObject::Create("Node"));
+        for (engine::Vec3 position : positions) {
+            nodes.push_back(engine::SceneObject::Create("Node"));
             nodes.back()->SetPosition(position);
         }
         return nodes;
@@ -19,10 +19,11 @@ protected:
         Frames();
         system.Emit(count);
     }
-    Particle& First() { return system.Particles().front(); }
+    engine::Particle& First() { return system.Particles().front(); }
 
-    SceneObject& emitter = SceneObject::Create("Emitter");
-    ParticleSystem& system = emitter.AddComponent<ParticleSystem>(ParticleSettings{.rate = 0});
+    engine::SceneObject& emitter = engine::SceneObject::Create("Emitter");
+    engine::ParticleSystem& system =
+        emitter.AddComponent<engine::ParticleSystem>(engine::ParticleSettings{.rate = 0});
 };
 
 TEST_F(Particles, CoverOneStretchEachSecondAndAreLeftAloneAtFullAge) {
@@ -30,20 +31,20 @@ TEST_F(Particles, CoverOneStretchEachSecondAndAreLeftAloneAtFullAge) {
     Emit(1);
     EXPECT_EQ(First().start_lifetime, 2);
     Wait(0.5f);
-    EXPECT_EQ(First().velocity, kForward);
+    EXPECT_EQ(First().velocity, engine::kForward);
     Wait(1);
-    EXPECT_EQ(First().velocity, Vec3(0, 2, 0));
-    First() = {.velocity = kRight, .start_lifetime = 3, .remaining_lifetime = 1};
+    EXPECT_EQ(First().velocity, engine::Vec3(0, 2, 0));
+    First() = {.velocity = engine::kRight, .start_lifetime = 3, .remaining_lifetime = 1};
     Frames();
-    EXPECT_EQ(First().velocity, kRight);
+    EXPECT_EQ(First().velocity, engine::kRight);
 }
 
 TEST_F(Particles, AnEmptyLineSteersNothing) {
-    LogCapture log;
+    engine::LogCapture log;
     emitter.AddComponent<particleLine>();
     emitter.AddComponent<particleLine1>();
     emitter.AddComponent<particleLine2>();
-    emitter.AddComponent<ParticleMove>().Play(SceneObject::Create("Late"));
+    emitter.AddComponent<ParticleMove>().Play(engine::SceneObject::Create("Late"));
     Frames();
     EXPECT_TRUE(log.Contains("请添加至少1个node"));
     system.settings.start_lifetime = 5;
@@ -69,11 +70,11 @@ TEST_F(Particles, AreDealtToThePathsThatAreSet) {
     line.nodesTrans3 = Nodes({{0, 1, 0}, {0, 1, 5}});
     Emit(3);
     Wait(1.5f);
-    const std::span<Particle> all = system.Particles();
+    const std::span<engine::Particle> all = system.Particles();
     EXPECT_TRUE(Near(all[0].position, {1.5f, 0, 0}));
     EXPECT_TRUE(Near(all[1].position, {0, 1, 0.5f}, 0.05f));
-    EXPECT_EQ(all[1].custom, Vec4(2, 1, 0, 0));
-    EXPECT_EQ(all[2].custom, Vec4(2, 0, 0, 0));
+    EXPECT_EQ(all[1].custom, engine::Vec4(2, 1, 0, 0));
+    EXPECT_EQ(all[2].custom, engine::Vec4(2, 0, 0, 0));
 }
 
 TEST_F(Particles, ArePulledToATargetUnlessTheyAreBeyondIt) {
@@ -87,7 +88,7 @@ TEST_F(Particles, ArePulledToATargetUnlessTheyAreBeyondIt) {
     system.Particles()[1].position = {0, 0, 11};
     Frames();
     EXPECT_TRUE(Near(First().position, {0, 0, 1}));
-    EXPECT_EQ(system.Particles()[1].position, Vec3(0, 0, 11));
+    EXPECT_EQ(system.Particles()[1].position, engine::Vec3(0, 0, 11));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ class Prober : public FlowTest {
 protected:
     /// For ten points, one unit apart along +X.
     static std::shared_ptr<NormalProber> Over(std::shared_ptr<NormalProber> prober) {
-        std::vector<Vec3> points;
+        std::vector<engine::Vec3> points;
         points.reserve(10);
         for (int i = 0; i < 10; ++i) points.emplace_back(i, 0, 0);
         prober->init("line", points, std::vector(9, 1.0f));
@@ -26,10 +26,10 @@ protected:
 };
 
 TEST_F(Prober, BlendsTheFacingsOfMarkersAndOnlyOfMarkers) {
-    AddMarker("jingxue_a_one", {3, 0, 0}, kRight);
-    AddMarker("jingxue_a", {5, 0, 0}, kUp);
-    AddMarker("jingxue_a_collider", {6, 0, 0}, kUp);
-    AddMarker("jingxue_a_two", {7, 0, 0}, kForward);
+    AddMarker("jingxue_a_one", {3, 0, 0}, engine::kRight);
+    AddMarker("jingxue_a", {5, 0, 0}, engine::kUp);
+    AddMarker("jingxue_a_collider", {6, 0, 0}, engine::kUp);
+    AddMarker("jingxue_a_two", {7, 0, 0}, engine::kForward);
     const auto prober = FromFile();
     prober->m_SendStartHandler = [&] { events.push_back("start"); };
     prober->m_SendRestartHandler = [&] { events.push_back("restart"); };
@@ -42,17 +42,24 @@ TEST_F(Prober, BlendsTheFacingsOfMarkersAndOnlyOfMarkers) {
     Run(*prober, 6);
     EXPECT_THAT(events, ElementsAre("start", "start", "restart"));
 
-    const std::vector<Vec3> normals = prober->ftechNormal().value();
-    const std::vector<Vec3> expected{
-        {},       {}, {}, kRight, {0.75f, 0, 0.25f}, {0.375f, 0, 0.625f}, {0.09375f, 0, 0.90625f},
-        kForward, {}, {}};
+    const std::vector<engine::Vec3> normals = prober->ftechNormal().value();
+    const std::vector<engine::Vec3> expected{{},
+                                             {},
+                                             {},
+                                             engine::kRight,
+                                             {0.75f, 0, 0.25f},
+                                             {0.375f, 0, 0.625f},
+                                             {0.09375f, 0, 0.90625f},
+                                             engine::kForward,
+                                             {},
+                                             {}};
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(Near(normals.at(i), expected[i])) << i;
     EXPECT_FALSE(prober->ftechNormal());
     EXPECT_EQ(FromFile()->ftechNormal(), normals);
 }
 
 TEST_F(Prober, RefusesNormalsThatDoNotCoverTheLine) {
-    const auto lines = [](int count) { return FormatVectorList(std::vector(count, kUp)); };
+    const auto lines = [](int count) { return FormatVectorList(std::vector(count, engine::kUp)); };
     struct Case {
         std::string text;
         bool accepted;
@@ -60,7 +67,7 @@ TEST_F(Prober, RefusesNormalsThatDoNotCoverTheLine) {
     for (const Case& c : {Case{lines(10), true}, Case{lines(11), true}, Case{lines(9), false},
                           Case{"10\n0,1,0\n", false}, Case{"-1\n", false}, Case{"", false},
                           Case{"10\n0,1" + lines(9).substr(1), false}}) {
-        WriteFileAtomically(FromFile()->fileName(), c.text);
+        engine::WriteFileAtomically(FromFile()->fileName(), c.text);
         EXPECT_EQ(FromFile()->isProbed(), c.accepted) << c.text;
         Ship("normal220118/line_normal", c.text);
         EXPECT_EQ(Over(Factory().CreateNormalProber())->isProbed(), c.accepted) << c.text;
@@ -69,14 +76,14 @@ TEST_F(Prober, RefusesNormalsThatDoNotCoverTheLine) {
 
 TEST_F(Prober, CompletesThoughItsFileExistsOrCannotBeWritten) {
     const auto kept = FromFile(), refused = Over(std::make_shared<NormalProber>("other/"));
-    WriteFileAtomically(kept->fileName(), "mine");
-    WriteFileAtomically(refused->fileName().parent_path(), "a file in the folder's place");
+    engine::WriteFileAtomically(kept->fileName(), "mine");
+    engine::WriteFileAtomically(refused->fileName().parent_path(), "a file in the folder's place");
     for (const auto& prober : {kept, refused}) {
         prober->Start();
         Run(*prober, 11);
         EXPECT_TRUE(prober->isProbed());
     }
-    EXPECT_EQ(ReadFile(kept->fileName()), "mine");
+    EXPECT_EQ(engine::ReadFile(kept->fileName()), "mine");
 }
 
 TEST_F(Prober, ABranchThatHadToBeProbedStillStartsWhenAFlagComesBy) {

@@ -9,22 +9,22 @@ namespace {
 using ::testing::ElementsAre;
 
 struct Stop : IKeyPoint {
-    Stop(int index, Vec3 position) : index(index), position(position) {}
+    Stop(int index, engine::Vec3 position) : index(index), position(position) {}
     int DataIndex() const override { return index; }
-    Vec3 Position() const override { return position; }
-    Quat Rotation() const override { return {}; }
+    engine::Vec3 Position() const override { return position; }
+    engine::Quat Rotation() const override { return {}; }
     std::string Name() const override { return std::to_string(index); }
 
     int index;
-    Vec3 position;
+    engine::Vec3 position;
 };
 
 class Walker : public WorldTest, public ISeriesPointWalker::Listener {
 protected:
-    void Make(const std::vector<Vec3>& positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}) {
+    void Make(const std::vector<engine::Vec3>& positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}) {
         std::vector<KeyPointPtr> stops;
         stops.reserve(positions.size());
-        for (Vec3 at : positions) stops.push_back(std::make_shared<Stop>(stops.size(), at));
+        for (engine::Vec3 at : positions) stops.push_back(std::make_shared<Stop>(stops.size(), at));
         walker = std::make_shared<BeisizerWalkerOneLine>(stops, "Qi");
         walker->SetHasLine(false);
         walker->SetHasTrail(false);
@@ -39,11 +39,11 @@ protected:
         stops_met.push_back(key->DataIndex());
         if (on_key) on_key(key->DataIndex());
     }
-    void OnPoint(const KeyPointPtr& from, const KeyPointPtr& to, Vec3) override {
+    void OnPoint(const KeyPointPtr& from, const KeyPointPtr& to, engine::Vec3) override {
         events.push_back("point " + Pair(from, to));
         ++points;
     }
-    void OnPerUpdateWalkTo(const KeyPointPtr& from, const KeyPointPtr& to, Vec3) override {
+    void OnPerUpdateWalkTo(const KeyPointPtr& from, const KeyPointPtr& to, engine::Vec3) override {
         events.push_back("at " + Pair(from, to));
     }
     void OnEnd() override { events.push_back("end"); }
@@ -53,7 +53,7 @@ protected:
         return events;
     }
 
-    SceneObject& object = SceneObject::Create("walker");
+    engine::SceneObject& object = engine::SceneObject::Create("walker");
     std::shared_ptr<BeisizerWalkerOneLine> walker;
     std::vector<std::string> events;
     std::vector<int> stops_met;
@@ -62,12 +62,12 @@ protected:
 };
 
 TEST(BeisizerLine, PassesThroughEveryKeyPoint) {
-    const std::vector<Vec3> keys{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 0.01f}};
+    const std::vector<engine::Vec3> keys{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 0.01f}};
     BeisizerLine line(keys);
     EXPECT_THAT(line.GetSegs()[0].Seg().Points(),
-                ElementsAre(keys[0], Vec3(1, 0, 0), Vec3(3, -1, 0), keys[1]));
+                ElementsAre(keys[0], engine::Vec3(1, 0, 0), engine::Vec3(3, -1, 0), keys[1]));
     BeisizerLine::KeyIndex index;
-    const std::vector<Vec3> points = line.GetLine(index, 100);
+    const std::vector<engine::Vec3> points = line.GetLine(index, 100);
     ASSERT_EQ(index.size(), keys.size());
     for (auto [point, key] : index) EXPECT_EQ(points.at(point), keys[key]);
     EXPECT_NEAR(points.size(), 103, 4);
@@ -75,7 +75,7 @@ TEST(BeisizerLine, PassesThroughEveryKeyPoint) {
 
 TEST(BeisizerLine, SamplesDegenerateInputInFewSteps) {
     struct Case {
-        Vec3 end;
+        engine::Vec3 end;
         float stroke;
         std::size_t points;
     };

@@ -21,52 +21,54 @@ using ::testing::ElementsAre, ::testing::IsEmpty;
 class RecordPanel : public DrivenTest {
 protected:
     RecordPanel() : DrivenTest({.size = {240, 320}}) {
-        Microphone::UseStandIn(nullptr);
-        Viewer::UseProgram("");
+        engine::Microphone::UseStandIn(nullptr);
+        engine::Viewer::UseProgram("");
         RegisterShellTemplates();
         Singleton<IUIManager>::SetInstance(std::make_shared<UIManager>());
         Singleton<IHostActivity>::SetInstance(std::make_shared<DesktopHost>());
         DeepErrorRegisterFactory::Instance().getCenter().RegisterListener(
             1, [this](int, const std::string& err) { errors.push_back(err); });
-        Scenes::Register(
-            {"Frame", [](SceneObject& holder) { BuildRecorder(BuildMainFrame(holder)); }});
-        Scenes::Load("Frame");
+        engine::Scenes::Register(
+            {"Frame", [](engine::SceneObject& holder) { BuildRecorder(BuildMainFrame(holder)); }});
+        engine::Scenes::Load("Frame");
         app.Frames(2);
-        panel = SceneObject::Find("RecorderPanel", Inactive::Include)
+        panel = engine::SceneObject::Find("RecorderPanel", engine::Inactive::Include)
                     ->AddComponent<RecordePanerWithSlider>();
         panel->SwitchActive();
         Settle();
     }
 
     /// No frame passes.
-    void Click(std::string_view button) { app.Find(button).GetComponent<Button>()->Click(); }
+    void Click(std::string_view button) {
+        app.Find(button).GetComponent<engine::Button>()->Click();
+    }
     void Begin(std::string_view button) {
         Click(button);
-        ASSERT_TRUE(app.WaitUntil(FrameIsObserved));
+        ASSERT_TRUE(app.WaitUntil(engine::FrameIsObserved));
         app.Frames();
     }
     void Settle() {
         app.Frames(3);
-        ASSERT_TRUE(app.WaitUntil([] { return !Workers::Busy(); }));
+        ASSERT_TRUE(app.WaitUntil([] { return !engine::Workers::Busy(); }));
         app.Frames(3);
-        if (Workers::Busy()) Settle();
+        if (engine::Workers::Busy()) Settle();
     }
-    std::vector<Path> Album() {
+    std::vector<engine::Path> Album() {
         Settle();
-        return FilesIn(Folders::Current().videos);
+        return FilesIn(engine::Folders::Current().videos);
     }
     void ExpectIdle() {
         for (const char* name : {"Recorder", "RecorderGIF", "SliderMP4", "SliderGIF"}) {
-            EXPECT_TRUE(app.Find(name).GetComponent<Control>()->Usable()) << name;
+            EXPECT_TRUE(app.Find(name).GetComponent<engine::Control>()->Usable()) << name;
             const auto button = app.Find(name).GetComponent<RecordeButton>();
             EXPECT_FALSE(button && button->Recording()) << name;
         }
-        EXPECT_FALSE(SceneObject::FindOfType<ReplayCam5>()->isRecording());
-        EXPECT_FALSE(FrameIsObserved());
+        EXPECT_FALSE(engine::SceneObject::FindOfType<ReplayCam5>()->isRecording());
+        EXPECT_FALSE(engine::FrameIsObserved());
     }
 
-    LogCapture log;
-    Ref<RecordePaner> panel;
+    engine::LogCapture log;
+    engine::Ref<RecordePaner> panel;
     std::vector<std::string> errors;
 };
 
@@ -97,18 +99,18 @@ TEST_F(RecordPanel, AnErrorOnlyEverStopsARecordingOfItsFormat) {
 
     Begin("RecorderGIF");
     for (const char* format : {"MP4", "other"}) channel.Trigger(1, 0, format);
-    EXPECT_TRUE(SceneObject::FindOfType<ReplayCam5>()->isRecording());
+    EXPECT_TRUE(engine::SceneObject::FindOfType<ReplayCam5>()->isRecording());
     channel.Trigger(1, 0, "GIF");
     Settle();
     ExpectIdle();
 }
 
 TEST_F(RecordPanel, ASilentMicrophoneIsGivenUpAndAnotherFormatReleasesALiveOne) {
-    const auto microphone = std::make_shared<Microphone>();
-    Microphone::UseStandIn(microphone);
-    const double asked = Clock::Real();
+    const auto microphone = std::make_shared<engine::Microphone>();
+    engine::Microphone::UseStandIn(microphone);
+    const double asked = engine::Clock::Real();
     Begin("Recorder");
-    EXPECT_NEAR(Clock::Real() - asked, MP4Strategy::kMicrophoneSeconds, 0.5);
+    EXPECT_NEAR(engine::Clock::Real() - asked, MP4Strategy::kMicrophoneSeconds, 0.5);
     app.Frames(5);
     Click("Recorder");
     EXPECT_THAT(ClipFile(Album().at(0)).codecs, ElementsAre("h264"));
@@ -133,12 +135,13 @@ TEST_F(RecordPanel, AQuickGifRestartKeepsBothClips) {
     app.Frames(33);
     Click("RecorderGIF");
     std::multiset<std::size_t> frames;
-    for (const Path& file : Album()) frames.insert(ClipFile(file).frame_times.size());
+    for (const engine::Path& file : Album()) frames.insert(ClipFile(file).frame_times.size());
     EXPECT_THAT(frames, ElementsAre(1, 3));
 }
 
 TEST_F(RecordPanel, AFailedStartResetsTheButtonAndTellsTheUser) {
-    WriteFileAtomically(Folders::Current().cache / "recordings", "in the way of the folder");
+    engine::WriteFileAtomically(engine::Folders::Current().cache / "recordings",
+                                "in the way of the folder");
     for (const char* button : {"Recorder", "RecorderGIF"}) {
         Click(button);
         Settle();
@@ -151,7 +154,7 @@ TEST_F(RecordPanel, AFailedStartResetsTheButtonAndTellsTheUser) {
 }
 
 TEST_F(RecordPanel, AFullDiskIsReportedOnceDuringOrAfterAClip) {
-    CloseLog();
+    engine::CloseLog();
     Begin("Recorder");
     app.Frames(2);
     {
@@ -170,7 +173,7 @@ TEST_F(RecordPanel, AFullDiskIsReportedOnceDuringOrAfterAClip) {
     EXPECT_THAT(Album(), IsEmpty());
     ExpectIdle();
     EXPECT_THAT(errors, ElementsAre("MP4", "GIF"));
-    EXPECT_THAT(FilesIn(Folders::Current().cache / "recordings"), IsEmpty());
+    EXPECT_THAT(FilesIn(engine::Folders::Current().cache / "recordings"), IsEmpty());
 }
 
 TEST_F(RecordPanel, ARequestWhileTheHostIsBusyIsUndone) {
@@ -178,24 +181,24 @@ TEST_F(RecordPanel, ARequestWhileTheHostIsBusyIsUndone) {
     const auto other = app.Find("Recorder").GetComponent<RecordeButton>();
     other->OnClick();
     EXPECT_FALSE(other->Recording());
-    EXPECT_TRUE(SceneObject::FindOfType<ReplayCam5>()->isRecording());
+    EXPECT_TRUE(engine::SceneObject::FindOfType<ReplayCam5>()->isRecording());
     Click("RecorderGIF");
     EXPECT_EQ(Album().size(), 1u);
     ExpectIdle();
 }
 
 TEST_F(RecordPanel, TheResultOpensInTheViewerOrElseATipSaysWhereItIs) {
-    const Path viewer = Folders::Current().data / "my viewer";
-    WriteFileAtomically(viewer, "#!/bin/sh\nprintf %s \"$*\" > \"$0.seen\"\n");
+    const engine::Path viewer = engine::Folders::Current().data / "my viewer";
+    engine::WriteFileAtomically(viewer, "#!/bin/sh\nprintf %s \"$*\" > \"$0.seen\"\n");
     permissions(viewer, std::filesystem::perms::owner_all);
     for (const std::string& program :
          {viewer.string(), std::string("false"), std::string("absent")}) {
-        Viewer::UseProgram(program);
+        engine::Viewer::UseProgram(program);
         Begin("RecorderGIF");
         Click("RecorderGIF");
-        const Path clip = Album().back();
+        const engine::Path clip = Album().back();
         if (program == viewer) {
-            EXPECT_EQ(ReadFile(program + ".seen"), clip);
+            EXPECT_EQ(engine::ReadFile(program + ".seen"), clip);
             EXPECT_FALSE(app.Shows("SavedNotice"));
         } else {
             EXPECT_EQ(app.TextOf("SavedNotice/File"), clip) << program;

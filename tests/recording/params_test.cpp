@@ -11,7 +11,7 @@ TEST_F(Params, SizesFollowRangeDivisorAndOrientation) {
     struct Case {
         std::optional<std::string> range;
         float divisor;
-        IVec2 landscape;
+        engine::IVec2 landscape;
     };
     const char* device = "176,144,1920,1080,16";
     for (const Case& c :
@@ -24,20 +24,20 @@ TEST_F(Params, SizesFollowRangeDivisorAndOrientation) {
           Case{"176,144,1920,1080,0", 1, {2336, 1072}},
           Case{"176,144,1920,1080,-2", 1e6f, {16, 16}}}) {
         SCOPED_TRACE(fmt::format("{} / {}", c.range.value_or("none"), c.divisor));
-        ResetStatics();
-        Screen::SetSize({2340, 1080});
+        engine::ResetStatics();
+        engine::Screen::SetSize({2340, 1080});
         RecoderParams::setRange(c.range);
         RecoderParamsByDivClamp2 params;
         params.SetNewData(c.divisor);
         EXPECT_EQ(params.Resolution(), fmt::format("{}x{}", c.landscape.x, c.landscape.y));
         params.Reflush();
-        Screen::SetSize({500, 700});
-        EXPECT_EQ(IVec2(params.Height(), params.Width()), c.landscape);
+        engine::Screen::SetSize({500, 700});
+        EXPECT_EQ(engine::IVec2(params.Height(), params.Width()), c.landscape);
     }
 }
 
 TEST_F(Params, ADivisorWaitsForTheNextClip) {
-    Screen::SetSize({800, 1600});
+    engine::Screen::SetSize({800, 1600});
     RecoderParamsByDivClamp2 params;
     for (const float divisor : {2.0f, 0.0f, -1.0f}) params.SetNewData(divisor);
     EXPECT_EQ(params.NewW(), 400);
@@ -49,7 +49,7 @@ TEST_F(Params, ADivisorWaitsForTheNextClip) {
 }
 
 TEST_F(Params, TheFirstRegistrationAndTheFirstRangeHold) {
-    Screen::SetSize({2340, 1080});
+    engine::Screen::SetSize({2340, 1080});
     const auto first = std::make_shared<RecoderParamsByDivClamp2>();
     RecoderParams::RegistParam("mp4", first);
     RecoderParams::RegistParam("mp4", std::make_shared<RecoderParamsByDivClamp2>());

@@ -13,12 +13,12 @@ using ::testing::ElementsAre, ::testing::IsEmpty;
 
 /// A format whose clips finish when the test says so.
 struct Scripted : RecorderStrategy {
-    void Init(SceneObject&, Action) override {}
-    void doRecording(const Ref<Camera>&) override {
+    void Init(engine::SceneObject&, engine::Action) override {}
+    void doRecording(const engine::Ref<engine::Camera>&) override {
         if (cannot_start) throw std::runtime_error("no encoder");
-        starts.push_back(Screen::Size());
+        starts.push_back(engine::Screen::Size());
     }
-    Future<ClipPath> doStopRecording() override { return stops.emplace_back(); }
+    engine::Future<ClipPath> doStopRecording() override { return stops.emplace_back(); }
     void showResult() override { shown.push_back(album_path); }
     void setPlatformPath(const std::string& str) override { album_path = str; }
     void detach() override { ++detached; }
@@ -26,14 +26,14 @@ struct Scripted : RecorderStrategy {
     const char* Description() const override { return "GIF"; }
 
     bool cannot_start = false;
-    std::vector<IVec2> starts;
-    std::vector<Future<ClipPath>> stops;
+    std::vector<engine::IVec2> starts;
+    std::vector<engine::Future<ClipPath>> stops;
     std::string album_path;
     std::vector<std::string> shown;
     int detached = 0;
 };
 
-struct Album : IHostActivity, Tracked {
+struct Album : IHostActivity, engine::Tracked {
     std::optional<std::string> Call(const std::string& method,
                                     const std::string& argument) override {
         if (method == kMoveToAlbum) handed.push_back(argument);
@@ -43,20 +43,20 @@ struct Album : IHostActivity, Tracked {
     std::vector<std::string> handed;
 };
 
-constexpr IVec2 kPortrait{600, 800}, kLandscape{800, 600};
+constexpr engine::IVec2 kPortrait{600, 800}, kLandscape{800, 600};
 
 class RecorderHost : public WorldTest {
 protected:
     RecorderHost() {
-        Screen::SetSize(kPortrait);
+        engine::Screen::SetSize(kPortrait);
         Singleton<IHostActivity>::SetInstance(album);
         Frames();
         host.StartRecording(format);
     }
 
-    void Turn(IVec2 size) {
+    void Turn(engine::IVec2 size) {
         size == kLandscape ? screen.Landscape() : screen.Portrait();
-        Screen::SetSize(size);
+        engine::Screen::SetSize(size);
     }
     void Finish(std::size_t stop, ClipPath path) {
         format->stops.at(stop).Complete(std::move(path));
@@ -69,17 +69,17 @@ protected:
 
     std::shared_ptr<Album> album = std::make_shared<Album>();
     std::shared_ptr<Scripted> format = std::make_shared<Scripted>();
-    SwitchScreen& screen = SceneObject::Create("Scene").AddComponent<SwitchScreen>();
-    ReplayCam5& host = SceneObject::Create("Camera").AddComponent<ReplayCam5>();
+    SwitchScreen& screen = engine::SceneObject::Create("Scene").AddComponent<SwitchScreen>();
+    ReplayCam5& host = engine::SceneObject::Create("Camera").AddComponent<ReplayCam5>();
 };
 
 TEST_F(RecorderHost, TurnsCutARunIntoClipsThatAreHandedOverTogether) {
     screen.Landscape();
     Finish(0, "a");
-    Screen::SetSize({kLandscape.x, kPortrait.y});
+    engine::Screen::SetSize({kLandscape.x, kPortrait.y});
     Frames(5);
     EXPECT_EQ(format->starts.size(), 1u) << "only one side has changed";
-    Screen::SetSize(kLandscape);
+    engine::Screen::SetSize(kLandscape);
     Frames();
     Turn(kPortrait);
     Finish(1, "b");
@@ -104,7 +104,7 @@ TEST_F(RecorderHost, AFinalStopWinsOverACutAndFinishesNothingTwice) {
     screen.Portrait();
     Finish(1, "while waiting");
     host.StopRecording();
-    Screen::SetSize(kPortrait);
+    engine::Screen::SetSize(kPortrait);
     Wait(3);
 
     EXPECT_EQ(format->starts.size(), 2u);
@@ -174,7 +174,7 @@ TEST_F(RecorderHost, AnotherStrategyTakesOverWithinTheRunUnlessItHasBeenStopped)
 }
 
 TEST_F(RecorderHost, AFailedStartEndsTheRunAndIsReportedInTheNextFrame) {
-    const LogCapture quiet;
+    const engine::LogCapture quiet;
     std::vector<std::string> errors;
     TavelinError::DeepErrorRegisterFactory::Instance().getCenter().RegisterListener(
         1, [&](int, const std::string& err) { errors.push_back(err); });

@@ -52,7 +52,7 @@ TEST(Lexer, CutsAScriptIntoSymbols) {
         for (Symbol s = token.Get(); s.type != Token::EOF_; s = token.Get()) {
             symbols.emplace_back(s.type, *s.value);
         }
-        EXPECT_EQ(symbols, c.symbols) << ToUtf8(c.text);
+        EXPECT_EQ(symbols, c.symbols) << engine::ToUtf8(c.text);
     }
 }
 
@@ -100,8 +100,8 @@ TEST(Parser, RefusesABadScriptWholeAndTracesTheCause) {
              Case{u"key;合谷;", "get String failed"},
              Case{u"mu(1;", "try RightState->function_call failed FuncCallException:"},
          }) {
-        SCOPED_TRACE(ToUtf8(c.text));
-        LogCapture log;
+        SCOPED_TRACE(engine::ToUtf8(c.text));
+        engine::LogCapture log;
         Token token = Lexer(c.text);
         Parser parser(token);
         EXPECT_FALSE(parser.Paragram());
@@ -183,7 +183,7 @@ TEST(Compiler, DescribesAScriptInWords) {
     Token token = Lexer(u"key = mu(2, \"a\");");
     Parser parser(token);
     ASSERT_TRUE(parser.Paragram());
-    LogCapture log;
+    engine::LogCapture log;
     Runner().Run(parser.GetRoot());
     for (const char* line :
          {"func_return=read addr of name (key)", "func_return=read addr of num 2",

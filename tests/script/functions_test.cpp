@@ -19,11 +19,11 @@ const std::string kFilledSlot = kNewSlot + "chapter = sentence_addr(start, end, 
 
 class Script : public testing::Test {
 protected:
-    ~Script() override { ResetStatics(); }
+    ~Script() override { engine::ResetStatics(); }
 
     /// Compiles, stores, reloads and runs on a new page.
     Runner Run(const std::string& text, std::optional<KeyPoint> point = kPoint) {
-        CompileScript(ToUtf16(text)).Dump(folder / "script.bin");
+        CompileScript(engine::ToUtf16(text)).Dump(folder / "script.bin");
         Runner runner;
         runner.Load(folder / "script.bin");
         page = std::make_shared<RecordingPage>();
@@ -31,7 +31,7 @@ protected:
         return runner;
     }
 
-    TemporaryFolder folder;
+    engine::TemporaryFolder folder;
     std::shared_ptr<RecordingPage> page;
 };
 
@@ -40,13 +40,13 @@ TEST(InstructionSet1, ProgramFilesRelyOnTheseIds) {
     Runner runner;
     runner.Setup(*set);
     int id = 0;
-    for (const std::string& name :
-         Split("wushu sizong bahui mu shu jinzhen jinjiu sickof sentence add_logo add_button "
-               "add_names get_xuewei whole_of scatter str_remove str_replace sentence_pattern "
-               "show_sentence alloc_words_cut filter_xuewei transfer_xuewei sentence_addr "
-               "transfer_chapter",
-               " ")) {
-        EXPECT_EQ(runner.AddrOfFunc(ToUtf16(name)), ++id) << name;
+    for (const std::string& name : engine::Split(
+             "wushu sizong bahui mu shu jinzhen jinjiu sickof sentence add_logo add_button "
+             "add_names get_xuewei whole_of scatter str_remove str_replace sentence_pattern "
+             "show_sentence alloc_words_cut filter_xuewei transfer_xuewei sentence_addr "
+             "transfer_chapter",
+             " ")) {
+        EXPECT_EQ(runner.AddrOfFunc(engine::ToUtf16(name)), ++id) << name;
     }
     EXPECT_EQ(set->ResevedFunIDS().size(), 24u);
     EXPECT_EQ(runner.AddrOfFunc(u"key"), 0);
@@ -148,9 +148,9 @@ TEST_F(Script, ButtonsOutliveTheRunAndReadTheirSlotAtTheClick) {
                       add_button("循行", "transfer_xuewei", 1, words_cut_addr);
                       add_button("无", "mu", 0);
                       sentence_addr(start, end, words_cut_addr);)");
-    ResetStatics();
+    engine::ResetStatics();
 
-    LogCapture log;
+    engine::LogCapture log;
     for (const auto& click : page->buttons) click();
     EXPECT_THAT(page->drawn, ElementsAre("button 取穴", "button 循行", "button 无",
                                          "scatter 合谷 " + kWords, "walk " + kWords));
@@ -165,14 +165,14 @@ TEST_F(Script, NeitherButtonsNorACachedRunnerKeepThePageAlive) {
     EXPECT_THROW(InstructionSetFactory::Instance().CreateInstructionSet(kPoint), ScriptError);
 }
 
-class CommandPath final : public ICmdPathAttacher, public Tracked {
+class CommandPath final : public ICmdPathAttacher, public engine::Tracked {
 public:
-    void Attach(Action command) override { commands.push_back(command); }
-    void ClearTo(const Action& command) override {
+    void Attach(engine::Action command) override { commands.push_back(command); }
+    void ClearTo(const engine::Action& command) override {
         commands.erase(std::find(commands.begin(), commands.end(), command), commands.end());
     }
 
-    std::vector<Action> commands;
+    std::vector<engine::Action> commands;
 };
 
 TEST_F(Script, APagesUndoActionsBecomeReturnCommands) {
@@ -184,7 +184,7 @@ TEST_F(Script, APagesUndoActionsBecomeReturnCommands) {
     page->undo.ThrowRetrieveOp("second", [&] { undone += "second "; });
     ASSERT_EQ(path.commands.size(), 2u);
 
-    const Action newest = path.commands.back();
+    const engine::Action newest = path.commands.back();
     path.commands.pop_back();
     newest();
     page->Destroy();

@@ -38,7 +38,7 @@ void RunMutants(int count, const std::function<Runner(std::mt19937&)>& make) {
             ++(loaded ? failed : refused);
         }
     }
-    ResetStatics();
+    engine::ResetStatics();
     for (const int outcomes : {refused, failed, clean}) EXPECT_GT(outcomes, 0);
 }
 

@@ -37,8 +37,8 @@ TEST(Runner, ANameKeepsItsFirstSlotEvenWhenTheTableIsCleared) {
         return [value](const Arguments&, Value& result) { result = value; };
     };
     Runner runner;
-    runner.AddFuncFixed(giving(ToUtf16("five")), u"f", 5);
-    runner.AddFuncFixed(giving(ToUtf16("two")), u"f", 2);
+    runner.AddFuncFixed(giving(engine::ToUtf16("five")), u"f", 5);
+    runner.AddFuncFixed(giving(engine::ToUtf16("two")), u"f", 2);
     runner.AddFunc(giving(std::nullopt), u"g");
     EXPECT_EQ(runner.AddrOfFunc(u"g"), 6);
 
@@ -86,8 +86,8 @@ TEST(Runner, CodeHandedOverInMemoryGetsAbsentCells) {
 
 class ProgramFile : public testing::Test {
 protected:
-    TemporaryFolder folder;
-    const Path path = folder / "page.txt.bin";
+    engine::TemporaryFolder folder;
+    const engine::Path path = folder / "page.txt.bin";
     Runner compiled = CompileScript(u"key = mu(\"𠀀\n。\", 12);");
 };
 
@@ -126,7 +126,7 @@ TEST_F(ProgramFile, AStoredCallFindsItsArgumentsInSourceOrder) {
 TEST_F(ProgramFile, NeedsASetAtLeastAsNewInEitherOrder) {
     BinFile newer = compiled.Program();
     newer.instruction_version = 2;
-    WriteFileAtomically(path, newer.Encode());
+    engine::WriteFileAtomically(path, newer.Encode());
 
     for (const bool bind_first : {true, false}) {
         Runner runner;
@@ -159,9 +159,9 @@ TEST_F(ProgramFile, DamageLeavesTheRunnerAsItWas) {
 
     Runner runner = CompileScript(u"end = 1;");
     const BinFile before = runner.Program();
-    EXPECT_THROW(runner.Load(path), FileError);
+    EXPECT_THROW(runner.Load(path), engine::FileError);
     for (const std::string& bytes : damaged) {
-        WriteFileAtomically(path, bytes);
+        engine::WriteFileAtomically(path, bytes);
         EXPECT_THROW(runner.Load(path), DamagedProgramFile);
         EXPECT_EQ(runner.Program(), before);
     }
@@ -169,10 +169,11 @@ TEST_F(ProgramFile, DamageLeavesTheRunnerAsItWas) {
 
 TEST_F(ProgramFile, AFailedDumpKeepsTheOldProgram) {
     compiled.Dump(path);
-    SetWriteProbe([](const Path& file) { throw FileError(file, "disk full"); });
-    EXPECT_THROW(CompileScript(u"end = 1;").Dump(path), FileError);
-    SetWriteProbe(nullptr);
-    EXPECT_EQ(BinFile::Decode(ReadFile(path)), compiled.Program());
+    engine::SetWriteProbe(
+        [](const engine::Path& file) { throw engine::FileError(file, "disk full"); });
+    EXPECT_THROW(CompileScript(u"end = 1;").Dump(path), engine::FileError);
+    engine::SetWriteProbe(nullptr);
+    EXPECT_EQ(BinFile::Decode(engine::ReadFile(path)), compiled.Program());
 }
 
 }  // namespace

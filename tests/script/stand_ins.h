@@ -14,9 +14,9 @@ inline std::string Listed(const WordCutList& words) {
     if (!words) return "none";
     std::vector<std::string> listed;
     for (const auto& word : *words) {
-        listed.push_back(fmt::format("{}+{}", ToUtf8(word->WORD()), word->OFF_TO_PREV()));
+        listed.push_back(fmt::format("{}+{}", engine::ToUtf8(word->WORD()), word->OFF_TO_PREV()));
     }
-    return "[" + Join(listed, " ") + "]";
+    return "[" + engine::Join(listed, " ") + "]";
 }
 
 /// Each read gives a description of itself, and always the same four words.
@@ -25,7 +25,8 @@ public:
     using Text = std::u16string;
 
     Text ReadSentence(const KeyPoint& point, const Text& splitter, int num) override {
-        return ToUtf16(fmt::format("{} x{} at {}", ToUtf8(splitter), num, point.byte_start));
+        return engine::ToUtf16(
+            fmt::format("{} x{} at {}", engine::ToUtf8(splitter), num, point.byte_start));
     }
     Text ReadSentence(const KeyPoint& point, const Text& splitter, int num,
                       WordCutList& words) override {
@@ -41,7 +42,7 @@ public:
     }
     Text ReadSentenceByAddr(int start, int end, WordCutList& words) override {
         words = Words();
-        return ToUtf16(fmt::format("bytes {} to {}", start, end));
+        return engine::ToUtf16(fmt::format("bytes {} to {}", start, end));
     }
     int AllocWordsCutSlot() override { return m_Slots.AllocWordsCutSlot(); }
     WordCutList GetWordsCut(int index) const override { return m_Slots.GetWordsCut(index); }
@@ -69,7 +70,7 @@ public:
         Note("show {} {}", Shown(text), Listed(words));
     }
     void AddButton(const std::u16string& name, OnClick onclick) override {
-        Note("button {}", ToUtf8(name));
+        Note("button {}", engine::ToUtf8(name));
         buttons.push_back(std::move(onclick));
     }
     void Scatter(const Value& function, WordCutList words) override {
@@ -78,9 +79,10 @@ public:
     void TransferXuewei(WordCutList words) override { Note("walk {}", Listed(words)); }
     void TransferXuewei(WordCutList words, const std::u16string& chapter,
                         const std::u16string& splitter) override {
-        Note("chapter {} cut at {} {}", ToUtf8(chapter), ToUtf8(splitter), Listed(words));
+        Note("chapter {} cut at {} {}", engine::ToUtf8(chapter), engine::ToUtf8(splitter),
+             Listed(words));
     }
-    Ref<IBookPageUIRoot> Root() const override { return {}; }
+    engine::Ref<IBookPageUIRoot> Root() const override { return {}; }
     void Destroy() override { undo.End(); }
 
     RetrieveOpManer undo;
@@ -88,7 +90,7 @@ public:
     std::vector<std::string> drawn;
 
 private:
-    static std::string Shown(const Value& text) { return text ? ToUtf8(*text) : "absent"; }
+    static std::string Shown(const Value& text) { return text ? engine::ToUtf8(*text) : "absent"; }
 
     template <class... Args>
     void Note(fmt::format_string<Args...> format, Args&&... args) {

@@ -14,13 +14,13 @@ using Files = WorldTest;
 using Texts = std::vector<std::string>;
 
 /// Each pixel holds its own coordinates.
-std::shared_ptr<Texture> Ramp(int width, int height) {
-    Picture picture(width, height);
+std::shared_ptr<engine::Texture> Ramp(int width, int height) {
+    engine::Picture picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             picture.At(x, y) = {std::uint8_t(x), std::uint8_t(y), 0, 255};
     }
-    return std::make_shared<Texture>(picture);
+    return std::make_shared<engine::Texture>(picture);
 }
 
 TEST_F(Files, ByteOrderMarksAreHonoured) {
@@ -31,24 +31,24 @@ TEST_F(Files, ByteOrderMarksAreHonoured) {
                                          "\xFF\xFE"
                                          "a\0\0\x4E"sv,
                                          "\xFE\xFF\0a\x4E\0"sv}) {
-        WriteFileAtomically(data / "text", bytes);
+        engine::WriteFileAtomically(data / "text", bytes);
         EXPECT_EQ(Utility::ReadFileStream(data / "text"), "a一");
     }
-    EXPECT_THROW(Utility::ReadFileStream(data / "missing"), FileError);
+    EXPECT_THROW(Utility::ReadFileStream(data / "missing"), engine::FileError);
 }
 
 TEST_F(Files, ListedFoldersAreCopiedAndABadOneIsPassedOver) {
-    Folders folders = Folders::Current();
+    engine::Folders folders = engine::Folders::Current();
     folders.package = data / "package";
-    Folders::SetCurrent(folders);
-    const Path shipped = folders.package / "notes";
-    WriteFileAtomically(shipped / "list.txt", "bad\r\n\n odd \ngood\n");
-    WriteFileAtomically(shipped / "bad/a.png", "no picture");
+    engine::Folders::SetCurrent(folders);
+    const engine::Path shipped = folders.package / "notes";
+    engine::WriteFileAtomically(shipped / "list.txt", "bad\r\n\n odd \ngood\n");
+    engine::WriteFileAtomically(shipped / "bad/a.png", "no picture");
     for (const char* file : {"odd/a.txt", "odd/b.glb", "odd/c.txt", "good/cover.json",
                              "good/Notes_XML.txt", "good/data_json_xml.txt"}) {
-        WriteFileAtomically(shipped / file, "text");
+        engine::WriteFileAtomically(shipped / file, "text");
     }
-    WritePng(shipped / "good/cover.png", Ramp(2, 2)->Pixels());
+    engine::WritePng(shipped / "good/cover.png", Ramp(2, 2)->Pixels());
 
     Utility::CopyDirList("notes/", "notes/list", data / "out/", Utility::DefaultNameFunc);
     std::set<std::string> copied;
@@ -62,30 +62,32 @@ TEST_F(Files, ListedFoldersAreCopiedAndABadOneIsPassedOver) {
 }
 
 TEST_F(Files, TexturesAreResizedAndClippedAboutTheirCentre) {
-    const Picture nearest = Content::Utility::ResizeTexture(*Ramp(160, 160), 80, 40)->Pixels();
-    EXPECT_EQ(nearest.At(79, 39), (Pixel{158, 156, 0, 255}));
+    const engine::Picture nearest =
+        Content::Utility::ResizeTexture(*Ramp(160, 160), 80, 40)->Pixels();
+    EXPECT_EQ(nearest.At(79, 39), (engine::Pixel{158, 156, 0, 255}));
 
-    const Picture middle =
+    const engine::Picture middle =
         Content::Utility::ClipTextureCenter(*Ramp(200, 100), 100, 100, 50, 50)->Pixels();
-    ASSERT_EQ(IVec2(middle.width, middle.height), IVec2(50));
+    ASSERT_EQ(engine::IVec2(middle.width, middle.height), engine::IVec2(50));
     EXPECT_NEAR(middle.At(0, 0).r, 50, 1);
     EXPECT_NEAR(middle.At(49, 49).r, 149, 1);
     EXPECT_NEAR(middle.At(49, 49).g, 99, 1);
 }
 
 TEST_F(Files, AFailedWriteKeepsTheOldPictureAndDamageGivesNone) {
-    const LogCapture log;
-    const Path file = data / "picture.png";
+    const engine::LogCapture log;
+    const engine::Path file = data / "picture.png";
     const auto first = Ramp(4, 3);
     ASSERT_TRUE(Content::Utility::WriteTexture(file, first));
     EXPECT_FALSE(Content::Utility::WriteTexture(file, nullptr));
-    SetWriteProbe([](const Path& path) { throw FileError(path, "the disk is full"); });
+    engine::SetWriteProbe(
+        [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
     EXPECT_FALSE(Content::Utility::WriteTexture(file, Ramp(9, 9)));
-    SetWriteProbe(nullptr);
+    engine::SetWriteProbe(nullptr);
     EXPECT_TRUE(log.Contains("the disk is full"));
     EXPECT_EQ(Content::Utility::LoadTextureFromFile(file)->Pixels(), first->Pixels());
 
-    WriteFileAtomically(file, ReadFile(file).substr(0, 40));
+    engine::WriteFileAtomically(file, engine::ReadFile(file).substr(0, 40));
     EXPECT_FALSE(Content::Utility::LoadTextureFromFile(file));
     EXPECT_FALSE(Content::Utility::LoadTextureFromFile(data / "missing.png"));
 }
@@ -141,8 +143,8 @@ TEST_F(Database, ABadRequestChangesNothing) {
 }
 
 TEST_F(Database, TheDemoLogsItsRows) {
-    const LogCapture log;
-    SceneObject::Create("Demo").AddComponent<SQLiteDemo>();
+    const engine::LogCapture log;
+    engine::SceneObject::Create("Demo").AddComponent<SQLiteDemo>();
     Frames();
     EXPECT_EQ(log.Lines().size(), 4u * 4 + 3 * 2);
     EXPECT_EQ(log.Count("Lin Qing"), 1);

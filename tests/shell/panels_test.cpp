@@ -19,13 +19,13 @@ protected:
         app.Release(kEmptySpot);
         app.Wait(seconds - 1 / 60.0f);
     }
-    float Alpha() const { return panel.Get<CanvasGroup>().Alpha(); }
+    float Alpha() const { return panel.Get<engine::CanvasGroup>().Alpha(); }
 
-    const ui::Builder panel = canvas.Child("Panel").Panel().Size(200);
+    const engine::ui::Builder panel = canvas.Child("Panel").Panel().Size(200);
 };
 
 TEST_F(Panels, FactorsMultiplyAndZeroTakesNoInput) {
-    CanvasGroup& group = panel.Add<CanvasGroup>();
+    engine::CanvasGroup& group = panel.Add<engine::CanvasGroup>();
     group.SetAlpha(0.4f);
     auto& factors = panel.Add<CanvasGroupOperator>();
     for (const int slot : {0, 1, 2, 3, 4, -1}) EXPECT_EQ(factors.AllocFactor(), slot);
@@ -46,13 +46,13 @@ TEST_F(Panels, ABlinkerPulsesAndTakesItsGroupWithIt) {
     auto& blinker = panel.Add<FlashUI2>();
     blinker.ShowAnim();
     app.Wait(0.25f);
-    EXPECT_NEAR(Alpha(), std::pow(std::sin(3 * Clock::Now()), 2), 1e-5f);
+    EXPECT_NEAR(Alpha(), std::pow(std::sin(3 * engine::Clock::Now()), 2), 1e-5f);
     blinker.HideAnim();
     app.Frames();
     EXPECT_EQ(Alpha(), 0);
-    Destroy(blinker);
+    engine::Destroy(blinker);
     app.Frames(2);
-    EXPECT_FALSE(panel.Object().GetComponent<CanvasGroup>());
+    EXPECT_FALSE(panel.Object().GetComponent<engine::CanvasGroup>());
 }
 
 TEST_F(Panels, AHiderThatWokeFirstHidesUntilTwoSecondsAfterTheLastPress) {
@@ -72,12 +72,12 @@ TEST_F(Panels, AHiderThatWokeFirstHidesUntilTwoSecondsAfterTheLastPress) {
 TEST_F(Panels, AHiderIsRegisteredOnceHoweverItIsSkippedAndForced) {
     scene.AddComponent<AutoHideMediator>();
     auto& hider = panel.Add<AutoHider>();
-    const Delegate<void(std::span<const Pointer>)> skip = [&](auto) {
+    const engine::Delegate<void(std::span<const engine::Pointer>)> skip = [&](auto) {
         hider.SkipOnce(), hider.SkipOnce();
     };
-    Pointers::Pressed().Add(skip);
+    engine::Pointers::Pressed().Add(skip);
     PressOutside(3);
-    Pointers::Pressed().Remove(skip);
+    engine::Pointers::Pressed().Remove(skip);
     EXPECT_EQ(log.Count("OnAutoHide"), 0);
 
     hider.SetAutoHideMode(AutoHider::AutoHideMode::ForceHide);
@@ -86,7 +86,7 @@ TEST_F(Panels, AHiderIsRegisteredOnceHoweverItIsSkippedAndForced) {
     EXPECT_EQ(Alpha(), 0);
     PressOutside(3);
     EXPECT_EQ(Alpha(), 1);
-    Destroy(panel.Object());
+    engine::Destroy(panel.Object());
     app.Frames();
     PressOutside(3);
     EXPECT_EQ(log.Count("OnAutoHide"), 1);
@@ -113,29 +113,30 @@ TEST_F(Panels, AShownPanelComesBackOnceThePressesStop) {
 
     hitter.SetShow(true);
     PressOutside(1);
-    Destroy(panel.Object());
+    engine::Destroy(panel.Object());
     PressOutside(3);
 }
 
 TEST_F(Panels, AShrunkPanelStaysAwayWhileTheViewIsMoved) {
-    scene.AddComponent<PressGesture>();
-    scene.AddComponent<TransformGesture>(1, 1);
-    panel.Object().SetLocalScale(Vec3(2));
+    scene.AddComponent<engine::PressGesture>();
+    scene.AddComponent<engine::TransformGesture>(1, 1);
+    panel.Object().SetLocalScale(engine::Vec3(2));
     panel.Add<HitterAutoScaleOut>().SetShow(true);
     app.Tap("Panel");
-    EXPECT_EQ(panel.Object().LocalScale(), Vec3(2));
-    app.Drag(kEmptySpot, kEmptySpot + Vec2(300, 0), 3);
+    EXPECT_EQ(panel.Object().LocalScale(), engine::Vec3(2));
+    app.Drag(kEmptySpot, kEmptySpot + engine::Vec2(300, 0), 3);
     app.Wait(1);
-    EXPECT_EQ(panel.Object().LocalScale(), Vec3(0));
+    EXPECT_EQ(panel.Object().LocalScale(), engine::Vec3(0));
     app.Wait(1.1f);
-    EXPECT_EQ(panel.Object().LocalScale(), Vec3(2));
+    EXPECT_EQ(panel.Object().LocalScale(), engine::Vec3(2));
 }
 
 TEST_F(Panels, UsingAnotherControlFoldsAMenu) {
-    const ui::Builder fold =
-        canvas.Button("Fold").At(Align::Left, 100).With<RotateButton>().With<AutoFolder>();
-    UIOpReporter::ButtonReporter::Watch(fold.Get<Button>());
-    UIOpReporter::ToggleReporter::Watch(canvas.Toggle("Other").At(Align::Top).Get<Toggle>());
+    const engine::ui::Builder fold =
+        canvas.Button("Fold").At(engine::Align::Left, 100).With<RotateButton>().With<AutoFolder>();
+    UIOpReporter::ButtonReporter::Watch(fold.Get<engine::Button>());
+    UIOpReporter::ToggleReporter::Watch(
+        canvas.Toggle("Other").At(engine::Align::Top).Get<engine::Toggle>());
     for (const char* turning : {"on", "off"}) {
         app.Tap("Fold");
         EXPECT_FALSE(fold.Get<RotateButton>().Folded());

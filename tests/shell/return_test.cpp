@@ -5,7 +5,7 @@
 namespace atlas {
 namespace {
 
-class Return : public ShellTest, public ICmdPathAttacher, public Tracked {
+class Return : public ShellTest, public ICmdPathAttacher, public engine::Tracked {
 protected:
     Return() {
         Singleton<ICmdPathAttacher>::SetInstance(this);
@@ -13,7 +13,7 @@ protected:
     }
     void Attach(RetCommd func) override { button.Push(std::move(func)); }
     void ClearTo(const RetCommd& func) override { button.ClearTo(func); }
-    Action Says(char letter) {
+    engine::Action Says(char letter) {
         return [this, letter] { ran += letter; };
     }
 
@@ -23,8 +23,8 @@ protected:
 
 TEST_F(Return, ShowsWhileItHoldsCommandsAndRunsTheNewest) {
     EXPECT_FALSE(app.Shows("retBtn"));
-    const Action a = Says('a'), b = Says('b');
-    for (const Action& command : {a, b, a, a}) button.Push(command);
+    const engine::Action a = Says('a'), b = Says('b');
+    for (const engine::Action& command : {a, b, a, a}) button.Push(command);
     button.Clear(b);
     button.Clear(a);
     button.ClearTo(Says('c'));

@@ -18,19 +18,19 @@ using Services = WorldTest;
 using Numbers = std::vector<int>;
 
 TEST_F(Services, ASecondInstallationReplacesAndFreesTheFirst) {
-    const LogCapture log;
-    EXPECT_FALSE(Singleton<Tracked>::Instance());
-    Singleton<Tracked>::SetInstance(std::make_shared<Tracked>());
-    const Ref<Tracked> first = Singleton<Tracked>::Instance();
+    const engine::LogCapture log;
+    EXPECT_FALSE(Singleton<engine::Tracked>::Instance());
+    Singleton<engine::Tracked>::SetInstance(std::make_shared<engine::Tracked>());
+    const engine::Ref<engine::Tracked> first = Singleton<engine::Tracked>::Instance();
     EXPECT_TRUE(first);
 
-    SceneObject& second = SceneObject::Create("Second");
-    Singleton<Tracked>::SetInstance(second);
+    engine::SceneObject& second = engine::SceneObject::Create("Second");
+    Singleton<engine::Tracked>::SetInstance(second);
     EXPECT_FALSE(first);
-    EXPECT_EQ(Singleton<Tracked>::Instance().Get(), &second);
+    EXPECT_EQ(Singleton<engine::Tracked>::Instance().Get(), &second);
     EXPECT_EQ(log.Count("Singleton.Instance set twice"), 1);
-    DestroyNow(second);
-    EXPECT_FALSE(Singleton<Tracked>::Instance());
+    engine::DestroyNow(second);
+    EXPECT_FALSE(Singleton<engine::Tracked>::Instance());
 }
 
 int Showings(bool (*tip)()) {
@@ -53,16 +53,16 @@ TEST_F(Services, TipsAreDueAFewTimesAndTheRecordersSharesTheOrgansCount) {
 }
 
 TEST_F(Services, ARestartKeepsTransparencyButNotOrgansOffOrAForgottenSpacing) {
-    const Path file = data / "preferences.json";
-    Preferences::Open(file);
+    const engine::Path file = data / "preferences.json";
+    engine::Preferences::Open(file);
     Settings::Instance().SetHasZangfu(false);
     Settings::Instance().SetBodyClickTransparent(true);
     Settings::Instance().SetVerticleLineSpacing(1.5f);
     Settings::Instance().SetVerticleLineSpacing(0);
     EXPECT_EQ(Settings::Instance().VerticleLineSpacing(), 1.5f);
 
-    World::Shutdown();
-    Preferences::Open(file);
+    engine::World::Shutdown();
+    engine::Preferences::Open(file);
     EXPECT_TRUE(Settings::Instance().HasZangfu());
     EXPECT_TRUE(Settings::Instance().BodyClickTransparent());
     EXPECT_THROW(Settings::Instance().VerticleLineSpacing(), Settings::ExceptionUnknownLineSpacing);
@@ -75,14 +75,15 @@ TEST_F(Services, StoredPathsStayInsideTheirRoot) {
     EXPECT_EQ(ID2BrushPreDrawFullPath(ID2BrushPreDrawPathRelative("7")),
               data.Get().string() + "/brush_prefab/0/7");
     for (const char* path : {"../x", "0/../../x", "/etc/passwd"}) {
-        EXPECT_THROW(ID2Graffiti2FullPath(path), FileError) << path;
-        EXPECT_THROW(ID2BrushPreDrawFullPath(path), FileError) << path;
+        EXPECT_THROW(ID2Graffiti2FullPath(path), engine::FileError) << path;
+        EXPECT_THROW(ID2BrushPreDrawFullPath(path), engine::FileError) << path;
     }
     for (const char* id : {"", ".", "..", "1/.."})
-        EXPECT_THROW(ID2GraffitiPath(id), FileError) << id;
+        EXPECT_THROW(ID2GraffitiPath(id), engine::FileError) << id;
 
     DefineLayers();
-    EXPECT_EQ(GetLayerMask({LAYER_BODY, "none"}), Layers::Bit(Layers::kFirstFree) | 1u << 31);
+    EXPECT_EQ(GetLayerMask({LAYER_BODY, "none"}),
+              engine::Layers::Bit(engine::Layers::kFirstFree) | 1u << 31);
 }
 
 TEST_F(Services, TheSettingsFileIsWrittenBlankAndOptionsOverrideIt) {
@@ -90,13 +91,14 @@ TEST_F(Services, TheSettingsFileIsWrittenBlankAndOptionsOverrideIt) {
     EXPECT_EQ(Config::Get(Config::kServer), "");
     EXPECT_EQ(std::filesystem::status(Config::File()).permissions() & perms::others_read,
               perms::none);
-    WriteFileAtomically(Config::File(), ReadFile(Config::File()) +
-                                            "server = http://a/?b=c \r\nhush hush\n"
-                                            "speech_command = say  \"two words\" '' $HOME\n");
-    ResetStatics();
-    Folders::SetCurrent(Folders::Under(data.Get()));
+    engine::WriteFileAtomically(Config::File(),
+                                engine::ReadFile(Config::File()) +
+                                    "server = http://a/?b=c \r\nhush hush\n"
+                                    "speech_command = say  \"two words\" '' $HOME\n");
+    engine::ResetStatics();
+    engine::Folders::SetCurrent(engine::Folders::Under(data.Get()));
 
-    const LogCapture log;
+    const engine::LogCapture log;
     Config::Override(Config::kServer, "");
     EXPECT_EQ(Config::Get(Config::kServer), "http://a/?b=c");
     EXPECT_EQ(Config::GetWords(Config::kSpeechCommand),
@@ -120,11 +122,11 @@ TEST_F(Services, ErrorsReachTheListenersOfTheirTagInOrder) {
 }
 
 TEST_F(Services, ATimerRepeatsUntilToldAndANewStartReplacesTheOld) {
-    TimerFunc timer(SceneObject::Create("Owner").AddComponent<Component>());
+    TimerFunc timer(engine::SceneObject::Create("Owner").AddComponent<engine::Component>());
     Numbers seconds;
     timer.OnceFunc(0.5f, [&] { seconds.push_back(-1); });
     timer.LoopFunc(1, [&] {
-        seconds.push_back(std::lround(Clock::Now()));
+        seconds.push_back(std::lround(engine::Clock::Now()));
         return seconds.size() < 3;
     });
     Wait(6);
@@ -132,8 +134,8 @@ TEST_F(Services, ATimerRepeatsUntilToldAndANewStartReplacesTheOld) {
 }
 
 TEST_F(Services, AnInvokingTimerEndsByCancelOrWithItsObject) {
-    SceneObject& owner = SceneObject::Create("Owner");
-    TimerFuncInvoke timer(owner.AddComponent<Component>());
+    engine::SceneObject& owner = engine::SceneObject::Create("Owner");
+    TimerFuncInvoke timer(owner.AddComponent<engine::Component>());
     int calls = 0;
     timer.LoopFunc(1, [&] {
         if (++calls == 2) timer.CancelWait();
@@ -150,13 +152,13 @@ TEST_F(Services, AnInvokingTimerEndsByCancelOrWithItsObject) {
 
 TEST_F(Services, TheSceneStackLeadsBackTheWayItCame) {
     for (const char* name : {"Home", "AR", "loadtonren"})
-        Scenes::Register({name, [](SceneObject&) {}});
+        engine::Scenes::Register({name, [](engine::SceneObject&) {}});
     const auto active = [this] {
         Frames();
-        return Scenes::ActiveName();
+        return engine::Scenes::ActiveName();
     };
-    const LogCapture log;
-    Scenes::Load("Home");
+    const engine::LogCapture log;
+    engine::Scenes::Load("Home");
     ASSERT_EQ(active(), "Home");
     SeceneStack::Singleton().LoadScene("AR");
     EXPECT_EQ(active(), "AR");
@@ -169,13 +171,14 @@ TEST_F(Services, TheSceneStackLeadsBackTheWayItCame) {
 }
 
 TEST_F(Services, AfterFlipObserversWaitForBothSidesToChange) {
-    Screen::SetSize({1080, 1920});
-    auto& screen = SceneObject::Create("Scene").AddComponent<SwitchScreen>();
+    engine::Screen::SetSize({1080, 1920});
+    auto& screen = engine::SceneObject::Create("Scene").AddComponent<SwitchScreen>();
     Numbers at_once, after;
     screen.AddObserver([&](int w, int) { at_once.push_back(w); });
     screen.AddAfterFlipObserver([&](int w, int) { after.push_back(w); });
     const auto settle = [this] {
-        Screen::SetSize(Screen::TakeRequestedSize().value_or(Screen::Size()));
+        engine::Screen::SetSize(
+            engine::Screen::TakeRequestedSize().value_or(engine::Screen::Size()));
         Frames(2);
     };
 
@@ -185,13 +188,13 @@ TEST_F(Services, AfterFlipObserversWaitForBothSidesToChange) {
     EXPECT_EQ(at_once, (Numbers{1080, 1080}));
     EXPECT_TRUE(after.empty());
     settle();
-    EXPECT_EQ(Screen::Size(), IVec2(1920, 1080));
+    EXPECT_EQ(engine::Screen::Size(), engine::IVec2(1920, 1080));
     EXPECT_EQ(after, (Numbers{1080, 1080}));
 
     screen.Portrait();
     screen.Landscape();
     settle();
-    EXPECT_EQ(Screen::Size(), IVec2(1920, 1080));
+    EXPECT_EQ(engine::Screen::Size(), engine::IVec2(1920, 1080));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace atlas {
 /// "Scene", the two UI cameras, a canvas on which a unit is a pixel, and a UI manager.
 class ShellTest : public DrivenTest {
 protected:
-    static constexpr Vec2 kEmptySpot{360, 40};
+    static constexpr engine::Vec2 kEmptySpot{360, 40};
 
     ShellTest() : DrivenTest({.size = {720, 960}}) {
         AddCamera("UICamera_Top", 2);
@@ -19,17 +19,17 @@ protected:
         Singleton<IUIManager>::SetInstance(manager);
     }
 
-    static Camera& AddCamera(std::string name, float depth) {
-        return SceneObject::Create(std::move(name))
-            .AddComponent<Camera>(CameraSettings{
-                .orthographic = true, .depth = depth, .clear = ClearMode::DepthOnly});
+    static engine::Camera& AddCamera(std::string name, float depth) {
+        return engine::SceneObject::Create(std::move(name))
+            .AddComponent<engine::Camera>(engine::CameraSettings{
+                .orthographic = true, .depth = depth, .clear = engine::ClearMode::DepthOnly});
     }
 
-    SceneObject& scene = SceneObject::Create("Scene");
-    const ui::Builder canvas =
-        ui::Builder(SceneObject::Create("Canvas")).Canvas(0, AddCamera("UICamera", 1));
+    engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+    const engine::ui::Builder canvas = engine::ui::Builder(engine::SceneObject::Create("Canvas"))
+                                           .Canvas(0, AddCamera("UICamera", 1));
     const std::shared_ptr<UIManager> manager = std::make_shared<UIManager>();
-    LogCapture log;
+    engine::LogCapture log;
 };
 
 }  // namespace atlas

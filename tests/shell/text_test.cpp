@@ -11,9 +11,9 @@
 namespace atlas::Utility {
 namespace {
 
-WordCutList Words(std::initializer_list<IVec2> offsets_and_lengths) {
+WordCutList Words(std::initializer_list<engine::IVec2> offsets_and_lengths) {
     auto words = std::make_shared<WordCuts>();
-    for (const IVec2 w : offsets_and_lengths) {
+    for (const engine::IVec2 w : offsets_and_lengths) {
         words->push_back(std::make_shared<WordCut>(u"", w.x, w.y, WordCut::COMMON));
     }
     return words;
@@ -29,7 +29,7 @@ TEST(TextLayout, ConstrainStringCountsIdeographsDouble) {
          {Case{"一二三四", 3, "一二三\n四"}, Case{"一二\n三四五", 3, "一二\n三四五"},
           Case{"abc一d", 2, "abc\n一d"}, Case{"\u9FBB\u9FBC\u9FBC", 1, "\u9FBB\n\u9FBC\u9FBC"},
           Case{"a𠮷", 1, "a\n𠮷"}, Case{"一二", 0, "一二"}}) {
-        EXPECT_EQ(ToUtf8(ConstrainString(ToUtf16(c.text), c.width)), c.wrapped);
+        EXPECT_EQ(engine::ToUtf8(ConstrainString(engine::ToUtf16(c.text), c.width)), c.wrapped);
     }
 }
 
@@ -46,8 +46,10 @@ TEST(TextLayout, LineConstrainKeepsTheLastFeedOnlyAtTheLimit) {
           Case{"a\n", 3, 0, "a\n", "a\n"}, Case{"", 3, 0, "", ""},
           Case{"abcd", 0, 1, "abcd", "abcd"}, Case{"ab𠮷c", 3, 0, "ab\n𠮷c", "ab\n𠮷c"},
           Case{"𠮷𠮷", 1, 0, "𠮷\n𠮷", "𠮷\n𠮷"}}) {
-        EXPECT_EQ(ToUtf8(LineConstrain(ToUtf16(c.text), c.width, c.lines)), c.plain);
-        EXPECT_EQ(ToUtf8(LineConstrain(ToUtf16(c.text), c.width, c.lines, nullptr)), c.with_words);
+        EXPECT_EQ(engine::ToUtf8(LineConstrain(engine::ToUtf16(c.text), c.width, c.lines)),
+                  c.plain);
+        EXPECT_EQ(engine::ToUtf8(LineConstrain(engine::ToUtf16(c.text), c.width, c.lines, nullptr)),
+                  c.with_words);
     }
 }
 
@@ -56,14 +58,14 @@ TEST(TextLayout, WordsStillCoverTheirTextAfterWrapping) {
     const std::u16string wrapped = LineConstrain(u"..ABCDE..\n...FG", 3, 0, words);
     std::vector<std::string> covered;
     for (int i = 0, start = 0, end = 0; RetrieveWord(words, i, start, end); ++i) {
-        covered.push_back(ToUtf8(wrapped.substr(start, end - start)));
+        covered.push_back(engine::ToUtf8(wrapped.substr(start, end - start)));
     }
     EXPECT_EQ(covered, (std::vector<std::string>{"A\nBC", "D", "E", "FG"}));
 }
 
 TEST(TextLayout, StringRemoveTakesTheWidestSpan) {
-    EXPECT_EQ(ToUtf8(StringRemove(u"a(b)c(d)e", u'(', u')')), "ae");
-    EXPECT_EQ(ToUtf8(StringRemove(u"a)(b", u'(', u')')), "a)(b");
+    EXPECT_EQ(engine::ToUtf8(StringRemove(u"a(b)c(d)e", u'(', u')')), "ae");
+    EXPECT_EQ(engine::ToUtf8(StringRemove(u"a)(b", u'(', u')')), "a)(b");
     EXPECT_THROW(StringRemove(u"ab)", u'(', u')'), std::out_of_range);
     EXPECT_THROW(StringRemove(u"a(b", u'(', u')'), std::out_of_range);
 }
@@ -102,11 +104,11 @@ TEST(ByteSearch, StreamsAndBuffersFindTheSameHits) {
 TEST(ByteSearch, CutsLeaveTheHitOut) {
     const std::string run(300, 'x');
     std::istringstream book("甲。乙" + run + "\r\n丙");
-    EXPECT_EQ(ToUtf8(GetStringByWordsBefore(book, 9, u"。", 1)), "乙");
-    EXPECT_EQ(ToUtf8(GetStringByWordsAfter(book, 0, u"。", 1)), "甲");
-    EXPECT_EQ(ToUtf8(GetStringByPatternForwards(book, 314, u"\r\n", 1)), "丙");
-    EXPECT_EQ(ToUtf8(GetStringByPatternAfterwards(book, 6, u"\r\n", 1)), "乙" + run);
-    EXPECT_EQ(ToUtf8(ReadString(book, 311, 999)), "丙");
+    EXPECT_EQ(engine::ToUtf8(GetStringByWordsBefore(book, 9, u"。", 1)), "乙");
+    EXPECT_EQ(engine::ToUtf8(GetStringByWordsAfter(book, 0, u"。", 1)), "甲");
+    EXPECT_EQ(engine::ToUtf8(GetStringByPatternForwards(book, 314, u"\r\n", 1)), "丙");
+    EXPECT_EQ(engine::ToUtf8(GetStringByPatternAfterwards(book, 6, u"\r\n", 1)), "乙" + run);
+    EXPECT_EQ(engine::ToUtf8(ReadString(book, 311, 999)), "丙");
     EXPECT_THROW(ReadString(book, 5, 4), std::out_of_range);
     EXPECT_THROW(GetPatternIndexAfterwards(book, 0, u"", 1), std::out_of_range);
 }
@@ -124,15 +126,15 @@ TEST(ByteSearch, AFailedReadThrowsAndLeavesNoStaleBytes) {
 TEST(ByteSearch, ReadsThePreviousLineButNeverTheFirst) {
     std::istringstream lines("一\r\n二\r\n三\r\n");
     std::int64_t start = 0;
-    EXPECT_EQ(ToUtf8(ReadLineBackward(lines, 10, start).value()), "二");
+    EXPECT_EQ(engine::ToUtf8(ReadLineBackward(lines, 10, start).value()), "二");
     EXPECT_EQ(start, 5);
     EXPECT_FALSE(ReadLineBackward(lines, 5, start));
     EXPECT_EQ(start, -1);
 }
 
 TEST(VectorText, BadPiecesAreZeroAndMissingOnesAnError) {
-    EXPECT_EQ(ParseVector3("(1.5, x, -2)"), Vec3(1.5f, 0, -2));
-    EXPECT_EQ(ParseQuaternion("(1, 2, 3, 4)"), Quat(4, 1, 2, 3));
+    EXPECT_EQ(ParseVector3("(1.5, x, -2)"), engine::Vec3(1.5f, 0, -2));
+    EXPECT_EQ(ParseQuaternion("(1, 2, 3, 4)"), engine::Quat(4, 1, 2, 3));
     EXPECT_THROW(ParseQuaternion("(1, 2, 3)"), std::out_of_range);
     EXPECT_THROW(ParseVector3(""), std::out_of_range);
 }

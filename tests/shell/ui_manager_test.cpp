@@ -14,7 +14,7 @@ using Points = IUIManager::ScenePoints;
 using UiManager = ShellTest;
 
 TEST_F(UiManager, ObjectsFollowTheTopScenePoint) {
-    SceneObject &normal = scene.AddChild("Normal"), &always = scene.AddChild("Always");
+    engine::SceneObject &normal = scene.AddChild("Normal"), &always = scene.AddChild("Always");
     manager->SwitchScenePoint(Points::Normal);
     always.SetActive(false);
     Points::Register({Points::Normal}, normal);
@@ -27,7 +27,7 @@ TEST_F(UiManager, ObjectsFollowTheTopScenePoint) {
     EXPECT_FALSE(normal.ActiveSelf());
     EXPECT_TRUE(always.ActiveSelf());
 
-    DestroyNow(always);
+    engine::DestroyNow(always);
     manager->SwitchScenePoint(Points::CommentEdit);
     manager->ExitCurrentPoint();
     EXPECT_TRUE(normal.ActiveSelf());
@@ -39,7 +39,7 @@ TEST_F(UiManager, ObjectsFollowTheTopScenePoint) {
 
 TEST_F(UiManager, ANewMessageBoxReplacesTheOldAndClosesBeforeItsCallback) {
     std::string answers;
-    const auto ask = [&](const std::string& text, Action ok) {
+    const auto ask = [&](const std::string& text, engine::Action ok) {
         manager->ShowMessageBox(text, std::move(ok), [&, text] { answers += "no to " + text; });
         app.Frames();
     };
@@ -49,7 +49,7 @@ TEST_F(UiManager, ANewMessageBoxReplacesTheOldAndClosesBeforeItsCallback) {
             "third", [] {}, [&] { answers += "no to third"; });
     });
     EXPECT_EQ(app.TextOf("Message"), "second");
-    EXPECT_TRUE(UiSystem::IsOverUi(kEmptySpot));
+    EXPECT_TRUE(engine::UiSystem::IsOverUi(kEmptySpot));
     app.Tap("ButtonOK");
     app.Tap("ButtonCancel");
     EXPECT_EQ(answers, "no to third");
@@ -63,7 +63,8 @@ TEST_F(UiManager, AMessageIsCutToThirtyAndOutlivesTheOneItReplaced) {
     manager->ShowMessage(most + "𠮷", 2);
     app.Wait(1.5f);
     EXPECT_EQ(app.TextOf("Message"), most);
-    EXPECT_FALSE(UiSystem::IsOverUi(UiSystem::ScreenRectOf(app.Find("Tip"))->Center()));
+    EXPECT_FALSE(
+        engine::UiSystem::IsOverUi(engine::UiSystem::ScreenRectOf(app.Find("Tip"))->Center()));
     app.Wait(0.6f);
     EXPECT_FALSE(app.Shows("Canvas_MessageTip"));
 }
@@ -71,33 +72,37 @@ TEST_F(UiManager, AMessageIsCutToThirtyAndOutlivesTheOneItReplaced) {
 TEST_F(UiManager, AMessageRisesAbovePanelsThatKeepItClearAndComesBackWhenTheyGo) {
     manager->ShowMessage("message", 3);
     app.Frames();
-    const Rect home = *UiSystem::ScreenRectOf(app.Find("Tip"));
+    const engine::Rect home = *engine::UiSystem::ScreenRectOf(app.Find("Tip"));
     // One panel across its place, and a second just above the first.
-    const ui::Builder low = canvas.Child("Low").Size(600, 200).At(Align::Bottom, 0, 100);
-    const ui::Builder high = canvas.Child("High").Size(200, 60).At(Align::Bottom, 0, 320);
+    const engine::ui::Builder low =
+        canvas.Child("Low").Size(600, 200).At(engine::Align::Bottom, 0, 100);
+    const engine::ui::Builder high =
+        canvas.Child("High").Size(200, 60).At(engine::Align::Bottom, 0, 320);
     high.With<KeepsMessagesClear>();
     app.Frames();
-    EXPECT_EQ(*UiSystem::ScreenRectOf(app.Find("Tip")), home) << "neither keeps it clear yet";
+    EXPECT_EQ(*engine::UiSystem::ScreenRectOf(app.Find("Tip")), home)
+        << "neither keeps it clear yet";
 
     low.With<KeepsMessagesClear>();
     app.Frames();
-    const Rect risen = *UiSystem::ScreenRectOf(app.Find("Tip"));
-    const Rect above = *UiSystem::ScreenRectOf(high.Object());
+    const engine::Rect risen = *engine::UiSystem::ScreenRectOf(app.Find("Tip"));
+    const engine::Rect above = *engine::UiSystem::ScreenRectOf(high.Object());
     EXPECT_EQ(risen.x, home.x);
     EXPECT_GE(risen.y, above.Max().y);
 
     low.Hidden();
     high.Hidden();
     app.Frames();
-    EXPECT_EQ(*UiSystem::ScreenRectOf(app.Find("Tip")), home);
+    EXPECT_EQ(*engine::UiSystem::ScreenRectOf(app.Find("Tip")), home);
 }
 
 TEST_F(UiManager, OnlyARealTimeTesterFollowsItsElement) {
-    const ui::Builder box = canvas.Child("Box").Size(100).At(Align::BottomLeft, 10, 10);
-    const Ref<Canvas> on = canvas.Get<Canvas>();
+    const engine::ui::Builder box =
+        canvas.Child("Box").Size(100).At(engine::Align::BottomLeft, 10, 10);
+    const engine::Ref<engine::Canvas> on = canvas.Get<engine::Canvas>();
     UIHiTester once = UIHiTester(on->WorldCamera(), on, false).Init(box.Object());
     UIHiTester live = UIHiTester(on->WorldCamera(), on, true).Clone().Init(box.Object());
-    box.At(Align::BottomLeft, 200, 10);
+    box.At(engine::Align::BottomLeft, 200, 10);
     EXPECT_TRUE(once.IsHitted(11, 109));
     EXPECT_FALSE(once.IsHitted(111, 50));
     EXPECT_TRUE(live.IsHitted(250, 50));
@@ -110,12 +115,14 @@ protected:
     /// The texts of the tips on show.
     std::string Shown() const {
         std::string texts;
-        for (const auto& text : SceneObject::FindAllOfType<Text>()) texts += text->GetText();
+        for (const auto& text : engine::SceneObject::FindAllOfType<engine::Text>())
+            texts += text->GetText();
         return texts;
     }
-    Rect TipRect() const { return *UiSystem::ScreenRectOf(app.Find("Text2")); }
+    engine::Rect TipRect() const { return *engine::UiSystem::ScreenRectOf(app.Find("Text2")); }
 
-    const ui::Builder control = canvas.Child("Control").Size(100).At(Align::BottomLeft, 300, 400);
+    const engine::ui::Builder control =
+        canvas.Child("Control").Size(100).At(engine::Align::BottomLeft, 300, 400);
 };
 
 TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
@@ -123,7 +130,7 @@ TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
         float x;
         int corner;
         bool on_corner;
-        Vec2 pointer, side;
+        engine::Vec2 pointer, side;
         const char* sprite;
     };
     for (const Case& c : {Case{300, 0, true, {300, 400}, {1, 1}, "tip_right_top"},
@@ -132,55 +139,58 @@ TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
                           Case{300, 4, false, {343, 443}, {0, 1}, "tip_left_top"},
                           Case{10, 0, true, {110, 400}, {0, 1}, "tip_left_top"},
                           Case{600, 2, true, {600, 500}, {1, 0}, "tip_right_bottom"}}) {
-        control.At(Align::BottomLeft, c.x, 400);
+        control.At(engine::Align::BottomLeft, c.x, 400);
         Utility::ShowUITip("快速\n定位按钮", control.Object(), c.corner, 1, 2, c.on_corner);
         app.Wait(0.9f);
-        const Rect tip = TipRect();
-        EXPECT_LT(Distance(tip.Min() + tip.Size() * c.side, c.pointer), 0.1f)
+        const engine::Rect tip = TipRect();
+        EXPECT_LT(engine::Distance(tip.Min() + tip.Size() * c.side, c.pointer), 0.1f)
             << c.x << " " << c.corner;
-        const Ref<Text> text = app.Find("Text2").GetComponentInChildren<Text>();
-        EXPECT_LT(Distance(tip.Size(), text->Layout().size + Vec2(29, 20)), 0.1f);
-        EXPECT_EQ(app.Find("Text2").GetComponent<Image>()->GetSprite(),
-                  LoadSprite(std::string("Utility/") + c.sprite));
-        EXPECT_FALSE(UiSystem::IsOverUi(tip.Center()));
+        const engine::Ref<engine::Text> text =
+            app.Find("Text2").GetComponentInChildren<engine::Text>();
+        EXPECT_LT(engine::Distance(tip.Size(), text->Layout().size + engine::Vec2(29, 20)), 0.1f);
+        EXPECT_EQ(app.Find("Text2").GetComponent<engine::Image>()->GetSprite(),
+                  engine::LoadSprite(std::string("Utility/") + c.sprite));
+        EXPECT_FALSE(engine::UiSystem::IsOverUi(tip.Center()));
         app.Wait(0.2f);
         EXPECT_EQ(Shown(), "");
     }
 }
 
 TEST_F(Tips, TheOlderLayoutWrapsItsBubbleAroundTheText) {
-    SceneObject& tip = Utility::ShowUITip1({"提示", control.Object(), 2, 1, 2, true}, false);
+    engine::SceneObject& tip =
+        Utility::ShowUITip1({"提示", control.Object(), 2, 1, 2, true}, false);
     app.Frames();
-    EXPECT_LT(Distance(Utility::GetUIScreenCorner(tip, 0), Vec2(407, 507)), 0.1f);
-    EXPECT_LT(Distance(Utility::GetUIScreenCorner(tip.Child(0), 0), Vec2(400, 500)), 0.1f);
+    EXPECT_LT(engine::Distance(Utility::GetUIScreenCorner(tip, 0), engine::Vec2(407, 507)), 0.1f);
+    EXPECT_LT(engine::Distance(Utility::GetUIScreenCorner(tip.Child(0), 0), engine::Vec2(400, 500)),
+              0.1f);
 }
 
 TEST_F(Tips, ATipOnTopFollowsItsElementUprightAndGoesWithIt) {
     Utility::ShowUITipTopFollow("提示", control.Object(), Utility::CORNER_RIGHT_TOP, 9, 2, true);
     EXPECT_EQ(app.Find("Text2").Parent().Get(), &canvas.Object());
-    control.Object().SetLocalRotation(Euler(0, 0, 90));
+    control.Object().SetLocalRotation(engine::Euler(0, 0, 90));
     app.Frames(2);
-    EXPECT_LT(Distance(TipRect().Min(), Vec2(200, 500)), 0.1f);
-    Destroy(control.Object());
+    EXPECT_LT(engine::Distance(TipRect().Min(), engine::Vec2(200, 500)), 0.1f);
+    engine::Destroy(control.Object());
     app.Frames(2);
     EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(Tips, HideUnderAnOpenPanelAndStillExpireOnTime) {
     // It lies over the tip's pointer only, so that the tip's middle shows whether it is hidden.
-    const ui::Builder panel =
-        canvas.Child("Panel").Panel().Size(110).At(Align::BottomLeft, 300, 400);
+    const engine::ui::Builder panel =
+        canvas.Child("Panel").Panel().Size(110).At(engine::Align::BottomLeft, 300, 400);
     panel.With<Utility::TipCover>().Hidden();
-    canvas.Child("Aside").Panel().Size(100).At(Align::TopLeft).With<Utility::TipCover>();
+    canvas.Child("Aside").Panel().Size(100).At(engine::Align::TopLeft).With<Utility::TipCover>();
     Utility::ShowUITip("提示", control.Object(), Utility::CORNER_RIGHT_TOP, 2, 2, true);
     app.Frames();
-    const Vec2 middle = TipRect().Center();
+    const engine::Vec2 middle = TipRect().Center();
     const auto drawn = [&] { return app.Shot().At(int(middle.x), int(middle.y)); };
-    const Pixel with_tip = drawn();
+    const engine::Pixel with_tip = drawn();
 
     panel.Object().SetActive(true);
     app.Wait(0.5f);
-    const Pixel without = drawn();
+    const engine::Pixel without = drawn();
     EXPECT_NE(without, with_tip);
     panel.Object().SetActive(false);
     app.Frames();
@@ -195,35 +205,37 @@ TEST_F(Tips, HideUnderAnOpenPanelAndStillExpireOnTime) {
 }
 
 TEST_F(Tips, TheSameWordsAgainTakeThePlaceOfTheTipOnShowAndOtherWordsDoNot) {
-    const ui::Builder second = canvas.Child("Second").Size(100).At(Align::BottomLeft, 300, 100);
+    const engine::ui::Builder second =
+        canvas.Child("Second").Size(100).At(engine::Align::BottomLeft, 300, 100);
     Utility::ShowUITip("红点", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
     Utility::ShowUITip("别的", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
     app.Frames();
     Utility::ShowUITip("红点", second.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
     app.Frames();
     EXPECT_EQ(Shown(), "别的红点");
-    EXPECT_EQ(SceneObject::FindAllOfType<Utility::TipBubble>().size(), 2u);
+    EXPECT_EQ(engine::SceneObject::FindAllOfType<Utility::TipBubble>().size(), 2u);
     EXPECT_EQ(control.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
     EXPECT_EQ(second.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
 }
 
 TEST_F(Tips, APanelThatClosesAtAPressBesideItCoversAllTipsButItsOwn) {
-    const ui::Builder panel =
-        canvas.Child("Panel").Panel().Size(300).At(Align::BottomLeft, 350, 450);
+    const engine::ui::Builder panel =
+        canvas.Child("Panel").Panel().Size(300).At(engine::Align::BottomLeft, 350, 450);
     panel.Add<HitterAutoHide::HitterStub>();
-    const ui::Builder inner = panel.Child("Inner").Size(50).At(Align::BottomLeft, 10, 10);
-    SceneObject& under = Utility::ShowUITip2({"下", control.Object(), 2, 9, 2, true}, true);
-    SceneObject& within = Utility::ShowUITip2({"内", inner.Object(), 2, 9, 2, true}, true);
+    const engine::ui::Builder inner =
+        panel.Child("Inner").Size(50).At(engine::Align::BottomLeft, 10, 10);
+    engine::SceneObject& under = Utility::ShowUITip2({"下", control.Object(), 2, 9, 2, true}, true);
+    engine::SceneObject& within = Utility::ShowUITip2({"内", inner.Object(), 2, 9, 2, true}, true);
     app.Frames();
-    EXPECT_EQ(under.GetComponent<CanvasGroup>()->Alpha(), 0);
-    EXPECT_EQ(within.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(under.GetComponent<engine::CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(within.GetComponent<engine::CanvasGroup>()->Alpha(), 1);
     panel.Object().SetActive(false);
     app.Frames();
-    EXPECT_EQ(under.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(under.GetComponent<engine::CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(Tips, QueuedTipsTakeTurnsAndOutliveAHiddenElementOrAnError) {
-    const ui::Builder other = canvas.Child("Other");
+    const engine::ui::Builder other = canvas.Child("Other");
     Utility::ShowUITipSeq("a", control.Object(), 0, 1, 2, false);
     Utility::ShowUITipTopSeq("b", control.Object(), 0, 1, 2, false);
     Utility::ShowUITipAngleIdentitySeq("c", other.Object(), 0, 9, 2, false);

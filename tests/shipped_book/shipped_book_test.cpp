@@ -37,7 +37,7 @@ struct Expected {
             ++gap;
         }
         text.pop_back();
-        cuts = "[" + Join(placed, " ") + "]";
+        cuts = "[" + engine::Join(placed, " ") + "]";
     }
 
     std::string text, cuts;
@@ -47,7 +47,7 @@ struct Expected {
 class ShippedBook : public WorldTest {
 protected:
     void SetUp() override {
-        const Future<bool> opened = m_book->Init(SceneObject::Create("book"));
+        const engine::Future<bool> opened = m_book->Init(engine::SceneObject::Create("book"));
         while (!opened.Done()) Frames();
         ASSERT_TRUE(opened.Get());
     }
@@ -58,8 +58,8 @@ protected:
                                  std::optional<KeyPoint> point,
                                  const IChapterScript* chapter = nullptr) {
         if (!m_programs.contains(script)) {
-            m_programs[script] =
-                book_reader::CompileScript(ToUtf16(ReadFile(m_book->Path() / script)));
+            m_programs[script] = book_reader::CompileScript(
+                engine::ToUtf16(engine::ReadFile(m_book->Path() / script)));
         }
         const auto page = std::make_shared<RecordingPage>();
         auto& factory = book_reader::InstructionSetFactory::Instance();
@@ -69,8 +69,9 @@ protected:
         book_reader::Runner& runner = m_programs[script];
         runner.Setup(*set);
         if (chapter) {
-            runner.SetLeapValue(set->StartToken(), ToUtf16(std::to_string(chapter->Start())));
-            runner.SetLeapValue(set->EndToken(), ToUtf16(std::to_string(chapter->End())));
+            runner.SetLeapValue(set->StartToken(),
+                                engine::ToUtf16(std::to_string(chapter->Start())));
+            runner.SetLeapValue(set->EndToken(), engine::ToUtf16(std::to_string(chapter->End())));
         }
         runner.Exec();
         for (const auto& press : page->buttons) press();
@@ -82,15 +83,15 @@ protected:
         std::vector<std::string> drawn;
         bool operator==(const Page&) const = default;
         friend void PrintTo(const Page& page, std::ostream* out) {
-            *out << page.label << ": " << Join(page.drawn, "\n");
+            *out << page.label << ": " << engine::Join(page.drawn, "\n");
         }
     };
 
     std::vector<Page> PagesRead(const std::string& word) {
-        const auto* occurrences = m_book->Extracter()->QueryAndRemember(ToUtf16(word));
+        const auto* occurrences = m_book->Extracter()->QueryAndRemember(engine::ToUtf16(word));
         if (!occurrences) return {};
         const auto reader = std::make_shared<SentenceVeticalTextReader>(
-            ToUtf16(m_forms[0]), ToUtf16(m_forms[1]), kColumnLength, kPageColumns,
+            engine::ToUtf16(m_forms[0]), engine::ToUtf16(m_forms[1]), kColumnLength, kPageColumns,
             m_book->Extracter());
         std::vector<Page> pages;
         for (const KeyPoint& point : *occurrences) {
@@ -105,20 +106,21 @@ protected:
 
     /// The pages that the source gives each word.
     std::map<std::string, std::vector<Page>> PagesWritten() const {
-        const std::u16string flat = ToUtf16(m_forms[0]), upright = ToUtf16(m_forms[1]);
+        const std::u16string flat = engine::ToUtf16(m_forms[0]),
+                             upright = engine::ToUtf16(m_forms[1]);
         std::map<std::string, std::vector<Page>> pages;
         for (const Section& section : m_source) {
             for (const Passage& passage : section.passages) {
                 if (passage.kind == Passage::Kind::Chapter) continue;
                 const Expected expected(SetInColumns(passage));
-                std::u16string text = ToUtf16(expected.text);
+                std::u16string text = engine::ToUtf16(expected.text);
                 for (char16_t& c : text) {
                     if (c == u' ' || c == u'\n' || (c >= 0x4E00 && c <= 0x9FA5)) continue;
                     // Throws for a sign that has no vertical form.
                     c = upright.at(flat.find(c));
                 }
                 Page page{section.name + "." + passage.name,
-                          {fmt::format("show {} {}", ToUtf8(text), expected.cuts)}};
+                          {fmt::format("show {} {}", engine::ToUtf8(text), expected.cuts)}};
                 if (passage.kind == Passage::Kind::Set) {
                     page.drawn.insert(page.drawn.end(),
                                       {"button 循穴", "button 标穴", "walk " + expected.cuts,
@@ -137,10 +139,11 @@ protected:
             {}, &chapter);
     }
 
-    const Path m_package = Folders::Current().package;
+    const engine::Path m_package = engine::Folders::Current().package;
     const std::shared_ptr<BookInfomation> m_book =
         std::make_shared<BookInfomation>("books/zjdc/", m_package / "books/zjdc", "zjdc");
-    const std::vector<std::string> m_forms = Split(ReadFile(m_package / "book/heng_shu.txt"), "\n");
+    const std::vector<std::string> m_forms =
+        engine::Split(engine::ReadFile(m_package / "book/heng_shu.txt"), "\n");
     const std::vector<Acupoint> m_points = ReadAcupoints(SourceFolder() / "acupoints.tsv");
     const std::vector<Section> m_source = ReadManuscript(SourceFolder() / "book.txt", m_points);
     std::map<std::string, book_reader::Runner> m_programs;

@@ -8,8 +8,8 @@ namespace atlas {
 /// Fails the test if more callbacks threw than it expects, the scene's last ones included.
 class CountsFailures : public ::testing::Test {
 protected:
-    CountsFailures() { ResetCallbackFailures(); }
-    ~CountsFailures() override { EXPECT_EQ(CallbackFailures(), expected_failures); }
+    CountsFailures() { engine::ResetCallbackFailures(); }
+    ~CountsFailures() override { EXPECT_EQ(engine::CallbackFailures(), expected_failures); }
 
     int expected_failures = 0;
 };
@@ -17,9 +17,9 @@ protected:
 /// The whole engine, with input, UI and drawing, around an empty scene that the test fills.
 class DrivenTest : public CountsFailures {
 protected:
-    explicit DrivenTest(const DriverOptions& options = {}) : app(options) {}
+    explicit DrivenTest(const engine::DriverOptions& options = {}) : app(options) {}
 
-    Driver app;
+    engine::Driver app;
 };
 
 }  // namespace atlas

@@ -8,7 +8,7 @@ namespace atlas {
 /// The whole app in its main scene, on a fresh data folder.
 class Journey : public CountsFailures {
 protected:
-    explicit Journey(DriverOptions driver = {}, AppOptions options = {})
+    explicit Journey(engine::DriverOptions driver = {}, AppOptions options = {})
         : m_driver(std::move(driver)), m_options(std::move(options)) {
         if (m_driver.data_dir.empty()) m_driver.data_dir = data.Get();
         Start();
@@ -20,13 +20,13 @@ protected:
         Start();
     }
 
-    TemporaryFolder data;
+    engine::TemporaryFolder data;
     std::optional<AppDriver> app;
 
 private:
     void Start() { app.emplace(m_driver, m_options).Ready(); }
 
-    DriverOptions m_driver;
+    engine::DriverOptions m_driver;
     AppOptions m_options;
 };
 

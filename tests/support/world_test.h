@@ -11,8 +11,9 @@
 
 namespace atlas {
 
-inline ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult Near(engine::Vec3 actual, engine::Vec3 expected,
+                                       float tolerance = 1e-4f) {
+    if (engine::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << fmt::format("({}, {}, {}) is not ({}, {}, {})", actual.x, actual.y, actual.z,
                           expected.x, expected.y, expected.z);
@@ -23,22 +24,22 @@ inline ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float toleran
 class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
-        Folders::SetCurrent(Folders::Under(data.Get()));
-        Clock::SimulateRealTime();
-        ResetCallbackFailures();
+        engine::Folders::SetCurrent(engine::Folders::Under(data.Get()));
+        engine::Clock::SimulateRealTime();
+        engine::ResetCallbackFailures();
     }
     ~WorldTest() override {
-        World::Shutdown();
-        EXPECT_EQ(CallbackFailures(), expected_failures);
+        engine::World::Shutdown();
+        EXPECT_EQ(engine::CallbackFailures(), expected_failures);
     }
 
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) World::RunFrame(1.0 / 60, steps);
+        for (int i = 0; i < count; ++i) engine::World::RunFrame(1.0 / 60, steps);
     }
     void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-    TemporaryFolder data;
-    FrameSteps steps;
+    engine::TemporaryFolder data;
+    engine::FrameSteps steps;
     int expected_failures = 0;
 };
 

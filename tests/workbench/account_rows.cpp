@@ -20,31 +20,31 @@ constexpr char kEncrypted[] = "JSUs+uQJH8Sn5+wKRJIePw==";
 constexpr char kKeyId[] = "the-key-id", kSecret[] = "the-secret";
 
 /// Up from a row's preparation until the app has ended.
-Static<WatchedServer> g_server;
+engine::Static<WatchedServer> g_server;
 
-Path TrialFile() {
-    return Folders::Current().data / "private-folder/trial.gif";
+engine::Path TrialFile() {
+    return engine::Folders::Current().data / "private-folder/trial.gif";
 }
 
 void PrepareWebTrials() {
-    WriteFileAtomically(TrialFile(), std::string("GIF\0bytes", 9));
-    const Fields settings{{"server", g_server->Url()},
-                          {"trial_key", kKey},
-                          {"trial_iv", kIv},
-                          {"trial_endpoint", g_server->Url()},
-                          {"trial_region", "north-1"},
-                          {"trial_bucket", "atlas"},
-                          {"trial_access_key_id", kKeyId},
-                          {"trial_secret_key", kSecret},
-                          {"trial_upload_file", TrialFile()},
-                          {"trial_avatar_file", TrialFile()}};
+    engine::WriteFileAtomically(TrialFile(), std::string("GIF\0bytes", 9));
+    const engine::Fields settings{{"server", g_server->Url()},
+                                  {"trial_key", kKey},
+                                  {"trial_iv", kIv},
+                                  {"trial_endpoint", g_server->Url()},
+                                  {"trial_region", "north-1"},
+                                  {"trial_bucket", "atlas"},
+                                  {"trial_access_key_id", kKeyId},
+                                  {"trial_secret_key", kSecret},
+                                  {"trial_upload_file", TrialFile()},
+                                  {"trial_avatar_file", TrialFile()}};
     for (const auto& [key, value] : settings) Config::Override(key, value);
 }
 
 void CheckWebTrials(SceneRun& run) {
     const auto outcome_of = [&](const char* button) {
         run.app.Tap(button);
-        EXPECT_TRUE(run.app.WaitUntil([] { return !Workers::Busy(); }));
+        EXPECT_TRUE(run.app.WaitUntil([] { return !engine::Workers::Busy(); }));
         return run.app.TextOf("Outcome");
     };
     EXPECT_TRUE(run.log.Contains("testjson"));
@@ -59,7 +59,7 @@ void CheckWebTrials(SceneRun& run) {
     EXPECT_TRUE(run.log.Contains("progress = 100%"));
     const ServedRequest put = g_server->Requests().at(0);
     EXPECT_EQ(put.method + " " + put.path, "PUT /atlas/avatar/1.gif");
-    EXPECT_EQ(put.body, ReadFile(TrialFile()));
+    EXPECT_EQ(put.body, engine::ReadFile(TrialFile()));
     EXPECT_THAT(put.Query("X-Amz-Credential"), ::testing::StartsWith(kKeyId));
 
     g_server->Intercept("/upload", ServedReply{.body = "thanks"});
@@ -69,7 +69,7 @@ void CheckWebTrials(SceneRun& run) {
     const ServedRequest post = g_server->Requests().at(1);
     EXPECT_EQ(post.method + " " + post.target, "POST /Avatar/upload");
     EXPECT_FALSE(post.headers.contains("authorization"));
-    EXPECT_THAT(post.body, HasSubstr(ReadFile(TrialFile())));
+    EXPECT_THAT(post.body, HasSubstr(engine::ReadFile(TrialFile())));
     run.Shot();
 
     g_server->Intercept("",
@@ -87,17 +87,17 @@ void PrepareAvatarImage() {
     Config::Override(Config::kServer, g_server->Url());
     g_server->Intercept("", [](const ServedRequest& request) -> ServedReply {
         if (request.Query("user") != "2") return {.status = 404};
-        return {.body = EncodePng(Picture(50, 50, {255, 0, 0, 255}))};
+        return {.body = engine::EncodePng(engine::Picture(50, 50, {255, 0, 0, 255}))};
     });
 }
 
 void CheckAvatarImage(SceneRun& run) {
     const auto sprite = [&](const char* name) {
-        return run.app.Find(name).GetComponent<Image>()->GetSprite();
+        return run.app.Find(name).GetComponent<engine::Image>()->GetSprite();
     };
     ASSERT_TRUE(run.app.WaitUntil([&] { return sprite("Avatar1") && sprite("Avatar2"); }));
-    EXPECT_EQ(run.ColorAt(run.app.Locate("Avatar2")), Color(1, 0, 0, 1));
-    EXPECT_NE(run.ColorAt(run.app.Locate("Avatar1")), Color(1, 0, 0, 1));
+    EXPECT_EQ(run.ColorAt(run.app.Locate("Avatar2")), engine::Color(1, 0, 0, 1));
+    EXPECT_NE(run.ColorAt(run.app.Locate("Avatar1")), engine::Color(1, 0, 0, 1));
 }
 
 const SceneRows kRows{

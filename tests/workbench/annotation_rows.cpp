@@ -11,8 +11,8 @@ namespace atlas::workbench {
 namespace {
 
 bool LoggedError(SceneRun& run, std::string_view part) {
-    return std::ranges::any_of(run.log.Lines(), [&](const LogCapture::Line& line) {
-        return line.level >= LogLevel::Error && line.text.find(part) != std::string::npos;
+    return std::ranges::any_of(run.log.Lines(), [&](const engine::LogCapture::Line& line) {
+        return line.level >= engine::LogLevel::Error && line.text.find(part) != std::string::npos;
     });
 }
 
@@ -24,34 +24,34 @@ void CheckElementLink(SceneRun& run) {
     ASSERT_TRUE(test.FromElement() && test.ToElement());
     EXPECT_THROW(test.FromElement()->GetUIStub(), std::logic_error);
     // Both ends are where the line would have run, yet the canvas got no line.
-    EXPECT_GT(Distance(test.FromElement()->Point(), test.ToElement()->Point()), 100);
-    const Picture before = run.Shot();
+    EXPECT_GT(engine::Distance(test.FromElement()->Point(), test.ToElement()->Point()), 100);
+    const engine::Picture before = run.Shot();
     run.app.Frames(5);
     EXPECT_EQ(ChangedPixels(before, run.Shot()), 0);
     EXPECT_EQ(test.canvas->Object().Child(0).Name(), "Bench");
 }
 
 /// Across the ball, which stands a little below the middle.
-constexpr Vec2 kStrokeFrom{330, 500}, kStrokeTo{480, 590};
+constexpr engine::Vec2 kStrokeFrom{330, 500}, kStrokeTo{480, 590};
 
-int Painted(const Picture& picture) {
-    return static_cast<int>(
-        std::ranges::count_if(picture.pixels, [](const Pixel& pixel) { return pixel.a > 8; }));
+int Painted(const engine::Picture& picture) {
+    return static_cast<int>(std::ranges::count_if(
+        picture.pixels, [](const engine::Pixel& pixel) { return pixel.a > 8; }));
 }
 
 void CheckPixelStamps(SceneRun& run) {
     auto& model = run.The<DrawOnModel>();
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
     EXPECT_GT(Painted(model.texture->Pixels()), 100);
     EXPECT_GT(ChangedPixels(before, run.Shot()), 100);
 
     // A stamp at a corner keeps the part that falls inside, and none of it wraps round.
     const int side = model.texture->Width(), brush = model.m_brush->Width();
-    for (const IVec2 corner : {IVec2(0, 0), IVec2(side - 1, side - 1)}) {
-        model.texture->SetPixels(Picture(side, side));
+    for (const engine::IVec2 corner : {engine::IVec2(0, 0), engine::IVec2(side - 1, side - 1)}) {
+        model.texture->SetPixels(engine::Picture(side, side));
         model.MergeImage(corner.x, corner.y);
-        const Picture& pixels = model.texture->Pixels();
+        const engine::Picture& pixels = model.texture->Pixels();
         EXPECT_GT(pixels.At(corner.x, corner.y).a, 200);
         int astray = 0;
         for (int y = 0; y < side; ++y) {
@@ -65,35 +65,35 @@ void CheckPixelStamps(SceneRun& run) {
     }
 
     // The arrow keys turn it about its own y axis, a whole turn a second, while they are held.
-    SceneObject& ball = model.Object();
-    const Quat start = ball.Rotation();
-    Keyboard::Feed({.key = Key::Left});
+    engine::SceneObject& ball = model.Object();
+    const engine::Quat start = ball.Rotation();
+    engine::Keyboard::Feed({.key = engine::Key::Left});
     run.app.Wait(0.25f);
-    EXPECT_NEAR(Angle(start, ball.Rotation()), 90, 8);
-    Keyboard::Feed({.kind = KeyInput::Kind::Release, .key = Key::Left});
+    EXPECT_NEAR(engine::Angle(start, ball.Rotation()), 90, 8);
+    engine::Keyboard::Feed({.kind = engine::KeyInput::Kind::Release, .key = engine::Key::Left});
     run.app.Frames(2);
-    const Quat stopped = ball.Rotation();
+    const engine::Quat stopped = ball.Rotation();
     run.app.Wait(0.2f);
     EXPECT_EQ(ball.Rotation(), stopped) << "it stops when the key comes up";
-    Keyboard::Feed({.key = Key::Right});
+    engine::Keyboard::Feed({.key = engine::Key::Right});
     run.app.Wait(0.25f);
-    Keyboard::Feed({.kind = KeyInput::Kind::Release, .key = Key::Right});
+    engine::Keyboard::Feed({.kind = engine::KeyInput::Kind::Release, .key = engine::Key::Right});
     run.app.Frames(2);
-    EXPECT_LT(Angle(start, ball.Rotation()), 10) << "the right arrow turns it back";
+    EXPECT_LT(engine::Angle(start, ball.Rotation()), 10) << "the right arrow turns it back";
 }
 
 void CheckScreenStrokes(SceneRun& run) {
-    const auto& strokes = *SceneObject::Find("Strokes")->GetComponent<RawImage>();
-    const auto rt = std::dynamic_pointer_cast<RenderTexture>(strokes.GetTexture());
+    const auto& strokes = *engine::SceneObject::Find("Strokes")->GetComponent<engine::RawImage>();
+    const auto rt = std::dynamic_pointer_cast<engine::RenderTexture>(strokes.GetTexture());
     ASSERT_TRUE(rt);
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
     const int drawn = Painted(rt->ToPicture());
     EXPECT_GT(drawn, 200);
     EXPECT_GT(ChangedPixels(before, run.Shot()), 200);
 
     // The stroke is where the finger went, in fractions of the screen.
-    const Vec2 middle = (kStrokeFrom + kStrokeTo) / 2.0f / Vec2(810, 1080);
+    const engine::Vec2 middle = (kStrokeFrom + kStrokeTo) / 2.0f / engine::Vec2(810, 1080);
     EXPECT_GT(rt->ToPicture().At(int(middle.x * rt->Width()), int(middle.y * rt->Height())).a, 100);
 
     run.app.Tap("Erase");
@@ -103,29 +103,29 @@ void CheckScreenStrokes(SceneRun& run) {
 
 void CheckBrushOnScreen(SceneRun& run) {
     auto& draw = run.The<CameraDraw>();
-    EXPECT_FALSE(draw.obj->GetComponent<Renderer>()->Enabled());
-    const Vec2 at = SceneRun::kMiddle + Vec2(60, -80);
-    const Color before = run.ColorAt(at);
+    EXPECT_FALSE(draw.obj->GetComponent<engine::Renderer>()->Enabled());
+    const engine::Vec2 at = SceneRun::kMiddle + engine::Vec2(60, -80);
+    const engine::Color before = run.ColorAt(at);
     run.app.Press(at);
     run.app.Frames(3);
-    const Vec4 place = draw.material->GetVector("_BrushInRTPercent");
+    const engine::Vec4 place = draw.material->GetVector("_BrushInRTPercent");
     EXPECT_NEAR(place.x, 1 - at.x / 810, 1e-3f);
     EXPECT_NEAR(place.y, at.y / 1080, 1e-3f);
     EXPECT_NEAR(place.z, draw.brush->Width() / 810.0f, 1e-3f);
     // The brush is red and the ball is jade.
-    const Color under = run.ColorAt(at);
+    const engine::Color under = run.ColorAt(at);
     EXPECT_GT(under.r - before.r, 0.2f);
     run.app.Release(at);
-    const bool reported = std::ranges::any_of(run.log.Lines(), [](const LogCapture::Line& line) {
-        return line.text.starts_with("Update set (");
-    });
+    const bool reported = std::ranges::any_of(
+        run.log.Lines(),
+        [](const engine::LogCapture::Line& line) { return line.text.starts_with("Update set ("); });
     EXPECT_TRUE(reported);
 }
 
 void CheckDecalDrawer(SceneRun& run) {
     auto& drawer = run.The<DecalTestDrawer>();
     EXPECT_EQ(Painted(drawer.m_rt->ToPicture()), 0);
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
     EXPECT_GT(Painted(drawer.m_rt->ToPicture()), 500);
     EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
@@ -140,28 +140,28 @@ void CheckDrawOnBody(SceneRun& run) {
     auto& paint = run.The<DrawOnBody>();
     paint.sliderAlpha->SetValue(0.5f);
     paint.sliderSize->SetValue(2);
-    EXPECT_EQ(paint.color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(paint.color, engine::Color(1, 1, 1, 0.5f));
     EXPECT_EQ(paint.factor, 2);
     // One dab at half strength.
     run.app.Press(kStrokeFrom);
     run.app.Frames(1);
     run.app.Release(kStrokeFrom);
-    const Picture dab = paint.rt->ToPicture();
+    const engine::Picture dab = paint.rt->ToPicture();
     EXPECT_GT(Painted(dab), 500);
-    EXPECT_NEAR(std::ranges::max(dab.pixels, {}, &Pixel::a).a, 128, 12);
+    EXPECT_NEAR(std::ranges::max(dab.pixels, {}, &engine::Pixel::a).a, 128, 12);
 
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Drag(kStrokeFrom, kStrokeTo, 0.5f);
     EXPECT_GT(Painted(paint.rt->ToPicture()), 2 * Painted(dab));
     EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
 }
 
 /// How much the screen changes while the mouse is held on the ball for a few frames.
-int ChangedWhileHeld(SceneRun& run, Vec2 at) {
+int ChangedWhileHeld(SceneRun& run, engine::Vec2 at) {
     // Away from the buttons first, whose hover would count.
     run.app.MoveTo(at);
     run.app.Frames(2);
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Press(at);
     run.app.Frames(3);
     const int changed = ChangedPixels(before, run.Shot());
@@ -171,7 +171,7 @@ int ChangedWhileHeld(SceneRun& run, Vec2 at) {
 }
 
 void CheckDecalPrototypes(SceneRun& run) {
-    const Vec2 at = SceneRun::kMiddle + Vec2(40, -60);
+    const engine::Vec2 at = SceneRun::kMiddle + engine::Vec2(40, -60);
     EXPECT_GT(ChangedWhileHeld(run, at), 300);
     EXPECT_TRUE(run.The<ProjectDraw>().Placed());
 
@@ -184,7 +184,7 @@ void CheckDecalPrototypes(SceneRun& run) {
     // Without a far distance from the slider, the handle draws nothing.
     run.app.Tap("Use3");
     EXPECT_LT(ChangedWhileHeld(run, at), 50);
-    SceneObject::Find("FarFactor")->GetComponent<Slider>()->SetValue(1);
+    engine::SceneObject::Find("FarFactor")->GetComponent<engine::Slider>()->SetValue(1);
     EXPECT_GT(ChangedWhileHeld(run, at), 300);
 
     // Each move is drawn once into the picture, and nothing stays in the scene.
@@ -205,15 +205,15 @@ void CheckProjectorTest(SceneRun& run) {
     // Only the small stamp in the middle.
     EXPECT_THAT(Painted(test.rt->ToPicture()),
                 ::testing::AllOf(::testing::Gt(10), ::testing::Lt(150)));
-    const Vec2 at = SceneRun::kMiddle + Vec2(40, -60);
+    const engine::Vec2 at = SceneRun::kMiddle + engine::Vec2(40, -60);
     EXPECT_GT(ChangedWhileHeld(run, at), 300);
     EXPECT_GT(Painted(test.rt->ToPicture()), 500);
 
     // The direction is in degrees, about the normal.
-    const Vec3 up = test.Object().Rotation() * kUp;
+    const engine::Vec3 up = test.Object().Rotation() * engine::kUp;
     test.sliderDirection->SetValue(90);
     ChangedWhileHeld(run, at);
-    EXPECT_NEAR(glm::dot(up, test.Object().Rotation() * kUp), 0, 0.05f);
+    EXPECT_NEAR(glm::dot(up, test.Object().Rotation() * engine::kUp), 0, 0.05f);
 
     // Off the ball nothing more is baked.
     const int baked = Painted(test.rt->ToPicture());

@@ -22,24 +22,26 @@ namespace {
 
 constexpr int kAround = 90;
 
-Vec2 OnScreen(Vec3 world) {
-    return Camera::Main()->WorldToScreen(world);
+engine::Vec2 OnScreen(engine::Vec3 world) {
+    return engine::Camera::Main()->WorldToScreen(world);
 }
-Vec2 OnScreen(SceneRun& run, std::string_view name) {
+engine::Vec2 OnScreen(SceneRun& run, std::string_view name) {
     return OnScreen(run.app.Find(name).Position());
 }
 
 /// How many pixels plainly differ in a square about a point.
-int ChangedAround(const Picture& before, const Picture& after, Vec2 centre, int side = kAround) {
+int ChangedAround(const engine::Picture& before, const engine::Picture& after, engine::Vec2 centre,
+                  int side = kAround) {
     const int x = std::clamp(int(centre.x) - side / 2, 0, before.width - side);
     const int y = std::clamp(int(centre.y) - side / 2, 0, before.height - side);
-    return ChangedPixels(Cropped(before, x, y, side, side), Cropped(after, x, y, side, side));
+    return ChangedPixels(engine::Cropped(before, x, y, side, side),
+                         engine::Cropped(after, x, y, side, side));
 }
 
 void CheckMarkerLooks(SceneRun& run) {
-    const Picture plain = run.Shot();
+    const engine::Picture plain = run.Shot();
     run.app.Tap("Select");
-    const Picture selected = run.Shot();
+    const engine::Picture selected = run.Shot();
     for (const char* point : {"Highlighted", "SpotLit", "Outlined"}) {
         EXPECT_GT(ChangedAround(plain, selected, OnScreen(run, point), 160), 200) << point;
     }
@@ -47,7 +49,7 @@ void CheckMarkerLooks(SceneRun& run) {
     EXPECT_TRUE(run.log.Contains("SpotLit"));
 
     run.app.Tap("Unselect");
-    const Picture unselected = run.Shot();
+    const engine::Picture unselected = run.Shot();
     for (const char* point : {"Highlighted", "SpotLit", "Outlined"}) {
         EXPECT_EQ(ChangedAround(plain, unselected, OnScreen(run, point), 160), 0) << point;
     }
@@ -58,13 +60,13 @@ void CheckMarkerLooks(SceneRun& run) {
 void CheckGlow(SceneRun& run) {
     run.app.MoveTo({5, 5});
     run.app.Frames(2);
-    const Picture plain = run.Shot();
-    const Vec2 ball = OnScreen(run, "Plain");
+    const engine::Picture plain = run.Shot();
+    const engine::Vec2 ball = OnScreen(run, "Plain");
     run.app.Tap(ball);
     run.app.MoveTo({5, 5});
     run.app.Frames(2);
     EXPECT_EQ(run.app.Find("Plain").Layer(), ShowSelected::kGlowLayer);
-    const Picture glowing = run.Shot();
+    const engine::Picture glowing = run.Shot();
     // Just outside the ball's edge, on its right.
     const int edge = int(ball.x + OnScreen({0.6f, 0, 0}).x - OnScreen({0, 0, 0}).x);
     int greener = 0;
@@ -72,38 +74,39 @@ void CheckGlow(SceneRun& run) {
         greener = std::max(greener, glowing.At(x, int(ball.y)).g - plain.At(x, int(ball.y)).g);
     }
     EXPECT_GT(greener, 80) << "the glow at the ball's edge";
-    const Vec2 rim(float(edge + 2), ball.y);
+    const engine::Vec2 rim(float(edge + 2), ball.y);
 
     run.app.Tap(OnScreen(run, "Parts"));
     run.app.MoveTo({5, 5});
-    const Quat turned = run.app.Find("Parts").Rotation();
+    const engine::Quat turned = run.app.Find("Parts").Rotation();
     run.app.Wait(0.5f);
     EXPECT_EQ(run.app.Find("Cap").Layer(), ShowSelected::kGlowLayer);
-    EXPECT_GT(Angle(run.app.Find("Parts").Rotation(), turned), 20) << "it turns while it glows";
+    EXPECT_GT(engine::Angle(run.app.Find("Parts").Rotation(), turned), 20)
+        << "it turns while it glows";
 
     run.app.Tap(ball);
     run.app.MoveTo({5, 5});
     run.app.Frames(2);
-    EXPECT_EQ(run.app.Find("Plain").Layer(), Layers::kDefault);
+    EXPECT_EQ(run.app.Find("Plain").Layer(), engine::Layers::kDefault);
     EXPECT_EQ(ChangedAround(plain, run.Shot(), rim, 16), 0);
 }
 
 void CheckRaindrops(SceneRun& run) {
-    const Picture first = run.Shot();
+    const engine::Picture first = run.Shot();
     run.app.Wait(1);
     EXPECT_GT(ChangedPixels(first, run.Shot()), 500) << "the drops run";
-    SceneObject::FindOfType<DropWinRender>()->SetEnabled(false);
-    const Picture dry = run.Shot();
+    engine::SceneObject::FindOfType<DropWinRender>()->SetEnabled(false);
+    const engine::Picture dry = run.Shot();
     run.app.Wait(1);
     EXPECT_EQ(ChangedPixels(dry, run.Shot()), 0);
 }
 
 void CheckInstancers(SceneRun& run) {
-    Picture shot = run.Shot();
+    engine::Picture shot = run.Shot();
     // Where the copy in column i of a row stands, and its colour there.
     const auto at = [](int i, float y) { return OnScreen({static_cast<float>(i), y, 0}); };
     const auto pixel = [&](int i, float y) { return shot.At(int(at(i, y).x), int(at(i, y).y)); };
-    const Color first = pixel(0, TrialInstancers::kEachY).ToColor();
+    const engine::Color first = pixel(0, TrialInstancers::kEachY).ToColor();
     EXPECT_GT(first.r, first.g + 0.2f) << "each has its own colour";
     EXPECT_GT(glm::distance(first, pixel(1, TrialInstancers::kEachY).ToColor()), 0.2f);
     EXPECT_LT(glm::distance(pixel(0, TrialInstancers::kAllY).ToColor(),
@@ -111,9 +114,11 @@ void CheckInstancers(SceneRun& run) {
               0.1f)
         << "one colour for all";
 
-    const Pixel background =
+    const engine::Pixel background =
         shot.At(int(at(0, 0).x), int(at(0, TrialInstancers::kIndirectY).y) - 60);
-    const auto alike = [](Pixel a, Pixel b) { return ChangedPixels({1, 1, a}, {1, 1, b}) == 0; };
+    const auto alike = [](engine::Pixel a, engine::Pixel b) {
+        return ChangedPixels({1, 1, a}, {1, 1, b}) == 0;
+    };
     EXPECT_FALSE(alike(pixel(0, TrialInstancers::kIndirectY), background));
     EXPECT_FALSE(alike(pixel(0, 0), background)) << "the demonstration's row";
     run.app.Tap("Move");
@@ -122,47 +127,52 @@ void CheckInstancers(SceneRun& run) {
 }
 
 void CheckInstancedMarkers(SceneRun& run) {
-    EXPECT_EQ(SceneObject::FindAllOfType<SelectXueWeiGI>().size(), 361u);
-    const Picture with = run.Shot();
-    const int calls = FrameStats().draw_calls;
-    SceneObject::FindOfType<BodyOptimize_GI>()->SetEnabled(false);
+    EXPECT_EQ(engine::SceneObject::FindAllOfType<SelectXueWeiGI>().size(), 361u);
+    const engine::Picture with = run.Shot();
+    const int calls = engine::FrameStats().draw_calls;
+    engine::SceneObject::FindOfType<BodyOptimize_GI>()->SetEnabled(false);
     EXPECT_GT(ChangedPixels(with, run.Shot()), 400) << "the markers";
-    EXPECT_EQ(FrameStats().draw_calls, calls - 1) << "all in one call";
+    EXPECT_EQ(engine::FrameStats().draw_calls, calls - 1) << "all in one call";
 }
 
 void CheckWorldLabels(SceneRun& run) {
-    SceneObject& canvas = *Singleton<IWorldSpaceFactory>::Instance()->GetCanvas();
+    engine::SceneObject& canvas = *Singleton<IWorldSpaceFactory>::Instance()->GetCanvas();
     ASSERT_EQ(canvas.ChildCount(), 1) << "the test label";
     EXPECT_TRUE(run.app.Shows("FollowText/Name"));
     run.app.Wait(2);
-    EXPECT_LT(Distance(run.app.Find("Flyer").Position(), run.app.Find("Taiyuan").Position()), 0.2f);
-    EXPECT_LT(Angle(run.app.Find("Plate").Rotation(), Camera::Main()->Object().Rotation()), 0.1f);
+    EXPECT_LT(
+        engine::Distance(run.app.Find("Flyer").Position(), run.app.Find("Taiyuan").Position()),
+        0.2f);
+    EXPECT_LT(engine::Angle(run.app.Find("Plate").Rotation(),
+                            engine::Camera::Main()->Object().Rotation()),
+              0.1f);
 
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     run.app.Tap("Scatter");
     EXPECT_EQ(canvas.ChildCount(), 4);
-    EXPECT_GT(ChangedAround(before, run.Shot(), OnScreen(run, "Hegu") + Vec2(0, 80)), 100);
+    EXPECT_GT(ChangedAround(before, run.Shot(), OnScreen(run, "Hegu") + engine::Vec2(0, 80)), 100);
     // The text that follows the first ball stands above that ball's scattered name.
-    EXPECT_GT(UiSystem::ScreenRectOf(run.app.Find("FollowText/Name"))->y,
-              UiSystem::ScreenRectOf(canvas.Child(1))->Max().y);
-    run.app.Tap(UiSystem::ScreenRectOf(*canvas.Child(1).FindChild("Button"))->Center());
-    EXPECT_EQ(canvas.Child(1).FindChild("Text")->GetComponent<Text>()->GetText(), "合谷");
+    EXPECT_GT(engine::UiSystem::ScreenRectOf(run.app.Find("FollowText/Name"))->y,
+              engine::UiSystem::ScreenRectOf(canvas.Child(1))->Max().y);
+    run.app.Tap(engine::UiSystem::ScreenRectOf(*canvas.Child(1).FindChild("Button"))->Center());
+    EXPECT_EQ(canvas.Child(1).FindChild("Text")->GetComponent<engine::Text>()->GetText(), "合谷");
     EXPECT_TRUE(canvas.Child(1).FindChild("Text")->ActiveSelf());
 }
 
 void PrepareNameTiles() {
-    WriteFileAtomically(Folders::Current().data / "xueweiDictionary.csv", "xin_shaohai,少海\n");
+    engine::WriteFileAtomically(engine::Folders::Current().data / "xueweiDictionary.csv",
+                                "xin_shaohai,少海\n");
 }
 
 void CheckNameTiles(SceneRun& run) {
-    EXPECT_EQ(SceneObject::FindAllOfType<uv>().size(), 20u);
+    EXPECT_EQ(engine::SceneObject::FindAllOfType<uv>().size(), 20u);
     EXPECT_EQ(run.app.TextOf("Readout"), "xueweiDictionary.csv: xin_shaohai is 少海");
     // Each copy shows its own tile, none hidden behind another.
-    const Picture shot = run.Shot();
-    const Pixel ground = shot.At(5, int(SceneRun::kMiddle.y));
+    const engine::Picture shot = run.Shot();
+    const engine::Pixel ground = shot.At(5, int(SceneRun::kMiddle.y));
     std::set<std::pair<int, int>> places;
-    for (const Ref<uv>& tile : SceneObject::FindAllOfType<uv>()) {
-        const Vec2 at = OnScreen(tile->Object().Position());
+    for (const engine::Ref<uv>& tile : engine::SceneObject::FindAllOfType<uv>()) {
+        const engine::Vec2 at = OnScreen(tile->Object().Position());
         places.emplace(int(at.x), int(at.y));
         EXPECT_NE(shot.At(int(at.x), int(at.y)), ground) << "a tile at " << at.x << ", " << at.y;
     }
@@ -170,21 +180,21 @@ void CheckNameTiles(SceneRun& run) {
 }
 
 void CheckMaterialHelpers(SceneRun& run) {
-    const Picture opaque = run.Shot();
-    const Color tinted = run.ColorAt(OnScreen(run, "Tinted"));
+    const engine::Picture opaque = run.Shot();
+    const engine::Color tinted = run.ColorAt(OnScreen(run, "Tinted"));
     EXPECT_GT(tinted.r, tinted.g + 0.2f);
-    const Picture detail = Cropped(opaque, int(OnScreen(run, "Detailed").x) - 20,
-                                   int(OnScreen(run, "Detailed").y) - 20, 40, 40);
-    EXPECT_GT(ChangedPixels(detail, Picture(40, 40, detail.At(20, 20))), 200) << "checked";
+    const engine::Picture detail = engine::Cropped(opaque, int(OnScreen(run, "Detailed").x) - 20,
+                                                   int(OnScreen(run, "Detailed").y) - 20, 40, 40);
+    EXPECT_GT(ChangedPixels(detail, engine::Picture(40, 40, detail.At(20, 20))), 200) << "checked";
 
     run.app.Tap("Fade");
-    const Picture faded = run.Shot();
+    const engine::Picture faded = run.Shot();
     for (const char* shape : {"Faded", "Swapped"}) {
         EXPECT_GT(ChangedAround(opaque, faded, OnScreen(run, shape), 60), 1000) << shape;
     }
     EXPECT_LT(ChangedAround(opaque, faded, OnScreen(run, "Tinted"), 60), 20);
     run.app.Tap("Fade");
-    const Picture again = run.Shot();
+    const engine::Picture again = run.Shot();
     for (const char* shape : {"Faded", "Swapped"}) {
         EXPECT_EQ(ChangedAround(opaque, again, OnScreen(run, shape), 60), 0) << shape;
     }
@@ -198,9 +208,9 @@ void CheckOrganToggles(SceneRun& run) {
     EXPECT_FALSE(factory.TryGetZangfu("gan"));
     factory.GetZangfu("fei");
     run.app.Frames();
-    EXPECT_TRUE(run.app.Find("eye_fei").GetComponent<Toggle>()->IsOn());
+    EXPECT_TRUE(run.app.Find("eye_fei").GetComponent<engine::Toggle>()->IsOn());
 
-    const Color gold = run.ColorAt(OnScreen(run, "PlacedOrgan"));
+    const engine::Color gold = run.ColorAt(OnScreen(run, "PlacedOrgan"));
     run.app.Tap("Menu");
     EXPECT_EQ(run.app.TextOf("ZangfuFlyMenu/Title"), "PlacedOrgan");
     run.app.Tap("QiToggle");
@@ -209,12 +219,12 @@ void CheckOrganToggles(SceneRun& run) {
 }
 
 /// A point of the screen where the nearest thing is the meridian line of that group.
-std::optional<Vec2> OnTheLine(SceneRun& run, std::string_view group, Vec2 near) {
-    const Collider* line = run.app.Find(group).GetComponent<Collider>().Get();
+std::optional<engine::Vec2> OnTheLine(SceneRun& run, std::string_view group, engine::Vec2 near) {
+    const engine::Collider* line = run.app.Find(group).GetComponent<engine::Collider>().Get();
     for (int dy = -30; dy <= 30; dy += 2) {
         for (int dx = -30; dx <= 30; dx += 2) {
-            const Vec2 point = near + Vec2(dx, dy);
-            const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point));
+            const engine::Vec2 point = near + engine::Vec2(dx, dy);
+            const auto hit = engine::Physics::Raycast(engine::Camera::Main()->ScreenRay(point));
             if (hit && hit->collider.Get() == line) return point;
         }
     }
@@ -228,11 +238,11 @@ void CheckMeridianDoublePress(SceneRun& run) {
     run.app.DoubleTap(*lung);
     EXPECT_EQ(run.app.TextOf("Readout"), "lung meridian: 1 double presses, lit");
 
-    const SceneObject& arm = run.app.Find("jingxue_dachang");
+    const engine::SceneObject& arm = run.app.Find("jingxue_dachang");
     const auto colon = OnTheLine(run, arm.Name(), OnScreen(run, "jingxue_dachang_shousanli"));
     ASSERT_TRUE(colon);
     run.app.DoubleTap(*colon);
-    EXPECT_TRUE(arm.GetComponent<Highlighter>()->Enabled());
+    EXPECT_TRUE(arm.GetComponent<engine::Highlighter>()->Enabled());
 }
 
 const SceneRows kRows{

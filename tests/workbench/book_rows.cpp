@@ -8,25 +8,25 @@
 namespace atlas::workbench {
 namespace {
 
-std::vector<std::string> ButtonTexts(SceneObject& panel) {
+std::vector<std::string> ButtonTexts(engine::SceneObject& panel) {
     std::vector<std::string> texts;
-    for (const Ref<SceneObject>& child : panel.Children()) {
-        if (const auto text = child->GetComponentInChildren<Text>())
+    for (const engine::Ref<engine::SceneObject>& child : panel.Children()) {
+        if (const auto text = child->GetComponentInChildren<engine::Text>())
             texts.push_back(text->GetText());
     }
     return texts;
 }
 
 void CheckButtonDocker(SceneRun& run) {
-    SceneObject& middle = *SceneObject::Find("Docker");
+    engine::SceneObject& middle = *engine::SceneObject::Find("Docker");
     EXPECT_THAT(ButtonTexts(middle), ::testing::ElementsAre("足三里", "丝竹空", "行间", "太冲"));
     // The docker's waits are of real time.
     EXPECT_TRUE(run.WaitReal([&] { return ButtonTexts(middle).empty(); }, 6));
-    EXPECT_EQ(ButtonTexts(*SceneObject::Find("PanelLeftTop")).size(), 4u);
+    EXPECT_EQ(ButtonTexts(*engine::SceneObject::Find("PanelLeftTop")).size(), 4u);
 }
 
 bool Logged(SceneRun& run, std::string_view start) {
-    return std::ranges::any_of(run.log.Lines(), [&](const LogCapture::Line& line) {
+    return std::ranges::any_of(run.log.Lines(), [&](const engine::LogCapture::Line& line) {
         return line.text.starts_with(start);
     });
 }
@@ -42,7 +42,7 @@ void CheckSubtitlePassage(SceneRun& run) {
     EXPECT_EQ(rows[controller.m_start_blank].sentence(), u"开卷从头顶的百会起，先说三件事");
     EXPECT_FALSE(controller.m_views.empty());
 
-    const Picture before = run.Shot();
+    const engine::Picture before = run.Shot();
     // The next sentence comes two seconds later, by real time.
     EXPECT_TRUE(
         run.WaitReal([&] { return controller.Centred() == controller.m_start_blank + 1; }, 4));
@@ -60,28 +60,30 @@ void CheckChapterFacet(SceneRun& run) {
     EXPECT_TRUE(run.WaitReal([&] { return Logged(run, "timer"); }, 2));
     auto& chooser = *test.facet->GetComponent<ChapterList>();
     // "No chapter" comes first.
-    EXPECT_EQ(chooser.GetComponent<Dropdown>()->Options().size(),
+    EXPECT_EQ(chooser.GetComponent<engine::Dropdown>()->Options().size(),
               test.infomation->GetChapters().size() + 1);
 
-    chooser.GetComponent<Dropdown>()->SetValue(2);
+    chooser.GetComponent<engine::Dropdown>()->SetValue(2);
     run.app.Wait(1.5f);
     const auto subtitles = test.env->BottomSubtitle->GetComponentInChildren<SubtitleScroller>();
     ASSERT_TRUE(subtitles);
     EXPECT_GT(subtitles->GetNumberOfCells(*subtitles), 0);
     // The readout stands clear above them.
-    EXPECT_GT(UiSystem::ScreenRectOf(run.app.Find("Readout"))->y,
-              UiSystem::ScreenRectOf(subtitles->Object())->Max().y);
+    EXPECT_GT(engine::UiSystem::ScreenRectOf(run.app.Find("Readout"))->y,
+              engine::UiSystem::ScreenRectOf(subtitles->Object())->Max().y);
 }
 
 void CheckPageButtons(SceneRun& run) {
     std::vector<std::string> labels;
-    for (const Ref<Button>& button : SceneObject::Find("Page")->GetComponentsInChildren<Button>()) {
+    for (const engine::Ref<engine::Button>& button :
+         engine::SceneObject::Find("Page")->GetComponentsInChildren<engine::Button>()) {
         labels.push_back(button->Object().Name());
     }
     EXPECT_THAT(labels, ::testing::ElementsAre("1", "2", "3", "4"));
     // A button that was given no action does nothing, and nothing fails.
     for (const char* name : {"1", "4"}) run.app.Tap(name);
-    EXPECT_EQ(SceneObject::Find("Page")->GetComponentsInChildren<Button>().size(), 4u);
+    EXPECT_EQ(engine::SceneObject::Find("Page")->GetComponentsInChildren<engine::Button>().size(),
+              4u);
 }
 
 const SceneRows kRows{

@@ -9,9 +9,9 @@ namespace {
 
 /// The highest particle of a system, in its own space, which starts at its emitter.
 float Highest(SceneRun& run, std::string_view system) {
-    float highest = -kInfinity;
-    for (const Particle& particle :
-         run.app.Find(system).GetComponent<ParticleSystem>()->Particles()) {
+    float highest = -engine::kInfinity;
+    for (const engine::Particle& particle :
+         run.app.Find(system).GetComponent<engine::ParticleSystem>()->Particles()) {
         highest = std::max(highest, particle.position.y);
     }
     return highest;
@@ -22,30 +22,32 @@ void CheckParticleLines(SceneRun& run) {
     // Emitted straight ahead, they climb only because they are steered along the nodes.
     for (const char* system : {"Line", "Line1", "Line2"})
         EXPECT_GT(Highest(run, system), 2) << system;
-    SceneObject& move = run.app.Find("Move");
-    const Vec3 target = move.ToLocal(run.app.Find("MoveTarget").Position());
-    float nearest = kInfinity;
-    for (const Particle& particle : move.GetComponent<ParticleSystem>()->Particles()) {
-        nearest = std::min(nearest, Distance(particle.position, target));
+    engine::SceneObject& move = run.app.Find("Move");
+    const engine::Vec3 target = move.ToLocal(run.app.Find("MoveTarget").Position());
+    float nearest = engine::kInfinity;
+    for (const engine::Particle& particle :
+         move.GetComponent<engine::ParticleSystem>()->Particles()) {
+        nearest = std::min(nearest, engine::Distance(particle.position, target));
     }
     EXPECT_LT(nearest, 0.8f * glm::length(target)) << "pulled towards the target";
 }
 
 void PrepareMidLines() {
-    std::filesystem::current_path(Folders::Current().data);
+    std::filesystem::current_path(engine::Folders::Current().data);
 }
 
 void CheckMidLines(SceneRun& run) {
     const LineFromMesh& tool = run.The<LineFromMesh>();
     ASSERT_EQ(tool.Lines().size(), 2u);
-    const Vec3 reference = run.app.Find("Reference").Position();
+    const engine::Vec3 reference = run.app.Find("Reference").Position();
     for (const LineFromMesh::Line& line : tool.Lines()) {
         EXPECT_GT(line.length, 3.5f);
-        const Vec3 start = run.app.Find("tubes").ToWorld(Vec3(line.points.front()));
-        const Vec3 end = run.app.Find("tubes").ToWorld(Vec3(line.points.back()));
-        EXPECT_LT(Distance(start, reference), Distance(end, reference)) << "from the nearer end";
+        const engine::Vec3 start = run.app.Find("tubes").ToWorld(engine::Vec3(line.points.front()));
+        const engine::Vec3 end = run.app.Find("tubes").ToWorld(engine::Vec3(line.points.back()));
+        EXPECT_LT(engine::Distance(start, reference), engine::Distance(end, reference))
+            << "from the nearer end";
     }
-    EXPECT_TRUE(std::filesystem::exists(Folders::Current().data / "tubes.midline"));
+    EXPECT_TRUE(std::filesystem::exists(engine::Folders::Current().data / "tubes.midline"));
     EXPECT_EQ(run.The<LineFromMesh1>().Holes().size(), 8u) << "the earlier tool sees one tube";
 }
 
@@ -55,8 +57,8 @@ void CheckCurveDemos(SceneRun& run) {
     EXPECT_EQ(curve.KeyPoints().front(), curve.KeyPoints().back()) << "a closed round";
     EXPECT_EQ(curve.Drawers().size(), 3u);
     EXPECT_EQ(run.The<TestLineWalker>().Words().size(), 5u);
-    const Picture before = run.Shot();
-    run.app.Drag(run.kMiddle, run.kMiddle + Vec2(150, 0), 0.4f);
+    const engine::Picture before = run.Shot();
+    run.app.Drag(run.kMiddle, run.kMiddle + engine::Vec2(150, 0), 0.4f);
     EXPECT_GT(ChangedPixels(before, run.Shot()), 50) << "the curve turns with the view";
 }
 

@@ -7,7 +7,7 @@ namespace atlas::workbench {
 namespace {
 
 /// On the figure's left thigh, clear of every meridian.
-constexpr Vec2 kThigh{470, 330};
+constexpr engine::Vec2 kThigh{470, 330};
 
 /// A tap counts only half a second after the last.
 void TapThigh(SceneRun& run) {
@@ -18,20 +18,20 @@ void TapThigh(SceneRun& run) {
 void CheckFollowMenu(SceneRun& run) {
     TapThigh(run);
     EXPECT_FALSE(run.app.Shows("Follower")) << "it waits for the next drag";
-    const Vec2 from = run.kMiddle + Vec2(200, 0), to = from + Vec2(0, 150);
+    const engine::Vec2 from = run.kMiddle + engine::Vec2(200, 0), to = from + engine::Vec2(0, 150);
     run.app.Press(from);
     run.app.Frames();
     run.app.MoveTo(to);
     run.app.Wait(0.3f);
     ASSERT_TRUE(run.app.Shows("Follower"));
     EXPECT_GT(run.app.Find("Follower").ChildCount(), 0) << "the body's menu is in it";
-    const Vec2 shown_at = run.app.Locate("Follower");
-    run.app.MoveTo(to + Vec2(-100, 0));
+    const engine::Vec2 shown_at = run.app.Locate("Follower");
+    run.app.MoveTo(to + engine::Vec2(-100, 0));
     run.app.Wait(0.2f);
-    EXPECT_LT(Distance(run.app.Locate("Follower"), shown_at + Vec2(-100, 0)), 2)
+    EXPECT_LT(engine::Distance(run.app.Locate("Follower"), shown_at + engine::Vec2(-100, 0)), 2)
         << "it follows the finger";
     run.Shot();
-    run.app.Release(to + Vec2(-100, 0));
+    run.app.Release(to + engine::Vec2(-100, 0));
     run.app.Wait(2.2f);
     EXPECT_FALSE(run.app.Shows("Follower")) << "it has faded";
 }
@@ -43,19 +43,20 @@ void CheckFollowButton(SceneRun& run) {
     run.Shot();
 }
 
-Vec2 OnScreen(const char* name) {
-    const Camera& camera = *SceneObject::FindOfType<Camera>();
-    return Vec2(camera.WorldToScreen(SceneObject::Find(name)->Position()));
+engine::Vec2 OnScreen(const char* name) {
+    const engine::Camera& camera = *engine::SceneObject::FindOfType<engine::Camera>();
+    return engine::Vec2(camera.WorldToScreen(engine::SceneObject::Find(name)->Position()));
 }
 
 bool Lit(const char* name) {
-    const Ref<Highlighter> outline = SceneObject::Find(name)->GetComponent<Highlighter>();
-    return outline && outline->Enabled() && outline->CurrentColor() == colors::kGreen;
+    const engine::Ref<engine::Highlighter> outline =
+        engine::SceneObject::Find(name)->GetComponent<engine::Highlighter>();
+    return outline && outline->Enabled() && outline->CurrentColor() == engine::colors::kGreen;
 }
 
 void CheckStandIns(SceneRun& run) {
     // Halfway between the two upper balls, where the nearer covers the farther.
-    const Vec2 overlap = (OnScreen("Skin") + OnScreen("Organ")) * 0.5f;
+    const engine::Vec2 overlap = (OnScreen("Skin") + OnScreen("Organ")) * 0.5f;
     const auto shown = [&] { return run.app.TextOf("OperatorMenu"); };
     // A tap counts only half a second after the last press, and the scene has just begun.
     run.app.Wait(1);
@@ -65,7 +66,7 @@ void CheckStandIns(SceneRun& run) {
     EXPECT_EQ(run.app.TextOf("Readout"), "选中：Skin");
     EXPECT_TRUE(Lit("Skin"));
     EXPECT_EQ(shown(), "Skin");
-    const Picture lit = run.Shot();
+    const engine::Picture lit = run.Shot();
 
     run.app.Tap(overlap);
     EXPECT_EQ(run.app.TextOf("Readout"), "选中：Organ");

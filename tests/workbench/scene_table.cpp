@@ -26,19 +26,19 @@ class Workbench : public DrivenTest, public ::testing::WithParamInterface<std::s
 TEST_P(Workbench, DoesItsWork) {
     ASSERT_EQ(Table().count(GetParam()), 1u) << "every scene needs one row in the table";
     const SceneRow& row = Table().find(GetParam())->second;
-    LogCapture log;
+    engine::LogCapture log;
     if (row.prepare) row.prepare();
     OpenScene(GetParam());
     app.Frames(3);
-    ASSERT_EQ(Scenes::ActiveName(), GetParam());
+    ASSERT_EQ(engine::Scenes::ActiveName(), GetParam());
 
     SceneRun run{app, log, expected_failures};
     row.check(run);
     // Whatever the row looked at, the scene must also draw.
     run.Shot();
-    if (!HasFailure() && CallbackFailures() == expected_failures) return;
-    for (const LogCapture::Line& line : log.Lines()) {
-        if (line.level >= LogLevel::Error) std::cerr << line.text << '\n';
+    if (!HasFailure() && engine::CallbackFailures() == expected_failures) return;
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (line.level >= engine::LogLevel::Error) std::cerr << line.text << '\n';
     }
 }
 
@@ -62,12 +62,13 @@ SceneRows::SceneRows(std::initializer_list<SceneRow> rows) {
     for (const SceneRow& row : rows) Table().emplace(row.scene, row);
 }
 
-Picture SceneRun::Shot() const {
-    Picture shot = app.Shot();
+engine::Picture SceneRun::Shot() const {
+    engine::Picture shot = app.Shot();
     if (const char* gallery = std::getenv("ATLAS_GALLERY")) {
         static std::map<std::string, int> taken;
-        const std::string scene = Scenes::ActiveName();
-        WritePng(Path(gallery) / fmt::format("{}-{}.png", scene, ++taken[scene]), shot);
+        const std::string scene = engine::Scenes::ActiveName();
+        engine::WritePng(engine::Path(gallery) / fmt::format("{}-{}.png", scene, ++taken[scene]),
+                         shot);
     }
     return shot;
 }
@@ -83,11 +84,11 @@ bool SceneRun::WaitReal(const std::function<bool()>& condition, double seconds) 
     return true;
 }
 
-int ChangedPixels(const Picture& before, const Picture& after) {
+int ChangedPixels(const engine::Picture& before, const engine::Picture& after) {
     constexpr int kPlainly = 12;
     int changed = 0;
     for (std::size_t i = 0; i < before.pixels.size(); ++i) {
-        const Pixel a = before.pixels[i], b = after.pixels.at(i);
+        const engine::Pixel a = before.pixels[i], b = after.pixels.at(i);
         changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kPlainly;
     }
     return changed;

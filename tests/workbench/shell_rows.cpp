@@ -9,31 +9,33 @@
 namespace atlas::workbench {
 namespace {
 
-Vec2 ScreenOf(SceneRun& run, std::string_view name) {
-    const Vec3 at = Camera::Main()->WorldToScreen(run.app.Find(name).Position());
+engine::Vec2 ScreenOf(SceneRun& run, std::string_view name) {
+    const engine::Vec3 at = engine::Camera::Main()->WorldToScreen(run.app.Find(name).Position());
     return {at.x, at.y};
 }
 
 void CheckRenderTrials(SceneRun& run) {
-    const Picture before = run.Shot();
-    const Quat spun = run.app.Find("Spinner").Rotation();
+    const engine::Picture before = run.Shot();
+    const engine::Quat spun = run.app.Find("Spinner").Rotation();
     run.app.Wait(1);
-    EXPECT_NEAR(Angle(spun, run.app.Find("Spinner").Rotation()), 5, 0.5f) << "5 degrees a second";
+    EXPECT_NEAR(engine::Angle(spun, run.app.Find("Spinner").Rotation()), 5, 0.5f)
+        << "5 degrees a second";
 
     run.app.Tap("BandsKeyword");
     EXPECT_GT(ChangedPixels(before, run.Shot()), 500) << "DB_ON bands the cube";
 
-    EXPECT_FLOAT_EQ(run.app.Find("Glass").GetComponent<Renderer>()->SharedMaterial()->MainColor().a,
-                    0.5f);
+    EXPECT_FLOAT_EQ(
+        run.app.Find("Glass").GetComponent<engine::Renderer>()->SharedMaterial()->MainColor().a,
+        0.5f);
 
     run.app.Tap("Capture");
-    run.app.Frames(20, Drawing::Always);
-    const Path captures = Folders::Current().data / "content2";
+    run.app.Frames(20, engine::Drawing::Always);
+    const engine::Path captures = engine::Folders::Current().data / "content2";
     for (int n = 0; n < 16; ++n) {
         EXPECT_TRUE(std::filesystem::exists(captures / fmt::format("Camera{}.png", n))) << n;
     }
     EXPECT_FALSE(std::filesystem::exists(captures / "Camera16.png"));
-    EXPECT_EQ(ReadPicture(captures / "Camera3.png").width, run.Shot().width);
+    EXPECT_EQ(engine::ReadPicture(captures / "Camera3.png").width, run.Shot().width);
 
     run.app.Tap("Blackout");
     EXPECT_TRUE(run.log.Contains("test.OnRenderImage"));
@@ -41,29 +43,29 @@ void CheckRenderTrials(SceneRun& run) {
 
 void CheckUiTrials(SceneRun& run) {
     const auto label_at = [&] {
-        return Vec2(UiRect::Of(run.app.Find("BallLabel")).ScreenRect().Center());
+        return engine::Vec2(engine::UiRect::Of(run.app.Find("BallLabel")).ScreenRect().Center());
     };
-    const Vec2 ball = ScreenOf(run, "Ball");
+    const engine::Vec2 ball = ScreenOf(run, "Ball");
     EXPECT_NEAR(label_at().x, ball.x, 2);
     EXPECT_GT(label_at().y, ball.y) << "above the ball";
-    run.app.Drag(run.kMiddle + Vec2(-150, 0), run.kMiddle + Vec2(150, 0), 0.5f);
+    run.app.Drag(run.kMiddle + engine::Vec2(-150, 0), run.kMiddle + engine::Vec2(150, 0), 0.5f);
     EXPECT_NEAR(label_at().x, ScreenOf(run, "Ball").x, 2) << "it follows";
     run.app.Find("Pivot/Camera").SetLocalPosition({0, 0, -400});
     run.app.Frames(2);
     EXPECT_FALSE(run.app.Shows("BallLabel")) << "too small to label";
 
-    const Quat flip = run.app.Find("Flip").Rotation();
+    const engine::Quat flip = run.app.Find("Flip").Rotation();
     run.app.Tap("Flip");
     run.app.Wait(2.5f);
-    EXPECT_NEAR(Angle(flip, run.app.Find("Flip").Rotation()), 180, 1);
+    EXPECT_NEAR(engine::Angle(flip, run.app.Find("Flip").Rotation()), 180, 1);
 
     run.app.Tap("Timed");
     EXPECT_TRUE(run.log.Contains("Click"));
     run.app.Tap("Tips");
     const auto tip_shown = [](const std::string& text) {
-        return std::ranges::any_of(SceneObject::FindAllOfType<Text>(), [&](const Ref<Text>& shown) {
-            return shown->GetText() == text;
-        });
+        return std::ranges::any_of(
+            engine::SceneObject::FindAllOfType<engine::Text>(),
+            [&](const engine::Ref<engine::Text>& shown) { return shown->GetText() == text; });
     };
     EXPECT_TRUE(run.app.WaitUntil([&] { return tip_shown("1TestUITipTestUITip"); }, 1));
     EXPECT_TRUE(run.app.WaitUntil([&] { return tip_shown("2TestUITipTestUITip"); }, 3))
@@ -76,14 +78,14 @@ void CheckAnimalList(SceneRun& run) {
     EXPECT_EQ(run.app.TextOf("AnimalName"), "1 鼠");
     run.app.Tap("ToEnd");
     run.app.Wait(1.5f);
-    const ScrollList& list = run.The<ScrollList>();
+    const engine::ScrollList& list = run.The<engine::ScrollList>();
     EXPECT_EQ(list.LastIndex(), 119);
     EXPECT_LT(list.Cells().size(), 12u) << "only the rows in view have cells";
 }
 
 void PrepareSound() {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", (Folders::Current().data / "speaker.raw").c_str(), 1);
+    ::setenv("SDL_DISKAUDIOFILE", (engine::Folders::Current().data / "speaker.raw").c_str(), 1);
 }
 
 void CheckSound(SceneRun& run) {
@@ -99,24 +101,25 @@ void CheckSound(SceneRun& run) {
 }
 
 void CheckRtsCamera(SceneRun& run) {
-    SceneObject& rig = run.The<MouseOrbit_ForRTS>().Object();
-    const Vec3 start = rig.Position();
-    run.app.Drag(run.kMiddle, run.kMiddle + Vec2(100, 0), 0.5f);
+    engine::SceneObject& rig = run.The<MouseOrbit_ForRTS>().Object();
+    const engine::Vec3 start = rig.Position();
+    run.app.Drag(run.kMiddle, run.kMiddle + engine::Vec2(100, 0), 0.5f);
     EXPECT_LT(rig.Position().x, start.x) << "the view pans against the drag";
     EXPECT_NEAR(rig.Position().y, start.y, 1e-4f) << "over the ground";
 
-    const Vec3 before_zoom = rig.Position();
+    const engine::Vec3 before_zoom = rig.Position();
     run.app.Wheel(1);
     run.app.Frames(1);
-    EXPECT_NEAR(Distance(before_zoom, rig.Position()), 10, 1e-3f);
+    EXPECT_NEAR(engine::Distance(before_zoom, rig.Position()), 10, 1e-3f);
 
-    const Vec3 pivot = rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance;
-    run.app.Orbit(run.kMiddle, run.kMiddle + Vec2(80, 0), 0.5f);
-    EXPECT_NEAR(
-        Distance(rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance, pivot), 0,
-        1e-2f)
+    const engine::Vec3 pivot =
+        rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance;
+    run.app.Orbit(run.kMiddle, run.kMiddle + engine::Vec2(80, 0), 0.5f);
+    EXPECT_NEAR(engine::Distance(
+                    rig.Position() + rig.Forward() * run.The<MouseOrbit_ForRTS>().distance, pivot),
+                0, 1e-2f)
         << "it orbits the point ahead";
-    EXPECT_GT(Angle(kForward, rig.Forward()), 10);
+    EXPECT_GT(engine::Angle(engine::kForward, rig.Forward()), 10);
 }
 
 void CheckSqliteDemo(SceneRun& run) {
@@ -127,13 +130,13 @@ void CheckSqliteDemo(SceneRun& run) {
 
 void CheckInfiniteScroll(SceneRun& run) {
     EXPECT_TRUE(run.app.Shows("Numbers/Viewport/Content/0"));
-    run.app.Drag(run.kMiddle + Vec2(0, -200), run.kMiddle + Vec2(0, 200), 0.4f);
+    run.app.Drag(run.kMiddle + engine::Vec2(0, -200), run.kMiddle + engine::Vec2(0, 200), 0.4f);
     run.app.Wait(1);
     EXPECT_FALSE(run.app.Shows("Numbers/Viewport/Content/0"));
-    const SceneObject& content = run.app.Find("Numbers/Viewport/Content");
+    const engine::SceneObject& content = run.app.Find("Numbers/Viewport/Content");
     EXPECT_EQ(content.ChildCount(), 10);
     int highest = 0;
-    for (const Ref<SceneObject>& item : content.Children())
+    for (const engine::Ref<engine::SceneObject>& item : content.Children())
         highest = std::max(highest, std::stoi(item->Name()));
     EXPECT_GT(highest, 10) << "the items moved on to later rows";
 }

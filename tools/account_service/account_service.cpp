@@ -41,21 +41,22 @@ ServedReply NotFound() {
 }
 
 ServedReply AtAskedSize(const std::string& file, const ServedRequest& request) {
-    const Picture picture = DecodePicture(file).value();
+    const engine::Picture picture = engine::DecodePicture(file).value();
     const auto side = [&](const char* field, int own) {
-        return std::clamp(ParseInt(request.Query(field)).value_or(own), 1, kLargestSide);
+        return std::clamp(engine::ParseInt(request.Query(field)).value_or(own), 1, kLargestSide);
     };
     const int w = side("w", picture.width), h = side("h", picture.height);
     const bool as_it_is = w == picture.width && h == picture.height;
-    return {.body = as_it_is ? file : EncodePng(Resized(picture, w, h)), .type = "image/png"};
+    return {.body = as_it_is ? file : engine::EncodePng(engine::Resized(picture, w, h)),
+            .type = "image/png"};
 }
 
 /// The content of the form field "files"; empty when there is none.
 std::string UploadedFile(const ServedRequest& request) {
-    const std::string boundary = Split(request.Header("content-type"), "boundary=").back();
-    for (const std::string& part : Split("\r\n" + request.body, "\r\n--" + boundary)) {
+    const std::string boundary = engine::Split(request.Header("content-type"), "boundary=").back();
+    for (const std::string& part : engine::Split("\r\n" + request.body, "\r\n--" + boundary)) {
         const std::size_t head = part.find("\r\n\r\n");
-        if (head != part.npos && Contains(part.substr(0, head), "name=\"files\"")) {
+        if (head != part.npos && engine::Contains(part.substr(0, head), "name=\"files\"")) {
             return part.substr(head + 4);
         }
     }
@@ -65,21 +66,21 @@ std::string UploadedFile(const ServedRequest& request) {
 }  // namespace
 
 AccountService::Account AccountService::Account::Parse(std::string_view text) {
-    const std::vector<std::string> pieces = Split(text, ":");
+    const std::vector<std::string> pieces = engine::Split(text, ":");
     if (pieces.size() < 3 || pieces[0].empty()) {
         throw std::runtime_error("an account is written PHONE:NAME:PASSWORD");
     }
-    return {pieces[0], pieces[1], Join({pieces.begin() + 2, pieces.end()}, ":")};
+    return {pieces[0], pieces[1], engine::Join({pieces.begin() + 2, pieces.end()}, ":")};
 }
 
 AccountService::AccountService(std::vector<Account> accounts, int token_seconds)
     : m_accounts(std::move(accounts)), m_tokenSeconds(token_seconds), m_secret(RandomBytes(32)) {
-    const Path folder = Folders::Current().package / "account_service";
+    const engine::Path folder = engine::Folders::Current().package / "account_service";
     if (!std::filesystem::is_directory(folder)) {
-        throw FileError(folder, "the default avatars are missing; scripts/run makes them");
+        throw engine::FileError(folder, "the default avatars are missing; scripts/run makes them");
     }
-    for (const Path file : std::filesystem::directory_iterator(folder)) {
-        m_defaults[file.filename()] = ReadFile(file);
+    for (const engine::Path file : std::filesystem::directory_iterator(folder)) {
+        m_defaults[file.filename()] = engine::ReadFile(file);
     }
 }
 
@@ -107,7 +108,7 @@ ServedReply AccountService::Login(const ServedRequest& request) const {
 }
 
 ServedReply AccountService::List(const ServedRequest& request) const {
-    const int count = ParseInt(request.Query("count")).value_or(std::ssize(m_defaults));
+    const int count = engine::ParseInt(request.Query("count")).value_or(std::ssize(m_defaults));
     std::vector<std::string> names;
     for (const auto& [name, file] : m_defaults) {
         if (std::ssize(names) < count) names.push_back(name);
@@ -122,28 +123,29 @@ ServedReply AccountService::DefaultAvatar(const ServedRequest& request) const {
 
 ServedReply AccountService::UserAvatar(const ServedRequest& request) {
     const std::lock_guard lock(m_uploadedMutex);
-    const auto found = m_uploaded.find(ParseInt(request.Query("user")).value_or(0));
+    const auto found = m_uploaded.find(engine::ParseInt(request.Query("user")).value_or(0));
     return found == m_uploaded.end() ? NotFound() : AtAskedSize(found->second, request);
 }
 
 ServedReply AccountService::Upload(const ServedRequest& request) {
-    const std::vector<std::string> token = Split(request.Header("authorization"), ".");
+    const std::vector<std::string> token = engine::Split(request.Header("authorization"), ".");
     if (token.size() != 3 || !SameSecret(token[2], Signature(token[0] + "." + token[1]))) {
         return Coded(kRefused, "SignatureInvalidException");
     }
-    const Json claims = Json::parse(DecodeBase64Url(token[1]).value());
+    const Json claims = Json::parse(engine::DecodeBase64Url(token[1]).value());
     if (Now() < claims.at("nbf").get<std::int64_t>())
         return Coded(kRefused, "BeforeValidException");
     if (Now() >= claims.at("exp").get<std::int64_t>()) return Coded(kRefused, "ExpiredException");
     const int user = claims.at("sub");
-    if (claims.at("aud") != "access" || ParseInt(request.Query("user")) != user) {
+    if (claims.at("aud") != "access" || engine::ParseInt(request.Query("user")) != user) {
         return Coded(kRefused, "the token is not this user's access token");
     }
-    const std::optional<Picture> picture = DecodePicture(UploadedFile(request), kLargestSide);
+    const std::optional<engine::Picture> picture =
+        engine::DecodePicture(UploadedFile(request), kLargestSide);
     if (!picture) return Coded(kRefused, "the field \"files\" holds no picture");
 
     const std::lock_guard lock(m_uploadedMutex);
-    m_uploaded[user] = EncodePng(*picture);
+    m_uploaded[user] = engine::EncodePng(*picture);
     return Coded(kSuccess, "uploaded");
 }
 
@@ -155,18 +157,19 @@ std::string AccountService::IssueToken(int user, const char* audience, std::int6
     const Json header{{"typ", "JWT"}, {"alg", "HS256"}};
     const Json claims{{"iss", "atlas-account-service"},
                       {"aud", audience},
-                      {"jti", EncodeBase64Url(RandomBytes(9))},
+                      {"jti", engine::EncodeBase64Url(RandomBytes(9))},
                       {"sub", user},
                       {"name", m_accounts[user - 1].name},
                       {"iat", Now()},
                       {"nbf", Now()},
                       {"exp", Now() + seconds}};
-    const std::string text = EncodeBase64Url(Dump(header)) + "." + EncodeBase64Url(Dump(claims));
+    const std::string text =
+        engine::EncodeBase64Url(Dump(header)) + "." + engine::EncodeBase64Url(Dump(claims));
     return text + "." + Signature(text);
 }
 
 std::string AccountService::Signature(std::string_view text) const {
-    return EncodeBase64Url(HmacSha256(m_secret, text));
+    return engine::EncodeBase64Url(engine::HmacSha256(m_secret, text));
 }
 
 }  // namespace atlas

@@ -34,7 +34,7 @@ ServedRequest Read(const httplib::Request& request) {
                        .query = {request.params.begin(), request.params.end()},
                        .body = request.body};
     for (const auto& [name, value] : request.headers) {
-        read.headers[ToLowerAscii(name == kParkedTypeHeader ? kTypeHeader : name)] = value;
+        read.headers[engine::ToLowerAscii(name == kParkedTypeHeader ? kTypeHeader : name)] = value;
     }
     return read;
 }

@@ -30,7 +30,7 @@ struct ServedReply {
     int status = 200;
     std::string body;
     std::string type = "application/json";
-    Fields headers;
+    engine::Fields headers;
     /// Ends the connection halfway through the body, as a failing service would.
     bool cut_short = false;
 };

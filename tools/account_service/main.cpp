@@ -9,7 +9,7 @@ using namespace atlas;
 namespace {
 
 int Number(const std::string& text, const char* what, int most) {
-    const std::optional<int> number = ParseInt(text);
+    const std::optional<int> number = engine::ParseInt(text);
     if (number && *number >= 0 && *number <= most) return *number;
     throw std::runtime_error(fmt::format("\"{}\" is no {}", text, what));
 }
@@ -19,8 +19,9 @@ int Number(const std::string& text, const char* what, int most) {
 int main(int argc, char** argv) {
     std::string port = "8470", token_seconds = std::to_string(AccountService::kTokenSeconds);
     std::vector<std::string> written;
-    CommandLine line("atlas-account-service",
-                     "A stand-in for the account service, reachable from this machine only.");
+    engine::CommandLine line(
+        "atlas-account-service",
+        "A stand-in for the account service, reachable from this machine only.");
     line.Option("--port", port, "PORT", "8470 unless given; 0 takes any free one");
     line.Option("--token-seconds", token_seconds, "SECONDS", "How long a sign-in lasts; an hour");
     line.Rest("accounts", written, "Each as PHONE:NAME:PASSWORD");

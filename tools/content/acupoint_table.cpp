@@ -11,7 +11,7 @@ namespace {
 
 /// The search field takes nothing else for a name.
 bool IsChinese(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(ToUtf32(text), [](char32_t c) {
+    return !text.empty() && std::ranges::all_of(engine::ToUtf32(text), [](char32_t c) {
         return c >= 0x4E00 && c <= 0x9FA5;
     });
 }
@@ -23,8 +23,8 @@ Acupoint PointIn(const Row& row, const Meridian& meridian, int ordinal) {
             .number = row["number"],
             .code = row["code"],
             .name = row["name"],
-            .aliases =
-                row["aliases"].empty() ? std::vector<std::string>{} : Split(row["aliases"], "、"),
+            .aliases = row["aliases"].empty() ? std::vector<std::string>{}
+                                              : engine::Split(row["aliases"], "、"),
             .rule = row["rule"],
             .category = row["category"],
             .location = row["location"],
@@ -49,7 +49,7 @@ void CheckCells(const Row& row, const Acupoint& point) {
     if (point.location.empty() || point.function.empty() || point.uses.empty()) {
         row.Fail("location, function and uses must all be given");
     }
-    if (Contains(point.function, "：")) {
+    if (engine::Contains(point.function, "：")) {
         row.Fail("the function text holds a colon, where its caption would be cut off");
     }
 }
@@ -81,7 +81,7 @@ std::vector<Acupoint> ReadAcupoints(const std::filesystem::path& file) {
         }
     }
     if (meridian != kMeridians.end()) {
-        throw FileError(file, fmt::format("ends before {}{}", meridian->letters, ordinal));
+        throw engine::FileError(file, fmt::format("ends before {}{}", meridian->letters, ordinal));
     }
     return points;
 }

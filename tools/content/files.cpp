@@ -5,8 +5,8 @@
 namespace atlas::content {
 namespace {
 
-void CopyTree(const Path& from, const Path& to) {
-    for (const Path& file : FilesBelow(from)) {
+void CopyTree(const engine::Path& from, const engine::Path& to) {
+    for (const engine::Path& file : FilesBelow(from)) {
         std::filesystem::create_directories((to / file).parent_path());
         std::filesystem::copy_file(from / file, to / file,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -15,8 +15,8 @@ void CopyTree(const Path& from, const Path& to) {
 
 }  // namespace
 
-std::vector<Path> FilesBelow(const Path& folder) {
-    std::vector<Path> files;
+std::vector<engine::Path> FilesBelow(const engine::Path& folder) {
+    std::vector<engine::Path> files;
     if (!std::filesystem::is_directory(folder)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));

@@ -34,8 +34,8 @@ constexpr float kMiddleHeight = 0.36f;
 constexpr float kThickening = 0.011f;
 constexpr float kHaloWidth = 0.11f;
 
-constexpr Pixel kLetter{0xFF, 0xF9, 0xEC, 255};
-constexpr Pixel kHalo{0x1B, 0x17, 0x16, 225};
+constexpr engine::Pixel kLetter{0xFF, 0xF9, 0xEC, 255};
+constexpr engine::Pixel kHalo{0x1B, 0x17, 0x16, 225};
 
 template <auto Release, class T>
 auto Own(T* handle) {
@@ -51,12 +51,12 @@ using Coverage = std::vector<std::uint8_t>;
 
 class Brush {
 public:
-    explicit Brush(const Path& font) {
+    explicit Brush(const engine::Path& font) {
         FT_Library library = nullptr;
         Check(FT_Init_FreeType(&library));
         m_library.reset(library);
         if (FT_New_Face(library, font.c_str(), 0, &m_face) != 0) {
-            throw FileError(font, "is not a font");
+            throw engine::FileError(font, "is not a font");
         }
         Check(FT_Set_Pixel_Sizes(m_face, 0, kOutlineEm));
     }
@@ -64,9 +64,10 @@ public:
     bool Knows(char32_t character) const { return FT_Get_Char_Index(m_face, character) != 0; }
 
     /// `centre` and `em` are in pixels; the strokes grow by `spread` ems on every side.
-    void Draw(char32_t character, Vec2 centre, Vec2 em, float spread, Coverage& coverage) const {
+    void Draw(char32_t character, engine::Vec2 centre, engine::Vec2 em, float spread,
+              Coverage& coverage) const {
         Check(FT_Load_Char(m_face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP));
-        const Vec2 origin = centre - em * Vec2(0.5f, kMiddleHeight);
+        const engine::Vec2 origin = centre - em * engine::Vec2(0.5f, kMiddleHeight);
         Fill(*Outline(0), origin, em, coverage);
         Fill(*Outline(spread), origin, em, coverage);
     }
@@ -93,9 +94,9 @@ private:
         return {glyph, FT_Done_Glyph};
     }
 
-    void Fill(FT_GlyphRec& glyph, Vec2 origin, Vec2 em, Coverage& coverage) const {
+    void Fill(FT_GlyphRec& glyph, engine::Vec2 origin, engine::Vec2 em, Coverage& coverage) const {
         FT_Outline& outline = reinterpret_cast<FT_OutlineGlyphRec&>(glyph).outline;
-        const Vec2 scale = em / float(kOutlineEm) * 65536.0f;
+        const engine::Vec2 scale = em / float(kOutlineEm) * 65536.0f;
         const FT_Matrix matrix{std::lround(scale.x), 0, 0, std::lround(scale.y)};
         FT_Outline_Transform(&outline, &matrix);
         FT_Outline_Translate(&outline, std::lround(origin.x * kUnitsPerPixel),
@@ -123,23 +124,23 @@ private:
 };
 
 /// Clear pixels keep the halo's colour, so that filtering brings in no other.
-Picture Compose(const Coverage& letters, const Coverage& halo) {
-    Picture picture(kSide, kSide);
-    const Color pale = kLetter.ToColor(), dark = kHalo.ToColor();
+engine::Picture Compose(const Coverage& letters, const Coverage& halo) {
+    engine::Picture picture(kSide, kSide);
+    const engine::Color pale = kLetter.ToColor(), dark = kHalo.ToColor();
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        const Color behind(dark.r, dark.g, dark.b, dark.a * halo[i] / 255.0f);
-        picture.pixels[i] = Pixel::From(glm::mix(behind, pale, letters[i] / 255.0f));
+        const engine::Color behind(dark.r, dark.g, dark.b, dark.a * halo[i] / 255.0f);
+        picture.pixels[i] = engine::Pixel::From(glm::mix(behind, pale, letters[i] / 255.0f));
     }
     return picture;
 }
 
 }  // namespace
 
-LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const Path& font) {
+LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const engine::Path& font) {
     // Long names go last, where the wide tiles are.
     std::vector<Acupoint> queue = points;
     std::stable_partition(queue.begin(), queue.end(), [](const Acupoint& point) {
-        return ToUtf32(point.name).size() < kLongestName;
+        return engine::ToUtf32(point.name).size() < kLongestName;
     });
 
     const Brush brush(font);
@@ -148,19 +149,20 @@ LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const Path& font)
     auto point = queue.begin();
     for (int row = kRows - 1; row >= 0; --row) {
         const Band& band = row < kWide.rows ? kWide : kNarrow;
-        const Vec2 tile = Vec2(band.tile_width, kTileHeight) * float(kSide);
-        const Vec2 em = tile * Vec2(kEmSize / kLabelAspect, kEmSize);
+        const engine::Vec2 tile = engine::Vec2(band.tile_width, kTileHeight) * float(kSide);
+        const engine::Vec2 em = tile * engine::Vec2(kEmSize / kLabelAspect, kEmSize);
         std::vector<std::string> names;
         for (int column = 0; column < band.columns && point != queue.end(); ++column, ++point) {
-            const std::u32string name = ToUtf32(point->name);
+            const std::u32string name = engine::ToUtf32(point->name);
             if (name.size() > kLongestName ||
                 !std::ranges::all_of(name, [&](char32_t c) { return brush.Knows(c); })) {
                 throw std::runtime_error(
                     fmt::format("{}: {} is too long for a label, or not in its font", point->source,
                                 point->name));
             }
-            Vec2 centre =
-                Vec2(column, row) / Vec2(band.columns, kRows) * float(kSide) + tile / 2.0f;
+            engine::Vec2 centre =
+                engine::Vec2(column, row) / engine::Vec2(band.columns, kRows) * float(kSide) +
+                tile / 2.0f;
             centre.x -= em.x * (name.size() - 1) / 2;
             for (const char32_t character : name) {
                 brush.Draw(character, centre, em, kHaloWidth, halo);
@@ -169,10 +171,10 @@ LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const Path& font)
             }
             names.push_back(point->name);
         }
-        index.push_back(Join(names, "\t"));
+        index.push_back(engine::Join(names, "\t"));
     }
     // Rows are counted from the last line, so a final line feed would shift them all.
-    return {Compose(letters, halo), Join(index, "\n")};
+    return {Compose(letters, halo), engine::Join(index, "\n")};
 }
 
 }  // namespace atlas::content

@@ -14,12 +14,12 @@ inline constexpr float kLabelAspect = 2.5f;
 
 /// The names of all points in one picture, pale with a dark halo.
 struct LabelAtlas {
-    Picture picture;
+    engine::Picture picture;
     /// A line of tab-separated names for each row of tiles, the top row first.
     std::string index;
 };
 
 /// Throws, naming the point's row, for a name that is too long or that the font cannot draw.
-LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const Path& font);
+LabelAtlas DrawLabelAtlas(const std::vector<Acupoint>& points, const engine::Path& font);
 
 }  // namespace atlas::content

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
 
     std::string content, package, skin_source;
     std::vector<std::string> wanted;
-    CommandLine line("atlas-content", "Makes the app's package from the sources in content/.");
+    engine::CommandLine line("atlas-content",
+                             "Makes the app's package from the sources in content/.");
     line.Required("--content", content, "DIR", "The sources");
     line.Required("--package", package, "DIR", "Where the package goes");
     line.Required("--skin-source", skin_source, "DIR", "What scripts/fetch-skin fetched");

@@ -21,14 +21,14 @@ void MakeNames(const Places& places) {
         }
     }
 
-    const Path folder = places.package / "acupoints";
-    WriteFileAtomically(folder / "names.txt", names);
-    WriteFileAtomically(folder / "functions.txt", functions);
-    WriteFileAtomically(folder / "synonyms.txt", synonyms);
+    const engine::Path folder = places.package / "acupoints";
+    engine::WriteFileAtomically(folder / "names.txt", names);
+    engine::WriteFileAtomically(folder / "functions.txt", functions);
+    engine::WriteFileAtomically(folder / "synonyms.txt", synonyms);
 
     const LabelAtlas labels = DrawLabelAtlas(points, ATLAS_LABEL_FONT);
-    WritePng(folder / "labels.png", labels.picture);
-    WriteFileAtomically(folder / "labels.txt", labels.index);
+    engine::WritePng(folder / "labels.png", labels.picture);
+    engine::WriteFileAtomically(folder / "labels.txt", labels.index);
 }
 
 }  // namespace atlas::content

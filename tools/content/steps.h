@@ -9,17 +9,17 @@ namespace atlas::content {
 /// What a step reads from and writes to. A step that cannot do its work throws; the message names
 /// the file, and the line where there is one.
 struct Places {
-    Path content;
-    Path package;
+    engine::Path content;
+    engine::Path package;
     /// The files that scripts/fetch-skin fetched; only the steps that pose the figure read them.
-    Path skin_source;
+    engine::Path skin_source;
 };
 
 /// The files in and below `folder`, relative to it and sorted; none if it does not exist.
-std::vector<Path> FilesBelow(const Path& folder);
+std::vector<engine::Path> FilesBelow(const engine::Path& folder);
 
 /// An SVG file as the bytes of a PNG.
-std::string DrawAsPng(const Path& drawing);
+std::string DrawAsPng(const engine::Path& drawing);
 
 /// art/**.svg become pictures of the same path.
 void MakeArt(const Places& places);

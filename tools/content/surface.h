@@ -11,28 +11,29 @@ namespace atlas::content {
 class Surface {
 public:
     struct Spot {
-        Vec3 position;
+        engine::Vec3 position;
         /// Interpolated from the mesh's normals.
-        Vec3 normal;
+        engine::Vec3 normal;
     };
 
-    explicit Surface(MeshData mesh);
+    explicit Surface(engine::MeshData mesh);
     ~Surface();
 
     /// The first meeting with either side of a triangle. `direction` is of unit length.
-    std::optional<Spot> Cast(Vec3 origin, Vec3 direction, float reach = kInfinity) const;
+    std::optional<Spot> Cast(engine::Vec3 origin, engine::Vec3 direction,
+                             float reach = engine::kInfinity) const;
     /// Of the places where the line through `point` leaves the mesh along `outward`, the nearest.
-    std::optional<Spot> Project(Vec3 point, Vec3 outward) const;
-    Spot Nearest(Vec3 point) const;
+    std::optional<Spot> Project(engine::Vec3 point, engine::Vec3 outward) const;
+    Spot Nearest(engine::Vec3 point) const;
     /// The distance to the mesh, negative inside it.
-    float Height(Vec3 point) const;
+    float Height(engine::Vec3 point) const;
 
 private:
     struct Index;
 
-    Spot SpotOn(unsigned triangle, Vec3 weights) const;
+    Spot SpotOn(unsigned triangle, engine::Vec3 weights) const;
 
-    MeshData m_mesh;
+    engine::MeshData m_mesh;
     std::unique_ptr<Index> m_index;
 };
 

@@ -21,6 +21,6 @@ struct Row {
 
 /// Reads tab-separated rows under a heading line that must be `columns`. Blank lines and those that
 /// begin with '#' are skipped, and cells left off the end of a row are empty.
-std::vector<Row> ReadTable(const Path& file, const std::vector<std::string>& columns);
+std::vector<Row> ReadTable(const engine::Path& file, const std::vector<std::string>& columns);
 
 }  // namespace atlas::content

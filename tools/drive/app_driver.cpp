@@ -14,9 +14,9 @@ namespace {
 /// None unless the text is exactly so many numbers.
 std::optional<std::vector<float>> AsNumbers(std::string_view text, std::size_t count) {
     std::vector<float> numbers;
-    for (const std::string& word : Split(text, " ")) {
+    for (const std::string& word : engine::Split(text, " ")) {
         if (word.empty()) continue;
-        const std::optional<float> number = ParseFloat(word);
+        const std::optional<float> number = engine::ParseFloat(word);
         if (!number) return std::nullopt;
         numbers.push_back(*number);
     }
@@ -29,47 +29,50 @@ std::vector<float> Numbers(std::string_view text, std::size_t count) {
     return *numbers;
 }
 
-Key KeyNamed(std::string_view name) {
-    static const std::map<std::string_view, Key> keys = {
-        {"Return", Key::Return}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace}};
+engine::Key KeyNamed(std::string_view name) {
+    static const std::map<std::string_view, engine::Key> keys = {
+        {"Return", engine::Key::Return},
+        {"Escape", engine::Key::Escape},
+        {"Backspace", engine::Key::Backspace}};
     if (!keys.contains(name)) throw std::runtime_error("there is no such key");
     return keys.at(name);
 }
 
-DriverOptions WithLoadingPictures(DriverOptions options) {
+engine::DriverOptions WithLoadingPictures(engine::DriverOptions options) {
     options.first_pictures = LoadingPictures();
     return options;
 }
 
 }  // namespace
 
-AppDriver::AppDriver(const DriverOptions& options, const AppOptions& app)
-    : Driver(WithLoadingPictures(options)) {
+AppDriver::AppDriver(const engine::DriverOptions& options, const AppOptions& app)
+    : engine::Driver(WithLoadingPictures(options)) {
     InstallApp(app);
 }
 
 void AppDriver::Ready() {
-    if (!WaitUntil([] { return Scenes::ActiveName() == kMainScene; })) {
+    if (!WaitUntil([] { return engine::Scenes::ActiveName() == kMainScene; })) {
         throw std::runtime_error("the main scene did not come");
     }
     // Some components finish setting up in a routine's first steps.
     Frames(3);
     // On a fresh data folder the book list is disabled until a worker has installed the covers.
-    const Ref<Dropdown> books = SceneObject::Find("BookList")->GetComponent<Dropdown>();
+    const engine::Ref<engine::Dropdown> books =
+        engine::SceneObject::Find("BookList")->GetComponent<engine::Dropdown>();
     WaitUntil([&] { return books->Interactable(); });
 }
 
 void AppDriver::Run(std::istream& commands) {
     int number = 0;
-    for (std::string text; !Application::QuitRequested() && std::getline(commands, text);) {
+    for (std::string text; !engine::Application::QuitRequested() && std::getline(commands, text);) {
         ++number;
-        const std::string_view line = Trim(text);
+        const std::string_view line = engine::Trim(text);
         if (line.empty() || line.starts_with('#')) continue;
         const std::string_view verb = line.substr(0, line.find(' '));
-        const int failures = CallbackFailures();
+        const int failures = engine::CallbackFailures();
         try {
-            Execute(verb, Trim(line.substr(verb.size())));
-            if (CallbackFailures() > failures) throw std::runtime_error("a callback threw");
+            Execute(verb, engine::Trim(line.substr(verb.size())));
+            if (engine::CallbackFailures() > failures) throw std::runtime_error("a callback threw");
         } catch (const std::exception& e) {
             throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, e.what()));
         }
@@ -82,16 +85,16 @@ void AppDriver::Execute(std::string_view verb, std::string_view rest) {
     if (verb == "wheel") return Wheel(Numbers(rest, 1)[0]);
     if (verb == "type") return Type(rest);
     if (verb == "key") return PressKey(KeyNamed(rest));
-    if (verb == "shot") return WritePng(rest, Shot());
-    if (verb == "dump") return WriteFileAtomically(rest, Dump());
+    if (verb == "shot") return engine::WritePng(rest, Shot());
+    if (verb == "dump") return engine::WriteFileAtomically(rest, Dump());
     if (verb == "tap" || verb == "double-tap") {
         const auto xy = AsNumbers(rest, 2);
-        const Vec2 point = xy ? Vec2((*xy)[0], (*xy)[1]) : Locate(rest);
+        const engine::Vec2 point = xy ? engine::Vec2((*xy)[0], (*xy)[1]) : Locate(rest);
         return verb == "tap" ? Tap(point) : DoubleTap(point);
     }
     if (verb == "drag" || verb == "orbit") {
         const std::vector<float> n = Numbers(rest, 5);
-        const Vec2 from(n[0], n[1]), to(n[2], n[3]);
+        const engine::Vec2 from(n[0], n[1]), to(n[2], n[3]);
         return verb == "drag" ? Drag(from, to, n[4]) : Orbit(from, to, n[4]);
     }
     throw std::runtime_error("there is no such command");

@@ -8,9 +8,9 @@
 namespace atlas {
 
 /// The whole app under a `Driver`, from its loading scene on.
-class AppDriver : public Driver {
+class AppDriver : public engine::Driver {
 public:
-    explicit AppDriver(const DriverOptions& options = {}, const AppOptions& app = {});
+    explicit AppDriver(const engine::DriverOptions& options = {}, const AppOptions& app = {});
 
     /// Until the main scene has started.
     void Ready();

@@ -6,13 +6,13 @@
 namespace atlas::Authority {
 namespace {
 
-int ResultOf(const Future<int>& work) {
+int ResultOf(const engine::Future<int>& work) {
     try {
         return work.Get();
     } catch (const std::exception& error) {
-        LogError("an authorised call failed: {}", error.what());
+        engine::LogError("an authorised call failed: {}", error.what());
     } catch (...) {
-        LogError("an authorised call failed");
+        engine::LogError("an authorised call failed");
     }
     return STATUS::ERR_FAILED;
 }
@@ -23,16 +23,17 @@ void AuthorityContext::Execute(const BlockFunc& func, const SyncResult& retFunc)
     if (const auto task = m_dofirst->PeekUniqueTask()) return WaitFor(*task, func, retFunc);
 
     const std::shared_ptr<Licence> lastToken = m_dofirst->UniqueLicence();
-    const Future<int> work = Workers::Run(
+    const engine::Future<int> work = engine::Workers::Run(
         [func, token = Users::User::Current().GetAccessToken()] { return func(token); });
-    work.Then([self = shared_from_this(), func, retFunc, lastToken](const Future<int>& done) {
-        const int result = ResultOf(done);
-        if (self->NeedDofirst(result)) {
-            self->RedoAfter(func, retFunc, *lastToken, result);
-        } else if (retFunc) {
-            retFunc(result);
-        }
-    });
+    work.Then(
+        [self = shared_from_this(), func, retFunc, lastToken](const engine::Future<int>& done) {
+            const int result = ResultOf(done);
+            if (self->NeedDofirst(result)) {
+                self->RedoAfter(func, retFunc, *lastToken, result);
+            } else if (retFunc) {
+                retFunc(result);
+            }
+        });
 }
 
 bool AuthorityContext::NeedDofirst(int result) const {
@@ -55,7 +56,7 @@ void AuthorityContext::WaitFor(IUniqueTask& task, const BlockFunc& func,
     task.AddListener([self = shared_from_this(), func, retFunc] { self->Execute(func, retFunc); },
                      [retFunc] {
                          // One caller's failure must not leave the others waiting.
-                         if (retFunc) Guarded([&] { retFunc(STATUS::ERR_NEED_LOGIN); });
+                         if (retFunc) engine::Guarded([&] { retFunc(STATUS::ERR_NEED_LOGIN); });
                      });
 }
 

@@ -15,12 +15,12 @@ class AuthorityContext : public std::enable_shared_from_this<AuthorityContext> {
 public:
     /// Runs on the worker and gives a `STATUS`.
     using BlockFunc = std::function<int(const Token& apitoken)>;
-    using SyncResult = Delegate<void(int result)>;
+    using SyncResult = engine::Delegate<void(int result)>;
 
     /// What has to happen before calls can go on.
     class IUniqueTask {
     public:
-        using Listener = Action;
+        using Listener = engine::Action;
 
         virtual ~IUniqueTask() = default;
         /// Just one of the two is called, once the task is no longer pending.

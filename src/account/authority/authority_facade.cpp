@@ -10,12 +10,12 @@ namespace {
 
 constexpr char kNoService[] = "尚未设置账号服务，暂时不能登录";
 
-Static<int> g_facades;
+engine::Static<int> g_facades;
 
 }  // namespace
 
-Event<>& AuthorityFacade::OnAnySignIn() {
-    static Static<Event<>> event;
+engine::Event<>& AuthorityFacade::OnAnySignIn() {
+    static engine::Static<engine::Event<>> event;
     return *event;
 }
 
@@ -23,7 +23,8 @@ int AuthorityFacade::LoginCount() {
     return 1 + *g_facades;
 }
 
-AuthorityFacade::AuthorityFacade(Ref<SceneObject> canvas) : m_canvas(std::move(canvas)) {
+AuthorityFacade::AuthorityFacade(engine::Ref<engine::SceneObject> canvas)
+    : m_canvas(std::move(canvas)) {
     ++*g_facades;
 }
 
@@ -31,7 +32,8 @@ void AuthorityFacade::AuthorityByLogin() {
     if (IsReenter() || m_ended) return;
     if (!m_canvas || !m_canvas->Active()) return Abandon();
 
-    SceneObject& form = AvatorUI::Factory::UIFactory::Instance().CreatePanelLogin(*m_canvas);
+    engine::SceneObject& form =
+        AvatorUI::Factory::UIFactory::Instance().CreatePanelLogin(*m_canvas);
     m_loginPanel = form.GetComponent<LoginUI::PanelLogin>();
     m_loginPanel->LoginListener.Add(shared_from_this(), &AuthorityFacade::OnLogin);
     m_loginPanel->CloseListener.Add(shared_from_this(), &AuthorityFacade::Abandon);
@@ -42,8 +44,9 @@ void AuthorityFacade::Explain(std::string_view note) {
     if (m_loginPanel) m_loginPanel->ShowNote(note);
 }
 
-void AuthorityFacade::DoLogin(const std::string& phone, const std::string& pwd, Component& host) {
-    LogInfo("--->DoLogin");
+void AuthorityFacade::DoLogin(const std::string& phone, const std::string& pwd,
+                              engine::Component& host) {
+    engine::LogInfo("--->DoLogin");
     Explain("正在登录…");
     APIFactory::GetAuthority().Login(phone, pwd,
                                      {shared_from_this(), &AuthorityFacade::LoginHandler}, host);
@@ -79,7 +82,7 @@ void AuthorityFacade::LoginHandler(const std::optional<APIBackLogin>& reply) {
 
 void AuthorityFacade::AuthonriedPost() {
     m_ended = true;
-    if (const auto form = std::exchange(m_loginPanel, nullptr)) Destroy(form->Object());
+    if (const auto form = std::exchange(m_loginPanel, nullptr)) engine::Destroy(form->Object());
     OnAuthonriedPost.Fire();
     OnAnySignIn().Fire();
     OnCurrentUserAnthorited.Fire();

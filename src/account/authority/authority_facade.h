@@ -14,16 +14,16 @@ namespace atlas::Authority {
 class AuthorityFacade : public std::enable_shared_from_this<AuthorityFacade> {
 public:
     /// After a success, in this order. The current user is filled in by then.
-    Event<> OnAuthonriedPost, OnCurrentUserAnthorited;
+    engine::Event<> OnAuthonriedPost, OnCurrentUserAnthorited;
     /// The form was closed, went with its scene, or had no canvas to open on.
-    Event<> OnAbandoned;
+    engine::Event<> OnAbandoned;
     /// Fires between the first two, whichever facade it was.
-    static Event<>& OnAnySignIn();
+    static engine::Event<>& OnAnySignIn();
 
     /// 1 more than the facades made so far.
     static int LoginCount();
 
-    explicit AuthorityFacade(Ref<SceneObject> canvas);
+    explicit AuthorityFacade(engine::Ref<engine::SceneObject> canvas);
     virtual ~AuthorityFacade() = default;
 
     /// Opens the form, unless it is open.
@@ -31,10 +31,10 @@ public:
     bool IsReenter() const { return bool(m_loginPanel); }
     /// A line for the user in the open form.
     void Explain(std::string_view note);
-    void DoLogin(const std::string& phone, const std::string& pwd, Component& host);
+    void DoLogin(const std::string& phone, const std::string& pwd, engine::Component& host);
 
 protected:
-    const Ref<LoginUI::PanelLogin>& LoginPanel() const { return m_loginPanel; }
+    const engine::Ref<LoginUI::PanelLogin>& LoginPanel() const { return m_loginPanel; }
 
 private:
     void OnLogin(const std::string& phone, const std::string& pwd);
@@ -42,8 +42,8 @@ private:
     void AuthonriedPost();
     void Abandon();
 
-    Ref<SceneObject> m_canvas;
-    Ref<LoginUI::PanelLogin> m_loginPanel;
+    engine::Ref<engine::SceneObject> m_canvas;
+    engine::Ref<LoginUI::PanelLogin> m_loginPanel;
     bool m_ended = false;
 };
 

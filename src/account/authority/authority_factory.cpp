@@ -20,7 +20,7 @@ public:
 };
 
 AuthorityFactory& AuthorityFactory::Instance() {
-    static Static<AuthorityFactory> instance;
+    static engine::Static<AuthorityFactory> instance;
     return *instance;
 }
 

@@ -14,7 +14,7 @@ public:
 
     static AuthorityFactory& Instance();
 
-    void SetUICanvas(const Ref<SceneObject>& canvas) { m_canvas = canvas; }
+    void SetUICanvas(const engine::Ref<engine::SceneObject>& canvas) { m_canvas = canvas; }
     const AuthorityValidator& GetValidator() const { return m_validator; }
     std::shared_ptr<AuthorityFacade> CreateAuthority() const;
     std::shared_ptr<AuthorityContext> CreateAuthorityContext() const;
@@ -22,7 +22,7 @@ public:
 private:
     class AuthorityFacadeDebug;
 
-    Ref<SceneObject> m_canvas;
+    engine::Ref<engine::SceneObject> m_canvas;
     AuthorityValidator m_validator;
 };
 

@@ -8,7 +8,7 @@ namespace atlas::Authority {
 using Users::User;
 
 void AuthorityRefresh::Refresh() {
-    LogWarning("AuthorityRefresh.Refresh");
+    engine::LogWarning("AuthorityRefresh.Refresh");
     m_facade->AuthorityByLogin();
     m_facade->Explain("登录已过期，请重新登录");
 }
@@ -19,7 +19,7 @@ std::shared_ptr<UniqueLoginMutualRefresh> UniqueLoginMutualRefresh::CreateInstan
 }
 
 void UniqueLoginMutualRefresh::ClearInstance() {
-    LogWarning("ClearInstance");
+    engine::LogWarning("ClearInstance");
     gInstance->reset();
 }
 

@@ -33,7 +33,7 @@ public:
     void DoTask() override;
 
 private:
-    static inline Static<std::shared_ptr<UniqueLoginMutualRefresh>> gInstance;
+    static inline engine::Static<std::shared_ptr<UniqueLoginMutualRefresh>> gInstance;
 
     std::shared_ptr<AuthorityFacade> m_facade;
     std::optional<AuthorityRefresh> m_refresh;

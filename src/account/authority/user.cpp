@@ -5,7 +5,7 @@
 namespace atlas::Users {
 
 User& User::Current() {
-    static Static<std::optional<User>> current;
+    static engine::Static<std::optional<User>> current;
     if (!*current) current->emplace(0, "Me");
     return **current;
 }
@@ -21,7 +21,7 @@ void User::SetRefreshToken(std::string token) {
 }
 
 void User::print() const {
-    LogInfo("user: id :{}; name : {}", userID, name);
+    engine::LogInfo("user: id :{}; name : {}", userID, name);
 }
 
 }  // namespace atlas::Users

@@ -15,54 +15,55 @@ using Names = std::optional<std::vector<std::string>>;
 
 struct Services {
     ContentSprite sprites{"default_avator/small/"};
-    ImageCache cache{Folders::Current().cache / "image"};
+    ImageCache cache{engine::Folders::Current().cache / "image"};
 };
-Static<Services> g_services;
+engine::Static<Services> g_services;
 
-void Upload(int userID, const Path& file) {
+void Upload(int userID, const engine::Path& file) {
     const auto work = [client = APIFactory::GetContentLoader(), userID,
                        file](const Authority::Token& token) {
-        LogInfo("func1");
+        engine::LogInfo("func1");
         return client.UploadAvatar(userID, file, token);
     };
     // The avatar is cached and on show whatever comes of this.
     Authority::AuthorityFactory::Instance().CreateAuthorityContext()->Execute(
-        work, [](int result) { LogInfo("avatar upload: status {}", result); });
+        work, [](int result) { engine::LogInfo("avatar upload: status {}", result); });
 }
 
 }  // namespace
 
 void ContentSprite::GetAvatorSprite(int userID, int w, int h, const OnGotSprite& onGot,
-                                    Component& host) {
+                                    engine::Component& host) {
     if (const auto cached = ContentFactory::Cache().FindAvator(userID, w, h)) {
         return onGot(SpriteFrom(cached));
     }
-    const auto arrived = [=, this,
-                          asked = m_latest[userID].version](const std::shared_ptr<Texture>& got) {
-        if (const Latest& latest = m_latest[userID]; latest.version != asked) {
-            return onGot(SpriteFrom(Utility::ResizeTexture(*latest.sprite, w, h)));
-        }
-        try {
-            if (got) ContentFactory::Cache().CacheAvator(userID, *got);
-        } catch (const FileError& error) {
-            LogError("{}", error.what());
-        }
-        onGot(SpriteOrDefault(userID, got));
-    };
+    const auto arrived =
+        [=, this, asked = m_latest[userID].version](const std::shared_ptr<engine::Texture>& got) {
+            if (const Latest& latest = m_latest[userID]; latest.version != asked) {
+                return onGot(SpriteFrom(Utility::ResizeTexture(*latest.sprite, w, h)));
+            }
+            try {
+                if (got) ContentFactory::Cache().CacheAvator(userID, *got);
+            } catch (const engine::FileError& error) {
+                engine::LogError("{}", error.what());
+            }
+            onGot(SpriteOrDefault(userID, got));
+        };
     APIFactory::GetContentLoader().LoadAvator(userID, w, h, {this, arrived}, host);
 }
 
 void ContentSprite::GetAvatorSpriteNoCache(int userID, int w, int h, const OnGotSprite& onGot,
-                                           Component& host) {
-    const auto arrived = [=, this](std::shared_ptr<Texture> got) {
+                                           engine::Component& host) {
+    const auto arrived = [=, this](std::shared_ptr<engine::Texture> got) {
         onGot(SpriteOrDefault(userID, std::move(got)));
     };
     APIFactory::GetContentLoader().LoadAvator(userID, w, h, {this, arrived}, host);
 }
 
 void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h, const OnGotSprite& onGot,
-                                            Component& host) {
-    const auto listed = [=, this, owner = Ref<Component>(host)](const Names& names) {
+                                            engine::Component& host) {
+    const auto listed = [=, this,
+                         owner = engine::Ref<engine::Component>(host)](const Names& names) {
         if (!names) return onGot(nullptr);
         for (const std::string& name : *names) LoadDefault(name, w, h, onGot, *owner);
     };
@@ -71,11 +72,12 @@ void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h, const OnGot
 
 void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h,
                                             const std::shared_ptr<IOnGotSrites>& gotter,
-                                            Component& host) {
-    const auto listed = [=, this, owner = Ref<Component>(host)](const Names& names) {
+                                            engine::Component& host) {
+    const auto listed = [=, this,
+                         owner = engine::Ref<engine::Component>(host)](const Names& names) {
         if (!names || names->empty()) return gotter->OnEnd();
         const auto left = std::make_shared<std::size_t>(names->size());
-        const auto count_down = [gotter, left](const Sprite& sprite) {
+        const auto count_down = [gotter, left](const engine::Sprite& sprite) {
             gotter->OnSprite(sprite);
             if (--*left == 0) gotter->OnEnd();
         };
@@ -84,10 +86,10 @@ void ContentSprite::GetDefaultAvatorSprites(int count, int w, int h,
     APIFactory::GetContentLoader().LoadAvatorList(count, {this, listed}, host);
 }
 
-void ContentSprite::UpdateAvatorSprite(int userID, const Sprite& sprite) {
+void ContentSprite::UpdateAvatorSprite(int userID, const engine::Sprite& sprite) {
     using namespace AvatorUI::AvatorConfig;
     const ImageCache& cache = ContentFactory::Cache();
-    const Path file = cache.CacheAvator(userID, *sprite);
+    const engine::Path file = cache.CacheAvator(userID, *sprite);
     for (const int side : {AVATOR_SIZE_MIDDLE, AVATOR_SIZE_SMALL}) {
         cache.CacheAvator(userID, *Utility::ResizeTexture(*sprite, side, side));
     }
@@ -101,29 +103,30 @@ ContentSprite::Proxy ContentSprite::CreateProxy() {
     return m_listenerproxys.emplace_back(std::make_shared<AvatorUpdateListenerProxy>());
 }
 
-void ContentSprite::TriggerAvatorUpdate(int userID, const Sprite& sprite) const {
+void ContentSprite::TriggerAvatorUpdate(int userID, const engine::Sprite& sprite) const {
     for (const Proxy& proxy : std::vector(m_listenerproxys)) {
         proxy->TriggerAvatorUpdate(userID, sprite);
     }
 }
 
-Sprite ContentSprite::DefaultAvator(int) const {
-    return Resources::Require<Texture>(m_avatorPath + "default");
+engine::Sprite ContentSprite::DefaultAvator(int) const {
+    return engine::Resources::Require<engine::Texture>(m_avatorPath + "default");
 }
 
-Sprite ContentSprite::SpriteFrom(std::shared_ptr<Texture> texture) {
+engine::Sprite ContentSprite::SpriteFrom(std::shared_ptr<engine::Texture> texture) {
     // The picker shows the big size at a quarter of it.
     texture->SetOptions({.mipmaps = texture->Width() > AvatorUI::AvatorConfig::AVATOR_SIZE_MIDDLE});
     return texture;
 }
 
-Sprite ContentSprite::SpriteOrDefault(int userID, std::shared_ptr<Texture> texture) const {
+engine::Sprite ContentSprite::SpriteOrDefault(int userID,
+                                              std::shared_ptr<engine::Texture> texture) const {
     return texture ? SpriteFrom(std::move(texture)) : DefaultAvator(userID);
 }
 
 void ContentSprite::LoadDefault(const std::string& file, int w, int h, const OnGotSprite& onGot,
-                                Component& host) {
-    const auto arrived = [=, this](std::shared_ptr<Texture> got) {
+                                engine::Component& host) {
+    const auto arrived = [=, this](std::shared_ptr<engine::Texture> got) {
         onGot(SpriteOrDefault(0, std::move(got)));
     };
     APIFactory::GetContentLoader().LoadAvator(file, w, h, {this, arrived}, host);

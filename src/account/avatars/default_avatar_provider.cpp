@@ -10,7 +10,7 @@ public:
     explicit Gotter(std::shared_ptr<DefaultAvatarProvider> provider)
         : m_provider(std::move(provider)) {}
 
-    void OnSprite(const Sprite& sprite) override { m_provider->GotOne(sprite, m_i++); }
+    void OnSprite(const engine::Sprite& sprite) override { m_provider->GotOne(sprite, m_i++); }
     void OnEnd() override {
         std::erase(m_provider->m_sprites, nullptr);
         m_provider->TriggerReady();
@@ -29,14 +29,14 @@ void DefaultAvatarProvider::Get(int count) {
         count, kSide, kSide, std::make_shared<Gotter>(shared_from_this()), *m_the);
 }
 
-void DefaultAvatarProvider::GotOne(const Sprite& sprite, int i) {
+void DefaultAvatarProvider::GotOne(const engine::Sprite& sprite, int i) {
     if (i < 0 || i >= Count()) return;
     m_sprites[i] = sprite;
     if (++m_gotCount == Count()) TriggerReady();
 }
 
 void DefaultAvatarProvider::TriggerReady() {
-    const Event<> listeners = std::move(m_listeners);
+    const engine::Event<> listeners = std::move(m_listeners);
     listeners.Fire();
 }
 

@@ -8,9 +8,9 @@ namespace atlas {
 class DefaultAvatarProvider final : public AvatorUI::AvatarScrollView::SpriteProvider,
                                     public std::enable_shared_from_this<DefaultAvatarProvider> {
 public:
-    using OnReady = Action;
+    using OnReady = engine::Action;
 
-    explicit DefaultAvatarProvider(Component& host) : m_the(host) {}
+    explicit DefaultAvatarProvider(engine::Component& host) : m_the(host) {}
 
     /// Is called once: when every slot is filled, or nothing more can come.
     void AddReadylistener(OnReady listener) { m_listeners.Add(std::move(listener)); }
@@ -18,19 +18,19 @@ public:
     /// failed list leaves empty are dropped.
     void Get(int count);
     /// Ignores a slot that does not exist.
-    void GotOne(const Sprite& sprite, int i);
+    void GotOne(const engine::Sprite& sprite, int i);
     void TriggerReady();
 
     int Count() const override { return static_cast<int>(m_sprites.size()); }
-    Sprite GetSprite(int id) const override { return m_sprites.at(id); }
+    engine::Sprite GetSprite(int id) const override { return m_sprites.at(id); }
 
 private:
     class Gotter;
 
-    Ref<Component> m_the;
-    std::vector<Sprite> m_sprites;
+    engine::Ref<engine::Component> m_the;
+    std::vector<engine::Sprite> m_sprites;
     int m_gotCount = 0;
-    Event<> m_listeners;
+    engine::Event<> m_listeners;
 };
 
 }  // namespace atlas

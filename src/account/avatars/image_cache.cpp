@@ -5,18 +5,19 @@
 
 namespace atlas::Content {
 
-std::shared_ptr<Texture> ImageCache::FindAvator(int userID, int w, int h) const {
+std::shared_ptr<engine::Texture> ImageCache::FindAvator(int userID, int w, int h) const {
     return TestDirectory(kAvatorDir) ? Utility::LoadTextureFromFile(FileOf(userID, w, h)) : nullptr;
 }
 
-Path ImageCache::CacheAvator(int userID, const Texture& tex) const {
+engine::Path ImageCache::CacheAvator(int userID, const engine::Texture& tex) const {
     EnsureDirctory(kAvatorDir);
     return SaveTextureToFile(tex, DirectoryPath(kAvatorDir),
                              CreateAvatorName(userID, tex.Width(), tex.Height()));
 }
 
-std::optional<Path> ImageCache::FindTextureFile(int userID, const Texture& tex) const {
-    const Path file = FileOf(userID, tex.Width(), tex.Height());
+std::optional<engine::Path> ImageCache::FindTextureFile(int userID,
+                                                        const engine::Texture& tex) const {
+    const engine::Path file = FileOf(userID, tex.Width(), tex.Height());
     std::error_code error;
     return std::filesystem::exists(file, error) ? std::optional(file) : std::nullopt;
 }
@@ -34,13 +35,14 @@ void ImageCache::EnsureDirctory(const std::string& dir) const {
     atlas::Utility::EnsureDirectory(DirectoryPath(dir));
 }
 
-Path ImageCache::SaveTextureToFile(const Texture& tex, const Path& path, const std::string& name) {
-    Path file = FileNameWithPath(path, name);
+engine::Path ImageCache::SaveTextureToFile(const engine::Texture& tex, const engine::Path& path,
+                                           const std::string& name) {
+    engine::Path file = FileNameWithPath(path, name);
     atlas::Utility::SaveTexture2DToPngFile_(file, tex);
     return file;
 }
 
-Path ImageCache::FileOf(int userID, int w, int h) const {
+engine::Path ImageCache::FileOf(int userID, int w, int h) const {
     return FileNameWithPath(DirectoryPath(kAvatorDir), CreateAvatorName(userID, w, h));
 }
 

@@ -7,29 +7,32 @@ namespace atlas::Content {
 /// One PNG file for each user and size.
 class ImageCache {
 public:
-    explicit ImageCache(Path cachePath) : m_cachePath(std::move(cachePath)) {}
+    explicit ImageCache(engine::Path cachePath) : m_cachePath(std::move(cachePath)) {}
 
     /// Null when there is no such file, or it cannot be read.
-    std::shared_ptr<Texture> FindAvator(int userID, int w, int h) const;
+    std::shared_ptr<engine::Texture> FindAvator(int userID, int w, int h) const;
     /// Stores it under its own size, and gives the file. Throws `FileError`.
-    Path CacheAvator(int userID, const Texture& tex) const;
+    engine::Path CacheAvator(int userID, const engine::Texture& tex) const;
     /// The file for that texture's size, if there is one.
-    std::optional<Path> FindTextureFile(int userID, const Texture& tex) const;
+    std::optional<engine::Path> FindTextureFile(int userID, const engine::Texture& tex) const;
 
     static std::string CreateAvatorName(int userID, int w, int h);
-    Path DirectoryPath(const std::string& dir) const { return m_cachePath / dir; }
-    static Path FileNameWithPath(const Path& path, const std::string& name) { return path / name; }
+    engine::Path DirectoryPath(const std::string& dir) const { return m_cachePath / dir; }
+    static engine::Path FileNameWithPath(const engine::Path& path, const std::string& name) {
+        return path / name;
+    }
     bool TestDirectory(const std::string& dir) const;
     void EnsureDirctory(const std::string& dir) const;
     /// Gives the file. Throws `FileError`.
-    static Path SaveTextureToFile(const Texture& tex, const Path& path, const std::string& name);
+    static engine::Path SaveTextureToFile(const engine::Texture& tex, const engine::Path& path,
+                                          const std::string& name);
 
 private:
     static constexpr char kAvatorDir[] = "avator";
 
-    Path FileOf(int userID, int w, int h) const;
+    engine::Path FileOf(int userID, int w, int h) const;
 
-    Path m_cachePath;
+    engine::Path m_cachePath;
 };
 
 }  // namespace atlas::Content

@@ -11,8 +11,8 @@ void AvatarAction::Awake() {
 
 void AvatarImage::Start() {
     constexpr int kSide = AvatorConfig::AVATOR_SIZE_SMALL;
-    const auto show = [this](const Sprite& sprite) {
-        if (sprite) GetComponent<Image>()->SetSprite(sprite);
+    const auto show = [this](const engine::Sprite& sprite) {
+        if (sprite) GetComponent<engine::Image>()->SetSprite(sprite);
     };
     Content::ContentFactory::Sprites().GetAvatorSprite(userID, kSide, kSide, {this, show}, *this);
 }
@@ -35,14 +35,14 @@ void AvatarSpriteObserver::switchTo(int userID) {
     Reload();
 }
 
-void AvatarSpriteObserver::OnUpdateAvator(int userID, const Sprite&) {
+void AvatarSpriteObserver::OnUpdateAvator(int userID, const engine::Sprite&) {
     if (userID == m_userID) Reload();
 }
 
 void AvatarSpriteObserver::Reload() {
     const int request = ++m_asked;
     if (!m_action || !m_action->Object().Active()) return;
-    const auto show = [this, request](const Sprite& sprite) {
+    const auto show = [this, request](const engine::Sprite& sprite) {
         if (request != m_asked) return;
         m_shown = request;
         m_action->SetSprite(sprite);

@@ -5,20 +5,20 @@
 
 namespace atlas::AvatorUI {
 
-class AvatarScrollView::ButtonStub final : public Component {
+class AvatarScrollView::ButtonStub final : public engine::Component {
 public:
-    ButtonStub(Sprite picture, const Ref<Image>& side)
+    ButtonStub(engine::Sprite picture, const engine::Ref<engine::Image>& side)
         : sprite(std::move(picture)), m_sideImage(side), m_normalColor(side->GetColor()) {}
 
     void ShowSelected(bool selected) {
         m_sideImage->SetColor(selected ? kSelected : m_normalColor);
     }
 
-    const Sprite sprite;
+    const engine::Sprite sprite;
 
 private:
-    Ref<Image> m_sideImage;
-    Color m_normalColor;
+    engine::Ref<engine::Image> m_sideImage;
+    engine::Color m_normalColor;
 };
 
 void AvatarScrollView::InitWithProveider(std::shared_ptr<const SpriteProvider> provider) {
@@ -27,22 +27,24 @@ void AvatarScrollView::InitWithProveider(std::shared_ptr<const SpriteProvider> p
 
 void AvatarScrollView::Start() {
     m_content = Object().FindBelow("Viewport")->FindChild("Content");
-    m_yesButton = Object().FindBelow("yes")->GetComponent<Button>();
+    m_yesButton = Object().FindBelow("yes")->GetComponent<engine::Button>();
     m_yesButton->clicked.Add(this, &AvatarScrollView::OnYes);
-    Object().FindBelow("no")->GetComponent<Button>()->clicked.Add(this, &AvatarScrollView::OnNo);
+    Object().FindBelow("no")->GetComponent<engine::Button>()->clicked.Add(this,
+                                                                          &AvatarScrollView::OnNo);
 }
 
-Routine AvatarScrollView::FillWhenStarted(std::shared_ptr<const SpriteProvider> provider) {
-    while (!m_content) co_await EndOfFrame{};
+engine::Routine AvatarScrollView::FillWhenStarted(std::shared_ptr<const SpriteProvider> provider) {
+    while (!m_content) co_await engine::EndOfFrame{};
     Fill(*provider);
 }
 
 void AvatarScrollView::Fill(const SpriteProvider& provider) {
     for (int i = 0; i < provider.Count(); ++i) {
-        SceneObject& item = Factory::UIFactory::Instance().CreateAvatorImgSeletor(*m_content);
+        engine::SceneObject& item =
+            Factory::UIFactory::Instance().CreateAvatorImgSeletor(*m_content);
         item.SetName(fmt::format("Avatar{}", i));
         AvatorSideAction& action = *item.GetComponent<AvatorSideAction>();
-        const Ref<ButtonStub> stub =
+        const engine::Ref<ButtonStub> stub =
             item.AddComponent<ButtonStub>(provider.GetSprite(i), action.getSideImage());
         action.SetSprite(stub->sprite);
         action.AddListener({this, [this, stub](int) { Select(*stub); }});
@@ -60,12 +62,12 @@ void AvatarScrollView::Select(ButtonStub& item) {
 void AvatarScrollView::OnYes() {
     if (!m_seletedbutton) return;
     if (m_completeHandler) m_completeHandler(m_seletedbutton->sprite);
-    Destroy(Object());
+    engine::Destroy(Object());
 }
 
 void AvatarScrollView::OnNo() {
     if (m_cancelHander) m_cancelHander();
-    Destroy(Object());
+    engine::Destroy(Object());
 }
 
 }  // namespace atlas::AvatorUI

@@ -6,18 +6,20 @@
 namespace atlas::AvatorUI {
 
 void AvatorPanelMe::SetName(std::string_view name) {
-    Object().FindBelow("UserName")->GetComponent<Text>()->SetText(name);
+    Object().FindBelow("UserName")->GetComponent<engine::Text>()->SetText(name);
 }
 
 void AvatorPanelMe::ShowWaiting(bool waiting) {
-    const Ref<Text> hint = Object().FindBelow("HeadHint")->GetComponent<Text>();
+    const engine::Ref<engine::Text> hint =
+        Object().FindBelow("HeadHint")->GetComponent<engine::Text>();
     hint->SetText(waiting ? "正在获取头像…" : "点按头像即可更换");
 }
 
 void AvatorPanelMe::Awake() {
     m_headButton = Object().FindBelow("side")->GetComponent<AvatarAction>();
     m_headButton->AddListener({this, [this](int) { ChangeHead(); }});
-    const Ref<Button> undo = Object().FindBelow("Undo")->GetComponent<Button>();
+    const engine::Ref<engine::Button> undo =
+        Object().FindBelow("Undo")->GetComponent<engine::Button>();
     undo->clicked.Add(this, [this] { dismissed.Fire(); });
     ShowWaiting(false);
 }

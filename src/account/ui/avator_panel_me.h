@@ -5,16 +5,16 @@
 namespace atlas::AvatorUI {
 
 /// The signed-in user's own panel. It closes only when its owner destroys it.
-class AvatorPanelMe : public Component {
+class AvatorPanelMe : public engine::Component {
 public:
-    using OnHeadSelect = Action;
+    using OnHeadSelect = engine::Action;
 
     /// The button "Undo" was tapped.
-    Event<> dismissed;
+    engine::Event<> dismissed;
 
     /// Replaces the listener for taps on the avatar.
     void AddOnHeadSelet(OnHeadSelect listener) { m_listener = std::move(listener); }
-    void SetHeader(const Sprite& sprite) { m_headButton->SetSprite(sprite); }
+    void SetHeader(const engine::Sprite& sprite) { m_headButton->SetSprite(sprite); }
     void SetName(std::string_view name);
     /// Says whether avatars to choose from are on their way.
     void ShowWaiting(bool waiting);
@@ -26,7 +26,7 @@ private:
     void Awake() override;
     void ChangeHead();
 
-    Ref<AvatarAction> m_headButton;
+    engine::Ref<AvatarAction> m_headButton;
     OnHeadSelect m_listener;
 };
 

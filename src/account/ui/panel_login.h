@@ -5,14 +5,14 @@
 namespace atlas::LoginUI {
 
 /// The login form. Its close control destroys it.
-class PanelLogin final : public Component {
+class PanelLogin final : public engine::Component {
 public:
     /// The phone number and the password, as typed: by the button, or Return in the password.
-    Event<const std::string&, const std::string&> LoginListener;
+    engine::Event<const std::string&, const std::string&> LoginListener;
     /// The form has no controls for these.
-    Event<> CodeLoginListener, ForgetPwdListener, RegisterListener;
+    engine::Event<> CodeLoginListener, ForgetPwdListener, RegisterListener;
     /// The form is being destroyed, whoever asked for that.
-    Event<> CloseListener;
+    engine::Event<> CloseListener;
 
     /// Fills in both fields.
     void Remeber(std::string_view phone, std::string_view pwd);
@@ -26,8 +26,8 @@ private:
     void OnDestroy() override { CloseListener.Fire(); }
     void Submit();
 
-    Ref<InputField> m_phone, m_pwd;
-    Ref<Text> m_note;
+    engine::Ref<engine::InputField> m_phone, m_pwd;
+    engine::Ref<engine::Text> m_note;
 };
 
 }  // namespace atlas::LoginUI

@@ -7,37 +7,38 @@
 namespace atlas::AvatorUI::Factory {
 
 UIFactory& UIFactory::Instance() {
-    static Static<UIFactory> instance;
+    static engine::Static<UIFactory> instance;
     return *instance;
 }
 
 UIFactory::UIFactory() {
-    const Ref<FactoryTemplateHolder> holder =
-        Templates::Instantiate(FactoryTemplateHolder::kPath).GetComponent<FactoryTemplateHolder>();
+    const engine::Ref<FactoryTemplateHolder> holder =
+        engine::Templates::Instantiate(FactoryTemplateHolder::kPath)
+            .GetComponent<FactoryTemplateHolder>();
     m_templates = holder->templates;
-    Destroy(holder);
+    engine::Destroy(holder);
 }
 
-SceneObject& UIFactory::CreateAvatorSmall(SceneObject& parent) const {
-    return Instantiate(*m_templates.small_button, parent);
+engine::SceneObject& UIFactory::CreateAvatorSmall(engine::SceneObject& parent) const {
+    return engine::Instantiate(*m_templates.small_button, parent);
 }
 
-SceneObject& UIFactory::CreateAvatorImgSeletor(SceneObject& parent) const {
-    return Instantiate(*m_templates.picker_item, parent);
+engine::SceneObject& UIFactory::CreateAvatorImgSeletor(engine::SceneObject& parent) const {
+    return engine::Instantiate(*m_templates.picker_item, parent);
 }
 
-SceneObject& UIFactory::CreateAvatorSeletor(SceneObject& canvas) const {
-    return Instantiate(*m_templates.picker, canvas);
+engine::SceneObject& UIFactory::CreateAvatorSeletor(engine::SceneObject& canvas) const {
+    return engine::Instantiate(*m_templates.picker, canvas);
 }
 
-SceneObject& UIFactory::CreateAvatorPanelMe(SceneObject& parent) const {
-    SceneObject& panel = Instantiate(*m_templates.own_panel, parent);
+engine::SceneObject& UIFactory::CreateAvatorPanelMe(engine::SceneObject& parent) const {
+    engine::SceneObject& panel = engine::Instantiate(*m_templates.own_panel, parent);
     panel.AddComponent<UserLogic::AvatorPanelMeAutoUpdate>();
     return panel;
 }
 
-SceneObject& UIFactory::CreatePanelLogin(SceneObject& canvas) const {
-    SceneObject& form = Instantiate(*m_templates.login_form, canvas);
+engine::SceneObject& UIFactory::CreatePanelLogin(engine::SceneObject& canvas) const {
+    engine::SceneObject& form = engine::Instantiate(*m_templates.login_form, canvas);
     form.AddComponent<LoginUI::PanelLogin>();
     return form;
 }

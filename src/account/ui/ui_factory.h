@@ -5,11 +5,11 @@
 namespace atlas::AvatorUI::Factory {
 
 struct AccountTemplates {
-    Ref<SceneObject> picker, picker_item, small_button, own_panel, login_form;
+    engine::Ref<engine::SceneObject> picker, picker_item, small_button, own_panel, login_form;
 };
 
 /// On the one resource through which the account's templates are reached.
-class FactoryTemplateHolder final : public Component {
+class FactoryTemplateHolder final : public engine::Component {
 public:
     static constexpr char kPath[] = "prefabs/account/FactoryTemplateHolder";
 
@@ -23,14 +23,14 @@ public:
 
     UIFactory();
 
-    SceneObject& CreateAvatorSmall(SceneObject& parent) const;
+    engine::SceneObject& CreateAvatorSmall(engine::SceneObject& parent) const;
     /// One item of the picker, and the picker.
-    SceneObject& CreateAvatorImgSeletor(SceneObject& parent) const;
-    SceneObject& CreateAvatorSeletor(SceneObject& canvas) const;
+    engine::SceneObject& CreateAvatorImgSeletor(engine::SceneObject& parent) const;
+    engine::SceneObject& CreateAvatorSeletor(engine::SceneObject& canvas) const;
     /// With `AvatorPanelMeAutoUpdate`.
-    SceneObject& CreateAvatorPanelMe(SceneObject& parent) const;
+    engine::SceneObject& CreateAvatorPanelMe(engine::SceneObject& parent) const;
     /// With `PanelLogin`, which on an active canvas is ready at once.
-    SceneObject& CreatePanelLogin(SceneObject& canvas) const;
+    engine::SceneObject& CreatePanelLogin(engine::SceneObject& canvas) const;
 
 private:
     AccountTemplates m_templates;

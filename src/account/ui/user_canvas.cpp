@@ -22,7 +22,7 @@ void UserCanvas::Start() {
     // The user stays signed in when the scene is loaded again.
     if (userID == 0) userID = User::Current().userID;
     m_proxy = ContentFactory::Sprites().CreateProxy();
-    SceneObject& parent = buttonParent ? *buttonParent : Object();
+    engine::SceneObject& parent = buttonParent ? *buttonParent : Object();
     m_avator =
         UIFactory::Instance().CreateAvatorSmall(parent).GetComponent<AvatorUI::AvatarAction>();
     m_smallHead.emplace(*m_avator, userID, AvatorUI::AvatorConfig::AVATOR_SIZE_SMALL);
@@ -65,7 +65,7 @@ void UserCanvas::ShowSignedInUser() {
 
 void UserCanvas::OpenPanel() {
     m_avator->Disable();
-    SceneObject& panel = UIFactory::Instance().CreateAvatorPanelMe(Object());
+    engine::SceneObject& panel = UIFactory::Instance().CreateAvatorPanelMe(Object());
     m_panel = panel.GetComponent<UserLogic::AvatorPanelMeAutoUpdate>();
     m_panel->SetName(User::Current().name);
     m_panelHead = m_panel->Observe(userID);
@@ -81,7 +81,7 @@ void UserCanvas::ClosePanel() {
     // Of two pickers, the second finds it closed.
     if (!m_panel) return;
     m_proxy->RemoveListener({m_panelHead, &AvatarSpriteObserver::OnUpdateAvator});
-    Destroy(m_panel->Object());
+    engine::Destroy(m_panel->Object());
     m_panel = nullptr;
     m_panelHead = nullptr;
     m_avator->Enable();
@@ -99,18 +99,18 @@ void UserCanvas::Pick() {
 
 void UserCanvas::OpenPicker(std::shared_ptr<DefaultAvatarProvider> provider) {
     if (m_panel) m_panel->ShowWaiting(false);
-    SceneObject& object = UIFactory::Instance().CreateAvatorSeletor(Object());
+    engine::SceneObject& object = UIFactory::Instance().CreateAvatorSeletor(Object());
     const auto picker = object.GetComponent<AvatorUI::AvatarScrollView>();
     picker->InitWithProveider(std::move(provider));
     picker->OnComplete({this, &UserCanvas::OnPicked});
 }
 
-void UserCanvas::OnPicked(const Sprite& sprite) {
+void UserCanvas::OnPicked(const engine::Sprite& sprite) {
     constexpr float kMessageSeconds = 3;
     try {
         ContentFactory::Sprites().UpdateAvatorSprite(userID, sprite);
-    } catch (const FileError& error) {
-        LogFailure("{}", error.what());
+    } catch (const engine::FileError& error) {
+        engine::LogFailure("{}", error.what());
         if (const auto ui = Singleton<IUIManager>::Instance()) {
             ui->ShowMessage("头像未能保存", kMessageSeconds);
         }

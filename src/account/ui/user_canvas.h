@@ -9,14 +9,14 @@ class DefaultAvatarProvider;
 
 /// On the canvas where the account's dialogs open. It leads from the small avatar button through
 /// the login form and the own panel to the picker.
-class UserCanvas final : public Component {
+class UserCanvas final : public engine::Component {
 public:
     static constexpr int kPickerAvatars = 10;
 
     /// Whose avatar it shows. While that is 0 it is whoever is signed in.
     int userID = 0;
     /// Where the small button goes; under the canvas itself unless set.
-    Ref<SceneObject> buttonParent;
+    engine::Ref<engine::SceneObject> buttonParent;
 
 private:
     void Awake() override;
@@ -30,13 +30,13 @@ private:
     void ClosePanel();
     void Pick();
     void OpenPicker(std::shared_ptr<DefaultAvatarProvider> provider);
-    void OnPicked(const Sprite& sprite);
+    void OnPicked(const engine::Sprite& sprite);
 
     Content::ContentSprite::Proxy m_proxy;
-    Ref<AvatorUI::AvatarAction> m_avator;
+    engine::Ref<AvatorUI::AvatarAction> m_avator;
     std::optional<UserLogic::AvatarSpriteObserver> m_smallHead;
-    Ref<UserLogic::AvatorPanelMeAutoUpdate> m_panel;
-    Ref<UserLogic::AvatarSpriteObserver> m_panelHead;
+    engine::Ref<UserLogic::AvatorPanelMeAutoUpdate> m_panel;
+    engine::Ref<UserLogic::AvatarSpriteObserver> m_panelHead;
     /// How often the panel was closed without a pick; a picker asked for before that is not shown.
     int m_dismissals = 0;
 };

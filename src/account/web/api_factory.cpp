@@ -22,7 +22,7 @@ struct Clients {
     WWWContent content{BaseUrl()};
     WWWAuthority authority{BaseUrl() + "/user/"};
 };
-Static<Clients> g_clients;
+engine::Static<Clients> g_clients;
 
 }  // namespace
 
@@ -34,11 +34,11 @@ const WWWAuthority& APIFactory::GetAuthority() {
     return g_clients->authority;
 }
 
-void APIFactory::DebugAttachParam(std::string_view api, Fields& query) {
+void APIFactory::DebugAttachParam(std::string_view api, engine::Fields& query) {
     if (api != "_UploadAvator") return;
     const int call = g_uploads++;
     query.emplace_back("call", std::to_string(call));
-    LogWarning("{}: call {}", api, call);
+    engine::LogWarning("{}: call {}", api, call);
 }
 
 }  // namespace atlas

@@ -16,7 +16,7 @@ public:
 
     /// From any thread: gives the query of an "_UploadAvator" the field "call", which counts this
     /// run's uploads from 0.
-    static void DebugAttachParam(std::string_view api, Fields& query);
+    static void DebugAttachParam(std::string_view api, engine::Fields& query);
 };
 
 }  // namespace atlas

@@ -23,7 +23,7 @@ const Json& Member(const Json& object, const char* name) {
 
 int IntOf(const Json& object, const char* name) {
     const Json& value = Member(object, name);
-    return value.is_number_integer() ? ParseInt(value.dump()).value_or(0) : 0;
+    return value.is_number_integer() ? engine::ParseInt(value.dump()).value_or(0) : 0;
 }
 
 std::string TextOf(const Json& object, const char* name) {
@@ -74,9 +74,9 @@ DefaultAvtorJson DefaultAvtorJson::Parse(std::string_view reply) {
 std::optional<JwtToken> JwtToken::Parse(std::string_view token) {
     // It goes into a header as it stands.
     if (!std::ranges::all_of(token, [](char c) { return c > ' ' && c <= '~'; })) return {};
-    const std::vector<std::string> parts = Split(token, ".");
+    const std::vector<std::string> parts = engine::Split(token, ".");
     if (parts.size() < 3) return {};
-    const Json payload = ReadJson(DecodeBase64Url(parts[1]).value_or(""));
+    const Json payload = ReadJson(engine::DecodeBase64Url(parts[1]).value_or(""));
     JwtToken claims{IntOf(payload, "sub"), TextOf(payload, "name")};
     if (claims.sub == 0) return {};
     return claims;

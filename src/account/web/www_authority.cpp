@@ -10,29 +10,29 @@ constexpr std::size_t kLargestReply = 64 << 10;
 
 // The service wants the password in the address and answers with tokens, and an error page may
 // quote either. So neither the address nor any of the reply's text is logged.
-Routine SignIn(std::string url, WWWAuthority::LoginCallBack func) {
-    const Future<HttpReply> pending =
-        Workers::Run([url] { return Fetch({.url = url, .largest_reply = kLargestReply}); });
-    const HttpReply reply = co_await pending;
+engine::Routine SignIn(std::string url, WWWAuthority::LoginCallBack func) {
+    const engine::Future<engine::HttpReply> pending = engine::Workers::Run(
+        [url] { return engine::Fetch({.url = url, .largest_reply = kLargestReply}); });
+    const engine::HttpReply reply = co_await pending;
     if (!reply.Ok()) {
-        LogError("sign-in: {}", reply.error);
+        engine::LogError("sign-in: {}", reply.error);
         func(std::nullopt);
         co_return;
     }
     const APIBackLogin back = APIBackLogin::Parse(reply.body);
-    LogInfo("sign-in: code {}", back.code);
+    engine::LogInfo("sign-in: code {}", back.code);
     func(back);
 }
 
 }  // namespace
 
 bool WWWAuthority::HasService() const {
-    return IsWebUrl(m_url);
+    return engine::IsWebUrl(m_url);
 }
 
 void WWWAuthority::Login(const std::string& phone, const std::string& pwd, LoginCallBack func,
-                         Component& host) const {
-    const std::string query = FormEncode({{"phone", phone}, {"pwd", pwd}});
+                         engine::Component& host) const {
+    const std::string query = engine::FormEncode({{"phone", phone}, {"pwd", pwd}});
     host.StartRoutine(SignIn(m_url + METHOD_LOGIN + "?" + query, std::move(func)));
 }
 

@@ -10,7 +10,7 @@ class WWWAuthority {
 public:
     static constexpr char METHOD_LOGIN[] = "login";
     /// None after a failure in transport.
-    using LoginCallBack = Delegate<void(const std::optional<APIBackLogin>&)>;
+    using LoginCallBack = engine::Delegate<void(const std::optional<APIBackLogin>&)>;
 
     /// `url` ends with a slash.
     explicit WWWAuthority(std::string url) : m_url(std::move(url)) {}
@@ -19,7 +19,7 @@ public:
     bool HasService() const;
     /// Runs as a routine of `host`, and so never calls back once that is gone or inactive.
     void Login(const std::string& phone, const std::string& pwd, LoginCallBack func,
-               Component& host) const;
+               engine::Component& host) const;
 
 private:
     std::string m_url;

@@ -18,41 +18,45 @@ namespace {
 constexpr std::size_t kLargestPictureBytes = 16 << 20, kLongestLoggedBody = 500;
 constexpr double kUploadSeconds = 60;
 
-std::shared_ptr<Texture> FetchPicture(const std::string& url, IVec2 size) {
-    const HttpReply reply = Fetch({.url = url, .largest_reply = kLargestPictureBytes});
+std::shared_ptr<engine::Texture> FetchPicture(const std::string& url, engine::IVec2 size) {
+    const engine::HttpReply reply =
+        engine::Fetch({.url = url, .largest_reply = kLargestPictureBytes});
     if (!reply.Ok()) {
-        LogWarning("avatar: {}", reply.error);
+        engine::LogWarning("avatar: {}", reply.error);
         return nullptr;
     }
     // In turn, so that a batch of outsize pictures never takes its memory all at once.
     static std::mutex decoding;
     const std::lock_guard lock(decoding);
-    if (Workers::Stopping()) return nullptr;
-    std::optional<Picture> picture = DecodePicture(reply.body, WWWContent::kLargestSide);
+    if (engine::Workers::Stopping()) return nullptr;
+    std::optional<engine::Picture> picture =
+        engine::DecodePicture(reply.body, WWWContent::kLargestSide);
     if (!picture) {
-        LogWarning("avatar: the reply is no picture, or too large a one");
+        engine::LogWarning("avatar: the reply is no picture, or too large a one");
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(std::move(*picture));
+    auto texture = std::make_shared<engine::Texture>(std::move(*picture));
     if (texture->Size() == size) return texture;
     return Content::Utility::ResizeTexture(*texture, size.x, size.y);
 }
 
-Routine DownloadPicture(std::string url, IVec2 size, WWWContent::OnAvatorLoaded loaded) {
-    std::shared_ptr<Texture> texture;
+engine::Routine DownloadPicture(std::string url, engine::IVec2 size,
+                                WWWContent::OnAvatorLoaded loaded) {
+    std::shared_ptr<engine::Texture> texture;
     // Every start of the app asks for an avatar; without a service that costs nothing.
-    if (IsWebUrl(url)) {
-        const auto pending = Workers::Run([url, size] { return FetchPicture(url, size); });
+    if (engine::IsWebUrl(url)) {
+        const auto pending = engine::Workers::Run([url, size] { return FetchPicture(url, size); });
         texture = co_await pending;
     }
     loaded(texture);
 }
 
-Routine DownloadList(std::string url, int count, WWWContent::OnAvatorListed listed) {
-    const Future<HttpReply> pending = Workers::Run([url] { return Fetch({.url = url}); });
-    const HttpReply reply = co_await pending;
+engine::Routine DownloadList(std::string url, int count, WWWContent::OnAvatorListed listed) {
+    const engine::Future<engine::HttpReply> pending =
+        engine::Workers::Run([url] { return engine::Fetch({.url = url}); });
+    const engine::HttpReply reply = co_await pending;
     if (!reply.Ok()) {
-        LogError("{}\n{}", reply.error, reply.body.substr(0, kLongestLoggedBody));
+        engine::LogError("{}\n{}", reply.error, reply.body.substr(0, kLongestLoggedBody));
         listed(std::nullopt);
         co_return;
     }
@@ -63,7 +67,7 @@ Routine DownloadList(std::string url, int count, WWWContent::OnAvatorListed list
 
 std::string PictureUrl(const std::string& address, const char* field, const std::string& value,
                        int w, int h) {
-    return fmt::format("{}?{}&w={}&h={}", address, FormEncode({{field, value}}), w, h);
+    return fmt::format("{}?{}&w={}&h={}", address, engine::FormEncode({{field, value}}), w, h);
 }
 
 /// The local time in ticks of 100 ns since the year 1 began, in hexadecimal.
@@ -80,10 +84,10 @@ std::string NewBoundary() {
 }
 
 /// Escapes what would end the quoted name, as a browser does.
-std::string QuotableName(const Path& file) {
+std::string QuotableName(const engine::Path& file) {
     std::string name = file.filename();
     for (const char* unsafe : {"\"", "\r", "\n"}) {
-        name = ReplaceAll(name, unsafe, PercentEncode(unsafe));
+        name = engine::ReplaceAll(name, unsafe, engine::PercentEncode(unsafe));
     }
     return name;
 }
@@ -97,23 +101,24 @@ WWWContent::WWWContent(const std::string& server)
       UPLOAD_AVATAR_URL(server + CONTROLLER + UPLOAD_FUNCTION) {}
 
 void WWWContent::LoadAvator(int userID, int w, int h, OnAvatorLoaded onAvatorLoaded,
-                            Component& host) const {
+                            engine::Component& host) const {
     const std::string url = PictureUrl(DOWN_AVATAR_URL, "user", std::to_string(userID), w, h);
     host.StartRoutine(DownloadPicture(url, {w, h}, std::move(onAvatorLoaded)));
 }
 
 void WWWContent::LoadAvator(const std::string& file, int w, int h, OnAvatorLoaded onAvatorLoaded,
-                            Component& host) const {
+                            engine::Component& host) const {
     const std::string url = PictureUrl(DOWN_DEFAULT_URL, "file", file, w, h);
     host.StartRoutine(DownloadPicture(url, {w, h}, std::move(onAvatorLoaded)));
 }
 
-void WWWContent::LoadAvatorList(int count, OnAvatorListed func, Component& host) const {
+void WWWContent::LoadAvatorList(int count, OnAvatorListed func, engine::Component& host) const {
     const std::string url = fmt::format("{}?count={}", LIST_AVATAR_URL, count);
     host.StartRoutine(DownloadList(url, count, std::move(func)));
 }
 
-int WWWContent::UploadAvatar(int userID, const Path& imgPath, const Authority::Token& token) const {
+int WWWContent::UploadAvatar(int userID, const engine::Path& imgPath,
+                             const Authority::Token& token) const {
     using Authority::AuthorityValidator;
     const int right =
         AuthorityValidator::Validate(userID, token.userID, AuthorityValidator::OP_UPDATE_AVATOR);
@@ -125,44 +130,45 @@ int WWWContent::UploadAvatar(int userID, const Path& imgPath, const Authority::T
                                                                     : STATUS::ERR_FAILED;
 }
 
-void WWWContent::UploadImage(int userID, const Path& imgPath, const OnUploaded& func) const {
-    Workers::Run([url = UploadUrl(userID), imgPath] {
+void WWWContent::UploadImage(int userID, const engine::Path& imgPath,
+                             const OnUploaded& func) const {
+    engine::Workers::Run([url = UploadUrl(userID), imgPath] {
         return PostFile(url, imgPath, std::nullopt);
-    }).Then([func](const Future<std::string>& reply) {
+    }).Then([func](const engine::Future<std::string>& reply) {
         try {
-            LogInfo("{}", reply.Get().substr(0, kLongestLoggedBody));
-        } catch (const FileError& error) {
-            LogError("{}", error.what());
+            engine::LogInfo("{}", reply.Get().substr(0, kLongestLoggedBody));
+        } catch (const engine::FileError& error) {
+            engine::LogError("{}", error.what());
         }
         if (func) func();
     });
 }
 
-std::string WWWContent::PostFile(const std::string& url, const Path& file,
+std::string WWWContent::PostFile(const std::string& url, const engine::Path& file,
                                  const std::optional<std::string>& access_token) {
     const std::string boundary = NewBoundary();
-    HttpRequest request{
+    engine::HttpRequest request{
         .url = url,
-        .method = HttpRequest::Method::Post,
+        .method = engine::HttpRequest::Method::Post,
         .headers = {{"Content-Type", "multipart/form-data;charset=utf-8;boundary=" + boundary}},
         .body = fmt::format("\r\n--{0}\r\n"
                             "Content-Disposition:form-data;name=\"files\";filename=\"{1}\"\r\n"
                             "Content-Type:application/octet-stream\r\n\r\n"
                             "{2}\r\n--{0}--\r\n",
-                            boundary, QuotableName(file), ReadFile(file)),
+                            boundary, QuotableName(file), engine::ReadFile(file)),
         .time_limit_seconds = kUploadSeconds};
     if (access_token) request.headers.emplace_back(HEADER_AUTHORIZATION, *access_token);
 
-    HttpReply reply = Fetch(request);
+    engine::HttpReply reply = engine::Fetch(request);
     if (reply.Ok()) return std::move(reply.body);
-    LogError("upload: {}", reply.error);
+    engine::LogError("upload: {}", reply.error);
     return "error";
 }
 
 std::string WWWContent::UploadUrl(int userID) const {
-    Fields query{{"user", std::to_string(userID)}};
+    engine::Fields query{{"user", std::to_string(userID)}};
     APIFactory::DebugAttachParam("_UploadAvator", query);
-    return UPLOAD_AVATAR_URL + "?" + FormEncode(query);
+    return UPLOAD_AVATAR_URL + "?" + engine::FormEncode(query);
 }
 
 }  // namespace atlas

@@ -21,28 +21,29 @@ public:
     static constexpr int kLargestSide = 4096;
 
     /// A failure gives null, and none.
-    using OnAvatorLoaded = Delegate<void(std::shared_ptr<Texture>)>;
-    using OnAvatorListed = Delegate<void(const std::optional<std::vector<std::string>>&)>;
-    using OnUploaded = Action;
+    using OnAvatorLoaded = engine::Delegate<void(std::shared_ptr<engine::Texture>)>;
+    using OnAvatorListed = engine::Delegate<void(const std::optional<std::vector<std::string>>&)>;
+    using OnUploaded = engine::Action;
 
     explicit WWWContent(const std::string& server);
 
     /// A user's avatar, and a default one by its name; `w` by `h` whatever the service sends.
-    void LoadAvator(int userID, int w, int h, OnAvatorLoaded onAvatorLoaded, Component& host) const;
+    void LoadAvator(int userID, int w, int h, OnAvatorLoaded onAvatorLoaded,
+                    engine::Component& host) const;
     void LoadAvator(const std::string& file, int w, int h, OnAvatorLoaded onAvatorLoaded,
-                    Component& host) const;
+                    engine::Component& host) const;
     /// At most `count` names of default avatars.
-    void LoadAvatorList(int count, OnAvatorListed func, Component& host) const;
+    void LoadAvatorList(int count, OnAvatorListed func, engine::Component& host) const;
 
     /// Blocks, and gives a `STATUS`. Nothing is sent unless the token is that user's own. Throws
     /// `FileError`.
-    int UploadAvatar(int userID, const Path& imgPath, const Authority::Token& token) const;
+    int UploadAvatar(int userID, const engine::Path& imgPath, const Authority::Token& token) const;
     /// The same request without a token, on a worker. The reply is only logged.
-    void UploadImage(int userID, const Path& imgPath, const OnUploaded& func) const;
+    void UploadImage(int userID, const engine::Path& imgPath, const OnUploaded& func) const;
 
     /// Blocks while it posts the file as the form field "files". Gives the reply's text, or "error"
     /// after a failure in transport. Throws `FileError`.
-    static std::string PostFile(const std::string& url, const Path& file,
+    static std::string PostFile(const std::string& url, const engine::Path& file,
                                 const std::optional<std::string>& access_token);
 
     const std::string DOWN_AVATAR_URL, LIST_AVATAR_URL, DOWN_DEFAULT_URL, UPLOAD_AVATAR_URL;

@@ -10,7 +10,7 @@
 namespace atlas {
 namespace {
 
-using theme::kMargin, theme::kTouchTarget;
+using engine::theme::kMargin, engine::theme::kTouchTarget;
 
 /// Behind the main canvas, whose bars and dialogs must stay within reach.
 constexpr int kSortingOrder = -1;
@@ -20,32 +20,32 @@ constexpr float kListWidth = 300;
 constexpr float kListOverhang = 280;
 
 /// Upright it ends above the toolbar; in a wide window it stands beside that.
-void ArrangeList(ui::Builder list, bool landscape) {
-    const float left = landscape ? kToolbarWidth + theme::kGap : kMargin;
+void ArrangeList(engine::ui::Builder list, bool landscape) {
+    const float left = landscape ? kToolbarWidth + engine::theme::kGap : kMargin;
     list.Between({0, landscape ? 0 : 0.5f}, {0, 1}, {left, kTopBarHeight, -left - kListWidth, 84});
 }
 
-void BuildCanvas(ui::Builder canvas) {
+void BuildCanvas(engine::ui::Builder canvas) {
     canvas.Canvas(kSortingOrder).With<CommentCanvas>();
-    canvas.Child("PanelStrokes").Fill().With<CanvasGroup>();
+    canvas.Child("PanelStrokes").Fill().With<engine::CanvasGroup>();
     canvas.Child("PanelList").Add<ByOrientation>(ArrangeList);
 }
 
-void BuildList(ui::Builder list) {
+void BuildList(engine::ui::Builder list) {
     // Only the rows take a finger: between and beside them the body can still be painted.
     list.Fill().AsList().PassThrough().Part("Viewport").FillX(0, -kListOverhang);
-    list.Get<ScrollList>().SetParts(list.Part("Viewport").Frame(), list.Content().Frame());
+    list.Get<engine::ScrollList>().SetParts(list.Part("Viewport").Frame(), list.Content().Frame());
 }
 
-void BuildRow(ui::Builder row) {
+void BuildRow(engine::ui::Builder row) {
     const float margin = CommentCanvas::kRowGap / 2;
-    const ui::Builder button = row.With<CommentCanvasTextShow>().Child("Button");
-    button.At(Align::Left).FillY(margin, margin).Panel(theme::kPanel).Clickable();
-    const ui::Builder text = button.Text("Text").Fill({14, 9});
-    text.Aligned(Align::Left).Overflowing(Overflow::Spill);
+    const engine::ui::Builder button = row.With<CommentCanvasTextShow>().Child("Button");
+    button.At(engine::Align::Left).FillY(margin, margin).Panel(engine::theme::kPanel).Clickable();
+    const engine::ui::Builder text = button.Text("Text").Fill({14, 9});
+    text.Aligned(engine::Align::Left).Overflowing(engine::Overflow::Spill);
 }
 
-void BuildRowOperator(ui::Builder bar) {
+void BuildRowOperator(engine::ui::Builder bar) {
     bar.Row(4).Fit();
     for (const auto& [name, icon] : {std::pair{"prefab", "comment/texture/button/store"},
                                      {"connect", "comment/texture/button/connect"},
@@ -55,26 +55,32 @@ void BuildRowOperator(ui::Builder bar) {
     }
 }
 
-void BuildDot(ui::Builder dot) {
-    dot.Size(kTouchTarget).Panel({colors::kClear, theme::kRound}).Clickable();
-    dot.Child("Shadow").Size(22).Panel({WithAlpha(theme::kInk, 0.4f), theme::kRound}).PassThrough();
-    dot.Child("Dot").Size(18).Panel({Rgb(0xE23A26), theme::kRound, theme::kText, 2}).PassThrough();
+void BuildDot(engine::ui::Builder dot) {
+    dot.Size(kTouchTarget).Panel({engine::colors::kClear, engine::theme::kRound}).Clickable();
+    dot.Child("Shadow")
+        .Size(22)
+        .Panel({engine::WithAlpha(engine::theme::kInk, 0.4f), engine::theme::kRound})
+        .PassThrough();
+    dot.Child("Dot")
+        .Size(18)
+        .Panel({engine::Rgb(0xE23A26), engine::theme::kRound, engine::theme::kText, 2})
+        .PassThrough();
 }
 
 /// Gold on a dark casing, so that it reads over the skin as well as over the backdrop.
-void BuildLine(ui::Builder line) {
+void BuildLine(engine::ui::Builder line) {
     line.Height(4)
         .Pivot(0, 0.5f)
-        .Panel({WithAlpha(theme::kInk, 0.45f), theme::kRound})
+        .Panel({engine::WithAlpha(engine::theme::kInk, 0.45f), engine::theme::kRound})
         .PassThrough();
-    line.Child("Core").Fill(1).Panel({theme::kGold, theme::kRound}).PassThrough();
+    line.Child("Core").Fill(1).Panel({engine::theme::kGold, engine::theme::kRound}).PassThrough();
 }
 
 }  // namespace
 
 void ByOrientation::Awake() {
-    Screen::Resized().Add(this, [this] {
-        if (const auto canvas = Canvas::Of(Object())) canvas->Root().Fit();
+    engine::Screen::Resized().Add(this, [this] {
+        if (const auto canvas = engine::Canvas::Of(Object())) canvas->Root().Fit();
         Arrange();
     });
     Arrange();
@@ -82,17 +88,17 @@ void ByOrientation::Awake() {
 
 void ByOrientation::Arrange() {
     // A window that is only a little wider than high has no more room at its sides.
-    m_arrange(Object(), Screen::Width() * 3 >= Screen::Height() * 4);
+    m_arrange(Object(), engine::Screen::Width() * 3 >= engine::Screen::Height() * 4);
 }
 
 void RegisterCanvasTemplates() {
     using namespace comment_templates;
-    Templates::Register(kCanvas, BuildCanvas);
-    Templates::Register(kTextList, BuildList);
-    Templates::Register(kTextCell, BuildRow);
-    Templates::Register(kTextOperator, BuildRowOperator);
-    Templates::Register(kDot, BuildDot);
-    Templates::Register(kLine, BuildLine);
+    engine::Templates::Register(kCanvas, BuildCanvas);
+    engine::Templates::Register(kTextList, BuildList);
+    engine::Templates::Register(kTextCell, BuildRow);
+    engine::Templates::Register(kTextOperator, BuildRowOperator);
+    engine::Templates::Register(kDot, BuildDot);
+    engine::Templates::Register(kLine, BuildLine);
 }
 
 }  // namespace atlas

@@ -8,9 +8,9 @@ namespace atlas {
 inline constexpr float kAboveOperatorMenu = 100;
 
 /// Arranges its object for an upright window or a wide one: when it wakes, and after each resize.
-class ByOrientation : public Component {
+class ByOrientation : public engine::Component {
 public:
-    using Arrangement = void (*)(ui::Builder object, bool landscape);
+    using Arrangement = void (*)(engine::ui::Builder object, bool landscape);
 
     explicit ByOrientation(Arrangement arrange) : m_arrange(arrange) {}
 

@@ -45,12 +45,13 @@ const std::string& CommentCanvas::SubCommentShowFoldable::ConstrainedText() {
     if (!m_constrained_text) {
         const String3D whole = m_subcomment->GetString3D();
         m_constrained_text = This->ConstrainTxt(whole.text, whole.type);
-        LogError("m_constrained_text {}  text {}", *m_constrained_text, whole.text);
+        engine::LogError("m_constrained_text {}  text {}", *m_constrained_text, whole.text);
     }
     return *m_constrained_text;
 }
 
-void CommentCanvas::SubCommentShowFoldable::SetShower(const Ref<CommentCanvasTextShow>& view) {
+void CommentCanvas::SubCommentShowFoldable::SetShower(
+    const engine::Ref<CommentCanvasTextShow>& view) {
     m_text_show = view;
     RefreshLinks();
 }
@@ -67,13 +68,13 @@ void CommentCanvas::SubCommentShowFoldable::MediatorActivate(bool bfoucsed) {
     This->SetNeedRefresh();
 }
 
-Ref<IElementUIStubMediator> CommentCanvas::SubCommentShowFoldable::GetMediator() const {
+engine::Ref<IElementUIStubMediator> CommentCanvas::SubCommentShowFoldable::GetMediator() const {
     if (!This) return nullptr;
     return This->GetCommentElementMediator().GetElementUIStubMediator(UIStubMediatorType::Comment);
 }
 
-Vec2 CommentCanvas::SubCommentShowFoldable::Point() const {
-    return m_text_show ? m_text_show->Point() : Vec2();
+engine::Vec2 CommentCanvas::SubCommentShowFoldable::Point() const {
+    return m_text_show ? m_text_show->Point() : engine::Vec2();
 }
 
 void CommentCanvas::SubCommentHolder::Add(const SubCommentPtr& sub, CommentCanvas& canvas) {
@@ -92,8 +93,8 @@ void CommentCanvas::SubCommentHolder::Add(const SubCommentPtr& sub, CommentCanva
 
 void CommentCanvas::SubCommentHolder::DeleteComment(const ISubCommentShow& sub) {
     m_sub_comments.erase(sub.ListSeq());
-    LogError("DeleteComment {} of {} slots, {} shown", sub.ListSeq(), m_slots,
-             m_sub_comments.size());
+    engine::LogError("DeleteComment {} of {} slots, {} shown", sub.ListSeq(), m_slots,
+                     m_sub_comments.size());
 }
 
 std::vector<CommentCanvas::Row> CommentCanvas::SubCommentHolder::Shown() const {
@@ -109,11 +110,12 @@ void CommentCanvas::Awake() {
 }
 
 void CommentCanvas::IgnoreDotsDuringDrag() {
-    StrokeParents().GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    StrokeParents().GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 void CommentCanvas::LateUpdate() {
-    if (!Pointers::Held()) StrokeParents().GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+    if (!engine::Pointers::Held())
+        StrokeParents().GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(true);
 }
 
 void CommentCanvas::AddSubComment(const std::vector<SubCommentPtr>& texts) {
@@ -127,7 +129,7 @@ void CommentCanvas::DeleteSubComment(const SubCommentPtr& text) {
 }
 
 void CommentCanvas::Clear() {
-    if (m_list) DestroyNow(m_list->Object());
+    if (m_list) engine::DestroyNow(m_list->Object());
     m_rows.clear();
     m_comment_holder = {};
     if (m_element_mediator) m_element_mediator->Destroy();
@@ -138,8 +140,8 @@ CommentElementMediator& CommentCanvas::GetCommentElementMediator() {
     return *m_element_mediator;
 }
 
-Routine CommentCanvas::Sort() {
-    co_await NextFrame{};
+engine::Routine CommentCanvas::Sort() {
+    co_await engine::NextFrame{};
     RefreshTextList();
 }
 
@@ -147,8 +149,8 @@ void CommentCanvas::RefreshTextList() {
     if (!refreshing.Running()) refreshing = StartRoutine(Reload());
 }
 
-Routine CommentCanvas::Reload() {
-    co_await EndOfFrame{};
+engine::Routine CommentCanvas::Reload() {
+    co_await engine::EndOfFrame{};
     if (!m_list) InitScroller();
     m_rows = m_comment_holder.Shown();
     m_list->Reload();
@@ -158,56 +160,58 @@ void CommentCanvas::SetNeedRefresh() {
     if (!need_refresh.Running() && Live()) need_refresh = StartRoutine(Repaint());
 }
 
-Routine CommentCanvas::Repaint() {
-    co_await EndOfFrame{};
+engine::Routine CommentCanvas::Repaint() {
+    co_await engine::EndOfFrame{};
     if (m_list) m_list->RefreshCells();
 }
 
 void CommentCanvas::InitScroller() {
-    SceneObject& list =
-        Instantiate(*Hub().GetCommentDetailTextListTemplate(), Object().FindChild("PanelList"));
-    m_list = list.GetComponent<ScrollList>();
+    engine::SceneObject& list = engine::Instantiate(*Hub().GetCommentDetailTextListTemplate(),
+                                                    Object().FindChild("PanelList"));
+    m_list = list.GetComponent<engine::ScrollList>();
     m_list->SetSource(this);
     m_list->cell_will_recycle.Add(
-        [](ListCell& cell) { static_cast<CommentCanvasTextShow&>(cell).ClearShower(); });
+        [](engine::ListCell& cell) { static_cast<CommentCanvasTextShow&>(cell).ClearShower(); });
     if (m_text_line_max[0] != 0) return;
 
-    const UiRect& text =
-        Hub().GetCommentDetailTextCellTemplate()->GetComponentInChildren<Text>()->Frame();
+    const engine::UiRect& text =
+        Hub().GetCommentDetailTextCellTemplate()->GetComponentInChildren<engine::Text>()->Frame();
     m_insets = {text.OffsetMin().x, -text.OffsetMax().y, -text.OffsetMax().x, text.OffsetMin().y};
-    LogError("InitScroller top,bottom,{},{} left.right:{} {}", m_insets.top, m_insets.bottom,
-             m_insets.left, m_insets.right);
-    const float room = UiRect::Of(list).Width() - m_insets.Total().x;
+    engine::LogError("InitScroller top,bottom,{},{} left.right:{} {}", m_insets.top,
+                     m_insets.bottom, m_insets.left, m_insets.right);
+    const float room = engine::UiRect::Of(list).Width() - m_insets.Total().x;
     for (int type = 0; type < std::ssize(m_text_line_max); ++type) {
-        const float character = MeasureText(m_test_text, FormatOf(CommentType(type))).x;
+        const float character = engine::MeasureText(m_test_text, FormatOf(CommentType(type))).x;
         m_text_line_max[type] = static_cast<int>(room / character);
     }
 }
 
-TextFormat CommentCanvas::FormatOf(CommentType type) const {
-    const TextStyle style = Hub().GetFont(type);
+engine::TextFormat CommentCanvas::FormatOf(CommentType type) const {
+    const engine::TextStyle style = Hub().GetFont(type);
     return {.font = style.font,
             .size = std::max(kSmallestText, static_cast<int>(std::lround(style.size * kTextScale))),
-            .overflow = Overflow::Spill};
+            .overflow = engine::Overflow::Spill};
 }
 
 std::string CommentCanvas::ConstrainTxt(const std::string& text, CommentType type) const {
     const auto kind = static_cast<std::size_t>(type);
     const int limit = m_text_line_max[kind < m_text_line_max.size() ? kind : 0];
-    const std::u16string units = ToUtf16(text);
-    return std::ssize(units) > limit ? ToUtf8(Utility::ConstrainString(units, limit)) : text;
+    const std::u16string units = engine::ToUtf16(text);
+    return std::ssize(units) > limit ? engine::ToUtf8(Utility::ConstrainString(units, limit))
+                                     : text;
 }
 
-Vec2 CommentCanvas::ButtonSize(SubCommentShowFoldable& row) const {
-    const Vec2 text = MeasureText(row.ConstrainedText(), FormatOf(row.GetCommentType()));
-    return glm::max(text + m_insets.Total(), theme::kTouchTarget);
+engine::Vec2 CommentCanvas::ButtonSize(SubCommentShowFoldable& row) const {
+    const engine::Vec2 text =
+        engine::MeasureText(row.ConstrainedText(), FormatOf(row.GetCommentType()));
+    return glm::max(text + m_insets.Total(), engine::theme::kTouchTarget);
 }
 
-float CommentCanvas::GetCellViewSize(ScrollList&, int index) {
+float CommentCanvas::GetCellViewSize(engine::ScrollList&, int index) {
     return ButtonSize(*m_rows[index]).y + kRowGap;
 }
 
-Ref<ListCell> CommentCanvas::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> CommentCanvas::GetCellView(engine::ScrollList& list, int index) {
     auto& view = list.TakeCell(
         Hub().GetCommentDetailTextCellTemplate()->GetComponent<CommentCanvasTextShow>());
     view.SetData(m_rows[index], *this);
@@ -222,7 +226,7 @@ CommentCanvasDrawMaterialUI& CommentCanvas::GetDrawMaterialUI() {
     return *m_draw_material;
 }
 
-Color CommentCanvas::GetPaintColor() {
+engine::Color CommentCanvas::GetPaintColor() {
     return GetDrawMaterialUI().GetPaintColor();
 }
 

@@ -16,13 +16,13 @@ class CommentElementMediator;
 
 /// The screen of the note editor: the list of the note's texts, the strokes' dots, the lines
 /// between the two, and the brush panel, for which it stands as the `IDrawerController` service.
-class CommentCanvas : public Component,
+class CommentCanvas : public engine::Component,
                       public ICommentTextView,
                       public IDrawerController,
-                      public ListSource {
+                      public engine::ListSource {
 public:
     /// The model of one row, and its text's stub. That is on the screen while the row has a view.
-    class SubCommentShowFoldable : public Tracked, public IElementUIStub {
+    class SubCommentShowFoldable : public engine::Tracked, public IElementUIStub {
     public:
         SubCommentShowFoldable(SubCommentPtr text, CommentCanvas& canvas);
 
@@ -31,20 +31,22 @@ public:
         /// Wrapped to the list's width.
         const std::string& ConstrainedText();
         bool IsActivated() const { return isActivated; }
-        void SetShower(const Ref<CommentCanvasTextShow>& view);
+        void SetShower(const engine::Ref<CommentCanvasTextShow>& view);
 
         void MediatorActivate(bool bfoucsed) override;
-        Ref<ICommentElement> GetElement() const override { return m_subcomment->GetElement(); }
+        engine::Ref<ICommentElement> GetElement() const override {
+            return m_subcomment->GetElement();
+        }
         bool IsPointValid() const override { return bool(m_text_show); }
-        Ref<IElementUIStubMediator> GetMediator() const override;
-        Vec2 Point() const override;
+        engine::Ref<IElementUIStubMediator> GetMediator() const override;
+        engine::Vec2 Point() const override;
 
     private:
         void RefreshLinks() const;
 
         bool isActivated = false;
-        Ref<CommentCanvas> This;
-        Ref<CommentCanvasTextShow> m_text_show;
+        engine::Ref<CommentCanvas> This;
+        engine::Ref<CommentCanvasTextShow> m_text_show;
         std::optional<std::string> m_constrained_text;
         SubCommentPtr m_subcomment;
     };
@@ -61,7 +63,7 @@ public:
     // Both are made on first request.
     CommentElementMediator& GetCommentElementMediator();
     CommentCanvasDrawMaterialUI& GetDrawMaterialUI();
-    SceneObject& StrokeParents() const { return *Object().FindChild("PanelStrokes"); }
+    engine::SceneObject& StrokeParents() const { return *Object().FindChild("PanelStrokes"); }
     /// Lets the finger pass over the dots until it is lifted: a stroke's own dot appears right
     /// under it, and would cut the stroke off.
     void IgnoreDotsDuringDrag();
@@ -70,11 +72,11 @@ public:
     void RefreshTextList();
     void SetNeedRefresh();
 
-    TextFormat FormatOf(CommentType type) const;
+    engine::TextFormat FormatOf(CommentType type) const;
     /// Of a row's button, without the gap.
-    Vec2 ButtonSize(SubCommentShowFoldable& row) const;
+    engine::Vec2 ButtonSize(SubCommentShowFoldable& row) const;
 
-    Color GetPaintColor() override;
+    engine::Color GetPaintColor() override;
     float GetBrushSize() override;
     BrushUsing GetBrush() override;
     BrushType GetBrushType() override;
@@ -105,26 +107,26 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    int GetNumberOfCells(ScrollList&) override { return std::ssize(m_rows); }
-    float GetCellViewSize(ScrollList& list, int index) override;
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override { return std::ssize(m_rows); }
+    float GetCellViewSize(engine::ScrollList& list, int index) override;
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
-    Routine Sort();
-    Routine Reload();
-    Routine Repaint();
+    engine::Routine Sort();
+    engine::Routine Reload();
+    engine::Routine Repaint();
     void InitScroller();
     std::string ConstrainTxt(const std::string& text, CommentType type) const;
 
-    Ref<ScrollList> m_list;
+    engine::Ref<engine::ScrollList> m_list;
     SubCommentHolder m_comment_holder;
     /// What the list was last loaded with.
     std::vector<Row> m_rows;
-    Ref<CommentElementMediator> m_element_mediator;
-    Ref<CommentCanvasDrawMaterialUI> m_draw_material;
-    RoutineHandle m_sorter, refreshing, need_refresh;
+    engine::Ref<CommentElementMediator> m_element_mediator;
+    engine::Ref<CommentCanvasDrawMaterialUI> m_draw_material;
+    engine::RoutineHandle m_sorter, refreshing, need_refresh;
     /// Characters to a line, by the type's number.
     std::array<int, 5> m_text_line_max{};
-    Insets m_insets;
+    engine::Insets m_insets;
 };
 
 }  // namespace atlas

@@ -15,9 +15,9 @@ public:
     virtual int ListSeq() const = 0;
     virtual void SetListSeq(int /*seq*/) {}
     /// Its row.
-    virtual void SetStub(const Ref<IElementUIStub>& /*stub*/) {}
+    virtual void SetStub(const engine::Ref<IElementUIStub>& /*stub*/) {}
     /// The title is no element.
-    virtual Ref<ICommentElement> GetElement() { return nullptr; }
+    virtual engine::Ref<ICommentElement> GetElement() { return nullptr; }
     virtual void Active(bool /*bfoucsed*/) {}
 
     // What the buttons of its row do.

@@ -11,14 +11,14 @@ namespace atlas {
 namespace {
 
 /// Brighter than the theme's cinnabar, which as text on ink is hard to read.
-constexpr Color kActiveText = Rgb(0xFF6B52);
+constexpr engine::Color kActiveText = engine::Rgb(0xFF6B52);
 constexpr int kLowerRight = 3;
 
 }  // namespace
 
 /// An active row's buttons: delete, edit, store its stroke, and link it to the next dot that is
 /// tapped. The title can only be edited.
-class CommentCanvasTextShow::CommentTextCellOperator : public Component,
+class CommentCanvasTextShow::CommentTextCellOperator : public engine::Component,
                                                        public IElementUIStubMediator::Listener {
 public:
     explicit CommentTextCellOperator(CommentCanvasTextShow& view)
@@ -48,16 +48,16 @@ private:
         Bind("del", !title, &CommentTextCellOperator::DeleteComment);
         Bind("connect", !title, &CommentTextCellOperator::ConnectComment);
         Bind("prefab", !title, &CommentTextCellOperator::PreDrawComment);
-        ArrangeNow(Object());
+        engine::ArrangeNow(Object());
         if (!Settings::IsNeedShowTipCommentOperator()) return;
         Utility::ShowUITipTopFollow("对笔记注释\n存为预制笔画 重新连接笔画\n 修改 删除", Object(),
                                     Utility::CORNER_RIGHT_BOTTOM, 3, 2, false);
     }
 
     void Bind(const char* name, bool shown, void (CommentTextCellOperator::*action)()) {
-        SceneObject& button = *Object().FindChild(name);
+        engine::SceneObject& button = *Object().FindChild(name);
         button.SetActive(shown);
-        button.GetComponent<Button>()->clicked.Add(this, [this, action] {
+        button.GetComponent<engine::Button>()->clicked.Add(this, [this, action] {
             Settings::SetIsNeedShowTipCommentOperator(false);
             (this->*action)();
         });
@@ -89,19 +89,19 @@ private:
 
     void StopConnecting() {
         if (!mediator) return;
-        LogInfo("StopConnecting");
+        engine::LogInfo("StopConnecting");
         std::exchange(mediator, nullptr)->RemoveListener(*this);
         This->DisableCellOperator();
     }
 
-    Ref<CommentCanvasTextShow> This;
+    engine::Ref<CommentCanvasTextShow> This;
     CommentCanvas::Row m_row;
     /// Set while it waits for a dot.
-    Ref<IElementUIStubMediator> mediator;
+    engine::Ref<IElementUIStubMediator> mediator;
 };
 
 void CommentCanvasTextShow::Awake() {
-    m_button = Object().GetComponentInChildren<Button>();
+    m_button = Object().GetComponentInChildren<engine::Button>();
     m_button->clicked.Add(this, &CommentCanvasTextShow::OnClick);
 }
 
@@ -110,35 +110,38 @@ void CommentCanvasTextShow::SetData(CommentCanvas::Row row, CommentCanvas& canva
     m_subcomment = std::move(row);
     This = canvas;
     Object().SetName(fmt::format("Text{}", m_subcomment->SubComment()->ListSeq()));
-    const TextFormat format = canvas.FormatOf(m_subcomment->GetCommentType());
-    Text& text = *m_button->Object().GetComponentInChildren<Text>();
+    const engine::TextFormat format = canvas.FormatOf(m_subcomment->GetCommentType());
+    engine::Text& text = *m_button->Object().GetComponentInChildren<engine::Text>();
     text.SetText(m_subcomment->ConstrainedText());
     text.SetFont(format.font);
     text.SetFontSize(format.size);
-    UiRect::Of(m_button->Object()).SetSize(Axis::Horizontal, canvas.ButtonSize(*m_subcomment).x);
+    engine::UiRect::Of(m_button->Object())
+        .SetSize(engine::Axis::Horizontal, canvas.ButtonSize(*m_subcomment).x);
     SetCellState();
 }
 
 void CommentCanvasTextShow::SetCellState() {
     const bool active = m_subcomment && m_subcomment->IsActivated();
-    m_button->Object().GetComponentInChildren<Text>()->SetColor(active ? kActiveText
-                                                                       : theme::kText);
-    m_button->GetComponent<Image>()->SetBorderColor(active ? kActiveText : theme::kHairline);
+    m_button->Object().GetComponentInChildren<engine::Text>()->SetColor(
+        active ? kActiveText : engine::theme::kText);
+    m_button->GetComponent<engine::Image>()->SetBorderColor(active ? kActiveText
+                                                                   : engine::theme::kHairline);
     active ? EnableCellOperator() : DisableCellOperator();
 }
 
 void CommentCanvasTextShow::ClearShower() {
     if (!m_subcomment) return;
-    LogInfo("{} SetShower null", m_subcomment->ConstrainedText());
+    engine::LogInfo("{} SetShower null", m_subcomment->ConstrainedText());
     DisableCellOperator();
     std::exchange(m_subcomment, nullptr)->SetShower(nullptr);
 }
 
-Vec2 CommentCanvasTextShow::Point() const {
+engine::Vec2 CommentCanvasTextShow::Point() const {
     // On the rounded corner itself, not out at its point.
-    const float rounding = theme::kRadius * 0.3f * This->GetComponent<Canvas>()->ScaleFactor();
+    const float rounding =
+        engine::theme::kRadius * 0.3f * This->GetComponent<engine::Canvas>()->ScaleFactor();
     return ICommentElement::Caclulator::GetUIScreenCorner(m_button->Object(), kLowerRight) +
-           Vec2(-rounding, rounding);
+           engine::Vec2(-rounding, rounding);
 }
 
 void CommentCanvasTextShow::OnClick() {
@@ -150,17 +153,18 @@ void CommentCanvasTextShow::Deactivate() {
 }
 
 void CommentCanvasTextShow::EnableCellOperator() {
-    LogInfo("EnableCellOperator");
+    engine::LogInfo("EnableCellOperator");
     if (m_operator || !Hub().GetCommentEditor()->Drawable()) return;
-    const ui::Builder bar = Instantiate(*Hub().GetCellOperatorTemplate(), Object());
-    bar.At(Align::TopLeft, UiRect::Of(m_button->Object()).Width() + theme::kSmallGap,
+    const engine::ui::Builder bar = engine::Instantiate(*Hub().GetCellOperatorTemplate(), Object());
+    bar.At(engine::Align::TopLeft,
+           engine::UiRect::Of(m_button->Object()).Width() + engine::theme::kSmallGap,
            CommentCanvas::kRowGap / 2);
     m_operator = bar.Add<CommentTextCellOperator>(*this);
 }
 
 void CommentCanvasTextShow::DisableCellOperator() {
     if (!m_operator) return;
-    LogInfo("DisableCellOperator");
+    engine::LogInfo("DisableCellOperator");
     std::exchange(m_operator, nullptr)->Destroy();
 }
 

@@ -7,14 +7,14 @@ namespace atlas {
 
 /// The view of one text of the note. Tapping it toggles the row and the stroke linked to it. An
 /// active row is red and, while the note is being edited, has its buttons beside it.
-class CommentCanvasTextShow : public ListCell {
+class CommentCanvasTextShow : public engine::ListCell {
 public:
     void SetData(CommentCanvas::Row row, CommentCanvas& canvas);
     void RefreshCellView() override { SetCellState(); }
     /// The list takes the view back.
     void ClearShower();
     /// Where the row's lines begin: its lower right corner, in screen pixels.
-    Vec2 Point() const;
+    engine::Vec2 Point() const;
 
 private:
     class CommentTextCellOperator;
@@ -26,10 +26,10 @@ private:
     void EnableCellOperator();
     void DisableCellOperator();
 
-    Ref<CommentCanvas> This;
+    engine::Ref<CommentCanvas> This;
     CommentCanvas::Row m_subcomment;
-    Ref<Button> m_button;
-    Ref<CommentTextCellOperator> m_operator;
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<CommentTextCellOperator> m_operator;
 };
 
 }  // namespace atlas

@@ -11,20 +11,21 @@ std::shared_ptr<IDrawTextureMaterial> IDrawTextureMaterial::Creator::Create(
     return nullptr;
 }
 
-DecalDrawMaterial::DecalDrawMaterial(Ref<IDecalProjector> own_projector,
-                                     std::shared_ptr<Material> mat, Ref<SceneObject> obj,
-                                     BrushMaterialType type)
+DecalDrawMaterial::DecalDrawMaterial(engine::Ref<IDecalProjector> own_projector,
+                                     std::shared_ptr<engine::Material> mat,
+                                     engine::Ref<engine::SceneObject> obj, BrushMaterialType type)
     : projector(std::move(own_projector)), targetObj(std::move(obj)), material_type(type) {
     projector->SetMaterial(std::move(mat));
 }
 
-void DecalDrawMaterial::Refresh(const std::shared_ptr<RenderTexture>&) {
+void DecalDrawMaterial::Refresh(const std::shared_ptr<engine::RenderTexture>&) {
     if (projector) projector->SetResultRT(nullptr);
 }
 
-void DecalDrawMaterial::Draw(const std::shared_ptr<RenderTexture>& render_texture,
-                             const std::shared_ptr<Texture>& brush, Vec3 collider_point,
-                             Vec3 normal, float brush_size, Color color, float angle) {
+void DecalDrawMaterial::Draw(const std::shared_ptr<engine::RenderTexture>& render_texture,
+                             const std::shared_ptr<engine::Texture>& brush,
+                             engine::Vec3 collider_point, engine::Vec3 normal, float brush_size,
+                             engine::Color color, float angle) {
     if (!projector || !targetObj) return;
     projector->SetResultRT(render_texture);
     projector->Set(brush, brush_size, color);
@@ -42,18 +43,21 @@ void DecalDrawMaterial::Destroy() {
     projector = nullptr;
 }
 
-void TextureSpaceMaterial::Draw(int, int, float, Color, const std::shared_ptr<Texture>&) {
+void TextureSpaceMaterial::Draw(int, int, float, engine::Color,
+                                const std::shared_ptr<engine::Texture>&) {
     throw std::logic_error("a texture-space material does not draw stamps itself");
 }
 
-void TextureSpaceMaterial::Draw(const std::shared_ptr<RenderTexture>&,
-                                const std::shared_ptr<Texture>&, Vec3, Vec3, float, Color, float) {
+void TextureSpaceMaterial::Draw(const std::shared_ptr<engine::RenderTexture>&,
+                                const std::shared_ptr<engine::Texture>&, engine::Vec3, engine::Vec3,
+                                float, engine::Color, float) {
     throw std::logic_error("a texture-space material cannot project a dab");
 }
 
 BrushMaterialRotate::BrushMaterialRotate() : TextureSpaceMaterial(Hub().GetDrawTextureMaterial()) {}
 
-std::shared_ptr<Material> BrushMaterialRotate::GetMaterial(float angle, Color color, float) {
+std::shared_ptr<engine::Material> BrushMaterialRotate::GetMaterial(float angle, engine::Color color,
+                                                                   float) {
     m_mat->SetColor("_Color0", color);
     m_mat->SetFloat("_RotateAngle", angle);
     return m_mat;

@@ -7,31 +7,34 @@ namespace atlas {
 namespace {
 
 struct BakeMesh {
-    BakeMesh(const MeshData& source, UvSet set) : surface(source, set), mesh(surface.Data()) {}
+    BakeMesh(const engine::MeshData& source, UvSet set)
+        : surface(source, set), mesh(surface.Data()) {}
 
     PaintSurface surface;
-    Mesh mesh;
+    engine::Mesh mesh;
 };
 
 /// Kept for the run, as the meshes themselves are: making the skin's takes several frames' time.
-const BakeMesh& BakeMeshOf(const std::shared_ptr<const MeshData>& source, UvSet set) {
-    static Static<std::map<std::pair<std::shared_ptr<const MeshData>, UvSet>, BakeMesh>> made;
+const BakeMesh& BakeMeshOf(const std::shared_ptr<const engine::MeshData>& source, UvSet set) {
+    static engine::Static<
+        std::map<std::pair<std::shared_ptr<const engine::MeshData>, UvSet>, BakeMesh>>
+        made;
     return made->try_emplace({source, set}, *source, set).first->second;
 }
 
 }  // namespace
 
-void Projector::SetResultRT(std::shared_ptr<RenderTexture> target) {
+void Projector::SetResultRT(std::shared_ptr<engine::RenderTexture> target) {
     rt = std::move(target);
     if (bakeCamera) bakeCamera->settings.target = rt;
 }
 
-void Projector::SetMaterial(std::shared_ptr<Material> material) {
+void Projector::SetMaterial(std::shared_ptr<engine::Material> material) {
     decalMat = std::move(material);
     mat_change = true;
 }
 
-void Projector::SetBrush(std::shared_ptr<Texture> picture) {
+void Projector::SetBrush(std::shared_ptr<engine::Texture> picture) {
     brush = std::move(picture);
 }
 
@@ -39,21 +42,21 @@ void Projector::SetSize(float edge) {
     if (std::exchange(factor, edge) != edge) size_change = true;
 }
 
-void Projector::Set(std::shared_ptr<Texture> picture, float edge, Color tint) {
+void Projector::Set(std::shared_ptr<engine::Texture> picture, float edge, engine::Color tint) {
     SetBrush(std::move(picture));
     SetSize(edge);
     color = tint;
     mat_change = true;
 }
 
-void Projector::ProjectTransform(Vec3 point, Vec3 surface_normal, float angle) {
+void Projector::ProjectTransform(engine::Vec3 point, engine::Vec3 surface_normal, float angle) {
     pos = point;
     normal = surface_normal;
     direction = angle;
     this_transform_change = true;
 }
 
-void Projector::ProjectAt(SceneObject& targetObj) {
+void Projector::ProjectAt(engine::SceneObject& targetObj) {
     reached.clear();
     if (!decalMat) return;
     if (size_change) projectionMatrix = ProjectorProjection(size * factor, nearClip, farClip);
@@ -72,35 +75,36 @@ void Projector::Destroy() {
 }
 
 void Projector::SetMat() {
-    const Mat4 view = Object().WorldToLocal();
+    const engine::Mat4 view = Object().WorldToLocal();
     decalMat->SetMatrix("_ProjectorVPMatrix", projectionMatrix * view);
     decalMat->SetMatrix("_DecalViewMatrix", view);
     decalMat->SetFloat("_FarClip", factor * farClip);
     decalMat->SetColor("_Color", color);
 }
 
-void Projector::DrawWithCb(SceneObject& targetObj) {
-    if (!rt) return LogError("DrawWithCb rt is null");
-    const Ref<MeshRenderer> renderer = targetObj.GetComponent<MeshRenderer>();
+void Projector::DrawWithCb(engine::SceneObject& targetObj) {
+    if (!rt) return engine::LogError("DrawWithCb rt is null");
+    const engine::Ref<engine::MeshRenderer> renderer =
+        targetObj.GetComponent<engine::MeshRenderer>();
     if (!brush || brush->Pixels().Empty() || !renderer || !renderer->GetMesh()) return;
 
     const UvSet set = decalMat->GetInt(kSecondUvProperty) ? UvSet::Second : UvSet::First;
     const BakeMesh& target = BakeMeshOf(renderer->GetMesh()->SharedData(), set);
-    const Mat4& model = targetObj.LocalToWorld();
+    const engine::Mat4& model = targetObj.LocalToWorld();
     auto patch = target.surface.Within(decalMat->GetMatrix("_ProjectorVPMatrix") * model);
     if (patch.indices.empty()) return;
 
     decalMat->SetTexture("_DecalTex", Reduced(patch.pixels_across * rt->Width() / kPaintSide));
-    DrawPass(*rt, bakeCamera->ViewMatrix(), bakeCamera->ProjectionMatrix())
+    engine::DrawPass(*rt, bakeCamera->ViewMatrix(), bakeCamera->ProjectionMatrix())
         .DrawTriangles(target.mesh, patch.indices, *decalMat, model);
     reached = std::move(patch.faces);
 }
 
 // One reduction for a whole dab is as smooth as mipmaps, and far cheaper without a GPU.
-std::shared_ptr<Texture> Projector::Reduced(float pixels_across) {
+std::shared_ptr<engine::Texture> Projector::Reduced(float pixels_across) {
     const int side = BrushSideFor(brush->Pixels(), pixels_across);
-    std::shared_ptr<Texture>& reduced = m_reduced[{brush, side}];
-    if (!reduced) reduced = std::make_shared<Texture>(ReducedBrush(brush->Pixels(), side));
+    std::shared_ptr<engine::Texture>& reduced = m_reduced[{brush, side}];
+    if (!reduced) reduced = std::make_shared<engine::Texture>(ReducedBrush(brush->Pixels(), side));
     return reduced;
 }
 

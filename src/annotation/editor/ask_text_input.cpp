@@ -13,14 +13,14 @@ namespace atlas {
 namespace {
 
 /// Binds the item's button, and gives its menu's stub.
-Ref<SelectStub> Join(const Component& item, Action on_click) {
-    Button& button = *item.GetComponent<Button>();
+engine::Ref<SelectStub> Join(const engine::Component& item, engine::Action on_click) {
+    engine::Button& button = *item.GetComponent<engine::Button>();
     button.clicked.Add(std::move(on_click));
     UIOpReporter::ButtonReporter::Watch(button);
     return item.Object().Parent()->GetComponent<SelectStub>();
 }
 
-void BuildStrokeMenu(ui::Builder menu) {
+void BuildStrokeMenu(engine::ui::Builder menu) {
     BuildOperatorMenu(menu, "笔画")
         .Button("AskTextInput")
         .Label("添加注释")
@@ -29,7 +29,7 @@ void BuildStrokeMenu(ui::Builder menu) {
         .With<AskTextInputBody>();
 }
 
-void BuildTitleMenu(ui::Builder menu) {
+void BuildTitleMenu(engine::ui::Builder menu) {
     BuildOperatorMenu(menu, "笔记")
         .Button("AskTitleInput")
         .Label("修改标题")
@@ -65,9 +65,9 @@ void AskTextInputBody::OnClick() {
 }
 
 void RegisterTextMenuTemplates() {
-    Templates::Register(comment_templates::kTitleMenu, BuildTitleMenu);
-    Templates::Register(comment_templates::kBodyMenu, BuildStrokeMenu);
-    Templates::Register(comment_templates::kOrganMenu, BuildStrokeMenu);
+    engine::Templates::Register(comment_templates::kTitleMenu, BuildTitleMenu);
+    engine::Templates::Register(comment_templates::kBodyMenu, BuildStrokeMenu);
+    engine::Templates::Register(comment_templates::kOrganMenu, BuildStrokeMenu);
 }
 
 }  // namespace atlas

@@ -6,21 +6,21 @@
 namespace atlas {
 
 /// For the note's title; the menu's object carries the note editor.
-class AskTextInput : public Component {
+class AskTextInput : public engine::Component {
 private:
     void Start() override;
     void OnClick();
 
-    Ref<SelectStub> select_stub;
+    engine::Ref<SelectStub> select_stub;
 };
 
 /// For the stroke that has just been drawn.
-class AskTextInputBody : public Component {
+class AskTextInputBody : public engine::Component {
 private:
     void Start() override;
     void OnClick();
 
-    Ref<SelectStub> select_stub;
+    engine::Ref<SelectStub> select_stub;
 };
 
 void RegisterTextMenuTemplates();

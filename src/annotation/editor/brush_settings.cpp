@@ -11,7 +11,7 @@ namespace atlas {
 namespace {
 
 float RandomBetween(float low, float high) {
-    static Static<std::mt19937> source;
+    static engine::Static<std::mt19937> source;
     return std::uniform_real_distribution(low, high)(*source);
 }
 
@@ -21,13 +21,14 @@ float DrawerMaterialContainer::BrushSizeRandom::GetSize() {
     return RandomBetween(0.1f, 1) * size_base;
 }
 
-float DrawerMaterialContainer::BrushOffRandom::GetDirection(Vec2, Vec2) {
-    return RandomBetween(0.1f, 2) * kPi;
+float DrawerMaterialContainer::BrushOffRandom::GetDirection(engine::Vec2, engine::Vec2) {
+    return RandomBetween(0.1f, 2) * engine::kPi;
 }
 
-float DrawerMaterialContainer::BrushOffFollow::GetDirection(Vec2 last, Vec2 current) {
-    if (glm::dot(last, last) < 1e-10f) return off * kPi;
-    return (Angle(kUp, Vec3(current - last, 0)) / 180 + off) * kPi;
+float DrawerMaterialContainer::BrushOffFollow::GetDirection(engine::Vec2 last,
+                                                            engine::Vec2 current) {
+    if (glm::dot(last, last) < 1e-10f) return off * engine::kPi;
+    return (engine::Angle(engine::kUp, engine::Vec3(current - last, 0)) / 180 + off) * engine::kPi;
 }
 
 DrawerMaterialContainer::DrawerMaterialContainer(CommentDetail& editor)
@@ -40,7 +41,7 @@ void DrawerMaterialContainer::Destroy() {
     m_panel->Destroy();
 }
 
-Ref<ICommentDrawerProperty> DrawerMaterialContainer::Property() const {
+engine::Ref<ICommentDrawerProperty> DrawerMaterialContainer::Property() const {
     return This.Drawable() ? This.GetProperty() : nullptr;
 }
 
@@ -51,26 +52,27 @@ ICommentDrawer& DrawerMaterialContainer::Drawer() const {
 
 void DrawerMaterialContainer::SetDrawerMaterial(ICommentDrawer& drawer) {
     if (!This.Drawable()) return;
-    LogError("ResetDrawerMaterial 需要设置接口");
+    engine::LogError("ResetDrawerMaterial 需要设置接口");
     ICommentDrawerProperty& property = *drawer.GetProperty();
     property.SetBrush(m_panel->GetBrush());
     property.SetBrushSize(m_panel->GetBrushSize());
     property.SetPaintColor(m_panel->GetPaintColor());
     property.SetIsContinusDraw(m_panel->GetBrushType() == BrushType::Brush);
-    LogError("ResetDrawerMaterial ICommentDrawerProperty set***************************");
+    engine::LogError("ResetDrawerMaterial ICommentDrawerProperty set***************************");
     property.SetDrawBrushDrection(m_direction);
     property.SetDrawBrushSize(m_size);
     // From the panel: the eraser may have been taken up or put down while no object was chosen.
     property.SetDrawTextureMaterial(m_panel->GetBrushMaterialType());
 }
 
-void DrawerMaterialContainer::RememberDrawMaterial(const Ref<ICommentDrawerProperty>& property) {
+void DrawerMaterialContainer::RememberDrawMaterial(
+    const engine::Ref<ICommentDrawerProperty>& property) {
     if (!property) return;
     m_direction = property->GetDrawBrushDrection();
     m_size = property->GetDrawBrushSize();
 }
 
-void DrawerMaterialContainer::OnPaintColor(Color color, BrushColorType type) {
+void DrawerMaterialContainer::OnPaintColor(engine::Color color, BrushColorType type) {
     if (Property() && type == BrushColorType::Fixed) Property()->SetPaintColor(color);
 }
 

@@ -8,7 +8,7 @@ namespace atlas {
 class CommentDetail;
 
 /// Carries the brush panel's settings to the editor's active painter, for as long as it edits.
-class DrawerMaterialContainer : public Tracked, public IDrawerController::Listener {
+class DrawerMaterialContainer : public engine::Tracked, public IDrawerController::Listener {
 public:
     /// From a tenth of the base up to it.
     struct BrushSizeRandom : IDrawBrushSize {
@@ -18,16 +18,16 @@ public:
     };
     struct BrushOffFixed : IDrawBrushDrection {
         explicit BrushOffFixed(float radians) : off(radians) {}
-        float GetDirection(Vec2, Vec2) override { return off; }
+        float GetDirection(engine::Vec2, engine::Vec2) override { return off; }
         float off;
     };
     struct BrushOffRandom : IDrawBrushDrection {
-        float GetDirection(Vec2 last, Vec2 current) override;
+        float GetDirection(engine::Vec2 last, engine::Vec2 current) override;
     };
     /// By the unsigned angle of the step from +y, and a further `off` half turns.
     struct BrushOffFollow : IDrawBrushDrection {
         explicit BrushOffFollow(float half_turns) : off(half_turns) {}
-        float GetDirection(Vec2 last, Vec2 current) override;
+        float GetDirection(engine::Vec2 last, engine::Vec2 current) override;
         float off;
     };
 
@@ -40,9 +40,9 @@ public:
     /// Gives a painter that has just become active the present settings.
     void SetDrawerMaterial(ICommentDrawer& drawer);
     /// Takes the strategies of the painter that is being left, for the next.
-    void RememberDrawMaterial(const Ref<ICommentDrawerProperty>& property);
+    void RememberDrawMaterial(const engine::Ref<ICommentDrawerProperty>& property);
 
-    void OnPaintColor(Color color, BrushColorType type) override;
+    void OnPaintColor(engine::Color color, BrushColorType type) override;
     void OnBrushSize(float size, BrushSizeType type) override;
     void OnBrushDirection(float off, BrushDirectionType type) override;
     void OnBrush(const BrushUsing& brush, BrushType type, bool byuser) override;
@@ -53,13 +53,13 @@ public:
 
 private:
     /// Empty unless the editor is editing an object.
-    Ref<ICommentDrawerProperty> Property() const;
+    engine::Ref<ICommentDrawerProperty> Property() const;
     /// The active painter or, without one, the editor.
     ICommentDrawer& Drawer() const;
     void UseStoredStroke(ICommentDrawerProperty& property, const std::string& id, bool place);
 
     CommentDetail& This;
-    Ref<IDrawerController> m_panel;
+    engine::Ref<IDrawerController> m_panel;
     // Kept here, since the painter that had them may be gone before the next one comes.
     std::shared_ptr<IDrawBrushDrection> m_direction;
     std::shared_ptr<IDrawBrushSize> m_size;

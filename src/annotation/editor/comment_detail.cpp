@@ -37,7 +37,7 @@ ISelectorManger& Selection() {
 }
 
 void ReportFailure(const char* message, const std::exception& error) {
-    LogFailure("{}: {}", message, error.what());
+    engine::LogFailure("{}: {}", message, error.what());
     Ui().ShowMessage(message, kFailureSeconds);
 }
 
@@ -73,10 +73,10 @@ private:
     CommentType m_type = CommentType::Title;
     StorerPtr m_comment_store;
     bool m_comment_valid = false;
-    Ref<CommentDetail> This;
+    engine::Ref<CommentDetail> This;
 };
 
-CommentDetail::CommentDetail(Ref<ICommentTextView> text_view)
+CommentDetail::CommentDetail(engine::Ref<ICommentTextView> text_view)
     : m_comment_holder(std::make_shared<CommentHolder>(*this)), m_text_view(std::move(text_view)) {}
 
 CommentDetail::~CommentDetail() = default;
@@ -92,7 +92,7 @@ void CommentDetail::Awake() {
     messager.AddSubCommentsShow({this, &CommentDetail::OnSubCommentsShow});
     messager.AddSubCommentShowDeleted({this, &CommentDetail::OnSubCommentDeleted});
     messager.AddStrokeListener(enviorment_recorder);
-    Application::Closing().Add(this, &CommentDetail::OnClosing);
+    engine::Application::Closing().Add(this, &CommentDetail::OnClosing);
 }
 
 void CommentDetail::Start() {
@@ -108,7 +108,8 @@ void CommentDetail::Start() {
 // A painter on an object that has never been shown does not hear of its end.
 void CommentDetail::LateUpdate() {
     // A finger lifted over the brush panel still ends its stroke.
-    if (m_drag_open && !Pointers::Held()) OnTransformCompleted(Pointers::Position(), {});
+    if (m_drag_open && !engine::Pointers::Held())
+        OnTransformCompleted(engine::Pointers::Position(), {});
     for (const Part& part : m_drawers) {
         if (part.drawer && part.drawer->Object().Doomed()) part.drawer->LeaveWithObject();
     }
@@ -121,10 +122,10 @@ CommentDetail::Part* CommentDetail::PartOf(const std::string& name) {
     return found == m_drawers.end() ? nullptr : &*found;
 }
 
-Ref<CommentDetail::Painter> CommentDetail::Attach(SceneObject& obj,
-                                                  std::shared_ptr<IObjComment> old,
-                                                  CommentDrawerMode mode) {
-    Ref<Painter> drawer = Hub().AddDrawer(obj);
+engine::Ref<CommentDetail::Painter> CommentDetail::Attach(engine::SceneObject& obj,
+                                                          std::shared_ptr<IObjComment> old,
+                                                          CommentDrawerMode mode) {
+    engine::Ref<Painter> drawer = Hub().AddDrawer(obj);
     if (!drawer) return nullptr;
     Part& part =
         PartOf(obj.Name()) ? *PartOf(obj.Name()) : m_drawers.emplace_back(Part{obj.Name()});
@@ -141,7 +142,7 @@ Ref<CommentDetail::Painter> CommentDetail::Attach(SceneObject& obj,
     return drawer;
 }
 
-void CommentDetail::DrawOnObj(SceneObject& obj) {
+void CommentDetail::DrawOnObj(engine::SceneObject& obj) {
     std::shared_ptr<IObjComment> stored;
     // A stored part whose painter has gone without a word must not be saved over by a blank one.
     if (const StorerPtr& storer = m_comment_holder->CommentStore()) {
@@ -149,13 +150,13 @@ void CommentDetail::DrawOnObj(SceneObject& obj) {
             if (!stored && store->ObjName() == obj.Name()) stored = Hub().CreateObjComment(store);
         }
     }
-    const Ref<Painter> drawer = Attach(obj, stored, CommentDrawerMode::Drawing);
+    const engine::Ref<Painter> drawer = Attach(obj, stored, CommentDrawerMode::Drawing);
     if (!drawer) return;
     Activate(*drawer);
     Ui().ShowMessage("Begin paint on" + obj.Name(), kMessageSeconds);
 }
 
-void CommentDetail::ShowObj(SceneObject& obj, std::shared_ptr<IObjComment> old_comment) {
+void CommentDetail::ShowObj(engine::SceneObject& obj, std::shared_ptr<IObjComment> old_comment) {
     if (!Attach(obj, std::move(old_comment), CommentDrawerMode::Showing)) return;
     Ui().ShowMessage("Begin show on" + obj.Name(), kMessageSeconds);
 }
@@ -166,9 +167,9 @@ void CommentDetail::Activate(Painter& drawer) {
     m_draw_material_container->SetDrawerMaterial(drawer);
 }
 
-void CommentDetail::OnObjSelect(SceneObject& obj) {
+void CommentDetail::OnObjSelect(engine::SceneObject& obj) {
     if (!m_editable) return;
-    LogError("OnObjSelect {}", obj.Name());
+    engine::LogError("OnObjSelect {}", obj.Name());
     Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
         obj, ITouchSourcer::SingleTon::Instance()->GetTouchingPosition());
     if (m_drawer && CurrentEditTarget() != obj) m_drawer->SwitchToShow();
@@ -181,15 +182,15 @@ void CommentDetail::OnObjSelect(SceneObject& obj) {
     Hub().Messager().TriggerCurrentEdit(obj, true);
 }
 
-void CommentDetail::OnObjUnSelect(SceneObject& obj) {
+void CommentDetail::OnObjUnSelect(engine::SceneObject& obj) {
     if (!m_editable) return;
     m_draw_material_container->RememberDrawMaterial(GetProperty());
     if (m_drawer) m_drawer->SwitchToShow();
-    LogError("********************OnObjUnSelect {}", obj.Name());
+    engine::LogError("********************OnObjUnSelect {}", obj.Name());
     m_drawer = nullptr;
 }
 
-Ref<SceneObject> CommentDetail::CurrentEditTarget() const {
+engine::Ref<engine::SceneObject> CommentDetail::CurrentEditTarget() const {
     return m_drawer ? &m_drawer->Object() : nullptr;
 }
 
@@ -247,16 +248,17 @@ void CommentDetail::DoTextInput() {
 void CommentDetail::OnCommentInput(const std::string& text) {
     m_comment_holder->SetComment(text, CommentType::Title);
     m_dirty = true;
-    LogInfo("OnCommentInput {}", text);
+    engine::LogInfo("OnCommentInput {}", text);
 }
 
 void CommentDetail::OnSubCommentShow(const SubCommentPtr& text, Sender from) {
     if (from == this) return;
     m_text_view->AddSubComment(text);
     if (m_comment_holder->IsCommentValid()) return;
-    const std::u16string whole = ToUtf16(text->GetString3D().text);
+    const std::u16string whole = engine::ToUtf16(text->GetString3D().text);
     const char* more = whole.size() > kTitleLength ? "..." : "";
-    m_comment_holder->SetComment(ToUtf8(Left(whole, kTitleLength)) + more, CommentType::Title);
+    m_comment_holder->SetComment(engine::ToUtf8(engine::Left(whole, kTitleLength)) + more,
+                                 CommentType::Title);
 }
 
 void CommentDetail::OnSubCommentsShow(const std::vector<SubCommentPtr>& texts, Sender from) {
@@ -287,35 +289,35 @@ void CommentDetail::OnDelete(const StorerPtr& note, Sender from) {
 
 // Saving.
 
-Task<std::shared_ptr<Texture>> CommentDetail::GetCapture(bool crop) {
+engine::Task<std::shared_ptr<engine::Texture>> CommentDetail::GetCapture(bool crop) {
     const auto busy = [](const Part& part) { return part.drawer && part.drawer->Busy(); };
     if (m_draw_material_container) m_draw_material_container->Hide();
     do {
         for (const Part& part : m_drawers) {
             if (part.drawer) part.drawer->FinishReplay();
         }
-        co_await EndOfFrame{};
+        co_await engine::EndOfFrame{};
     } while (std::ranges::any_of(m_drawers, busy));
 
-    std::shared_ptr<Texture> picture = Content::Utility::CaptureScreen();
+    std::shared_ptr<engine::Texture> picture = Content::Utility::CaptureScreen();
     if (crop) {
-        const int side = std::min(Screen::Width(), Screen::Height());
+        const int side = std::min(engine::Screen::Width(), engine::Screen::Height());
         picture = Content::Utility::ClipTextureCenter(*picture, side, side, kFaceSide, kFaceSide);
     }
     if (m_draw_material_container) m_draw_material_container->Show();
     co_return picture;
 }
 
-void CommentDetail::Save(Action then) {
+void CommentDetail::Save(engine::Action then) {
     if (!std::exchange(m_saving, true)) StartRoutine(SaveThen(std::move(then)));
 }
 
-Routine CommentDetail::SaveThen(Action then) {
+engine::Routine CommentDetail::SaveThen(engine::Action then) {
     const StorerPtr opened = m_comment_holder->CommentStore();
     if (!opened && !m_unfinished_store) m_unfinished_store = Hub().CreateCommentStorer();
     const StorerPtr storer = opened ? opened : m_unfinished_store;
     try {
-        const std::shared_ptr<Texture> screenshot = co_await GetCapture(false);
+        const std::shared_ptr<engine::Texture> screenshot = co_await GetCapture(false);
         Write(*storer, screenshot);
     } catch (const std::exception& error) {
         m_saving = false;
@@ -338,7 +340,7 @@ Routine CommentDetail::SaveThen(Action then) {
     then();
 }
 
-void CommentDetail::Write(ICommentStorer& storer, std::shared_ptr<Texture> screenshot) {
+void CommentDetail::Write(ICommentStorer& storer, std::shared_ptr<engine::Texture> screenshot) {
     ICommentStorer::ObjStores stores;
     for (const Part& part : m_drawers) {
         const auto live = part.drawer ? part.drawer->GetComment() : part.left;
@@ -354,11 +356,12 @@ void CommentDetail::Write(ICommentStorer& storer, std::shared_ptr<Texture> scree
 }
 
 void CommentDetail::OnMakeBrushPreDraw(const BrushPreDraw& predraw,
-                                       const std::shared_ptr<Texture>& picture) {
+                                       const std::shared_ptr<engine::Texture>& picture) {
     StartRoutine(StorePreDraw(predraw, picture));
 }
 
-Routine CommentDetail::StorePreDraw(BrushPreDraw predraw, std::shared_ptr<Texture> picture) {
+engine::Routine CommentDetail::StorePreDraw(BrushPreDraw predraw,
+                                            std::shared_ptr<engine::Texture> picture) {
     if (!picture) picture = co_await GetCapture(true);
     const auto storer = Hub().CreateBrushPreDrawStorer();
     storer->Add(predraw);
@@ -366,7 +369,7 @@ Routine CommentDetail::StorePreDraw(BrushPreDraw predraw, std::shared_ptr<Textur
     storer->Add(enviorment_recorder.GetEnviorment(predraw.stroke.ID));
     try {
         storer->Save();
-    } catch (const FileError& error) {
+    } catch (const engine::FileError& error) {
         ReportFailure("预制笔画保存失败", error);
         co_return;
     }
@@ -376,7 +379,7 @@ Routine CommentDetail::StorePreDraw(BrushPreDraw predraw, std::shared_ptr<Textur
 // Opening.
 
 void CommentDetail::Show(const StorerPtr& storer) {
-    const Action open(this, [this, storer] {
+    const engine::Action open(this, [this, storer] {
         m_opening.Stop();
         m_opening = StartRoutine(Open(storer));
     });
@@ -384,11 +387,11 @@ void CommentDetail::Show(const StorerPtr& storer) {
     Hub().UIMessager().TriggerUIAskSave({this, [this, open] { Save(open); }}, open);
 }
 
-Routine CommentDetail::Open(StorerPtr storer) {
+engine::Routine CommentDetail::Open(StorerPtr storer) {
     SwitchToShow();
     if (m_comment_holder->CommentStore() == storer && !m_dirty) co_return;
     Reset();
-    co_await EndOfFrame{};
+    co_await engine::EndOfFrame{};
 
     m_comment_holder->SetCommentStore(storer);
     Hub().GetElementMediator().Load(storer->GetMediatorState());
@@ -399,7 +402,8 @@ Routine CommentDetail::Open(StorerPtr storer) {
         if (obj) {
             ShowObj(*obj, adapter);
         } else {
-            LogError("Note {}: the part of \"{}\" cannot be shown", storer->id(), store->ObjName());
+            engine::LogError("Note {}: the part of \"{}\" cannot be shown", storer->id(),
+                             store->ObjName());
         }
     }
 }
@@ -423,7 +427,7 @@ void CommentDetail::AskExit() {
     m_return_armed = false;
     if (m_destroyed) return;
     if (!m_editable || !m_dirty) return Destroy();
-    const Action end(this, &CommentDetail::Destroy);
+    const engine::Action end(this, &CommentDetail::Destroy);
     Hub().UIMessager().TriggerUIAskSave({this, [this, end] { Save(end); }}, end);
 }
 
@@ -431,7 +435,7 @@ void CommentDetail::OnClosing(bool& held) {
     // Closing the app would otherwise drop the changes unasked; a failed save keeps it open.
     if (held || m_destroyed || !m_editable || !m_dirty || m_saving) return;
     held = true;
-    const Action quit([] { Application::Quit(); });
+    const engine::Action quit([] { engine::Application::Quit(); });
     Hub().UIMessager().TriggerUIAskSave({this, [this, quit] { Save(quit); }}, quit);
 }
 

@@ -15,7 +15,7 @@ class DrawerMaterialContainer;
 /// The note editor, on the note's canvas: it holds the open note, with a painter for each of its
 /// objects. While it edits it has the shared input to itself, which is its "draw environment";
 /// while it views, the app works as usual. Ending it destroys the canvas.
-class CommentDetail : public Component,
+class CommentDetail : public engine::Component,
                       public ICommentEdit,
                       public ICommentDrawer,
                       public ICommentView,
@@ -23,29 +23,31 @@ class CommentDetail : public Component,
 public:
     using Painter = BodyDrawOnRenderTexture;
 
-    explicit CommentDetail(Ref<ICommentTextView> text_view);
+    explicit CommentDetail(engine::Ref<ICommentTextView> text_view);
     ~CommentDetail() override;
 
     std::string GetTitle() const override;
     void Destroy() override;
     void Save() override { Save({this, &CommentDetail::Destroy}); }
-    void Load(const StorerPtr&) override { LogError("NotImplementedException Load"); }
-    Ref<SceneObject> CurrentEditTarget() const override;
+    void Load(const StorerPtr&) override { engine::LogError("NotImplementedException Load"); }
+    engine::Ref<engine::SceneObject> CurrentEditTarget() const override;
     bool Drawable() const override { return m_editable; }
     void SetDrawable(bool drawable) override { drawable ? SwitchToEdit() : SwitchToShow(); }
     void Show(const StorerPtr& storer) override;
 
     // A thin front over the active painter.
     bool Dirty() const override { return m_dirty; }
-    Ref<ICommentDrawerProperty> GetProperty() override { return m_drawer; }
+    engine::Ref<ICommentDrawerProperty> GetProperty() override { return m_drawer; }
     bool Busy() const override { return false; }
     void Stop() override {}
-    SceneObject& GameObj() const override { return Object(); }
+    engine::SceneObject& GameObj() const override { return Object(); }
     CommentDrawerMode Mode() const override { return CommentDrawerMode::None; }
-    bool DrawAt(Vec2) override { return false; }
-    bool OneStrokeDrawed(Vec2) override { throw std::logic_error("the editor draws no strokes"); }
-    void Undo() override { LogError("Need to implement CommentDetail Undo"); }
-    void Redo(bool) override { LogError("Need to implement CommentDetail Redo"); }
+    bool DrawAt(engine::Vec2) override { return false; }
+    bool OneStrokeDrawed(engine::Vec2) override {
+        throw std::logic_error("the editor draws no strokes");
+    }
+    void Undo() override { engine::LogError("Need to implement CommentDetail Undo"); }
+    void Redo(bool) override { engine::LogError("Need to implement CommentDetail Redo"); }
     void SwitchToShow() override;
     void SwitchToEdit() override;
     std::shared_ptr<IObjComment> GetComment() override;
@@ -60,7 +62,7 @@ public:
     /// Opens the shared field on the title.
     void DoTextInput();
     /// Empty while no object is being painted.
-    Ref<Painter> Drawer() const { return m_drawer; }
+    engine::Ref<Painter> Drawer() const { return m_drawer; }
     EnviormentRecorder& Recorder() { return enviorment_recorder; }
 
     // Each acts only on a change.
@@ -73,13 +75,13 @@ private:
     class CommentHolder;
 
     /// Passes on what is chosen for editing on the body's and the organs' layers.
-    struct SelectorListener : Tracked, ISelectListener {
+    struct SelectorListener : engine::Tracked, ISelectListener {
         explicit SelectorListener(CommentDetail& editor) : This(editor) {}
-        void OnObjSelect(SceneObject& obj) override;
-        void OnObjUnSelect(SceneObject& obj, Vec2 screen) override;
+        void OnObjSelect(engine::SceneObject& obj) override;
+        void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2 screen) override;
         CommentDetail& This;
     };
-    struct _cslIInputListener : Tracked, IInputListener {
+    struct _cslIInputListener : engine::Tracked, IInputListener {
         explicit _cslIInputListener(CommentDetail& editor) : This(editor) {}
         void OnTextIn(const std::string& text) override { This.OnCommentInput(text); }
         CommentDetail& This;
@@ -88,7 +90,7 @@ private:
     /// One object's part of the note.
     struct Part {
         std::string name;
-        Ref<Painter> drawer;
+        engine::Ref<Painter> drawer;
         /// What the painter left when its object was removed from the scene.
         std::shared_ptr<IObjComment> left;
     };
@@ -100,16 +102,17 @@ private:
 
     Part* PartOf(const std::string& name);
     /// Gives the object a painter in that mode; empty if it cannot have one.
-    Ref<Painter> Attach(SceneObject& obj, std::shared_ptr<IObjComment> old, CommentDrawerMode mode);
-    void DrawOnObj(SceneObject& obj);
-    void ShowObj(SceneObject& obj, std::shared_ptr<IObjComment> old_comment);
+    engine::Ref<Painter> Attach(engine::SceneObject& obj, std::shared_ptr<IObjComment> old,
+                                CommentDrawerMode mode);
+    void DrawOnObj(engine::SceneObject& obj);
+    void ShowObj(engine::SceneObject& obj, std::shared_ptr<IObjComment> old_comment);
     void Activate(Painter& drawer);
-    void OnObjSelect(SceneObject& obj);
-    void OnObjUnSelect(SceneObject& obj);
+    void OnObjSelect(engine::SceneObject& obj);
+    void OnObjUnSelect(engine::SceneObject& obj);
 
-    void OnTransform(Vec2 pos, Vec3 distance);
-    void OnTransformCompleted(Vec2 pos, Vec3 distance);
-    void OnClick(Vec2) {}
+    void OnTransform(engine::Vec2 pos, engine::Vec3 distance);
+    void OnTransformCompleted(engine::Vec2 pos, engine::Vec3 distance);
+    void OnClick(engine::Vec2) {}
 
     void OnCommentInput(const std::string& text);
     void OnSubCommentShow(const SubCommentPtr& text, Sender from);
@@ -117,13 +120,14 @@ private:
     void OnSubCommentDeleted(const SubCommentPtr& text, Sender from);
 
     /// The screen without the brush panel; cropped, its middle square, small.
-    Task<std::shared_ptr<Texture>> GetCapture(bool crop);
-    void Save(Action then);
-    Routine SaveThen(Action then);
-    void Write(ICommentStorer& storer, std::shared_ptr<Texture> screenshot);
-    void OnMakeBrushPreDraw(const BrushPreDraw& predraw, const std::shared_ptr<Texture>& picture);
-    Routine StorePreDraw(BrushPreDraw predraw, std::shared_ptr<Texture> picture);
-    Routine Open(StorerPtr storer);
+    engine::Task<std::shared_ptr<engine::Texture>> GetCapture(bool crop);
+    void Save(engine::Action then);
+    engine::Routine SaveThen(engine::Action then);
+    void Write(ICommentStorer& storer, std::shared_ptr<engine::Texture> screenshot);
+    void OnMakeBrushPreDraw(const BrushPreDraw& predraw,
+                            const std::shared_ptr<engine::Texture>& picture);
+    engine::Routine StorePreDraw(BrushPreDraw predraw, std::shared_ptr<engine::Texture> picture);
+    engine::Routine Open(StorerPtr storer);
 
     void ArmReturn();
     void AskExit();
@@ -135,7 +139,7 @@ private:
     RetCmdOpManer ret_cmder;
     /// Pressing the return button uses its command up.
     bool m_return_armed = false;
-    Ref<Painter> m_drawer;
+    engine::Ref<Painter> m_drawer;
     std::shared_ptr<CommentHolder> m_comment_holder;
     /// Of a new note whose save has failed, so that the next try goes to the same folder.
     StorerPtr m_unfinished_store;
@@ -143,8 +147,8 @@ private:
     std::vector<Part> m_drawers;
     bool m_saving = false;
     bool m_destroyed = false;
-    RoutineHandle m_opening;
-    Ref<ICommentTextView> m_text_view;
+    engine::RoutineHandle m_opening;
+    engine::Ref<ICommentTextView> m_text_view;
     SelectorListener m_obj_listener{*this};
     _cslIInputListener m_text_listener{*this};
     /// Only while the environment is taken over.

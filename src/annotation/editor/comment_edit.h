@@ -18,7 +18,7 @@ public:
     /// Only logs: a saved note is opened by `ICommentView::Show`.
     virtual void Load(const StorerPtr& storer) = 0;
     /// The object being painted, if any.
-    virtual Ref<SceneObject> CurrentEditTarget() const = 0;
+    virtual engine::Ref<engine::SceneObject> CurrentEditTarget() const = 0;
     /// Whether it is editing, not viewing.
     virtual bool Drawable() const = 0;
     virtual void SetDrawable(bool drawable) = 0;

@@ -15,18 +15,18 @@
 namespace atlas {
 namespace {
 
-bool OnPaintedLayer(const SceneObject& obj) {
+bool OnPaintedLayer(const engine::SceneObject& obj) {
     using namespace TavelinNames;
     return IsLayersContain(GetLayerMask({LAYER_BODY, LAYER_ZANGFU}), obj.Layer());
 }
 
 }  // namespace
 
-void CommentDetail::SelectorListener::OnObjSelect(SceneObject& obj) {
+void CommentDetail::SelectorListener::OnObjSelect(engine::SceneObject& obj) {
     if (OnPaintedLayer(obj)) This.OnObjSelect(obj);
 }
 
-void CommentDetail::SelectorListener::OnObjUnSelect(SceneObject& obj, Vec2) {
+void CommentDetail::SelectorListener::OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) {
     if (OnPaintedLayer(obj)) This.OnObjUnSelect(obj);
 }
 
@@ -77,7 +77,7 @@ void CommentDetail::RestoreEnviroment() {
     camera.CancelRedirectClick({this, &CommentDetail::OnClick});
 
     ISelectorManger& selection = *Singleton<ISelectorManger>::Instance();
-    const Ref<SceneObject> selected = selection.GetSelectedObj();
+    const engine::Ref<engine::SceneObject> selected = selection.GetSelectedObj();
     selection.DisableEditingSelect();
     selection.RemoveEditingListener(m_obj_listener);
     selection.PopHighlight();
@@ -102,19 +102,20 @@ void CommentDetail::EnableRedirectTransform(bool enable) {
     }
 }
 
-void CommentDetail::OnTransform(Vec2 pos, Vec3) {
-    if (!m_editable || Pointers::Down().size() > 1) return;
+void CommentDetail::OnTransform(engine::Vec2 pos, engine::Vec3) {
+    if (!m_editable || engine::Pointers::Down().size() > 1) return;
     Hub().GetCommentCanvas().IgnoreDotsDuringDrag();
-    if (Pointers::Held()) m_foreign_drag = UiSystem::IsOverUi(Pointers::Down()[0].press_position);
+    if (engine::Pointers::Held())
+        m_foreign_drag = engine::UiSystem::IsOverUi(engine::Pointers::Down()[0].press_position);
     if (m_drawer && !m_foreign_drag) {
         m_drag_open = true;
         m_drawer->DrawAt(pos);
     }
 }
 
-void CommentDetail::OnTransformCompleted(Vec2 pos, Vec3) {
+void CommentDetail::OnTransformCompleted(engine::Vec2 pos, engine::Vec3) {
     m_drag_open = false;
-    if (!m_editable || Pointers::Down().size() > 1 || m_foreign_drag) return;
+    if (!m_editable || engine::Pointers::Down().size() > 1 || m_foreign_drag) return;
     if (m_drawer && m_drawer->OneStrokeDrawed(pos)) return;
     Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
         SelectPanel::Create(Object(), false, Hub().GetFlyMenuTemplate(Object())), pos);

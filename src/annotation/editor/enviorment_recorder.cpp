@@ -9,7 +9,7 @@ namespace atlas {
 namespace {
 
 SelectBody& Body() {
-    return *SceneObject::FindOfType<SelectBody>(Inactive::Include);
+    return *engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
 }
 
 /// False for a stored pose that makes no sense.
@@ -18,7 +18,7 @@ bool GlideTo(const StrokeEnviroment& view) {
         Singleton<ICameraController>::Instance()->LerpTo(view.camera_state);
         return true;
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
         return false;
     }
 }
@@ -30,7 +30,7 @@ void EnviormentRecorder::OnStrokeNew(Stroke& stroke, Sender) {
     const StrokeEnviroment view{Singleton<ICameraController>::Instance()->DumpState(),
                                 body.Transparent(), body.Object().ActiveSelf()};
     if (!m_stroke_views.try_emplace(stroke.ID(), view).second) {
-        LogError("Stroke {} has a view already", stroke.ID());
+        engine::LogError("Stroke {} has a view already", stroke.ID());
     }
 }
 
@@ -41,7 +41,7 @@ void EnviormentRecorder::OnStrokeDelete(Stroke& stroke, Sender) {
 void EnviormentRecorder::OnStrokeActive(Stroke& stroke, Sender) {
     if (This.Drawable()) return;
     const auto view = GetEnviorment(stroke.ID());
-    if (!view) return LogError("Stroke {} has no view", stroke.ID());
+    if (!view) return engine::LogError("Stroke {} has no view", stroke.ID());
     if (!GlideTo(*view)) return;
     SelectBody& body = Body();
     body.Object().SetActive(view->body_active);

@@ -7,7 +7,7 @@ namespace atlas {
 
 /// Keeps the view in which each stroke was drawn, and brings it back when the stroke's dot is
 /// tapped in a note that is being viewed. Failures are logged and change nothing.
-class EnviormentRecorder : public Tracked, public ICommentMessager::IStrokeListener {
+class EnviormentRecorder : public engine::Tracked, public ICommentMessager::IStrokeListener {
 public:
     explicit EnviormentRecorder(const ICommentEdit& editor) : This(editor) {}
 

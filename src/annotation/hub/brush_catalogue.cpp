@@ -35,9 +35,9 @@ BrushDescs Entries(BrushType type,
 void BrushUsing::ReLoadBrush() {
     // The id may come from a stored file; one that leaves the package is refused.
     try {
-        brush = Resources::Load<Texture>(id);
+        brush = engine::Resources::Load<engine::Texture>(id);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
         brush = nullptr;
     }
 }
@@ -99,7 +99,7 @@ const BrushDescs& BrushCatalogue::Of(BrushListType tab) {
     if (const auto known = m_lists.find(tab); known != m_lists.end()) return known->second;
     for (const ListFile& list : kListFiles) {
         if (list.tab != tab) continue;
-        const auto file = Resources::Require<TextResource>(kPictures + list.file);
+        const auto file = engine::Resources::Require<engine::TextResource>(kPictures + list.file);
         return m_lists[tab] = ParseList(file->text, kPictures + list.folder, list.type);
     }
     return m_brush_Default;
@@ -108,8 +108,8 @@ const BrushDescs& BrushCatalogue::Of(BrushListType tab) {
 BrushDescs BrushCatalogue::ParseList(std::string_view text, const std::string& prefix,
                                      BrushType type) {
     BrushDescs list;
-    for (const std::string& line : Split(text, "\n")) {
-        if (!Contains(line, ".")) continue;
+    for (const std::string& line : engine::Split(text, "\n")) {
+        if (!engine::Contains(line, ".")) continue;
         const std::string stem = line.substr(0, line.find('.'));
         list.push_back({prefix + stem, stem.substr(0, stem.find('_')), type});
     }

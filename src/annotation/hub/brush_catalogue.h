@@ -36,7 +36,7 @@ enum class BrushListType {
 /// A brush in use.
 struct BrushUsing {
     /// Null if it could not be loaded; such a brush paints nothing.
-    std::shared_ptr<Texture> brush;
+    std::shared_ptr<engine::Texture> brush;
     /// A resource path, or the id of the stored stroke whose picture this is.
     std::string id;
 

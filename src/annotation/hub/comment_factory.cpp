@@ -28,9 +28,10 @@ constexpr char kClear[] = "comment/material/Clear";
 constexpr char kTitleFont[] = "Fonts/SIMFANG", kContentFont[] = "Fonts/STSONG",
                kOtherFont[] = "Fonts/SIMKAI";
 
-void RegisterMaterial(const char* path, const char* shader, void (*set_up)(Material&) = nullptr) {
-    Resources::Register<Material>(path, [=] {
-        auto material = Material::Create(shader);
+void RegisterMaterial(const char* path, const char* shader,
+                      void (*set_up)(engine::Material&) = nullptr) {
+    engine::Resources::Register<engine::Material>(path, [=] {
+        auto material = engine::Material::Create(shader);
         if (set_up) set_up(*material);
         return material;
     });
@@ -38,36 +39,38 @@ void RegisterMaterial(const char* path, const char* shader, void (*set_up)(Mater
 
 void RegisterResources() {
     RegisterMaterial(kOrganOverlay, "paint/overlay");
-    RegisterMaterial(kBodyOverlay, "paint/overlay", [](Material& m) {
+    RegisterMaterial(kBodyOverlay, "paint/overlay", [](engine::Material& m) {
         m.SetKeyword("SECOND_UV", true);
         // Over the organs' paint, and still under the labels.
         m.SetQueue(m.Queue() + 1);
     });
     RegisterMaterial(kRotate, "paint/stamp");
-    RegisterMaterial(kErase, "paint/stamp", [](Material& m) {
-        m.SetBlend({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    RegisterMaterial(kErase, "paint/stamp", [](engine::Material& m) {
+        m.SetBlend({engine::BlendFactor::Zero, engine::BlendFactor::OneMinusSrcAlpha});
     });
     RegisterMaterial(kClear, "paint/fill");
-    RegisterMaterial(kAlphaToOne, "paint/fill", [](Material& m) {
+    RegisterMaterial(kAlphaToOne, "paint/fill", [](engine::Material& m) {
         m.SetMainColor({1, 1, 1, 0});
         m.SetVector("_Offset", {0, 0, 0, 1});
     });
-    for (const auto& [path, font] :
-         {std::pair{kTitleFont, Font::Kai}, {kContentFont, Font::Sans}, {kOtherFont, Font::Kai}}) {
-        Resources::Register<Font>(path, [font = font] { return std::make_shared<Font>(font); });
+    for (const auto& [path, font] : {std::pair{kTitleFont, engine::Font::Kai},
+                                     {kContentFont, engine::Font::Sans},
+                                     {kOtherFont, engine::Font::Kai}}) {
+        engine::Resources::Register<engine::Font>(
+            path, [font = font] { return std::make_shared<engine::Font>(font); });
     }
     RegisterCanvasTemplates();
     RegisterBrushPanelTemplates();
     RegisterTextMenuTemplates();
 }
 
-bool IsBody(const SceneObject& obj) {
+bool IsBody(const engine::SceneObject& obj) {
     return obj.Name() == TavelinNames::BODY_NAME;
 }
 
 CommentDetail& EditorOn(CommentCanvas& canvas) {
     if (const auto editor = canvas.GetComponent<CommentDetail>()) return *editor;
-    return canvas.Object().AddComponent<CommentDetail>(Ref<ICommentTextView>(canvas));
+    return canvas.Object().AddComponent<CommentDetail>(engine::Ref<ICommentTextView>(canvas));
 }
 
 }  // namespace
@@ -84,18 +87,19 @@ CommentCanvasDrawMaterialUI& ICommentFactory::GetDrawMaterialUI() {
     return GetCommentCanvas().GetDrawMaterialUI();
 }
 
-Ref<ICommentEdit> ICommentFactory::GetCommentEditor() {
+engine::Ref<ICommentEdit> ICommentFactory::GetCommentEditor() {
     return EditorOn(GetCommentCanvas());
 }
 
-Ref<ICommentView> ICommentFactory::CreateCommentView() {
+engine::Ref<ICommentView> ICommentFactory::CreateCommentView() {
     return EditorOn(GetCommentCanvas());
 }
 
-Ref<BodyDrawOnRenderTexture> ICommentFactory::AddDrawer(const Ref<SceneObject>& obj) {
+engine::Ref<BodyDrawOnRenderTexture> ICommentFactory::AddDrawer(
+    const engine::Ref<engine::SceneObject>& obj) {
     using Painter = BodyDrawOnRenderTexture;
-    if (!obj || obj->Name().empty() || !obj->GetComponent<MeshRenderer>()) {
-        LogError("AddDrawer: \"{}\" cannot be painted", obj ? obj->Name() : "");
+    if (!obj || obj->Name().empty() || !obj->GetComponent<engine::MeshRenderer>()) {
+        engine::LogError("AddDrawer: \"{}\" cannot be painted", obj ? obj->Name() : "");
         return nullptr;
     }
     if (auto painter = obj->GetComponent<Painter>()) return painter;
@@ -108,47 +112,50 @@ Ref<BodyDrawOnRenderTexture> ICommentFactory::AddDrawer(const Ref<SceneObject>& 
     return painter;
 }
 
-std::shared_ptr<RenderTexture> ICommentFactory::CreateRenderTexture(const SceneObject&) {
-    return RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
+std::shared_ptr<engine::RenderTexture> ICommentFactory::CreateRenderTexture(
+    const engine::SceneObject&) {
+    return engine::RenderTexture::Temporary(kPaintSide, kPaintSide, {.antialiased = false});
 }
 
-std::shared_ptr<Material> ICommentFactory::GetMaterial(const SceneObject& obj) {
-    return Resources::Load<Material>(IsBody(obj) ? kBodyOverlay : kOrganOverlay);
+std::shared_ptr<engine::Material> ICommentFactory::GetMaterial(const engine::SceneObject& obj) {
+    return engine::Resources::Load<engine::Material>(IsBody(obj) ? kBodyOverlay : kOrganOverlay);
 }
 
-std::shared_ptr<Material> ICommentFactory::GetMaterialAtoOne() {
-    return Resources::Load<Material>(kAlphaToOne);
+std::shared_ptr<engine::Material> ICommentFactory::GetMaterialAtoOne() {
+    return engine::Resources::Load<engine::Material>(kAlphaToOne);
 }
 
-std::shared_ptr<Material> ICommentFactory::GetDrawTextureMaterial() {
-    return Resources::Load<Material>(kRotate);
+std::shared_ptr<engine::Material> ICommentFactory::GetDrawTextureMaterial() {
+    return engine::Resources::Load<engine::Material>(kRotate);
 }
 
-std::shared_ptr<Material> ICommentFactory::GetEraseMaterial() {
-    return Resources::Load<Material>(kErase);
+std::shared_ptr<engine::Material> ICommentFactory::GetEraseMaterial() {
+    return engine::Resources::Load<engine::Material>(kErase);
 }
 
-std::shared_ptr<Material> ICommentFactory::GetClearMaterial() {
-    return Resources::Load<Material>(kClear);
+std::shared_ptr<engine::Material> ICommentFactory::GetClearMaterial() {
+    return engine::Resources::Load<engine::Material>(kClear);
 }
 
-TextStyle ICommentFactory::GetFont(CommentType type) {
-    if (type == CommentType::Content) return {*Resources::Require<Font>(kContentFont), 50};
-    if (type == CommentType::Title) return {*Resources::Require<Font>(kTitleFont), 80};
-    return {*Resources::Require<Font>(kOtherFont), 20};
+engine::TextStyle ICommentFactory::GetFont(CommentType type) {
+    if (type == CommentType::Content)
+        return {*engine::Resources::Require<engine::Font>(kContentFont), 50};
+    if (type == CommentType::Title)
+        return {*engine::Resources::Require<engine::Font>(kTitleFont), 80};
+    return {*engine::Resources::Require<engine::Font>(kOtherFont), 20};
 }
 
-ICommentFactory::Template ICommentFactory::GetFlyMenuTemplate(const SceneObject& obj) {
+ICommentFactory::Template ICommentFactory::GetFlyMenuTemplate(const engine::SceneObject& obj) {
     if (obj.Name() == TavelinNames::COMMENT_DETAIL_OBJ) return Load(comment_templates::kTitleMenu);
     return Load(IsBody(obj) ? comment_templates::kBodyMenu : comment_templates::kOrganMenu);
 }
 
 ICommentFactory::Template ICommentFactory::Load(const char* path) {
-    return Templates::Load(path);
+    return engine::Templates::Load(path);
 }
 
 BrushUsing ICommentFactory::GetBrush(const std::string& path) {
-    if (ParseInt64(path)) return GetStrokeBrushFace(path);
+    if (engine::ParseInt64(path)) return GetStrokeBrushFace(path);
     BrushUsing brush{.id = path};
     brush.ReLoadBrush();
     return brush;
@@ -185,7 +192,7 @@ std::shared_ptr<AbsBrushPreDraw> ICommentFactory::CreateBrushPreDraw(std::int64_
 }
 
 std::shared_ptr<AbsBrushPreDraw> ICommentFactory::GetPreDrawStroke(std::string_view id) {
-    const auto number = ParseInt64(id);
+    const auto number = engine::ParseInt64(id);
     return number ? GetBrushPreDrawFactory().GetBrushPreDraw(*number) : nullptr;
 }
 
@@ -199,7 +206,7 @@ void ICommentFactory::InvalidPreDrawBrushes() {
 }
 
 CommentFactory& CommentFactory::Instance() {
-    static Static<CommentFactory> instance;
+    static engine::Static<CommentFactory> instance;
     return *instance;
 }
 
@@ -211,16 +218,17 @@ CommentFactory::~CommentFactory() = default;
 
 CommentCanvas& CommentFactory::GetCommentCanvas() {
     if (m_paint_canvas) return *m_paint_canvas;
-    SceneObject& object = Instantiate(*m_paint_canvas_template);
-    if (const auto camera = SceneObject::Find("UICamera")) {
-        object.GetComponent<Canvas>()->SetWorldCamera(camera->GetComponent<Camera>());
+    engine::SceneObject& object = engine::Instantiate(*m_paint_canvas_template);
+    if (const auto camera = engine::SceneObject::Find("UICamera")) {
+        object.GetComponent<engine::Canvas>()->SetWorldCamera(
+            camera->GetComponent<engine::Camera>());
     }
     m_paint_canvas = object.GetComponent<CommentCanvas>();
     return *m_paint_canvas;
 }
 
 std::shared_ptr<IDrawTextureMaterial> CommentFactory::CreateDrawMaterial(BrushMaterialType type,
-                                                                         SceneObject& obj) {
+                                                                         engine::SceneObject& obj) {
     const bool erases = type == BrushMaterialType::Erase;
     auto& cached = (erases ? m_obj_material_eraser : m_obj_material)[obj.Life()];
     if (cached) return cached;
@@ -234,7 +242,7 @@ std::shared_ptr<IDrawTextureMaterial> CommentFactory::CreateDrawMaterial(BrushMa
     return cached;
 }
 
-void CommentFactory::ClearDrawMaterial(const SceneObject& obj) {
+void CommentFactory::ClearDrawMaterial(const engine::SceneObject& obj) {
     for (DrawMaterials* cache : {&m_obj_material, &m_obj_material_eraser}) {
         const auto entry = cache->extract(obj.Life());
         if (entry && entry.mapped()) entry.mapped()->Destroy();

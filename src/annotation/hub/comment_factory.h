@@ -43,46 +43,48 @@ inline constexpr char kTextOperator[] = "comment/prefab/CommentTextOperator";
 /// The hub through which the parts of painting and notes find each other. What it only looks up or
 /// makes afresh is answered here; what it keeps is `CommentFactory`'s. A resource that the package
 /// lacks is null.
-class ICommentFactory : public Tracked {
+class ICommentFactory : public engine::Tracked {
 public:
-    using Template = Ref<SceneObject>;
+    using Template = engine::Ref<engine::SceneObject>;
 
     // The canvas, and what lives on it. Each is made when it is first asked for.
     virtual CommentCanvas& GetCommentCanvas() = 0;
     IElementMediator& GetElementMediator();
     CommentCanvasDrawMaterialUI& GetDrawMaterialUI();
     /// Both give the one editor.
-    Ref<ICommentEdit> GetCommentEditor();
-    Ref<ICommentView> CreateCommentView();
+    engine::Ref<ICommentEdit> GetCommentEditor();
+    engine::Ref<ICommentView> CreateCommentView();
 
     virtual ICommentMessager& Messager() = 0;
     virtual ICommentUIMessager& UIMessager() = 0;
 
     /// The object's painter, added if it has none. Logs and gives none for what cannot be painted.
-    Ref<BodyDrawOnRenderTexture> AddDrawer(const Ref<SceneObject>& obj);
+    engine::Ref<BodyDrawOnRenderTexture> AddDrawer(const engine::Ref<engine::SceneObject>& obj);
     /// An object has one for `Erase` and one for all the other types, until they are cleared.
     virtual std::shared_ptr<IDrawTextureMaterial> CreateDrawMaterial(BrushMaterialType type,
-                                                                     SceneObject& obj) = 0;
-    virtual void ClearDrawMaterial(const SceneObject& obj) = 0;
+                                                                     engine::SceneObject& obj) = 0;
+    virtual void ClearDrawMaterial(const engine::SceneObject& obj) = 0;
     /// Its contents are unspecified.
-    std::shared_ptr<RenderTexture> CreateRenderTexture(const SceneObject& obj);
+    std::shared_ptr<engine::RenderTexture> CreateRenderTexture(const engine::SceneObject& obj);
     /// It goes back to the pool once whatever still shows it has let go too.
-    void ReleaseRenderTexture(std::shared_ptr<RenderTexture>& texture) { texture.reset(); }
-    std::shared_ptr<Texture> GetTransparentTexture() { return Texture::Transparent(); }
+    void ReleaseRenderTexture(std::shared_ptr<engine::RenderTexture>& texture) { texture.reset(); }
+    std::shared_ptr<engine::Texture> GetTransparentTexture() {
+        return engine::Texture::Transparent();
+    }
     /// What an object without a picture shows: nothing.
-    std::shared_ptr<Texture> GetNullTexture() { return GetTransparentTexture(); }
+    std::shared_ptr<engine::Texture> GetNullTexture() { return GetTransparentTexture(); }
 
     /// The overlay through which the object shows its paint. Shared: copy it before use.
-    std::shared_ptr<Material> GetMaterial(const SceneObject& obj);
-    std::shared_ptr<Material> GetMaterialAtoOne();
-    std::shared_ptr<Material> GetRotateMaterial() { return GetDrawTextureMaterial(); }
-    std::shared_ptr<Material> GetDrawTextureMaterial();
-    std::shared_ptr<Material> GetEraseMaterial();
-    std::shared_ptr<Material> GetClearMaterial();
+    std::shared_ptr<engine::Material> GetMaterial(const engine::SceneObject& obj);
+    std::shared_ptr<engine::Material> GetMaterialAtoOne();
+    std::shared_ptr<engine::Material> GetRotateMaterial() { return GetDrawTextureMaterial(); }
+    std::shared_ptr<engine::Material> GetDrawTextureMaterial();
+    std::shared_ptr<engine::Material> GetEraseMaterial();
+    std::shared_ptr<engine::Material> GetClearMaterial();
     /// Sizes are for a view 1,700 units wide; the list of texts scales them to its own.
-    TextStyle GetFont(CommentType type);
+    engine::TextStyle GetFont(CommentType type);
 
-    Template GetFlyMenuTemplate(const SceneObject& obj);
+    Template GetFlyMenuTemplate(const engine::SceneObject& obj);
     Template GetDrawMaterialTemplate() { return Load(comment_templates::kBrushPanel); }
     Template GetBrushListTemplate() { return Load(comment_templates::kBrushList); }
     Template GetBrushListCellTemplate() { return Load(comment_templates::kBrushCell); }
@@ -137,8 +139,8 @@ public:
     ICommentMessager& Messager() override { return messager; }
     ICommentUIMessager& UIMessager() override { return uimessager; }
     std::shared_ptr<IDrawTextureMaterial> CreateDrawMaterial(BrushMaterialType type,
-                                                             SceneObject& obj) override;
-    void ClearDrawMaterial(const SceneObject& obj) override;
+                                                             engine::SceneObject& obj) override;
+    void ClearDrawMaterial(const engine::SceneObject& obj) override;
     BrushDescs GetBrushDescLists(BrushListType tab) override;
     BrushPreDrawFactory& GetBrushPreDrawFactory() override { return *m_predraw_factory; }
 
@@ -147,7 +149,7 @@ private:
     using DrawMaterials = std::map<std::shared_ptr<void>, std::shared_ptr<DecalDrawMaterial>>;
 
     Template m_paint_canvas_template;
-    Ref<CommentCanvas> m_paint_canvas;
+    engine::Ref<CommentCanvas> m_paint_canvas;
     BrushCatalogue m_catalogue;
     std::unique_ptr<BrushPreDrawFactory> m_predraw_factory;
     DrawMaterials m_obj_material, m_obj_material_eraser;

@@ -19,7 +19,7 @@ class Stroke;
 struct BrushPreDraw;
 
 /// Who raised an event, so that a listener can pass over its own. Only ever compared.
-using Sender = const Tracked*;
+using Sender = const engine::Tracked*;
 /// Null for a note that has not been saved.
 using StorerPtr = std::shared_ptr<ICommentStorer>;
 using SubCommentPtr = std::shared_ptr<ISubCommentShow>;
@@ -45,12 +45,12 @@ public:
         virtual void OnStrokeActive(Stroke& stroke, Sender) = 0;
     };
 
-    using TextEvent = Event<const SubCommentPtr&, Sender>;
-    using TextsEvent = Event<const std::vector<SubCommentPtr>&, Sender>;
+    using TextEvent = engine::Event<const SubCommentPtr&, Sender>;
+    using TextsEvent = engine::Event<const std::vector<SubCommentPtr>&, Sender>;
     /// The picture may be null.
-    using MakeEvent = Event<const BrushPreDraw&, const std::shared_ptr<Texture>&>;
-    using MadeEvent = Event<const BrushPreDraw&>;
-    using EditEvent = Event<SceneObject&, bool>;
+    using MakeEvent = engine::Event<const BrushPreDraw&, const std::shared_ptr<engine::Texture>&>;
+    using MadeEvent = engine::Event<const BrushPreDraw&>;
+    using EditEvent = engine::Event<engine::SceneObject&, bool>;
 
     void Addlistener(ICommentMessageListener& listener);
     void RemoveListener(ICommentMessageListener& listener);
@@ -82,14 +82,16 @@ public:
 
     void AddCurrentEditListener(EditEvent::Handler h) { m_CurrentEdit.Add(std::move(h)); }
     void RemoveCurrentEditListener(const EditEvent::Handler& h) { m_CurrentEdit.Remove(h); }
-    void TriggerCurrentEdit(SceneObject& obj, bool edited) { m_CurrentEdit.Fire(obj, edited); }
+    void TriggerCurrentEdit(engine::SceneObject& obj, bool edited) {
+        m_CurrentEdit.Fire(obj, edited);
+    }
 
     void AddMakeBrushPreDrawListener(MakeEvent::Handler h) { m_MakeBrushPreDraw.Add(std::move(h)); }
     void RemoveMakeBrushPreDrawListener(const MakeEvent::Handler& h) {
         m_MakeBrushPreDraw.Remove(h);
     }
     void TriggerMakeBrushPreDraw(const BrushPreDraw& predraw,
-                                 const std::shared_ptr<Texture>& picture) {
+                                 const std::shared_ptr<engine::Texture>& picture) {
         m_MakeBrushPreDraw.Fire(predraw, picture);
     }
 
@@ -104,10 +106,10 @@ public:
     }
 
 private:
-    Event<const StorerPtr&, Sender> m_NewBorn, m_Modified, m_Deleted;
+    engine::Event<const StorerPtr&, Sender> m_NewBorn, m_Modified, m_Deleted;
     TextEvent m_SubComment, m_SubCommentDelete;
     TextsEvent m_SubComments;
-    Event<Stroke&, Sender> m_StrokeNew, m_StrokeDelete, m_StrokeActive;
+    engine::Event<Stroke&, Sender> m_StrokeNew, m_StrokeDelete, m_StrokeActive;
     MakeEvent m_MakeBrushPreDraw;
     MadeEvent m_BrushPreDrawMaked;
     EditEvent m_CurrentEdit;
@@ -121,7 +123,7 @@ public:
     virtual void OnUIEdited(const StorerPtr& /*note*/, Sender) {}
     virtual void OnShowing(const StorerPtr& /*note*/, Sender) {}
     virtual void OnShowed(const StorerPtr& /*note*/, Sender) {}
-    virtual void OnAskSave(const Action& /*ok*/, const Action& /*cancel*/) {}
+    virtual void OnAskSave(const engine::Action& /*ok*/, const engine::Action& /*cancel*/) {}
     virtual void OnUIDrawerDirty(ICommentDrawer& /*drawer*/, bool /*dirty*/) {}
 };
 
@@ -137,11 +139,13 @@ public:
     void TriggerShowed(const StorerPtr& note, Sender from) { m_Showed.Fire(note, from); }
     /// Reaches nobody: changes travel as the note events of `ICommentMessager`.
     void TriggerUIDrawerDirty(ICommentDrawer&, bool) {}
-    void TriggerUIAskSave(const Action& ok, const Action& cancel) { m_AskSave.Fire(ok, cancel); }
+    void TriggerUIAskSave(const engine::Action& ok, const engine::Action& cancel) {
+        m_AskSave.Fire(ok, cancel);
+    }
 
 private:
-    Event<const StorerPtr&, Sender> m_Showed, m_Showing, m_UIEdited, m_UIEditing;
-    Event<const Action&, const Action&> m_AskSave;
+    engine::Event<const StorerPtr&, Sender> m_Showed, m_Showing, m_UIEdited, m_UIEditing;
+    engine::Event<const engine::Action&, const engine::Action&> m_AskSave;
 };
 
 }  // namespace atlas

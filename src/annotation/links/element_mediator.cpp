@@ -12,7 +12,7 @@ void CommentElementLink::TrySet(ICommentElement& a) {
 }
 
 bool CommentElementLink::EndsValid() const {
-    const auto valid = [](const Ref<ICommentElement>& end) {
+    const auto valid = [](const engine::Ref<ICommentElement>& end) {
         return end && end->GetUIStub() && end->GetUIStub()->IsPointValid();
     };
     return valid(from) && valid(to);
@@ -20,9 +20,9 @@ bool CommentElementLink::EndsValid() const {
 
 void CommentElementLink::Show() {
     if (line || !EndsValid()) return;
-    SceneObject& object = Instantiate(*Hub().GetLineTemplate(), canvas->Object());
+    engine::SceneObject& object = engine::Instantiate(*Hub().GetLineTemplate(), canvas->Object());
     object.SetSiblingIndex(0);
-    line = UiRect::Of(object);
+    line = engine::UiRect::Of(object);
     Refresh();
 }
 
@@ -33,20 +33,20 @@ void CommentElementLink::Hide() {
 
 void CommentElementLink::Refresh() {
     if (!line || !EndsValid()) return;
-    const Vec2 start = from->GetUIStub()->Point(), end = to->GetUIStub()->Point();
-    const float length = Distance(start, end) / canvas->ScaleFactor();
+    const engine::Vec2 start = from->GetUIStub()->Point(), end = to->GetUIStub()->Point();
+    const float length = engine::Distance(start, end) / canvas->ScaleFactor();
     if (!std::isfinite(length)) return;
-    const Vec2 span = end - start;
+    const engine::Vec2 span = end - start;
     line->Object().SetPosition(canvas->ScreenToWorld(start));
-    line->Object().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(span.y, span.x))));
-    line->SetSize(Axis::Horizontal, std::max(1.0f, length));
+    line->Object().SetLocalRotation(engine::Euler(0, 0, glm::degrees(std::atan2(span.y, span.x))));
+    line->SetSize(engine::Axis::Horizontal, std::max(1.0f, length));
 }
 
-Ref<ICommentElement> CommentElementLink::GetPeer(int id) const {
+engine::Ref<ICommentElement> CommentElementLink::GetPeer(int id) const {
     return from && from->ID() == id ? to : from;
 }
 
-class CommentElementMediator::SingleActiveStubMediator : public Tracked,
+class CommentElementMediator::SingleActiveStubMediator : public engine::Tracked,
                                                          public IElementUIStubMediator {
 public:
     explicit SingleActiveStubMediator(CommentElementMediator& owner) : This(owner) {}
@@ -85,8 +85,8 @@ private:
     }
 
     CommentElementMediator& This;
-    Ref<IElementUIStub> m_current;
-    Event<IElementUIStub&> m_active, m_inactive;
+    engine::Ref<IElementUIStub> m_current;
+    engine::Event<IElementUIStub&> m_active, m_inactive;
 };
 
 CommentElementMediator::CommentElementMediator()
@@ -103,14 +103,15 @@ MediatorState CommentElementMediator::Dump() const {
 
 void CommentElementMediator::Load(const MediatorState& state) {
     ID = state.ID;
-    for (const std::int64_t key : state.links) m_dict.try_emplace(key, GetComponent<Canvas>());
+    for (const std::int64_t key : state.links)
+        m_dict.try_emplace(key, GetComponent<engine::Canvas>());
 }
 
 IElementUIStubMediator& CommentElementMediator::GetElementUIStubMediator(UIStubMediatorType type) {
     return type == UIStubMediatorType::Stroke ? *m_strokes : *m_comments;
 }
 
-Ref<SceneObject> CommentElementMediator::GetUIStubParent(UIStubMediatorType type) {
+engine::Ref<engine::SceneObject> CommentElementMediator::GetUIStubParent(UIStubMediatorType type) {
     if (type == UIStubMediatorType::Stroke) return Hub().GetCommentCanvas().StrokeParents();
     if (type == UIStubMediatorType::Comment) return Hub().GetCommentCanvas().Object();
     return nullptr;
@@ -125,7 +126,7 @@ std::vector<std::int64_t> CommentElementMediator::KeysOf(int id) const {
     return keys;
 }
 
-void CommentElementMediator::RefreshElementLink(const Ref<ICommentElement>& element) {
+void CommentElementMediator::RefreshElementLink(const engine::Ref<ICommentElement>& element) {
     if (!element) return;
     const auto stub = element->GetUIStub();
     if (!stub || !stub->IsPointValid()) return ClearElementLink(*element);
@@ -142,7 +143,8 @@ void CommentElementMediator::DeleteElementLink(const ICommentElement& element) {
 
 void CommentElementMediator::Link(ICommentElement& a, ICommentElement& b) {
     if (m_dict.contains(LinkKey(b.ID(), a.ID()))) return;
-    const auto [at, added] = m_dict.try_emplace(LinkKey(a.ID(), b.ID()), GetComponent<Canvas>());
+    const auto [at, added] =
+        m_dict.try_emplace(LinkKey(a.ID(), b.ID()), GetComponent<engine::Canvas>());
     if (!added) return;
     at->second.TrySet(a);
     at->second.TrySet(b);
@@ -152,9 +154,9 @@ void CommentElementMediator::Introduce(ICommentElement& a, int a_id) {
     for (const std::int64_t key : KeysOf(a_id)) m_dict.at(key).TrySet(a);
 }
 
-std::vector<Ref<ICommentElement>> CommentElementMediator::GetPeers(
+std::vector<engine::Ref<ICommentElement>> CommentElementMediator::GetPeers(
     const ICommentElement& from) const {
-    std::vector<Ref<ICommentElement>> peers;
+    std::vector<engine::Ref<ICommentElement>> peers;
     for (const std::int64_t key : KeysOf(from.ID())) {
         peers.push_back(m_dict.at(key).GetPeer(from.ID()));
     }
@@ -168,7 +170,7 @@ void CommentElementMediator::UpdateLinks() {
 void CommentElementMediator::Destroy() {
     for (auto& [key, link] : m_dict) link.Destroy();
     m_dict.clear();
-    DestroyNow(Ref<Component>(this));
+    engine::DestroyNow(engine::Ref<engine::Component>(this));
 }
 
 }  // namespace atlas

@@ -11,7 +11,7 @@ namespace atlas {
 class CommentElementLink {
 public:
     /// Its ends come by `TrySet`.
-    explicit CommentElementLink(Ref<Canvas> on) : canvas(std::move(on)) {}
+    explicit CommentElementLink(engine::Ref<engine::Canvas> on) : canvas(std::move(on)) {}
 
     /// Fills the first empty end.
     void TrySet(ICommentElement& a);
@@ -19,20 +19,22 @@ public:
     void Hide();
     /// Follows the ends.
     void Refresh();
-    Ref<ICommentElement> GetPeer(int id) const;
+    engine::Ref<ICommentElement> GetPeer(int id) const;
     void Destroy() { Hide(); }
 
 private:
     bool EndsValid() const;
 
-    Ref<Canvas> canvas;
-    Ref<ICommentElement> from, to;
-    Ref<UiRect> line;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<ICommentElement> from, to;
+    engine::Ref<engine::UiRect> line;
 };
 
 /// The ids and links of one open note. It lives on the note's canvas, where it moves the lines
 /// every frame.
-class CommentElementMediator : public Component, public IElementMediator, public IElementLinker {
+class CommentElementMediator : public engine::Component,
+                               public IElementMediator,
+                               public IElementLinker {
 public:
     CommentElementMediator();
     ~CommentElementMediator() override;
@@ -42,14 +44,14 @@ public:
     void Load(const MediatorState& state) override;
     IElementLinker& GetLinker() override { return *this; }
     IElementUIStubMediator& GetElementUIStubMediator(UIStubMediatorType type) override;
-    Ref<SceneObject> GetUIStubParent(UIStubMediatorType type) override;
+    engine::Ref<engine::SceneObject> GetUIStubParent(UIStubMediatorType type) override;
 
-    void RefreshElementLink(const Ref<ICommentElement>& element) override;
+    void RefreshElementLink(const engine::Ref<ICommentElement>& element) override;
     void ClearElementLink(const ICommentElement& element) override;
     void DeleteElementLink(const ICommentElement& element) override;
     void Link(ICommentElement& a, ICommentElement& b) override;
     void Introduce(ICommentElement& a, int a_id) override;
-    std::vector<Ref<ICommentElement>> GetPeers(const ICommentElement& from) const override;
+    std::vector<engine::Ref<ICommentElement>> GetPeers(const ICommentElement& from) const override;
     bool HasPeers(const ICommentElement& from) const override { return !KeysOf(from.ID()).empty(); }
 
     void UpdateLinks();

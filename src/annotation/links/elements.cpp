@@ -5,17 +5,18 @@
 
 namespace atlas {
 
-Vec2 ICommentElement::Caclulator::GetUIScreenCorner(SceneObject& obj, int index) {
-    const Vec3 world = index < 0 ? obj.Position() : UiRect::Of(obj).WorldCorners().at(index);
-    return Canvas::Of(obj)->WorldToScreen(world);
+engine::Vec2 ICommentElement::Caclulator::GetUIScreenCorner(engine::SceneObject& obj, int index) {
+    const engine::Vec3 world =
+        index < 0 ? obj.Position() : engine::UiRect::Of(obj).WorldCorners().at(index);
+    return engine::Canvas::Of(obj)->WorldToScreen(world);
 }
 
-Vec2 ICommentElement::Caclulator::GetObjScreenPoint(const SceneObject& obj) {
+engine::Vec2 ICommentElement::Caclulator::GetObjScreenPoint(const engine::SceneObject& obj) {
     return Get3DObjScreenPoint(obj.Position());
 }
 
-Vec2 ICommentElement::Caclulator::Get3DObjScreenPoint(Vec3 position) {
-    return Camera::Main()->WorldToScreen(position);
+engine::Vec2 ICommentElement::Caclulator::Get3DObjScreenPoint(engine::Vec3 position) {
+    return engine::Camera::Main()->WorldToScreen(position);
 }
 
 }  // namespace atlas

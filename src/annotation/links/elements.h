@@ -18,16 +18,16 @@ public:
     /// Screen points, in pixels.
     struct Caclulator {
         /// Corners run clockwise from the lower left; a negative index means the object's position.
-        static Vec2 GetUIScreenCorner(SceneObject& obj, int index);
-        static Vec2 GetObjScreenPoint(const SceneObject& obj);
-        static Vec2 Get3DObjScreenPoint(Vec3 position);
+        static engine::Vec2 GetUIScreenCorner(engine::SceneObject& obj, int index);
+        static engine::Vec2 GetObjScreenPoint(const engine::SceneObject& obj);
+        static engine::Vec2 Get3DObjScreenPoint(engine::Vec3 position);
     };
 
     virtual ~ICommentElement() = default;
 
     virtual int ID() const = 0;
     virtual void Foucs(bool bfoucsed) = 0;
-    virtual Ref<IElementUIStub> GetUIStub() const = 0;
+    virtual engine::Ref<IElementUIStub> GetUIStub() const = 0;
 };
 
 class IElementUIStubOperator {
@@ -66,13 +66,13 @@ public:
     virtual ~IElementUIStub() = default;
 
     virtual void MediatorActivate(bool bfoucsed) = 0;
-    virtual Ref<ICommentElement> GetElement() const = 0;
+    virtual engine::Ref<ICommentElement> GetElement() const = 0;
     virtual bool IsPointValid() const = 0;
     /// Empty once the note has been closed.
-    virtual Ref<IElementUIStubMediator> GetMediator() const = 0;
+    virtual engine::Ref<IElementUIStubMediator> GetMediator() const = 0;
     /// Where a line ends, in screen pixels.
-    virtual Vec2 Point() const = 0;
-    virtual Ref<IElementUIStubOperator> GetOperator() { return nullptr; }
+    virtual engine::Vec2 Point() const = 0;
+    virtual engine::Ref<IElementUIStubOperator> GetOperator() { return nullptr; }
 };
 
 class IElementLinker {
@@ -87,7 +87,7 @@ public:
     virtual ~IElementLinker() = default;
 
     /// Shows the element's lines if its stub is on the screen, and hides them if not.
-    virtual void RefreshElementLink(const Ref<ICommentElement>& element) = 0;
+    virtual void RefreshElementLink(const engine::Ref<ICommentElement>& element) = 0;
     /// Hides its lines; the links stay.
     virtual void ClearElementLink(const ICommentElement& element) = 0;
     virtual void DeleteElementLink(const ICommentElement& element) = 0;
@@ -96,7 +96,8 @@ public:
     /// Gives the loaded links of that id their element.
     virtual void Introduce(ICommentElement& a, int a_id) = 0;
     /// An entry is empty while that end has not been introduced.
-    virtual std::vector<Ref<ICommentElement>> GetPeers(const ICommentElement& from) const = 0;
+    virtual std::vector<engine::Ref<ICommentElement>> GetPeers(
+        const ICommentElement& from) const = 0;
     virtual bool HasPeers(const ICommentElement& from) const = 0;
 };
 
@@ -111,7 +112,7 @@ public:
     virtual void Load(const MediatorState& state) = 0;
     virtual IElementLinker& GetLinker() = 0;
     virtual IElementUIStubMediator& GetElementUIStubMediator(UIStubMediatorType type) = 0;
-    virtual Ref<SceneObject> GetUIStubParent(UIStubMediatorType type) = 0;
+    virtual engine::Ref<engine::SceneObject> GetUIStubParent(UIStubMediatorType type) = 0;
 };
 
 }  // namespace atlas

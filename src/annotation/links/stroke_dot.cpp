@@ -13,7 +13,8 @@
 
 namespace atlas {
 
-StickToPoint& StickToPoint::StickTo(SceneObject& obj, Vec3 point, Ref<Canvas> canvas) {
+StickToPoint& StickToPoint::StickTo(engine::SceneObject& obj, engine::Vec3 point,
+                                    engine::Ref<engine::Canvas> canvas) {
     StickToPoint& stick = obj.AddComponent<StickToPoint>();
     stick.Point = point;
     stick.canvas = std::move(canvas);
@@ -22,7 +23,7 @@ StickToPoint& StickToPoint::StickTo(SceneObject& obj, Vec3 point, Ref<Canvas> ca
 
 void StickToPoint::Start() {
     Singleton<ICameraController>::Instance()->OnCameraMoved().Add(this, &StickToPoint::Reposition);
-    Screen::Resized().Add(this, &StickToPoint::UpdateLocation);
+    engine::Screen::Resized().Add(this, &StickToPoint::UpdateLocation);
     Reposition();
 }
 
@@ -30,26 +31,26 @@ void StickToPoint::UpdateLocation() {
     StartRoutine(RepositionAtEndOfFrame());
 }
 
-Routine StickToPoint::RepositionAtEndOfFrame() {
-    co_await EndOfFrame{};
+engine::Routine StickToPoint::RepositionAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
     Reposition();
 }
 
 void StickToPoint::Reposition() {
-    const Vec3 screen = Camera::Main()->WorldToScreen(Point);
-    Object().SetPosition(
-        canvas->ScreenToWorld(screen.z > 0 ? Vec2(screen) : -Vec2(Screen::Size())));
+    const engine::Vec3 screen = engine::Camera::Main()->WorldToScreen(Point);
+    Object().SetPosition(canvas->ScreenToWorld(
+        screen.z > 0 ? engine::Vec2(screen) : -engine::Vec2(engine::Screen::Size())));
 }
 
-C3DElementUIDealer& C3DElementUIDealer::Create(Stroke& stroke, Vec3 point) {
+C3DElementUIDealer& C3DElementUIDealer::Create(Stroke& stroke, engine::Vec3 point) {
     IElementMediator& mediator = Hub().GetElementMediator();
-    SceneObject& button = Instantiate(*Hub().GetStrokeButtonTemplate(),
-                                      mediator.GetUIStubParent(UIStubMediatorType::Stroke));
-    StickToPoint::StickTo(button, point, Canvas::Of(button));
+    engine::SceneObject& button = engine::Instantiate(
+        *Hub().GetStrokeButtonTemplate(), mediator.GetUIStubParent(UIStubMediatorType::Stroke));
+    StickToPoint::StickTo(button, point, engine::Canvas::Of(button));
     auto& dot = button.AddComponent<C3DElementUIDealer>();
     dot.m_stroke = stroke;
     dot.point = point;
-    button.GetComponent<Button>()->clicked.Add(&dot, &C3DElementUIDealer::OnClick);
+    button.GetComponent<engine::Button>()->clicked.Add(&dot, &C3DElementUIDealer::OnClick);
     dot.m_uistub_mediator = mediator.GetElementUIStubMediator(UIStubMediatorType::Stroke);
     dot.m_uistub_mediator->Add(dot);
     return dot;
@@ -62,11 +63,11 @@ void C3DElementUIDealer::MediatorActivate(bool bfoucsed) {
     if (bfoucsed) Hub().Messager().TriggerStrokeActive(*m_stroke, &Object());
 }
 
-Ref<ICommentElement> C3DElementUIDealer::GetElement() const {
+engine::Ref<ICommentElement> C3DElementUIDealer::GetElement() const {
     return m_stroke;
 }
 
-Vec2 C3DElementUIDealer::Point() const {
+engine::Vec2 C3DElementUIDealer::Point() const {
     return ICommentElement::Caclulator::Get3DObjScreenPoint(point);
 }
 

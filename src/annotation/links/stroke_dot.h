@@ -9,11 +9,12 @@ class FlashUI2;
 class Stroke;
 
 /// Keeps a UI object over a point of the world, and off the screen while that is behind the camera.
-class StickToPoint : public Component {
+class StickToPoint : public engine::Component {
 public:
-    static StickToPoint& StickTo(SceneObject& obj, Vec3 point, Ref<Canvas> canvas);
+    static StickToPoint& StickTo(engine::SceneObject& obj, engine::Vec3 point,
+                                 engine::Ref<engine::Canvas> canvas);
 
-    Vec3 Point;
+    engine::Vec3 Point;
 
     /// At the end of this frame.
     void UpdateLocation();
@@ -21,25 +22,29 @@ public:
 private:
     void Start() override;
     void Reposition();
-    Routine RepositionAtEndOfFrame();
+    engine::Routine RepositionAtEndOfFrame();
 
-    Ref<Canvas> canvas;
+    engine::Ref<engine::Canvas> canvas;
 };
 
 /// A stroke's stub: the red dot at its first dab, on the dot's own object. While it is active it
 /// blinks and its stroke replays.
-class C3DElementUIDealer : public Component, public IElementUIStub, public IElementUIStubOperator {
+class C3DElementUIDealer : public engine::Component,
+                           public IElementUIStub,
+                           public IElementUIStubOperator {
 public:
     /// A new dot on the note's canvas.
-    static C3DElementUIDealer& Create(Stroke& stroke, Vec3 point);
+    static C3DElementUIDealer& Create(Stroke& stroke, engine::Vec3 point);
 
     void MediatorActivate(bool bfoucsed) override;
-    Ref<ICommentElement> GetElement() const override;
+    engine::Ref<ICommentElement> GetElement() const override;
     bool IsPointValid() const override { return true; }
-    Ref<IElementUIStubMediator> GetMediator() const override { return m_uistub_mediator; }
-    Vec2 Point() const override;
+    engine::Ref<IElementUIStubMediator> GetMediator() const override { return m_uistub_mediator; }
+    engine::Vec2 Point() const override;
     /// Only while it is active.
-    Ref<IElementUIStubOperator> GetOperator() override { return m_bactived ? this : nullptr; }
+    engine::Ref<IElementUIStubOperator> GetOperator() override {
+        return m_bactived ? this : nullptr;
+    }
 
     void DeleteComment() override;
     void EditComment() override;
@@ -54,11 +59,11 @@ private:
     void OnClick();
     void Active_(bool active);
 
-    Ref<Stroke> m_stroke;
+    engine::Ref<Stroke> m_stroke;
     bool m_bactived = false;
-    Ref<IElementUIStubMediator> m_uistub_mediator;
-    Ref<FlashUI2> m_flash_ui;
-    Vec3 point;
+    engine::Ref<IElementUIStubMediator> m_uistub_mediator;
+    engine::Ref<FlashUI2> m_flash_ui;
+    engine::Vec3 point;
     bool m_skip_element = false;
 };
 

@@ -26,30 +26,30 @@ void CommenInputter::Awake() {
 
 void CommenInputter::Start() {
     Hub().UIMessager().Addlistener(*this);
-    m_button = GetComponent<Button>();
-    m_icon = Object().FindChild("Icon")->GetComponent<Image>();
+    m_button = GetComponent<engine::Button>();
+    m_icon = Object().FindChild("Icon")->GetComponent<engine::Image>();
     m_note = m_icon->GetSprite();
-    m_button_text = Object().GetComponentInChildren<Text>();
+    m_button_text = Object().GetComponentInChildren<engine::Text>();
     m_button_text->SetText(COMMENT_INPUT_PAINTABLE);
     m_button->clicked.Add(this, &CommenInputter::OnClick);
     m_layers = GetLayerMask({LAYER_BODY, LAYER_ZANGFU, LAYER_BODY_DETAIL});
     StartRoutine(ListenToSelection());
 }
 
-Routine CommenInputter::ListenToSelection() {
-    while (!Singleton<ISelectorManger>::Instance()) co_await NextFrame{};
+engine::Routine CommenInputter::ListenToSelection() {
+    while (!Singleton<ISelectorManger>::Instance()) co_await engine::NextFrame{};
     ISelectorManger& selection = *Singleton<ISelectorManger>::Instance();
     selection.AddListener(*this);
     Switch(selection.GetSelectedObj() ? State::PAINTABLE : State::DISABLED);
 }
 
-void CommenInputter::OnObjSelect(SceneObject& obj) {
+void CommenInputter::OnObjSelect(engine::SceneObject& obj) {
     if (m_state == State::DISABLED && IsLayersContain(m_layers, obj.Layer())) {
         Switch(State::PAINTABLE);
     }
 }
 
-void CommenInputter::OnObjUnSelect(SceneObject& obj, Vec2) {
+void CommenInputter::OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) {
     if (m_state == State::PAINTABLE && IsLayersContain(m_layers, obj.Layer())) {
         Switch(State::DISABLED);
     }
@@ -63,7 +63,7 @@ void CommenInputter::OnClick() {
         Hub().UIMessager().TriggerUIEditing(nullptr, this);
     } else if (m_state == State::PAINTING) {
         const auto answer = [this](void (ICommentEdit::*end)()) {
-            return Action(this, [this, end] {
+            return engine::Action(this, [this, end] {
                 Switch(State::DISABLED);
                 if (m_editor) (*m_editor.*end)();
             });
@@ -72,11 +72,11 @@ void CommenInputter::OnClick() {
     }
 }
 
-void CommenInputter::OnAskSave(const Action& ok, const Action& cancel) {
+void CommenInputter::OnAskSave(const engine::Action& ok, const engine::Action& cancel) {
     if (std::exchange(m_saving, true)) return;
-    const auto closing = [this](const Action& answer) {
-        return Action(this, [this, answer] {
-            Guarded(answer);
+    const auto closing = [this](const engine::Action& answer) {
+        return engine::Action(this, [this, answer] {
+            engine::Guarded(answer);
             m_saving = false;
         });
     };
@@ -84,7 +84,7 @@ void CommenInputter::OnAskSave(const Action& ok, const Action& cancel) {
 }
 
 void CommenInputter::OnUIDrawerDirty(ICommentDrawer&, bool) {
-    LogError("NotImplementedException OnUIDrawerDirty");
+    engine::LogError("NotImplementedException OnUIDrawerDirty");
 }
 
 void CommenInputter::Follow(Sender from, State state) {
@@ -96,7 +96,8 @@ void CommenInputter::Switch(State state) {
     const bool painting = state == State::PAINTING;
     m_button->SetInteractable(state != State::DISABLED);
     m_icon->SetSprite(painting ? SaveStop : m_note);
-    m_button->GetComponent<Image>()->SetColor(painting ? theme::kAccent : theme::kRoundButton.fill);
+    m_button->GetComponent<engine::Image>()->SetColor(painting ? engine::theme::kAccent
+                                                               : engine::theme::kRoundButton.fill);
     if (state == State::DISABLED) return;
     m_button_text->SetText(painting ? COMMENT_INPUT_PAINTING : COMMENT_INPUT_PAINTABLE);
 }
@@ -106,8 +107,8 @@ void BuildNoteButton(const MainLayout& layout) {
     CommentFactory::Instance();
     auto& button = ToolButton(layout.note_input, "NoteButton", "add", COMMENT_INPUT_PAINTABLE)
                        .Add<CommenInputter>();
-    button.PaintCanvasTemplate = Templates::Load(comment_templates::kCanvas);
-    button.SaveStop = LoadSprite("icons/save");
+    button.PaintCanvasTemplate = engine::Templates::Load(comment_templates::kCanvas);
+    button.SaveStop = engine::LoadSprite("icons/save");
 }
 
 }  // namespace atlas

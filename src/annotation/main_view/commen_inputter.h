@@ -10,44 +10,46 @@ struct MainLayout;
 
 /// The button that begins a note on the selected object and ends it, asking whether to save. It
 /// also installs the hub, and puts the editor's own question to the user.
-class CommenInputter : public Component, public ISelectListener, public ICommentUIMessagerListener {
+class CommenInputter : public engine::Component,
+                       public ISelectListener,
+                       public ICommentUIMessagerListener {
 public:
     enum class State { PAINTABLE = 0, PAINTING = 1, DISABLED = 2 };
 
-    Ref<SceneObject> PaintCanvasTemplate;
+    engine::Ref<engine::SceneObject> PaintCanvasTemplate;
     /// The button's picture while painting.
-    Sprite SaveStop;
+    engine::Sprite SaveStop;
 
     State GetState() const { return m_state; }
 
-    void OnObjSelect(SceneObject& obj) override;
-    void OnObjUnSelect(SceneObject& obj, Vec2 screen) override;
+    void OnObjSelect(engine::SceneObject& obj) override;
+    void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2 screen) override;
 
     void OnUIEditing(const StorerPtr&, Sender from) override { Follow(from, State::PAINTING); }
     void OnUIEdited(const StorerPtr&, Sender from) override { Follow(from, State::DISABLED); }
     void OnShowing(const StorerPtr&, Sender from) override { Follow(from, State::PAINTABLE); }
     void OnShowed(const StorerPtr&, Sender from) override { Follow(from, State::DISABLED); }
     /// Ignored while a question is open.
-    void OnAskSave(const Action& ok, const Action& cancel) override;
+    void OnAskSave(const engine::Action& ok, const engine::Action& cancel) override;
     void OnUIDrawerDirty(ICommentDrawer&, bool) override;
 
 private:
     void Awake() override;
     void Start() override;
-    Routine ListenToSelection();
+    engine::Routine ListenToSelection();
     void OnClick();
     void Follow(Sender from, State state);
     void Switch(State state);
 
-    Ref<Button> m_button;
-    Ref<Image> m_icon;
-    Ref<Text> m_button_text;
-    Sprite m_note;
-    Ref<ICommentEdit> m_editor;
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Image> m_icon;
+    engine::Ref<engine::Text> m_button_text;
+    engine::Sprite m_note;
+    engine::Ref<ICommentEdit> m_editor;
     State m_state = State::DISABLED;
     /// A question is open.
     bool m_saving = false;
-    LayerMask m_layers = 0;
+    engine::LayerMask m_layers = 0;
 };
 
 /// "NoteButton", in its slot of the main scene.

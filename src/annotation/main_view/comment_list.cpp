@@ -17,53 +17,59 @@
 namespace atlas {
 namespace {
 
-using theme::kGap, theme::kSmallGap, theme::kTouchTarget;
+using engine::theme::kGap, engine::theme::kSmallGap, engine::theme::kTouchTarget;
 
 constexpr char kPanelTemplate[] = "comment/prefab/CommentListPanel";
 constexpr char kCellTemplate[] = "comment/prefab/CommentListCell";
 constexpr float kMessageSeconds = 3;
 
-void ReportFailure(const char* message, const FileError& error) {
-    LogError("{}", error.what());
+void ReportFailure(const char* message, const engine::FileError& error) {
+    engine::LogError("{}", error.what());
     Singleton<IUIManager>::Instance()->ShowMessage(message, kMessageSeconds);
 }
 
 /// Beside its button and down at the operator menu, so that a note opened from it can be seen.
-void ArrangePanel(ui::Builder panel, bool landscape) {
+void ArrangePanel(engine::ui::Builder panel, bool landscape) {
     constexpr float kHeight = 324;
-    const float slot_top = UiRect::Of(*panel.Object().Parent()).ScreenRect().Max().y /
-                           Canvas::Of(panel.Object())->ScaleFactor();
-    panel.Size(landscape ? 400 : Canvas::kShortSide - 2 * kToolbarWidth, kHeight);
-    panel.At(Align::TopRight, theme::kIconButtonSize + theme::kMargin,
+    const float slot_top = engine::UiRect::Of(*panel.Object().Parent()).ScreenRect().Max().y /
+                           engine::Canvas::Of(panel.Object())->ScaleFactor();
+    panel.Size(landscape ? 400 : engine::Canvas::kShortSide - 2 * kToolbarWidth, kHeight);
+    panel.At(engine::Align::TopRight, engine::theme::kIconButtonSize + engine::theme::kMargin,
              slot_top - kHeight - kAboveOperatorMenu);
 }
 
-void BuildPanel(ui::Builder panel) {
-    panel.Panel(theme::kDialog).Add<ByOrientation>(ArrangePanel);
-    panel.List("List", Axis::Horizontal, 10).Fill(kGap);
-    const ui::Builder empty = panel.Child("Empty").Fill().Column(kSmallGap).Aligned(Align::Center);
-    empty.Text("Title", "还没有笔记", theme::kHeading);
-    empty.Text("Hint", "点选身体或脏腑，再按“添加”", theme::kCaption);
+void BuildPanel(engine::ui::Builder panel) {
+    panel.Panel(engine::theme::kDialog).Add<ByOrientation>(ArrangePanel);
+    panel.List("List", engine::Axis::Horizontal, 10).Fill(kGap);
+    const engine::ui::Builder empty =
+        panel.Child("Empty").Fill().Column(kSmallGap).Aligned(engine::Align::Center);
+    empty.Text("Title", "还没有笔记", engine::theme::kHeading);
+    empty.Text("Hint", "点选身体或脏腑，再按“添加”", engine::theme::kCaption);
 }
 
-void BuildCell(ui::Builder cell) {
+void BuildCell(engine::ui::Builder cell) {
     constexpr float kTitleHeight = 48, kBelow = kTitleHeight + kTouchTarget + kSmallGap;
-    cell.With<CommentListCell>().Panel(theme::kCard);
-    const ui::Builder button = cell.Child("Button").Fill({kSmallGap, kSmallGap, kSmallGap, kBelow});
-    button.Panel({colors::kWhite, 6}).Clickable().Get<Image>().SetKeepsAspect(true);
-    const ui::Builder title = button.Text("Title", {}, {Font::Kai, 18, theme::kText});
-    title.Height(kTitleHeight).At(Align::Bottom, 0, -kTitleHeight - kSmallGap).FillX();
-    title.Overflowing(Overflow::Ellipsis).Get<Text>().SetRaycastTarget(true);
-    const ui::Builder del = button.IconButton("del", "delete").Flat().Size(kTouchTarget);
-    del.At(Align::BottomRight, -kSmallGap, -kBelow).Part("Icon").Size(22).Tint(theme::kQuietText);
+    cell.With<CommentListCell>().Panel(engine::theme::kCard);
+    const engine::ui::Builder button =
+        cell.Child("Button").Fill({kSmallGap, kSmallGap, kSmallGap, kBelow});
+    button.Panel({engine::colors::kWhite, 6}).Clickable().Get<engine::Image>().SetKeepsAspect(true);
+    const engine::ui::Builder title =
+        button.Text("Title", {}, {engine::Font::Kai, 18, engine::theme::kText});
+    title.Height(kTitleHeight).At(engine::Align::Bottom, 0, -kTitleHeight - kSmallGap).FillX();
+    title.Overflowing(engine::Overflow::Ellipsis).Get<engine::Text>().SetRaycastTarget(true);
+    const engine::ui::Builder del = button.IconButton("del", "delete").Flat().Size(kTouchTarget);
+    del.At(engine::Align::BottomRight, -kSmallGap, -kBelow)
+        .Part("Icon")
+        .Size(22)
+        .Tint(engine::theme::kQuietText);
 }
 
 }  // namespace
 
 void CommentListCell::Awake() {
-    m_button = Object().GetComponentInChildren<Button>();
+    m_button = Object().GetComponentInChildren<engine::Button>();
     m_button->clicked.Add(this, [this] { m_list->OnSelectComment(m_comment); });
-    m_button->Object().FindChild("del")->GetComponent<Button>()->clicked.Add(
+    m_button->Object().FindChild("del")->GetComponent<engine::Button>()->clicked.Add(
         this, [this] { m_list->DeleteComment(m_comment); });
 }
 
@@ -71,18 +77,18 @@ void CommentListCell::SetData(StorerPtr comment, CommentList& list) {
     m_comment = std::move(comment);
     m_list = list;
     Object().SetName(m_comment->id());
-    m_button->Object().GetComponentInChildren<Text>()->SetText(m_comment->GetComment());
-    const Sprite screenshot = m_comment->GetAbbrieveImg();
-    Image& face = *m_button->GetComponent<Image>();
-    face.SetSprite(screenshot ? screenshot : LoadSprite("icons/notes"));
-    face.SetColor(screenshot ? colors::kWhite : theme::kFaintLine);
+    m_button->Object().GetComponentInChildren<engine::Text>()->SetText(m_comment->GetComment());
+    const engine::Sprite screenshot = m_comment->GetAbbrieveImg();
+    engine::Image& face = *m_button->GetComponent<engine::Image>();
+    face.SetSprite(screenshot ? screenshot : engine::LoadSprite("icons/notes"));
+    face.SetColor(screenshot ? engine::colors::kWhite : engine::theme::kFaintLine);
 }
 
 void CommentList::Start() {
     Hub().Messager().Addlistener(*this);
     Hub().UIMessager().Addlistener(*this);
-    GetComponent<Button>()->clicked.Add(this, &CommentList::Click);
-    m_red_point = Object().GetComponentInChildren<RawImage>()->Object();
+    GetComponent<engine::Button>()->clicked.Add(this, &CommentList::Click);
+    m_red_point = Object().GetComponentInChildren<engine::RawImage>()->Object();
     m_red_point->SetActive(false);
     using Points = IUIManager::ScenePoints;
     Points::Register({Points::Normal, Points::CommentShow}, Object(),
@@ -93,7 +99,7 @@ void CommentList::Start() {
 
 void CommentList::Click() {
     if (scrollerPanel) {
-        LogInfo("Click stub.ExemptTestOnce  ");
+        engine::LogInfo("Click stub.ExemptTestOnce  ");
         scrollerPanel->GetComponent<HitterAutoHide::HitterStub>()->ExemptTestOnce();
     }
     SwitchScllorShow();
@@ -101,23 +107,23 @@ void CommentList::Click() {
 
 void CommentList::SwitchScllorShow() {
     if (!scroller) {
-        LogInfo("SwitchScllorShow create new scroller ");
+        engine::LogInfo("SwitchScllorShow create new scroller ");
         CreateScllorShow();
     } else if (scrollerPanel->ActiveSelf()) {
-        LogInfo("SwitchScllorShow DestroyScllorShow ");
+        engine::LogInfo("SwitchScllorShow DestroyScllorShow ");
         DestroyScllorShow();
     } else {
-        LogInfo("SwitchScllorShow SetActive(true) ");
+        engine::LogInfo("SwitchScllorShow SetActive(true) ");
         scrollerPanel->SetActive(true);
     }
 }
 
 void CommentList::CreateScllorShow() {
-    scrollerPanel = Instantiate(*scrollerPanelTemplate, Object().Parent());
-    scroller = scrollerPanel->GetComponentInChildren<ScrollList>();
+    scrollerPanel = engine::Instantiate(*scrollerPanelTemplate, Object().Parent());
+    scroller = scrollerPanel->GetComponentInChildren<engine::ScrollList>();
     // Measured at each press, since the window can change its size meanwhile.
     scrollerPanel->AddComponent<HitterAutoHide::MultiHitterStub>().AddAdditonTester(Object(), true);
-    cell_width = texture_width * (UiRect::Of(scroller->Object()).Height() / texture_height);
+    cell_width = texture_width * (engine::UiRect::Of(scroller->Object()).Height() / texture_height);
     scroller->SetSource(this);
     if (std::exchange(m_nee_reload, false)) LoadCommentList();
     Reload();
@@ -125,7 +131,7 @@ void CommentList::CreateScllorShow() {
 }
 
 void CommentList::DestroyScllorShow() {
-    Destroy(scrollerPanel);
+    engine::Destroy(scrollerPanel);
     scrollerPanel = nullptr;
     scroller = nullptr;
 }
@@ -144,8 +150,8 @@ void CommentList::LoadCommentList() {
             StorerPtr note = Hub().CreateCommentStorer(std::to_string(id));
             note->LoadAbbrieve();
             m_comments.push_back(std::move(note));
-        } catch (const FileError& error) {
-            LogError("{} \n skip", error.what());
+        } catch (const engine::FileError& error) {
+            engine::LogError("{} \n skip", error.what());
         }
     }
 }
@@ -155,12 +161,12 @@ void CommentList::Reload() {
     scroller->Reload();
 }
 
-float CommentList::GetCellViewSize(ScrollList&, int) {
-    LogInfo("GetCellViewSize {}", cell_width);
+float CommentList::GetCellViewSize(engine::ScrollList&, int) {
+    engine::LogInfo("GetCellViewSize {}", cell_width);
     return cell_width;
 }
 
-Ref<ListCell> CommentList::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> CommentList::GetCellView(engine::ScrollList& list, int index) {
     CommentListCell& cell = list.TakeCell(CellViewTemplate);
     cell.SetData(m_comments[index], *this);
     return cell;
@@ -169,7 +175,7 @@ Ref<ListCell> CommentList::GetCellView(ScrollList& list, int index) {
 void CommentList::OnSelectComment(const StorerPtr& comment) {
     try {
         comment->Load();
-    } catch (const FileError& error) {
+    } catch (const engine::FileError& error) {
         return ReportFailure("这条笔记已损坏，无法打开", error);
     }
     Hub().CreateCommentView()->Show(comment);
@@ -177,12 +183,12 @@ void CommentList::OnSelectComment(const StorerPtr& comment) {
 }
 
 void CommentList::DeleteComment(const StorerPtr& comment) {
-    LogError("DeleteComment {}", comment->id());
+    engine::LogError("DeleteComment {}", comment->id());
     try {
         comment->Delete();
-    } catch (const FileError& error) {
+    } catch (const engine::FileError& error) {
         std::error_code unknown;
-        const Path folder = TavelinNames::ID2GraffitiPath(comment->id());
+        const engine::Path folder = TavelinNames::ID2GraffitiPath(comment->id());
         if (std::filesystem::exists(folder, unknown)) return ReportFailure("删除失败", error);
     }
     std::erase(m_comments, comment);
@@ -197,16 +203,16 @@ void CommentList::OnNewBorn(const StorerPtr&, Sender from) {
 }
 
 void BuildNoteList(const MainLayout& layout) {
-    Templates::Register(kPanelTemplate, BuildPanel);
-    Templates::Register(kCellTemplate, BuildCell);
-    const ui::Builder button = ToolButton(layout.notes, "NoteListButton", "notes", "笔记");
+    engine::Templates::Register(kPanelTemplate, BuildPanel);
+    engine::Templates::Register(kCellTemplate, BuildCell);
+    const engine::ui::Builder button = ToolButton(layout.notes, "NoteListButton", "notes", "笔记");
     button.RawImage("RedPoint", "comment/texture/button/red_point")
         .Size(16)
-        .At(Align::TopRight)
+        .At(engine::Align::TopRight)
         .PassThrough();
     auto& list = button.Add<CommentList>();
-    list.scrollerPanelTemplate = Templates::Load(kPanelTemplate);
-    list.CellViewTemplate = Templates::Load(kCellTemplate)->GetComponent<CommentListCell>();
+    list.scrollerPanelTemplate = engine::Templates::Load(kPanelTemplate);
+    list.CellViewTemplate = engine::Templates::Load(kCellTemplate)->GetComponent<CommentListCell>();
 }
 
 }  // namespace atlas

@@ -9,27 +9,27 @@ class CommentList;
 struct MainLayout;
 
 /// One saved note: its screenshot and title, and the button "del". Named after the note's id.
-class CommentListCell : public ListCell {
+class CommentListCell : public engine::ListCell {
 public:
     void SetData(StorerPtr comment, CommentList& list);
 
 private:
     void Awake() override;
 
-    Ref<Button> m_button;
+    engine::Ref<engine::Button> m_button;
     StorerPtr m_comment;
-    Ref<CommentList> m_list;
+    engine::Ref<CommentList> m_list;
 };
 
 /// The button that opens the row of saved notes, highest id first. Its red point tells that the
 /// notes will be read anew. Deleting asks nothing.
-class CommentList : public Component,
+class CommentList : public engine::Component,
                     public ICommentMessageListener,
                     public ICommentUIMessagerListener,
-                    public ListSource {
+                    public engine::ListSource {
 public:
-    Ref<CommentListCell> CellViewTemplate;
-    Ref<SceneObject> scrollerPanelTemplate;
+    engine::Ref<CommentListCell> CellViewTemplate;
+    engine::Ref<engine::SceneObject> scrollerPanelTemplate;
 
     /// A note that cannot be read stays listed, and untouched.
     void OnSelectComment(const StorerPtr& comment);
@@ -51,15 +51,15 @@ private:
     void LoadCommentList();
     void Reload();
 
-    int GetNumberOfCells(ScrollList&) override { return std::ssize(m_comments); }
-    float GetCellViewSize(ScrollList& list, int index) override;
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override { return std::ssize(m_comments); }
+    float GetCellViewSize(engine::ScrollList& list, int index) override;
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
-    Ref<SceneObject> scrollerPanel;
-    Ref<ScrollList> scroller;
+    engine::Ref<engine::SceneObject> scrollerPanel;
+    engine::Ref<engine::ScrollList> scroller;
     std::vector<StorerPtr> m_comments;
     float cell_width = 0;
-    Ref<SceneObject> m_red_point;
+    engine::Ref<engine::SceneObject> m_red_point;
     bool m_nee_reload = true;
 };
 

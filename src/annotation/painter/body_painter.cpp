@@ -24,17 +24,17 @@ constexpr float kSamePoint = 1e-10f;
 
 }  // namespace
 
-void BodyDrawOnRenderTexture::BodyDraw::DrawAt(const RayHit& hit) {
+void BodyDrawOnRenderTexture::BodyDraw::DrawAt(const engine::RayHit& hit) {
     const float half = (hit.uv.x > 1 ? glm::fract(hit.uv.x) : hit.uv.x) * 0.5f;
     const bool mirrored = This.Object().ToLocal(hit.point).x < 0;
     This.DrawBrushByUser(PaintPixel({mirrored ? 1 - half : half, hit.uv.y}, This.m_rt->Size()));
 }
 
-void BodyDrawOnRenderTexture::BodyDraw2::DrawAt(const RayHit& hit) {
+void BodyDrawOnRenderTexture::BodyDraw2::DrawAt(const engine::RayHit& hit) {
     This.DrawBrushByUser(PaintPixel(hit.uv2, This.m_rt->Size()));
 }
 
-void BodyDrawOnRenderTexture::ZangfuDraw::DrawAt(const RayHit& hit) {
+void BodyDrawOnRenderTexture::ZangfuDraw::DrawAt(const engine::RayHit& hit) {
     This.DrawBrushByUser(PaintPixel(hit.uv, This.m_rt->Size()));
 }
 
@@ -58,12 +58,13 @@ void BodyDrawOnRenderTexture::SetDrawTextureMaterial(BrushMaterialType type) {
 void BodyDrawOnRenderTexture::SetDrawTextureMaterial(
     std::shared_ptr<IDrawTextureMaterial> material) {
     m_draw_material = std::move(material);
-    LogInfo("SetDrawTextureMaterial {}",
-            m_draw_material ? static_cast<int>(m_draw_material->MaterialType()) : -1);
+    engine::LogInfo("SetDrawTextureMaterial {}",
+                    m_draw_material ? static_cast<int>(m_draw_material->MaterialType()) : -1);
 }
 
-OneDrawParameter BodyDrawOnRenderTexture::GetOneDrawParameter(int x, int y, Vec3 point, Vec3 normal,
-                                                              Vec2 lastpoint) {
+OneDrawParameter BodyDrawOnRenderTexture::GetOneDrawParameter(int x, int y, engine::Vec3 point,
+                                                              engine::Vec3 normal,
+                                                              engine::Vec2 lastpoint) {
     const float size = m_draw_brush_size ? m_draw_brush_size->GetSize() : m_size;
     const float angle = m_draw_direction ? m_draw_direction->GetDirection(lastpoint, {x, y}) : 0;
     if (!m_draw_material) {
@@ -74,13 +75,14 @@ OneDrawParameter BodyDrawOnRenderTexture::GetOneDrawParameter(int x, int y, Vec3
 
 // Painting.
 
-std::optional<RayHit> BodyDrawOnRenderTexture::HitUnderPointer() const {
-    const Ref<Collider> collider = GetComponent<Collider>();
+std::optional<engine::RayHit> BodyDrawOnRenderTexture::HitUnderPointer() const {
+    const engine::Ref<engine::Collider> collider = GetComponent<engine::Collider>();
     if (!collider || !collider->Live()) return std::nullopt;
-    return collider->Raycast(Camera::Main()->ScreenRay(Pointers::Position()), kRayLength);
+    return collider->Raycast(engine::Camera::Main()->ScreenRay(engine::Pointers::Position()),
+                             kRayLength);
 }
 
-bool BodyDrawOnRenderTexture::DrawAt(Vec2) {
+bool BodyDrawOnRenderTexture::DrawAt(engine::Vec2) {
     if (m_mode != CommentDrawerMode::Drawing) return false;
     Stop();
     const auto hit = HitUnderPointer();
@@ -90,34 +92,35 @@ bool BodyDrawOnRenderTexture::DrawAt(Vec2) {
     return true;
 }
 
-void BodyDrawOnRenderTexture::DrawBrushByUser(IVec2 pixel) {
+void BodyDrawOnRenderTexture::DrawBrushByUser(engine::IVec2 pixel) {
     DrawImageBuUser(pixel);
     MarkDirty(false);
 }
 
-std::optional<OneBrushPoint> BodyDrawOnRenderTexture::CreateOnePoint(IVec2 pixel) {
-    const Vec3 point = m_current_hit.point, step = point - m_last_point;
+std::optional<OneBrushPoint> BodyDrawOnRenderTexture::CreateOnePoint(engine::IVec2 pixel) {
+    const engine::Vec3 point = m_current_hit.point, step = point - m_last_point;
     if (m_is_continue_draw) {
         if (glm::dot(step, step) < kSamePoint) return std::nullopt;
-    } else if (const float across = glm::length(Vec2(step)); across < m_distance_min) {
-        LogError("skip d:{},m_distance_min:{}", across, m_distance_min);
+    } else if (const float across = glm::length(engine::Vec2(step)); across < m_distance_min) {
+        engine::LogError("skip d:{},m_distance_min:{}", across, m_distance_min);
         return std::nullopt;
     }
     m_last_point = point;
     const auto stroke = m_strokes.CurrentStroke();
-    const Vec2 last = stroke ? Vec2(stroke->GetPoint(stroke->Count() - 1)) : Vec2();
+    const engine::Vec2 last =
+        stroke ? engine::Vec2(stroke->GetPoint(stroke->Count() - 1)) : engine::Vec2();
     OneBrushPoint dab(GetOneDrawParameter(pixel.x, pixel.y, point, m_current_hit.normal, last));
-    LogError("CreateOnePoint created point");
+    engine::LogError("CreateOnePoint created point");
     return dab;
 }
 
-void BodyDrawOnRenderTexture::DrawImageBuUser(IVec2 pixel) {
+void BodyDrawOnRenderTexture::DrawImageBuUser(engine::IVec2 pixel) {
     const auto current = m_strokes.CurrentStroke();
     std::optional<OneBrushPoint> dab = CreateOnePoint(pixel);
     if (dab) dab->Draw(*this);
     if (current && (dab ? current->AddPoint(*dab) : current->UpdateTime())) return;
 
-    LogError("NewStroke");
+    engine::LogError("NewStroke");
     if (!dab) {
         m_last_point = {};
         dab = CreateOnePoint(pixel);
@@ -140,17 +143,17 @@ void BodyDrawOnRenderTexture::Draw(const OneDrawParameter& dab) {
     }
     if (!m_rt || !picture) return;
     ForgetPainted(false);
-    PropertyBlock block;
+    engine::PropertyBlock block;
     block.SetTexture("_MainTex", picture);
     block.SetColor("_Color0", dab.color);
     block.SetFloat("_RotateAngle", 0);
-    const Vec2 center(dab.x, m_rt->Height() - dab.y),
-        half = Vec2(picture->Size()) * dab.size / 2.0f;
-    DrawPass(*m_rt).DrawRect(Rect::FromCorners(center - half, center + half),
-                             *Hub().GetDrawTextureMaterial(), {.block = &block});
+    const engine::Vec2 center(dab.x, m_rt->Height() - dab.y),
+        half = engine::Vec2(picture->Size()) * dab.size / 2.0f;
+    engine::DrawPass(*m_rt).DrawRect(engine::Rect::FromCorners(center - half, center + half),
+                                     *Hub().GetDrawTextureMaterial(), {.block = &block});
 }
 
-bool BodyDrawOnRenderTexture::OneStrokeDrawed(Vec2 pos) {
+bool BodyDrawOnRenderTexture::OneStrokeDrawed(engine::Vec2 pos) {
     if (m_mode != CommentDrawerMode::Drawing) return false;
     m_strokes.CompleteCurrentStroke();
     if (Busy()) m_repeater.TryResumeRefreshBackground();
@@ -181,7 +184,7 @@ void BodyDrawOnRenderTexture::RedrawFromStrokes() {
 }
 
 void BodyDrawOnRenderTexture::Undo() {
-    LogError("DrawWithoutLastStroke should reload init texture");
+    engine::LogError("DrawWithoutLastStroke should reload init texture");
     if (!m_waiting.empty()) FinishReplay();
     if (const auto last = m_strokes.GetNewestStroke()) Delete(*last);
 }
@@ -189,7 +192,7 @@ void BodyDrawOnRenderTexture::Undo() {
 void BodyDrawOnRenderTexture::Redo(bool bredo) {
     if (!bredo) return m_repeater.SetStatic();
     if (Busy()) return m_repeater.SetDynamic();
-    LogError("ReDoLastStroke should reload init texture");
+    engine::LogError("ReDoLastStroke should reload init texture");
     CancelReplay();
     const auto last = m_strokes.RemoveLastStroke();
     if (!last) return;
@@ -214,7 +217,7 @@ int BodyDrawOnRenderTexture::AddStroke(IBrushPreDraw& predraw) {
     const BrushPreDraw* pre = predraw.GetPreDraw();
     if (!pre) return kNoStroke;
     if (pre->ObjName != Object().Name()) {
-        LogError("AddStroke {} not equal {}", pre->ObjName, Object().Name());
+        engine::LogError("AddStroke {} not equal {}", pre->ObjName, Object().Name());
         return kNoStroke;
     }
     const int id = Hub().GetElementMediator().AllocID();
@@ -264,9 +267,9 @@ void BodyDrawOnRenderTexture::WaitStop(DoAfterStop func) {
     }
 }
 
-Routine BodyDrawOnRenderTexture::RunOnceStopped() {
+engine::Routine BodyDrawOnRenderTexture::RunOnceStopped() {
     do {
-        co_await EndOfFrame{};
+        co_await engine::EndOfFrame{};
     } while (Busy());
     RunWaiting();
 }
@@ -291,13 +294,13 @@ void BodyDrawOnRenderTexture::SetupMaterial() {
     delegate_AdditionSetup.Fire();
     m_overlay = Hub().GetMaterial(Object())->Clone();
     Show(nullptr);
-    GetComponent<MeshRenderer>()->AppendMaterial(m_overlay);
-    if (const auto levels = GetComponent<LodGroup>()) levels->ForceLevel(0);
+    GetComponent<engine::MeshRenderer>()->AppendMaterial(m_overlay);
+    if (const auto levels = GetComponent<engine::LodGroup>()) levels->ForceLevel(0);
 }
 
 void BodyDrawOnRenderTexture::RestoreMaterial() {
-    if (const auto levels = GetComponent<LodGroup>()) levels->ReleaseLevel();
-    Renderer& renderer = *GetComponent<MeshRenderer>();
+    if (const auto levels = GetComponent<engine::LodGroup>()) levels->ReleaseLevel();
+    engine::Renderer& renderer = *GetComponent<engine::MeshRenderer>();
     if (renderer.SharedMaterial(renderer.MaterialCount() - 1) == m_overlay) {
         renderer.RemoveLastMaterial();
     }
@@ -306,7 +309,7 @@ void BodyDrawOnRenderTexture::RestoreMaterial() {
     delegate_DelegateRestore.Fire();
 }
 
-void BodyDrawOnRenderTexture::Show(const std::shared_ptr<Texture>& texture) {
+void BodyDrawOnRenderTexture::Show(const std::shared_ptr<engine::Texture>& texture) {
     if (m_overlay) m_overlay->SetTexture("_Texture0", texture ? texture : Hub().GetNullTexture());
     LimitOverlay();
 }
@@ -320,7 +323,7 @@ void BodyDrawOnRenderTexture::ForgetPainted(bool clear) {
 
 void BodyDrawOnRenderTexture::AddPainted(std::span<const std::uint32_t> faces) {
     if (!m_painted) return;
-    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    const engine::Ref<engine::MeshRenderer> renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer || !renderer->GetMesh()) return ForgetPainted(false);
     const std::vector<std::uint32_t>& indices = renderer->GetMesh()->Data().indices;
     m_painted_faces.resize(indices.size() / 3);
@@ -333,7 +336,7 @@ void BodyDrawOnRenderTexture::AddPainted(std::span<const std::uint32_t> faces) {
 }
 
 void BodyDrawOnRenderTexture::LimitOverlay() {
-    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    const engine::Ref<engine::MeshRenderer> renderer = GetComponent<engine::MeshRenderer>();
     if (!m_overlay || !renderer) return;
     const bool counted = m_painted && m_rt && m_overlay->GetTexture("_Texture0") == m_rt;
     for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
@@ -343,14 +346,14 @@ void BodyDrawOnRenderTexture::LimitOverlay() {
     }
 }
 
-void BodyDrawOnRenderTexture::ReloadRTWithInitTexture_(const std::shared_ptr<Texture>& texture,
-                                                       bool delay) {
+void BodyDrawOnRenderTexture::ReloadRTWithInitTexture_(
+    const std::shared_ptr<engine::Texture>& texture, bool delay) {
     if (!m_rt) {
         m_rt = Hub().CreateRenderTexture(Object());
         if (m_draw_material) m_draw_material->Refresh(m_rt);
     }
     if (texture) {
-        Blit(*texture, *m_rt);
+        engine::Blit(*texture, *m_rt);
     } else {
         m_rt->Clear();
     }
@@ -359,7 +362,7 @@ void BodyDrawOnRenderTexture::ReloadRTWithInitTexture_(const std::shared_ptr<Tex
     Show(delay && !texture ? nullptr : m_rt);
 }
 
-void BodyDrawOnRenderTexture::LoadMaterialWithTexture(std::shared_ptr<Texture> texture) {
+void BodyDrawOnRenderTexture::LoadMaterialWithTexture(std::shared_ptr<engine::Texture> texture) {
     m_show_texture = std::move(texture);
     Show(m_show_texture);
     DestroyRt();
@@ -372,8 +375,8 @@ void BodyDrawOnRenderTexture::DestroyRt() {
     if (m_draw_material) m_draw_material->Refresh(nullptr);
 }
 
-std::shared_ptr<Texture> BodyDrawOnRenderTexture::DumpRT() const {
-    return m_rt ? std::make_shared<Texture>(m_rt->ToPicture()) : m_show_texture;
+std::shared_ptr<engine::Texture> BodyDrawOnRenderTexture::DumpRT() const {
+    return m_rt ? std::make_shared<engine::Texture>(m_rt->ToPicture()) : m_show_texture;
 }
 
 // The painter's life.
@@ -442,7 +445,7 @@ void BodyDrawOnRenderTexture::LeaveWithObject() {
 
 void BodyDrawOnRenderTexture::Destroy() {
     Release();
-    DestroyNow(Ref<Component>(this));
+    engine::DestroyNow(engine::Ref<engine::Component>(this));
 }
 
 void BodyDrawOnRenderTexture::Release() {

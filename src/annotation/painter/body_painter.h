@@ -13,7 +13,7 @@ namespace atlas {
 /// The painter: all that one object, the skin or an organ, has in the open note. That is its paint
 /// texture, which it shows through a surplus material, its strokes and their texts. It works on a
 /// hidden object too, but replays only on a shown one.
-class BodyDrawOnRenderTexture : public Component,
+class BodyDrawOnRenderTexture : public engine::Component,
                                 public ICommentDrawer,
                                 public ICommentDrawerProperty {
 public:
@@ -30,7 +30,7 @@ public:
     public:
         explicit IDrawHitPoint2XYStrategy(BodyDrawOnRenderTexture& painter) : This(painter) {}
         virtual ~IDrawHitPoint2XYStrategy() = default;
-        virtual void DrawAt(const RayHit& hit) = 0;
+        virtual void DrawAt(const engine::RayHit& hit) = 0;
 
     protected:
         BodyDrawOnRenderTexture& This;
@@ -38,36 +38,36 @@ public:
     /// For an unwrap that both halves of the object share: each gets half of the texture.
     struct BodyDraw : IDrawHitPoint2XYStrategy {
         using IDrawHitPoint2XYStrategy::IDrawHitPoint2XYStrategy;
-        void DrawAt(const RayHit& hit) override;
+        void DrawAt(const engine::RayHit& hit) override;
     };
     /// By the second texture coordinates.
     struct BodyDraw2 : IDrawHitPoint2XYStrategy {
         using IDrawHitPoint2XYStrategy::IDrawHitPoint2XYStrategy;
-        void DrawAt(const RayHit& hit) override;
+        void DrawAt(const engine::RayHit& hit) override;
     };
     /// By the first.
     struct ZangfuDraw : IDrawHitPoint2XYStrategy {
         using IDrawHitPoint2XYStrategy::IDrawHitPoint2XYStrategy;
-        void DrawAt(const RayHit& hit) override;
+        void DrawAt(const engine::RayHit& hit) override;
     };
 
     class BodyFlyMenu;
     class SubCommentShow;
 
     /// The object is being destroyed; this is its part of the note.
-    Event<std::shared_ptr<IObjComment>> object_removed;
+    engine::Event<std::shared_ptr<IObjComment>> object_removed;
 
     BodyDrawOnRenderTexture() = default;
     BodyDrawOnRenderTexture(const BodyDrawOnRenderTexture&) = delete;
 
     bool Dirty() const override { return m_dirty; }
-    Ref<ICommentDrawerProperty> GetProperty() override { return this; }
+    engine::Ref<ICommentDrawerProperty> GetProperty() override { return this; }
     bool Busy() const override { return m_repeater.Repeating(); }
     void Stop() override;
-    SceneObject& GameObj() const override { return Object(); }
+    engine::SceneObject& GameObj() const override { return Object(); }
     CommentDrawerMode Mode() const override { return m_mode; }
-    bool DrawAt(Vec2 pos) override;
-    bool OneStrokeDrawed(Vec2 pos) override;
+    bool DrawAt(engine::Vec2 pos) override;
+    bool OneStrokeDrawed(engine::Vec2 pos) override;
     void Undo() override;
     void Redo(bool bredo) override;
     void SwitchToShow() override;
@@ -79,8 +79,8 @@ public:
     void Init(std::shared_ptr<IObjComment> comment, CommentDrawerMode mode) override;
     int AddStroke(IBrushPreDraw& predraw) override;
 
-    Color PaintColor() const override { return m_color; }
-    void SetPaintColor(Color color) override { m_color = color; }
+    engine::Color PaintColor() const override { return m_color; }
+    void SetPaintColor(engine::Color color) override { m_color = color; }
     float BrushSize() const override { return m_size; }
     void SetBrushSize(float size) override;
     const BrushUsing& Brush() const override { return m_brush; }
@@ -120,12 +120,13 @@ public:
     /// off the canvas. Their links stay.
     void LeaveWithObject();
     /// A copy in memory of what the overlay shows; null if that is nothing.
-    std::shared_ptr<Texture> DumpRT() const;
+    std::shared_ptr<engine::Texture> DumpRT() const;
     const Strokes& GetStrokes() const { return m_strokes; }
 
     // For its strokes and dabs.
     void Draw(const OneDrawParameter& dab);
-    OneDrawParameter GetOneDrawParameter(int x, int y, Vec3 point, Vec3 normal, Vec2 lastpoint);
+    OneDrawParameter GetOneDrawParameter(int x, int y, engine::Vec3 point, engine::Vec3 normal,
+                                         engine::Vec2 lastpoint);
     void TryReapteStroke();
     void OneStrokeRepeateCancel() { m_repeater.OneStrokeRepeateCancel(); }
     void Delete(Stroke& s);
@@ -138,30 +139,30 @@ public:
 
 private:
     friend class Repeater;
-    using DoAfterStop = Action;
+    using DoAfterStop = engine::Action;
 
     void OnEnable() override;
     void OnDisable() override { FinishReplay(); }
     void OnDestroy() override { LeaveWithObject(); }
 
-    std::optional<RayHit> HitUnderPointer() const;
-    void DrawBrushByUser(IVec2 pixel);
-    std::optional<OneBrushPoint> CreateOnePoint(IVec2 pixel);
-    void DrawImageBuUser(IVec2 pixel);
+    std::optional<engine::RayHit> HitUnderPointer() const;
+    void DrawBrushByUser(engine::IVec2 pixel);
+    std::optional<OneBrushPoint> CreateOnePoint(engine::IVec2 pixel);
+    void DrawImageBuUser(engine::IVec2 pixel);
 
     /// Whether a replay was running, and has left the picture unfinished.
     bool CancelReplay();
     void RedrawFromStrokes();
     void WaitStop(DoAfterStop func);
-    Routine RunOnceStopped();
+    engine::Routine RunOnceStopped();
     void RunWaiting();
 
     void SetupMaterial();
     void RestoreMaterial();
-    void Show(const std::shared_ptr<Texture>& texture);
+    void Show(const std::shared_ptr<engine::Texture>& texture);
     /// Makes the render texture if need be, and fills it with `texture` or, for null, clears it.
     /// With `delay`, a cleared one is not shown until `SetRTToMaterial`.
-    void ReloadRTWithInitTexture_(const std::shared_ptr<Texture>& texture, bool delay);
+    void ReloadRTWithInitTexture_(const std::shared_ptr<engine::Texture>& texture, bool delay);
     void SetRTToMaterial() { Show(m_rt); }
     /// The texture was cleared (`clear`), or took paint that may lie anywhere.
     void ForgetPainted(bool clear);
@@ -169,30 +170,30 @@ private:
     /// Draws the overlay over the painted triangles alone while it shows the texture that they
     /// were counted in, and over the whole object otherwise.
     void LimitOverlay();
-    void LoadMaterialWithTexture(std::shared_ptr<Texture> texture);
+    void LoadMaterialWithTexture(std::shared_ptr<engine::Texture> texture);
     void DestroyRt();
     void LoadTexts(const std::vector<SSubComment>& records);
     void Release();
 
-    Color m_color = colors::kClear;
+    engine::Color m_color = engine::colors::kClear;
     bool m_dirty = false;
     /// Always there while drawing; while showing, only once a replay has made it.
-    std::shared_ptr<RenderTexture> m_rt;
+    std::shared_ptr<engine::RenderTexture> m_rt;
     BrushUsing m_brush;
     float m_size = 1;
-    std::shared_ptr<Texture> m_show_texture;
+    std::shared_ptr<engine::Texture> m_show_texture;
     CommentDrawerMode m_mode = CommentDrawerMode::None;
     /// This object's own copy; null before `Init` and after the end.
-    std::shared_ptr<Material> m_overlay;
+    std::shared_ptr<engine::Material> m_overlay;
     /// Three vertex indices for each triangle of the mesh that the paint in `m_rt` may cover, which
     /// saves the overlay drawing the whole object; null when that is not known.
     std::shared_ptr<std::vector<std::uint32_t>> m_painted;
     /// By the triangles' places in the mesh's list: whether `m_painted` holds it.
     std::vector<bool> m_painted_faces;
-    Event<> delegate_AdditionSetup, delegate_DelegateRestore;
+    engine::Event<> delegate_AdditionSetup, delegate_DelegateRestore;
     std::unique_ptr<IDrawHitPoint2XYStrategy> m_point2XYStrategy;
-    RayHit m_current_hit;
-    Vec3 m_last_point;
+    engine::RayHit m_current_hit;
+    engine::Vec3 m_last_point;
     /// Between stamps, in world x and y.
     float m_distance_min = 10;
     Strokes m_strokes{*this};

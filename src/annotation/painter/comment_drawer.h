@@ -22,7 +22,7 @@ public:
 class IDrawBrushDrection {
 public:
     virtual ~IDrawBrushDrection() = default;
-    virtual float GetDirection(Vec2 last, Vec2 current) = 0;
+    virtual float GetDirection(engine::Vec2 last, engine::Vec2 current) = 0;
 };
 
 /// A painter's brush settings. A null strategy means the fixed size, or no turn.
@@ -30,8 +30,8 @@ class ICommentDrawerProperty {
 public:
     virtual ~ICommentDrawerProperty() = default;
 
-    virtual Color PaintColor() const = 0;
-    virtual void SetPaintColor(Color color) = 0;
+    virtual engine::Color PaintColor() const = 0;
+    virtual void SetPaintColor(engine::Color color) = 0;
     /// The edge of a dab, in world units. Setting it drops the size strategy.
     virtual float BrushSize() const = 0;
     virtual void SetBrushSize(float size) = 0;
@@ -55,18 +55,18 @@ public:
     virtual ~ICommentDrawer() = default;
 
     virtual bool Dirty() const = 0;
-    virtual Ref<ICommentDrawerProperty> GetProperty() = 0;
+    virtual engine::Ref<ICommentDrawerProperty> GetProperty() = 0;
     bool Equal(const ICommentDrawer* obj) const { return obj == this; }
     /// Whether a replay is running. After `Stop` it runs on until the picture is whole again.
     virtual bool Busy() const = 0;
     virtual void Stop() = 0;
-    virtual SceneObject& GameObj() const = 0;
+    virtual engine::SceneObject& GameObj() const = 0;
     virtual CommentDrawerMode Mode() const = 0;
 
     /// A step of a drag, and its end. Both go by the live pointer, and tell whether that is on the
     /// object while it is being drawn on; `pos` only places the menu.
-    virtual bool DrawAt(Vec2 pos) = 0;
-    virtual bool OneStrokeDrawed(Vec2 pos) = 0;
+    virtual bool DrawAt(engine::Vec2 pos) = 0;
+    virtual bool OneStrokeDrawed(engine::Vec2 pos) = 0;
     virtual void Undo() = 0;
     /// True gives the replaying stroke, or else the last one, the present brush for good. False
     /// ends that for the replay.

@@ -36,7 +36,8 @@ void BodyDrawOnRenderTexture::BodyFlyMenu::Action(const std::string& action) {
 }
 
 void BodyDrawOnRenderTexture::DoStrokeTextInput(Stroke& s) {
-    AskForText("", [painter = Ref(this), stroke = Ref<Stroke>(s)](const std::string& text) {
+    AskForText("", [painter = engine::Ref(this),
+                    stroke = engine::Ref<Stroke>(s)](const std::string& text) {
         if (painter && stroke) painter->DoTextInput(*stroke, text);
     });
 }
@@ -48,7 +49,8 @@ void BodyDrawOnRenderTexture::DoTextInput(const std::string& text) {
 void BodyDrawOnRenderTexture::DoTextInput(Stroke& s, const std::string& text) {
     const SSubComment record{
         .m_comment = text, .position = s.GetPoint(0), .ID = Hub().GetElementMediator().AllocID()};
-    LogError(" SSubComment {} ({}, {}, 0) (0, 0)", text, record.position.x, record.position.y);
+    engine::LogError(" SSubComment {} ({}, {}, 0) (0, 0)", text, record.position.x,
+                     record.position.y);
     const auto shown = m_subcomments.emplace_back(std::make_shared<SubCommentShow>(*this, record));
     Linker().DeleteElementLink(s);
     Linker().Link(*shown, s);
@@ -67,7 +69,7 @@ void BodyDrawOnRenderTexture::LoadTexts(const std::vector<SSubComment>& records)
     Hub().Messager().TriggerSubCommentShow(rows, this);
 }
 
-void BodyDrawOnRenderTexture::SubCommentShow::SetStub(const Ref<IElementUIStub>& stub) {
+void BodyDrawOnRenderTexture::SubCommentShow::SetStub(const engine::Ref<IElementUIStub>& stub) {
     m_stub = stub;
     Linker().RefreshElementLink(this);
 }

@@ -15,7 +15,7 @@ void Repeater::TryReapteStroke() {
 
 void Repeater::OneStrokeRepeateCancel() {
     if (!m_running) return;
-    LogError("OneStrokeRepeateCancel");
+    engine::LogError("OneStrokeRepeateCancel");
     NeedRefreshBg();
 }
 
@@ -25,14 +25,14 @@ void Repeater::NeedRefreshBg() {
 }
 
 void Repeater::InterruptRefreshBackground() {
-    LogError("******************************InterruptRefreshBackground");
+    engine::LogError("******************************InterruptRefreshBackground");
     m_DrawNormalForceExit = true;
     // Even if the finger is up again before the rebuild notices, that has drawn the new dabs twice.
     bg_force_refresh = true;
 }
 
 void Repeater::TryResumeRefreshBackground() {
-    LogError("****************************TryResumeRefreshBackground");
+    engine::LogError("****************************TryResumeRefreshBackground");
     m_DrawNormalForceExit = false;
 }
 
@@ -42,25 +42,25 @@ void Repeater::Destroy() {
     m_repeate_background = nullptr;
 }
 
-Routine Repeater::RepeatStrokes() {
-    co_await NextFrame{};
+engine::Routine Repeater::RepeatStrokes() {
+    co_await engine::NextFrame{};
     bool reload = true;
     for (;;) {
         for (bool force = false; reload || bg_force_refresh; force = true) {
             reload = bg_force_refresh = false;
             co_await RefreshBackground(force);
             if (!m_DrawNormalForceExit) continue;
-            while (m_DrawNormalForceExit) co_await NextFrame{};
+            while (m_DrawNormalForceExit) co_await engine::NextFrame{};
             bg_force_refresh = true;
         }
         if (!This.m_strokes.ReDrawRepeat(reload, m_bdynamic)) break;
-        co_await NextFrame{};
+        co_await engine::NextFrame{};
     }
     m_running = false;
     m_repeate_background = nullptr;
 }
 
-Routine Repeater::RefreshBackground(bool force_redraw) {
+engine::Routine Repeater::RefreshBackground(bool force_redraw) {
     if (m_repeate_background && !force_redraw) {
         This.ReloadRTWithInitTexture_(m_repeate_background, false);
         co_return;
@@ -70,7 +70,7 @@ Routine Repeater::RefreshBackground(bool force_redraw) {
     co_await This.m_strokes.ReDrawNormal(interrupted);
     This.SetRTToMaterial();
     m_repeate_background = Hub().CreateRenderTexture(This.Object());
-    Blit(*This.m_rt, *m_repeate_background);
+    engine::Blit(*This.m_rt, *m_repeate_background);
 }
 
 }  // namespace atlas

@@ -31,14 +31,14 @@ public:
     void Destroy();
 
 private:
-    Routine RepeatStrokes();
-    Routine RefreshBackground(bool force_redraw);
+    engine::Routine RepeatStrokes();
+    engine::Routine RefreshBackground(bool force_redraw);
     bool ReDrawNormalForceExit() const { return m_DrawNormalForceExit; }
 
     BodyDrawOnRenderTexture& This;
     /// Null while it has to be rebuilt.
-    std::shared_ptr<RenderTexture> m_repeate_background;
-    RoutineHandle m_repeat_routine;
+    std::shared_ptr<engine::RenderTexture> m_repeate_background;
+    engine::RoutineHandle m_repeat_routine;
     /// Stays set when hiding the object has ended the routine, until the painter has heard of that.
     bool m_running = false;
     bool bg_force_refresh = false;

@@ -7,25 +7,25 @@
 namespace atlas {
 namespace {
 
-constexpr Vec3 kRestingSwatch{0.8f, 0.8f, 1}, kChosenSwatch{1.2f, 1.2f, 1};
+constexpr engine::Vec3 kRestingSwatch{0.8f, 0.8f, 1}, kChosenSwatch{1.2f, 1.2f, 1};
 
 template <class T>
-Ref<T> Part(SceneObject& panel, std::string_view name) {
+engine::Ref<T> Part(engine::SceneObject& panel, std::string_view name) {
     return panel.FindBelow(name)->GetComponent<T>();
 }
 
 /// The disc that shows the colour; the button round it stays large enough for a finger.
-SceneObject& DiscOf(const Button& swatch) {
+engine::SceneObject& DiscOf(const engine::Button& swatch) {
     return swatch.Object().Child(0);
 }
 
 }  // namespace
 
-BrushSizeSelector::BrushSizeSelector(SceneObject& panel, IDrawerMaterialSet& material)
-    : BrushControl(material), m_slideer(Part<Slider>(panel, "Slider")) {
+BrushSizeSelector::BrushSizeSelector(engine::SceneObject& panel, IDrawerMaterialSet& material)
+    : BrushControl(material), m_slideer(Part<engine::Slider>(panel, "Slider")) {
     m_slideer->changed.Add(
         this, [this](float size) { m_material.SetBrushSize(size, BrushSizeType::Fixed); });
-    Part<Toggle>(panel, "Toggle")->changed.Add(this, &BrushSizeSelector::OnRandom);
+    Part<engine::Toggle>(panel, "Toggle")->changed.Add(this, &BrushSizeSelector::OnRandom);
 }
 
 void BrushSizeSelector::OnRandom(bool on) {
@@ -33,11 +33,12 @@ void BrushSizeSelector::OnRandom(bool on) {
     m_material.SetBrushSize(m_slideer->Value(), on ? BrushSizeType::Random : BrushSizeType::Fixed);
 }
 
-BrushDirectionSeletor::BrushDirectionSeletor(SceneObject& panel, IDrawerMaterialSet& material)
+BrushDirectionSeletor::BrushDirectionSeletor(engine::SceneObject& panel,
+                                             IDrawerMaterialSet& material)
     : BrushControl(material),
-      m_dir_off(Part<Slider>(panel, "SliderDirection")),
-      m_rand(Part<Toggle>(panel, "ToggleDirRand")),
-      m_follow(Part<Toggle>(panel, "ToggleDirFollow")) {
+      m_dir_off(Part<engine::Slider>(panel, "SliderDirection")),
+      m_rand(Part<engine::Toggle>(panel, "ToggleDirRand")),
+      m_follow(Part<engine::Toggle>(panel, "ToggleDirFollow")) {
     m_dir_off->changed.Add(this, &BrushDirectionSeletor::Refresh);
     for (const auto& [toggle, other] : {std::pair{m_rand, m_follow}, {m_follow, m_rand}}) {
         toggle->changed.Add(this, [this, other = other](bool on) {
@@ -53,11 +54,11 @@ void BrushDirectionSeletor::Refresh(float off) {
     m_material.SetBrushDir(off, m_rand->IsOn() ? Random : m_follow->IsOn() ? Follow : by_slider);
 }
 
-ColorSelector::ColorSelector(SceneObject& panel, IDrawerMaterialSet& material)
+ColorSelector::ColorSelector(engine::SceneObject& panel, IDrawerMaterialSet& material)
     : BrushControl(material) {
-    SceneObject& palette = *panel.FindBelow("PanelColor");
-    m_buttons = palette.GetComponentsInChildren<Button>();
-    m_alpha_slider = palette.GetComponentInChildren<Slider>();
+    engine::SceneObject& palette = *panel.FindBelow("PanelColor");
+    m_buttons = palette.GetComponentsInChildren<engine::Button>();
+    m_alpha_slider = palette.GetComponentInChildren<engine::Slider>();
     for (int i = 0; i < std::ssize(m_buttons); ++i) {
         m_buttons[i]->clicked.Add(this, [this, i] { Choose(i); });
         if (i != current) DiscOf(*m_buttons[i]).SetLocalScale(kRestingSwatch);
@@ -74,22 +75,24 @@ void ColorSelector::Choose(int swatch) {
 }
 
 void ColorSelector::Send(float alpha) {
-    const Color color = DiscOf(*m_buttons[current]).GetComponent<Image>()->GetColor();
-    m_material.SetColor(WithAlpha(color, alpha), BrushColorType::Fixed);
+    const engine::Color color =
+        DiscOf(*m_buttons[current]).GetComponent<engine::Image>()->GetColor();
+    m_material.SetColor(engine::WithAlpha(color, alpha), BrushColorType::Fixed);
 }
 
-Undoer::Undoer(SceneObject& panel, IDrawerMaterialSet& material) : BrushControl(material) {
-    Part<Button>(panel, "ButtonUndo")->clicked.Add(&material, &IDrawerMaterialSet::TriggerUndo);
+Undoer::Undoer(engine::SceneObject& panel, IDrawerMaterialSet& material) : BrushControl(material) {
+    Part<engine::Button>(panel, "ButtonUndo")
+        ->clicked.Add(&material, &IDrawerMaterialSet::TriggerUndo);
 }
 
-Redoer::Redoer(SceneObject& panel, IDrawerMaterialSet& material) : BrushControl(material) {
-    const auto toggle = Part<Toggle>(panel, "ToggleRedo");
+Redoer::Redoer(engine::SceneObject& panel, IDrawerMaterialSet& material) : BrushControl(material) {
+    const auto toggle = Part<engine::Toggle>(panel, "ToggleRedo");
     toggle->SetOn(false);
     toggle->changed.Add(&material, &IDrawerMaterialSet::SetRedo);
 }
 
-FigController::FigController(SceneObject& panel, IDrawerMaterialSet& material)
-    : BrushControl(material), m_button(Part<Button>(panel, "ButtonFigureSelect")) {
+FigController::FigController(engine::SceneObject& panel, IDrawerMaterialSet& material)
+    : BrushControl(material), m_button(Part<engine::Button>(panel, "ButtonFigureSelect")) {
     m_button->clicked.Add(this, &FigController::OnClick);
     if (!Settings::IsNeedDrawMaterialShowTip()) return;
     Utility::ShowUITip("点击本按钮可以切换绘制和移动\n双击选择绘制对象", m_button->Object(),
@@ -99,8 +102,8 @@ FigController::FigController(SceneObject& panel, IDrawerMaterialSet& material)
 void FigController::OnClick() {
     Settings::SetIsNeedDrawMaterialShowTip(false);
     const bool to_camera = m_type == DrawControllerType::Pen;
-    Part<Image>(m_button->Object(), "Icon")
-        ->SetSprite(LoadSprite(to_camera ? kCameraIcon : kPenIcon));
+    Part<engine::Image>(m_button->Object(), "Icon")
+        ->SetSprite(engine::LoadSprite(to_camera ? kCameraIcon : kPenIcon));
     m_type = to_camera ? DrawControllerType::Camera : DrawControllerType::Pen;
     m_material.TriggerFigController(m_type);
 }

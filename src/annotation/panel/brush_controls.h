@@ -8,7 +8,7 @@
 /// The brush panel's settings. Each finds its parts in the panel by their names.
 namespace atlas {
 
-class BrushControl : public Tracked {
+class BrushControl : public engine::Tracked {
 protected:
     explicit BrushControl(IDrawerMaterialSet& material) : m_material(material) {}
 
@@ -18,50 +18,50 @@ protected:
 /// "Slider", and "Toggle" for a random size of up to the slider's.
 class BrushSizeSelector : public BrushControl {
 public:
-    BrushSizeSelector(SceneObject& panel, IDrawerMaterialSet& material);
+    BrushSizeSelector(engine::SceneObject& panel, IDrawerMaterialSet& material);
 
 private:
     void OnRandom(bool on);
 
-    Ref<Slider> m_slideer;
+    engine::Ref<engine::Slider> m_slideer;
 };
 
 /// "SliderDirection", with "ToggleDirRand" and "ToggleDirFollow", of which at most one is on.
 class BrushDirectionSeletor : public BrushControl {
 public:
-    BrushDirectionSeletor(SceneObject& panel, IDrawerMaterialSet& material);
+    BrushDirectionSeletor(engine::SceneObject& panel, IDrawerMaterialSet& material);
 
 private:
     void Refresh(float off);
 
-    Ref<Slider> m_dir_off;
-    Ref<Toggle> m_rand, m_follow;
+    engine::Ref<engine::Slider> m_dir_off;
+    engine::Ref<engine::Toggle> m_rand, m_follow;
 };
 
 /// The buttons in "PanelColor", whose images' colours are the palette, and its opacity slider.
 class ColorSelector : public BrushControl {
 public:
-    ColorSelector(SceneObject& panel, IDrawerMaterialSet& material);
+    ColorSelector(engine::SceneObject& panel, IDrawerMaterialSet& material);
 
 private:
     void Choose(int swatch);
     void Send(float alpha);
 
     int current = 0;
-    std::vector<Ref<Button>> m_buttons;
-    Ref<Slider> m_alpha_slider;
+    std::vector<engine::Ref<engine::Button>> m_buttons;
+    engine::Ref<engine::Slider> m_alpha_slider;
 };
 
 /// "ButtonUndo".
 class Undoer : public BrushControl {
 public:
-    Undoer(SceneObject& panel, IDrawerMaterialSet& material);
+    Undoer(engine::SceneObject& panel, IDrawerMaterialSet& material);
 };
 
 /// "ToggleRedo".
 class Redoer : public BrushControl {
 public:
-    Redoer(SceneObject& panel, IDrawerMaterialSet& material);
+    Redoer(engine::SceneObject& panel, IDrawerMaterialSet& material);
 };
 
 /// "ButtonFigureSelect": whether a drag paints or moves the view.
@@ -70,12 +70,12 @@ public:
     static constexpr char kPenIcon[] = "comment/texture/button/fig_pen";
     static constexpr char kCameraIcon[] = "comment/texture/button/fig_camera";
 
-    FigController(SceneObject& panel, IDrawerMaterialSet& material);
+    FigController(engine::SceneObject& panel, IDrawerMaterialSet& material);
 
 private:
     void OnClick();
 
-    Ref<Button> m_button;
+    engine::Ref<engine::Button> m_button;
     DrawControllerType m_type = DrawControllerType::Pen;
 };
 

@@ -10,13 +10,14 @@
 namespace atlas {
 
 void SelectableCell::Awake() {
-    Object().GetComponentInChildren<Button>()->clicked.Add(this, [this] { DOSelect_(true); });
+    Object().GetComponentInChildren<engine::Button>()->clicked.Add(this,
+                                                                   [this] { DOSelect_(true); });
 }
 
 void SelectableCell::Reset(const std::string& name, const std::string& label, Handler handler) {
     UnSelected();
     Object().SetName(name);
-    Object().GetComponentInChildren<Text>()->SetText(label);
+    Object().GetComponentInChildren<engine::Text>()->SetText(label);
     SelectedHandler = std::move(handler);
 }
 
@@ -26,22 +27,24 @@ void SelectableCell::SetSelected(bool selected) {
 }
 
 void SelectableCell::SetEnable(bool enable) {
-    Image& face = *Object().GetComponentInChildren<Button>()->GetComponent<Image>();
+    engine::Image& face =
+        *Object().GetComponentInChildren<engine::Button>()->GetComponent<engine::Image>();
     face.SetAlpha(enable ? 1 : ALPHA_DISABLE);
-    face.SetBorderColor(enable ? theme::kGold : colors::kClear);
-    Object().GetComponentInChildren<Text>()->SetColor(enable ? theme::kText : theme::kQuietText);
+    face.SetBorderColor(enable ? engine::theme::kGold : engine::colors::kClear);
+    Object().GetComponentInChildren<engine::Text>()->SetColor(enable ? engine::theme::kText
+                                                                     : engine::theme::kQuietText);
 }
 
-void BrushListCell::SetData(const BrushDesc& desc, Ref<IDrawerMaterialSet> material,
+void BrushListCell::SetData(const BrushDesc& desc, engine::Ref<IDrawerMaterialSet> material,
                             Handler handler) {
-    LogError("ResetMe {}", DataIndex());
+    engine::LogError("ResetMe {}", DataIndex());
     Reset(desc.path.substr(desc.path.rfind('/') + 1), desc.name, std::move(handler));
     m_type = desc.type;
     m_texture = m_type == BrushType::Erase    ? Hub().GetEraseBrush()
                 : m_type == BrushType::Stroke ? Hub().GetStrokeBrushFace(desc.path)
                                               : Hub().GetBrush(desc.path);
     const auto picture = m_texture.brush ? m_texture.brush : Hub().GetNullTexture();
-    Object().GetComponentInChildren<RawImage>()->SetTexture(picture);
+    Object().GetComponentInChildren<engine::RawImage>()->SetTexture(picture);
     m_material = std::move(material);
 }
 
@@ -54,7 +57,7 @@ void BrushListCell::DOSelect_(bool byuser) {
 
 void BrushListCell::SetEnable(bool enable) {
     SelectableCell::SetEnable(enable);
-    LogError("SetEnable {} {}", enable, DataIndex());
+    engine::LogError("SetEnable {} {}", enable, DataIndex());
 }
 
 void BrushListHeadCell::DOSelect_(bool) {
@@ -63,8 +66,8 @@ void BrushListHeadCell::DOSelect_(bool) {
     SelectedHandler(*this);
 }
 
-SelectingList::SelectingList(SceneObject& list_template, SceneObject& parent)
-    : m_List(Instantiate(list_template, parent).GetComponent<ScrollList>()) {
+SelectingList::SelectingList(engine::SceneObject& list_template, engine::SceneObject& parent)
+    : m_List(engine::Instantiate(list_template, parent).GetComponent<engine::ScrollList>()) {
     m_List->SetSource(this);
 }
 
@@ -75,14 +78,14 @@ bool SelectingList::MoveSelection(SelectableCell& cell) {
     return true;
 }
 
-class BrushList::BrushListSelector : public Tracked {
+class BrushList::BrushListSelector : public engine::Tracked {
 public:
     explicit BrushListSelector(BrushList& list) : This(list) {
         for (int i = 0; i < std::ssize(m_list_button_desc); ++i) {
             const auto tab = This.BrushListParent->Parent()->FindBelow(m_list_button_desc[i].first);
-            tab->GetComponent<Button>()->clicked.Add(this,
-                                                     [this, i] { BrushListButtonClicked(i); });
-            m_list_buttons.push_back(tab->GetComponent<Image>());
+            tab->GetComponent<engine::Button>()->clicked.Add(
+                this, [this, i] { BrushListButtonClicked(i); });
+            m_list_buttons.push_back(tab->GetComponent<engine::Image>());
         }
         BrushListButtonClicked(0);
     }
@@ -102,11 +105,11 @@ private:
     }
 
     BrushList& This;
-    std::vector<Ref<Image>> m_list_buttons;
+    std::vector<engine::Ref<engine::Image>> m_list_buttons;
     int m_current_index = kNone;
 };
 
-BrushList::BrushList(SceneObject& parent, IDrawerMaterialSet& material)
+BrushList::BrushList(engine::SceneObject& parent, IDrawerMaterialSet& material)
     : SelectingList(*Hub().GetBrushListTemplate(), parent),
       BrushListParent(parent),
       m_material(material) {}
@@ -130,9 +133,9 @@ void BrushList::ReloadBrushList(BrushListType type) {
     m_List->Reload();
 }
 
-Ref<ListCell> BrushList::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> BrushList::GetCellView(engine::ScrollList& list, int index) {
     auto& cell = list.TakeCell(Hub().GetBrushListCellTemplate()->GetComponent<BrushListCell>());
-    LogError("GetCellView {} cell.dataindex{}", index, cell.DataIndex());
+    engine::LogError("GetCellView {} cell.dataindex{}", index, cell.DataIndex());
     cell.SetData(current_list[index], m_material, {this, &BrushList::MoveSelection});
     if (index == 0 && m_current_selected == kNone) {
         cell.SelectMe();
@@ -149,7 +152,7 @@ public:
         m_List->Reload();
     }
 
-    void RefreshOnEditTarget(const SceneObject& obj) {
+    void RefreshOnEditTarget(const engine::SceneObject& obj) {
         const std::string before = std::exchange(current_edit_target, obj.Name());
         if (before.empty()) return This.ReloadBrushList(m_current_list_type);
         if (before != obj.Name()) RefreshPredrawBrush();
@@ -161,10 +164,12 @@ public:
     }
 
 private:
-    int GetNumberOfCells(ScrollList&) override { return std::ssize(Hub().GetBrushListHeadDescs()); }
-    float GetCellViewSize(ScrollList&, int) override { return 150 * kScale; }
+    int GetNumberOfCells(engine::ScrollList&) override {
+        return std::ssize(Hub().GetBrushListHeadDescs());
+    }
+    float GetCellViewSize(engine::ScrollList&, int) override { return 150 * kScale; }
 
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override {
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override {
         auto& cell =
             list.TakeCell(Hub().GetBrushListHeadCellTemplate()->GetComponent<BrushListHeadCell>());
         cell.SetData(Hub().GetBrushListHeadDescs()[index],
@@ -188,7 +193,8 @@ private:
     std::string current_edit_target;
 };
 
-BrushList2::BrushList2(SceneObject& parent, IDrawerMaterialSet& material, SceneObject& tabs_parent)
+BrushList2::BrushList2(engine::SceneObject& parent, IDrawerMaterialSet& material,
+                       engine::SceneObject& tabs_parent)
     : BrushList(parent, material), m_list_parent(tabs_parent) {}
 
 BrushList2::~BrushList2() = default;
@@ -197,7 +203,7 @@ void BrushList2::Init() {
     selector = std::make_unique<BrushListSelectorScroller>(*this);
 }
 
-void BrushList2::RefreshOnEditTarget(const SceneObject& obj) {
+void BrushList2::RefreshOnEditTarget(const engine::SceneObject& obj) {
     selector->RefreshOnEditTarget(obj);
 }
 

@@ -8,9 +8,9 @@ namespace atlas {
 
 /// What brushes and tabs share: a button whose face is faint unless the cell is the selected one.
 /// A cell's object is named after what it shows.
-class SelectableCell : public ListCell {
+class SelectableCell : public engine::ListCell {
 public:
-    using Handler = Delegate<void(SelectableCell& cell)>;
+    using Handler = engine::Delegate<void(SelectableCell& cell)>;
 
     /// Selects as a tap would, but not as the user.
     void SelectMe() { DOSelect_(false); }
@@ -39,7 +39,7 @@ class BrushListCell : public SelectableCell {
 public:
     BrushListCell() : SelectableCell(0.4f) {}
 
-    void SetData(const BrushDesc& desc, Ref<IDrawerMaterialSet> material, Handler handler);
+    void SetData(const BrushDesc& desc, engine::Ref<IDrawerMaterialSet> material, Handler handler);
 
 private:
     /// A stored stroke can be chosen again and again: each time it is placed anew.
@@ -48,7 +48,7 @@ private:
 
     BrushUsing m_texture;
     BrushType m_type = BrushType::Brush;
-    Ref<IDrawerMaterialSet> m_material;
+    engine::Ref<IDrawerMaterialSet> m_material;
 };
 
 class BrushListHeadCell : public SelectableCell {
@@ -64,32 +64,32 @@ private:
 };
 
 /// A scrolling row of cells with one of them selected.
-class SelectingList : public Tracked, public ListSource {
+class SelectingList : public engine::Tracked, public engine::ListSource {
 protected:
     static constexpr int kNone = -1;
     /// Canvas units to each unit of the cells' lengths below.
     static constexpr float kScale = 0.354f;
 
-    SelectingList(SceneObject& list_template, SceneObject& parent);
+    SelectingList(engine::SceneObject& list_template, engine::SceneObject& parent);
 
     /// Moves the selection to the cell; false if it was there already.
     bool MoveSelection(SelectableCell& cell);
 
-    Ref<ScrollList> m_List;
+    engine::Ref<engine::ScrollList> m_List;
     int m_current_selected = kNone;
 };
 
 /// The brushes of one tab. A freshly loaded list chooses its first.
 class BrushList : public SelectingList {
 public:
-    BrushList(SceneObject& parent, IDrawerMaterialSet& material);
+    BrushList(engine::SceneObject& parent, IDrawerMaterialSet& material);
     ~BrushList() override;
 
     /// Makes the tabs: here the seven fixed buttons beside the list's parent.
     virtual void Init();
     /// Of the stored strokes, only those of the object being edited are shown.
     void ReloadBrushList(BrushListType type);
-    virtual void RefreshOnEditTarget(const SceneObject& /*obj*/) {}
+    virtual void RefreshOnEditTarget(const engine::SceneObject& /*obj*/) {}
     virtual void RefreshPredrawBrush() {}
     /// Throws while no brush is selected.
     BrushType CurrentType() const { return current_list.at(m_current_selected).type; }
@@ -97,12 +97,12 @@ public:
 private:
     class BrushListSelector;
 
-    int GetNumberOfCells(ScrollList&) override { return std::ssize(current_list); }
-    float GetCellViewSize(ScrollList&, int) override { return 180 * kScale; }
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override { return std::ssize(current_list); }
+    float GetCellViewSize(engine::ScrollList&, int) override { return 180 * kScale; }
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
-    Ref<SceneObject> BrushListParent;
-    Ref<IDrawerMaterialSet> m_material;
+    engine::Ref<engine::SceneObject> BrushListParent;
+    engine::Ref<IDrawerMaterialSet> m_material;
     BrushDescs current_list;
     std::unique_ptr<BrushListSelector> m_list_selector;
 };
@@ -110,17 +110,18 @@ private:
 /// The same with the catalogue's tabs in a scrolling row of their own.
 class BrushList2 : public BrushList {
 public:
-    BrushList2(SceneObject& parent, IDrawerMaterialSet& material, SceneObject& tabs_parent);
+    BrushList2(engine::SceneObject& parent, IDrawerMaterialSet& material,
+               engine::SceneObject& tabs_parent);
     ~BrushList2() override;
 
     void Init() override;
-    void RefreshOnEditTarget(const SceneObject& obj) override;
+    void RefreshOnEditTarget(const engine::SceneObject& obj) override;
     void RefreshPredrawBrush() override;
 
 private:
     class BrushListSelectorScroller;
 
-    Ref<SceneObject> m_list_parent;
+    engine::Ref<engine::SceneObject> m_list_parent;
     std::unique_ptr<BrushListSelectorScroller> selector;
 };
 

@@ -5,15 +5,15 @@
 
 namespace atlas {
 
-CommentCanvasDrawMaterialUI& CommentCanvasDrawMaterialUI::Create(SceneObject& canvas) {
-    auto& panel = Instantiate(*Hub().GetDrawMaterialTemplate(), canvas)
+CommentCanvasDrawMaterialUI& CommentCanvasDrawMaterialUI::Create(engine::SceneObject& canvas) {
+    auto& panel = engine::Instantiate(*Hub().GetDrawMaterialTemplate(), canvas)
                       .AddComponent<CommentCanvasDrawMaterialUI>();
     panel.Init();
     return panel;
 }
 
 void CommentCanvasDrawMaterialUI::Init() {
-    SceneObject& panel = Object();
+    engine::SceneObject& panel = Object();
     panel.FindBelow("StrokeOperator")->AddComponent<StrokeOperator>();
     brush_list.emplace(*panel.FindBelow("BrushList"), *this, *panel.FindBelow("BrushHeadList"));
     brush_list->Init();
@@ -65,7 +65,7 @@ void CommentCanvasDrawMaterialUI::SetBrush(const BrushUsing& brush, BrushType ty
     PostUpdate();
 }
 
-void CommentCanvasDrawMaterialUI::SetColor(Color color, BrushColorType type) {
+void CommentCanvasDrawMaterialUI::SetColor(engine::Color color, BrushColorType type) {
     m_color_using = color;
     m_requested.color = type;
     delegate_OnPaintColor.Fire(color, type);
@@ -107,7 +107,7 @@ void CommentCanvasDrawMaterialUI::UpdateMaterial() {
     delegate_OnMaterial.Fire(kind);
 }
 
-void CommentCanvasDrawMaterialUI::OnCurrentEdit(SceneObject& obj, bool edited) {
+void CommentCanvasDrawMaterialUI::OnCurrentEdit(engine::SceneObject& obj, bool edited) {
     if (edited) brush_list->RefreshOnEditTarget(obj);
 }
 

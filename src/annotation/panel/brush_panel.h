@@ -9,17 +9,17 @@ struct BrushPreDraw;
 
 /// The painting tool box, on the panel's own object. It keeps the settings, and tells its listeners
 /// of every change.
-class CommentCanvasDrawMaterialUI : public Component,
+class CommentCanvasDrawMaterialUI : public engine::Component,
                                     public IDrawerController,
                                     public IDrawerMaterialSet {
 public:
     /// A new panel under the canvas, with the first brush of the first tab chosen.
-    static CommentCanvasDrawMaterialUI& Create(SceneObject& canvas);
+    static CommentCanvasDrawMaterialUI& Create(engine::SceneObject& canvas);
 
     CommentCanvasDrawMaterialUI() = default;
     CommentCanvasDrawMaterialUI(const CommentCanvasDrawMaterialUI&) = delete;
 
-    Color GetPaintColor() override { return m_color_using; }
+    engine::Color GetPaintColor() override { return m_color_using; }
     float GetBrushSize() override { return brush_size; }
     BrushUsing GetBrush() override { return m_brush_raw; }
     BrushType GetBrushType() override { return m_applied.brush; }
@@ -31,7 +31,7 @@ public:
     void RemoveListener(Listener& listener) override;
 
     void SetBrush(const BrushUsing& brush, BrushType type, bool byuser) override;
-    void SetColor(Color color, BrushColorType type) override;
+    void SetColor(engine::Color color, BrushColorType type) override;
     void SetBrushSize(float size, BrushSizeType type) override;
     void SetBrushDir(float off, BrushDirectionType type) override;
     void TriggerUndo() override { delegate_OnUndo.Fire(); }
@@ -51,7 +51,7 @@ private:
     void Init();
     void PostUpdate();
     void UpdateMaterial();
-    void OnCurrentEdit(SceneObject& obj, bool edited);
+    void OnCurrentEdit(engine::SceneObject& obj, bool edited);
     void OnBrushPreDrawMaked(const BrushPreDraw& predraw);
 
     std::optional<BrushList2> brush_list;
@@ -60,17 +60,17 @@ private:
     Types m_applied{.direction = BrushDirectionType::Fixed}, m_requested;
     BrushMaterialType brush_material_type = BrushMaterialType::None;
     BrushUsing m_brush_raw;
-    Color m_color_using = colors::kWhite;
+    engine::Color m_color_using = engine::colors::kWhite;
     bool m_redo = false;
 
-    Event<Color, BrushColorType> delegate_OnPaintColor;
-    Event<float, BrushSizeType> delegate_OnBrushSize;
-    Event<float, BrushDirectionType> delegate_OnBrushDirection;
-    Event<const BrushUsing&, BrushType, bool> delegate_OnBrush;
-    Event<BrushMaterialType> delegate_OnMaterial;
-    Event<> delegate_OnUndo;
-    Event<bool> delegate_OnRedo;
-    Event<DrawControllerType> delegate_OnDrawType;
+    engine::Event<engine::Color, BrushColorType> delegate_OnPaintColor;
+    engine::Event<float, BrushSizeType> delegate_OnBrushSize;
+    engine::Event<float, BrushDirectionType> delegate_OnBrushDirection;
+    engine::Event<const BrushUsing&, BrushType, bool> delegate_OnBrush;
+    engine::Event<BrushMaterialType> delegate_OnMaterial;
+    engine::Event<> delegate_OnUndo;
+    engine::Event<bool> delegate_OnRedo;
+    engine::Event<DrawControllerType> delegate_OnDrawType;
 };
 
 }  // namespace atlas

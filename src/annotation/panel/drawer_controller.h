@@ -18,7 +18,7 @@ public:
     public:
         virtual ~Listener() = default;
 
-        virtual void OnPaintColor(Color color, BrushColorType type) = 0;
+        virtual void OnPaintColor(engine::Color color, BrushColorType type) = 0;
         virtual void OnBrushSize(float size, BrushSizeType type) = 0;
         virtual void OnBrushDirection(float off, BrushDirectionType type) = 0;
         /// `byuser` is false when a freshly loaded list chooses its first brush.
@@ -31,7 +31,7 @@ public:
 
     virtual ~IDrawerController() = default;
 
-    virtual Color GetPaintColor() = 0;
+    virtual engine::Color GetPaintColor() = 0;
     virtual float GetBrushSize() = 0;
     virtual BrushUsing GetBrush() = 0;
     virtual BrushType GetBrushType() = 0;
@@ -50,7 +50,7 @@ public:
     virtual ~IDrawerMaterialSet() = default;
 
     virtual void SetBrush(const BrushUsing& brush, BrushType type, bool byuser) = 0;
-    virtual void SetColor(Color color, BrushColorType type) = 0;
+    virtual void SetColor(engine::Color color, BrushColorType type) = 0;
     virtual void SetBrushSize(float size, BrushSizeType type) = 0;
     virtual void SetBrushDir(float off, BrushDirectionType type) = 0;
     virtual void TriggerUndo() = 0;

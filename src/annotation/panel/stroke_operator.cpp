@@ -10,8 +10,8 @@ void StrokeOperator::Awake() {
     IElementMediator& elements = Hub().GetElementMediator();
     linker = elements.GetLinker();
     elements.GetElementUIStubMediator(UIStubMediatorType::Stroke).AddListener(*this);
-    m_del = Object().FindChild("del")->GetComponent<Button>();
-    m_edit = Object().FindChild("edit")->GetComponent<Button>();
+    m_del = Object().FindChild("del")->GetComponent<engine::Button>();
+    m_edit = Object().FindChild("edit")->GetComponent<engine::Button>();
     m_del->clicked.Add(this, &StrokeOperator::DeleteComment);
     m_edit->clicked.Add(this, &StrokeOperator::EditComment);
     Object().FindChild("connect")->SetActive(false);
@@ -38,7 +38,7 @@ void StrokeOperator::OnUIStubInactive(IElementUIStub& inactive) {
     Update();
 }
 
-Ref<IElementUIStubOperator> StrokeOperator::TakeOperator() {
+engine::Ref<IElementUIStubOperator> StrokeOperator::TakeOperator() {
     Settings::SetIsNeedShowTipStrokeOperator(false);
     return stub ? stub->GetOperator() : nullptr;
 }

@@ -7,7 +7,7 @@ namespace atlas {
 
 /// The brush panel's buttons for the stroke whose dot is active: its children "del", and "edit",
 /// which gives a text to a stroke that has none. "connect" stays hidden.
-class StrokeOperator : public Component, public IElementUIStubMediator::Listener {
+class StrokeOperator : public engine::Component, public IElementUIStubMediator::Listener {
 public:
     void OnUIStubActive(IElementUIStub& active) override;
     void OnUIStubInactive(IElementUIStub& inactive) override;
@@ -19,11 +19,11 @@ private:
     void Awake() override;
     /// The active stroke may gain or lose its text at any time.
     void Update() override;
-    Ref<IElementUIStubOperator> TakeOperator();
+    engine::Ref<IElementUIStubOperator> TakeOperator();
 
-    Ref<Button> m_del, m_edit;
-    Ref<IElementLinker> linker;
-    Ref<IElementUIStub> stub;
+    engine::Ref<engine::Button> m_del, m_edit;
+    engine::Ref<IElementLinker> linker;
+    engine::Ref<IElementUIStub> stub;
 };
 
 }  // namespace atlas

@@ -43,7 +43,7 @@ std::shared_ptr<BrushPreDrawStorer> BrushPreDrawStorer::Load(std::int64_t id) {
     try {
         const auto state = ReadRecord<JsonState>(Path(id) + JsonFileName(id));
         const BrushPreDrawState& it = state.predraw_state;
-        if (it.stroke.Points.empty()) throw FileError(Path(id), "holds no stroke");
+        if (it.stroke.Points.empty()) throw engine::FileError(Path(id), "holds no stroke");
         auto storer = std::make_shared<BrushPreDrawStorer>(id);
         storer->Add({it.obj_name, it.stroke, it.comment, it.IsContinusDraw,
                      Hub().GetBrush(it.brush_using.Path)});
@@ -51,8 +51,8 @@ std::shared_ptr<BrushPreDrawStorer> BrushPreDrawStorer::Load(std::int64_t id) {
         storer->Add(state.enviroment);
         storer->version = state.version;
         return storer;
-    } catch (const FileError& error) {
-        LogError("{}", error.what());
+    } catch (const engine::FileError& error) {
+        engine::LogError("{}", error.what());
         return nullptr;
     }
 }
@@ -63,7 +63,7 @@ std::shared_ptr<AbsBrushPreDraw> BrushPreDrawStorer::LoadAbbrieve(std::int64_t i
         // Everything finds a stroke by its folder's name.
         summary.GUID = id;
         return std::make_shared<AbsBrushPreDraw>(std::move(summary));
-    } catch (const FileError&) {
+    } catch (const engine::FileError&) {
         return nullptr;
     }
 }
@@ -73,20 +73,20 @@ void BrushPreDrawStorer::CopyPreDrawInResources() {
     try {
         if (std::filesystem::exists(TavelinNames::BRUSH_PREDRAW_PATH_ROOT())) return;
         // Sorted, so a stroke's summary, which lists it, follows its other files.
-        for (const std::string& resource : Resources::List("predraws")) {
+        for (const std::string& resource : engine::Resources::List("predraws")) {
             const std::string name = resource.substr(resource.rfind('/') + 1);
-            LogError("{}", name);
+            engine::LogError("{}", name);
             const std::size_t ending = name.ends_with(kSummaryEnding) ? kSummaryEnding.size() : 0;
-            const auto id = ParseInt64(name.substr(0, name.size() - ending));
-            if (!id) throw FileError(resource, "is not named by a number");
+            const auto id = engine::ParseInt64(name.substr(0, name.size() - ending));
+            if (!id) throw engine::FileError(resource, "is not named by a number");
             for (const char* kind : {".png", ".json"}) {
-                const auto file = Folders::Current().package / (resource + kind);
+                const auto file = engine::Folders::Current().package / (resource + kind);
                 if (!std::filesystem::exists(file)) continue;
-                WriteFileAtomically(Path(*id) + "/" + name + kind, ReadFile(file));
+                engine::WriteFileAtomically(Path(*id) + "/" + name + kind, engine::ReadFile(file));
             }
         }
     } catch (const std::exception& error) {
-        LogFailure("The shipped strokes could not be copied: {}", error.what());
+        engine::LogFailure("The shipped strokes could not be copied: {}", error.what());
     }
 }
 
@@ -103,7 +103,7 @@ std::optional<StrokeEnviroment> AbsBrushPreDraw::GetStrokeEnviroment() {
     return GetStorer() ? m_storer->Enviroment() : std::nullopt;
 }
 
-std::shared_ptr<Texture> AbsBrushPreDraw::GetFacePic() {
+std::shared_ptr<engine::Texture> AbsBrushPreDraw::GetFacePic() {
     if (!m_face) m_face = LoadThumbnail(TavelinNames::ID2BrushPreDrawFullPath, FacePic());
     return *m_face;
 }

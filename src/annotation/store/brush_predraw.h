@@ -39,7 +39,7 @@ public:
     explicit BrushPreDrawStorer(std::int64_t id) : m_guid(id) {}
 
     void Add(BrushPreDraw predraw) { brush_predraw = std::move(predraw); }
-    void Add(std::shared_ptr<Texture> picture) { texture = std::move(picture); }
+    void Add(std::shared_ptr<engine::Texture> picture) { texture = std::move(picture); }
     void Add(std::optional<StrokeEnviroment> view) { enviroment = std::move(view); }
     void AddPic(std::string relative_path);
 
@@ -48,7 +48,7 @@ public:
     const std::string& Comment() const override { return brush_predraw.m_comment; }
     const std::string& GetObjName() const override { return brush_predraw.ObjName; }
     const BrushPreDraw* GetPreDraw() override { return &brush_predraw; }
-    const std::shared_ptr<Texture>& GetFacePic() const { return texture; }
+    const std::shared_ptr<engine::Texture>& GetFacePic() const { return texture; }
     const std::optional<StrokeEnviroment>& Enviroment() const { return enviroment; }
     std::string IDStr() const { return std::to_string(m_guid); }
 
@@ -71,7 +71,7 @@ public:
 
 private:
     BrushPreDraw brush_predraw;
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<engine::Texture> texture;
     std::optional<StrokeEnviroment> enviroment;
     int version = 0;
     std::string relative_face_file;
@@ -91,12 +91,12 @@ public:
     std::shared_ptr<BrushPreDrawStorer> GetStorer();
     std::optional<StrokeEnviroment> GetStrokeEnviroment();
     /// Needs only the picture's file.
-    std::shared_ptr<Texture> GetFacePic();
+    std::shared_ptr<engine::Texture> GetFacePic();
 
 private:
     PreDrawSummary m_summary;
     std::shared_ptr<BrushPreDrawStorer> m_storer;
-    std::optional<std::shared_ptr<Texture>> m_face;
+    std::optional<std::shared_ptr<engine::Texture>> m_face;
 };
 
 /// The summaries of all stored strokes, read on first use. Folders without one are left out.

@@ -41,7 +41,7 @@ void CommentStorerJson::Add(std::string comment, CommentType type) {
     m_type = type;
 }
 
-std::shared_ptr<Texture> CommentStorerJson::GetAbbrieveImg() {
+std::shared_ptr<engine::Texture> CommentStorerJson::GetAbbrieveImg() {
     if (!m_abbrieve_texture && !m_saved_comment.abbrieve_png.empty()) {
         m_abbrieve_texture =
             LoadThumbnail(TavelinNames::ID2Graffiti2FullPath, m_saved_comment.abbrieve_png);
@@ -79,7 +79,7 @@ SComment CommentStorerJson::SaveComment() {
     files.Add(Path() + COMMENT_JSON, json);
     files.Add(Path() + ABS_JSON, ToJson<AbbrieveSComment>(record));
     files.Commit();
-    LogInfo("SaveComment :{}{} {}", Path(), PNG_FILE, json);
+    engine::LogInfo("SaveComment :{}{} {}", Path(), PNG_FILE, json);
     return record;
 }
 
@@ -106,19 +106,19 @@ void CommentStorerJson::Adopt(SComment record) {
 
 void CommentStorerJson::Delete() {
     std::error_code error;
-    if (!std::filesystem::exists(Path(), error)) throw FileError(Path(), "is gone already");
+    if (!std::filesystem::exists(Path(), error)) throw engine::FileError(Path(), "is gone already");
     std::filesystem::remove(Path() + ABS_JSON, error);
     if (!error) std::filesystem::remove_all(Path(), error);
-    if (error) throw FileError(Path(), error.message());
+    if (error) throw engine::FileError(Path(), error.message());
 }
 
-std::shared_ptr<Texture> LoadThumbnail(std::string (*full_path)(std::string_view),
-                                       std::string_view relative) {
+std::shared_ptr<engine::Texture> LoadThumbnail(std::string (*full_path)(std::string_view),
+                                               std::string_view relative) {
     try {
-        return std::make_shared<Texture>(ReadPicture(full_path(relative)),
-                                         TextureOptions{.mipmaps = true});
-    } catch (const FileError& error) {
-        LogError("{}", error.what());
+        return std::make_shared<engine::Texture>(engine::ReadPicture(full_path(relative)),
+                                                 engine::TextureOptions{.mipmaps = true});
+    } catch (const engine::FileError& error) {
+        engine::LogError("{}", error.what());
         return nullptr;
     }
 }

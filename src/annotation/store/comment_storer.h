@@ -14,13 +14,13 @@ public:
     virtual void Add(std::string comment, CommentType type) = 0;
     virtual void Add(ObjStores obj_stores) = 0;
     virtual void Add(MediatorState state) = 0;
-    virtual void Add(std::shared_ptr<Texture> screenshot) = 0;
+    virtual void Add(std::shared_ptr<engine::Texture> screenshot) = 0;
     virtual void Add(StrokeEnviroments enviroments) = 0;
 
     virtual const std::string& GetComment() const = 0;
     virtual CommentType GetCommentType() const = 0;
     /// Read on first use; null when it cannot be.
-    virtual std::shared_ptr<Texture> GetAbbrieveImg() = 0;
+    virtual std::shared_ptr<engine::Texture> GetAbbrieveImg() = 0;
     virtual const ObjStores& GetObjComments() const = 0;
     virtual const MediatorState& GetMediatorState() const = 0;
     virtual const StrokeEnviroments& GetEnviorment() const = 0;
@@ -54,12 +54,14 @@ public:
     void Add(std::string comment, CommentType type) override;
     void Add(ObjStores obj_stores) override { m_obj_stores = std::move(obj_stores); }
     void Add(MediatorState state) override { m_mediator_state = std::move(state); }
-    void Add(std::shared_ptr<Texture> shot) override { m_abbrieve_texture = std::move(shot); }
+    void Add(std::shared_ptr<engine::Texture> shot) override {
+        m_abbrieve_texture = std::move(shot);
+    }
     void Add(StrokeEnviroments views) override { m_camera_states = std::move(views); }
 
     const std::string& GetComment() const override { return m_comment; }
     CommentType GetCommentType() const override { return m_type; }
-    std::shared_ptr<Texture> GetAbbrieveImg() override;
+    std::shared_ptr<engine::Texture> GetAbbrieveImg() override;
     const ObjStores& GetObjComments() const override { return m_obj_stores; }
     const MediatorState& GetMediatorState() const override { return m_mediator_state; }
     const StrokeEnviroments& GetEnviorment() const override { return m_camera_states; }
@@ -82,7 +84,7 @@ private:
     std::string m_id;
     std::string m_comment;
     CommentType m_type = CommentType::Title;
-    std::shared_ptr<Texture> m_abbrieve_texture;
+    std::shared_ptr<engine::Texture> m_abbrieve_texture;
     ObjStores m_obj_stores;
     MediatorState m_mediator_state;
     StrokeEnviroments m_camera_states;
@@ -91,18 +93,18 @@ private:
 
 /// A record file; the error names the path. Throws `FileError`.
 template <class Record>
-Record ReadRecord(const Path& path) {
-    const std::string text = ReadFile(path);
+Record ReadRecord(const engine::Path& path) {
+    const std::string text = engine::ReadFile(path);
     try {
         return FromJson<Record>(text);
     } catch (const std::exception& error) {
-        throw FileError(path, error.what());
+        throw engine::FileError(path, error.what());
     }
 }
 
 /// A stored picture that is to be shown small: `full_path` turns `relative` into its path. Logs
 /// and gives null when that is refused or cannot be read.
-std::shared_ptr<Texture> LoadThumbnail(std::string (*full_path)(std::string_view),
-                                       std::string_view relative);
+std::shared_ptr<engine::Texture> LoadThumbnail(std::string (*full_path)(std::string_view),
+                                               std::string_view relative);
 
 }  // namespace atlas

@@ -14,24 +14,25 @@ constexpr std::string_view kDraftEnding = ".new";
 /// Names the files of a batch that is moving in, one a line.
 constexpr std::string_view kMovingList = ".moving";
 
-Path DraftOf(Path path) {
+engine::Path DraftOf(engine::Path path) {
     return path += kDraftEnding;
 }
 
-void SettleFolder(const Path& folder) {
+void SettleFolder(const engine::Path& folder) {
     std::error_code ignored;
-    const Path list = folder / kMovingList;
+    const engine::Path list = folder / kMovingList;
     if (std::filesystem::exists(list, ignored)) {
-        std::istringstream names(ReadFile(list));
+        std::istringstream names(engine::ReadFile(list));
         int moved = 0;
         for (std::string name; std::getline(names, name);) {
-            const Path path = JoinInside(folder, name);
-            if (path.parent_path() != folder) throw FileError(list, "names " + name);
+            const engine::Path path = engine::JoinInside(folder, name);
+            if (path.parent_path() != folder) throw engine::FileError(list, "names " + name);
             if (!std::filesystem::exists(DraftOf(path), ignored)) continue;
-            RenameDurably(DraftOf(path), path);
+            engine::RenameDurably(DraftOf(path), path);
             ++moved;
         }
-        if (moved > 0) LogInfo("{}: a save that was cut short is finished", folder.string());
+        if (moved > 0)
+            engine::LogInfo("{}: a save that was cut short is finished", folder.string());
     }
     std::filesystem::remove(list, ignored);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -50,57 +51,57 @@ FileBatch::~FileBatch() {
     std::error_code ignored;
     if (!m_waiting.empty())
         std::filesystem::remove(m_waiting.front().parent_path() / kMovingList, ignored);
-    for (const Path& path : m_waiting) {
+    for (const engine::Path& path : m_waiting) {
         std::filesystem::remove(DraftOf(path), ignored);
         // Succeeds only for a folder that was made for this batch and has stayed empty.
         std::filesystem::remove(path.parent_path(), ignored);
     }
 }
 
-void FileBatch::Add(const Path& path, std::string_view bytes) {
-    if (std::filesystem::is_directory(path)) throw FileError(path, "is a folder");
+void FileBatch::Add(const engine::Path& path, std::string_view bytes) {
+    if (std::filesystem::is_directory(path)) throw engine::FileError(path, "is a folder");
     if (std::ranges::find(m_waiting, path) == m_waiting.end()) m_waiting.push_back(path);
-    WriteFileAtomically(DraftOf(path), bytes);
+    engine::WriteFileAtomically(DraftOf(path), bytes);
 }
 
 void FileBatch::Commit() {
     if (m_waiting.empty()) return;
-    const Path folder = m_waiting.front().parent_path();
+    const engine::Path folder = m_waiting.front().parent_path();
     std::string names;
-    for (const Path& path : m_waiting) {
+    for (const engine::Path& path : m_waiting) {
         assert(path.parent_path() == folder);
         names += path.filename().string() + "\n";
     }
-    WriteFileAtomically(folder / kMovingList, names);
+    engine::WriteFileAtomically(folder / kMovingList, names);
     while (!m_waiting.empty()) {
-        RenameDurably(DraftOf(m_waiting.front()), m_waiting.front());
+        engine::RenameDurably(DraftOf(m_waiting.front()), m_waiting.front());
         m_waiting.erase(m_waiting.begin());
     }
     std::error_code ignored;
     std::filesystem::remove(folder / kMovingList, ignored);
 }
 
-void SettleDrafts(const Path& parent) {
+void SettleDrafts(const engine::Path& parent) {
     for (const std::int64_t id : NumberedFolders(parent)) {
         try {
             SettleFolder(parent / std::to_string(id));
         } catch (const std::exception& error) {
-            LogError("{}", error.what());
+            engine::LogError("{}", error.what());
         }
     }
 }
 
-std::vector<std::int64_t> NumberedFolders(const Path& parent) {
+std::vector<std::int64_t> NumberedFolders(const engine::Path& parent) {
     std::vector<std::int64_t> ids;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(parent, ignored)) {
         if (!entry.is_directory(ignored)) continue;
         const std::string name = entry.path().filename();
-        const auto id = ParseInt64(name);
+        const auto id = engine::ParseInt64(name);
         if (id && std::to_string(*id) == name) {
             ids.push_back(*id);
         } else {
-            LogError("{} is not named by a number \n skip", entry.path().string());
+            engine::LogError("{} is not named by a number \n skip", entry.path().string());
         }
     }
     return ids;

@@ -18,19 +18,19 @@ public:
     FileBatch& operator=(const FileBatch&) = delete;
     ~FileBatch();
 
-    void Add(const Path& path, std::string_view bytes);
+    void Add(const engine::Path& path, std::string_view bytes);
     void Commit();
 
 private:
-    std::vector<Path> m_waiting;
+    std::vector<engine::Path> m_waiting;
 };
 
 /// Settles what a batch left in each numbered folder of `parent` when the app was stopped inside
 /// it: one that had begun to move in is moved in whole, one that had not leaves the old files, and
 /// a folder left empty goes. Logs what it cannot do, and goes on.
-void SettleDrafts(const Path& parent);
+void SettleDrafts(const engine::Path& parent);
 
 /// The ids of the folders in `parent`; none if it is missing. Other folders are logged and skipped.
-std::vector<std::int64_t> NumberedFolders(const Path& parent);
+std::vector<std::int64_t> NumberedFolders(const engine::Path& parent);
 
 }  // namespace atlas

@@ -11,11 +11,12 @@ namespace atlas {
 namespace {
 
 /// A stored name may be anything, so only what carries a mesh on a painted layer will do.
-Ref<SceneObject> FindPaintable(const std::string& name) {
+engine::Ref<engine::SceneObject> FindPaintable(const std::string& name) {
     using namespace TavelinNames;
-    const LayerMask painted = GetLayerMask({LAYER_BODY, LAYER_BODY_DETAIL, LAYER_ZANGFU});
-    for (const auto& renderer : SceneObject::FindAllOfType<MeshRenderer>(Inactive::Include)) {
-        SceneObject& object = renderer->Object();
+    const engine::LayerMask painted = GetLayerMask({LAYER_BODY, LAYER_BODY_DETAIL, LAYER_ZANGFU});
+    for (const auto& renderer :
+         engine::SceneObject::FindAllOfType<engine::MeshRenderer>(engine::Inactive::Include)) {
+        engine::SceneObject& object = renderer->Object();
         if (object.Name() == name && IsLayersContain(painted, object.Layer()) && !object.Doomed()) {
             return object;
         }
@@ -29,8 +30,8 @@ SObjCommentDirty ObjComment2Store::Save(const ICommentStorer& storer, FileBatch&
     png_file =
         fmt::format("{}/{}.png", TavelinNames::ID2GraffitiPathRelative(storer.id()), ObjName());
     const auto paint = texture();
-    files.Add(PngFile(), EncodePng(paint ? Straightened(paint->ToPicture())
-                                         : Picture(kPaintSide, kPaintSide)));
+    files.Add(PngFile(), engine::EncodePng(paint ? Straightened(paint->ToPicture())
+                                                 : engine::Picture(kPaintSide, kPaintSide)));
     return {dirty(), {ObjName(), png_file, subComments(), Strokes()}};
 }
 
@@ -38,21 +39,23 @@ std::string ObjComment2Store::PngFile() const {
     return TavelinNames::ID2Graffiti2FullPath(png_file);
 }
 
-std::shared_ptr<Texture> ObjStore2Comment::texture() {
+std::shared_ptr<engine::Texture> ObjStore2Comment::texture() {
     try {
         if (!m_texture)
-            m_texture = std::make_shared<Texture>(Premultiplied(ReadPicture(PngFile())));
-    } catch (const FileError& error) {
-        LogError("{}", error.what());
+            m_texture =
+                std::make_shared<engine::Texture>(Premultiplied(engine::ReadPicture(PngFile())));
+    } catch (const engine::FileError& error) {
+        engine::LogError("{}", error.what());
     }
     return m_texture;
 }
 
-Ref<SceneObject> ObjStore2Comment::obj() {
+engine::Ref<engine::SceneObject> ObjStore2Comment::obj() {
     if (!m_obj) m_obj = FindPaintable(ObjName());
     if (!m_obj && ObjName() != TavelinNames::BODY_NAME) {
         // Under another spelling the organ would get a second record at the next save.
-        const Ref<SceneObject> organ = ZangFuFactory::Instance().GetZangfu(ObjName());
+        const engine::Ref<engine::SceneObject> organ =
+            ZangFuFactory::Instance().GetZangfu(ObjName());
         if (organ && organ->Name() == ObjName()) m_obj = organ;
     }
     return m_obj;

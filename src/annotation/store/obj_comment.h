@@ -24,9 +24,9 @@ public:
 class IObjComment : public virtual IObjCommentRecord {
 public:
     /// Premultiplied; null when there is no picture.
-    virtual std::shared_ptr<Texture> texture() = 0;
+    virtual std::shared_ptr<engine::Texture> texture() = 0;
     /// Empty when the object is gone, or can be neither found nor made.
-    virtual Ref<SceneObject> obj() = 0;
+    virtual engine::Ref<engine::SceneObject> obj() = 0;
     virtual ModifyType dirty() const = 0;
 };
 
@@ -46,8 +46,8 @@ public:
 /// A painter's snapshot of its object.
 struct CDrawerObjComment : IObjComment {
     ModifyType m_dirty = ModifyType::Clean;
-    std::shared_ptr<Texture> m_texture;
-    Ref<SceneObject> m_obj;
+    std::shared_ptr<engine::Texture> m_texture;
+    engine::Ref<engine::SceneObject> m_obj;
     std::string m_obj_name;
     std::vector<SSubComment> m_sub_comments;
     std::vector<StrokeState> m_strokes;
@@ -55,8 +55,8 @@ struct CDrawerObjComment : IObjComment {
     const std::string& ObjName() const override { return m_obj_name; }
     const std::vector<SSubComment>& subComments() const override { return m_sub_comments; }
     const std::vector<StrokeState>& Strokes() const override { return m_strokes; }
-    std::shared_ptr<Texture> texture() override { return m_texture; }
-    Ref<SceneObject> obj() override { return m_obj; }
+    std::shared_ptr<engine::Texture> texture() override { return m_texture; }
+    engine::Ref<engine::SceneObject> obj() override { return m_obj; }
     ModifyType dirty() const override { return m_dirty; }
 };
 
@@ -82,11 +82,11 @@ public:
 
     /// An object without a picture gets a clear one.
     SObjCommentDirty Save(const ICommentStorer& storer, FileBatch& files) override;
-    void Load() override { LogError("ObjComment2Store.Load not implemented"); }
+    void Load() override { engine::LogError("ObjComment2Store.Load not implemented"); }
     std::string PngFile() const override;
     ModifyType dirtyType() const override { return dirty(); }
-    std::shared_ptr<Texture> texture() override { return m_comment->texture(); }
-    Ref<SceneObject> obj() override { return m_comment->obj(); }
+    std::shared_ptr<engine::Texture> texture() override { return m_comment->texture(); }
+    engine::Ref<engine::SceneObject> obj() override { return m_comment->obj(); }
     ModifyType dirty() const override { return m_comment->dirty(); }
 
 private:
@@ -101,15 +101,15 @@ public:
 
     std::string PngFile() const override { return m_store->PngFile(); }
     /// Read on first use; a failure is logged, and tried again the next time.
-    std::shared_ptr<Texture> texture() override;
+    std::shared_ptr<engine::Texture> texture() override;
     /// The skin or an organ, shown or not; an organ that is not in the scene is made.
-    Ref<SceneObject> obj() override;
+    engine::Ref<engine::SceneObject> obj() override;
     ModifyType dirty() const override { return ModifyType::Clean; }
 
 private:
     std::shared_ptr<IObjCommentStore> m_store;
-    std::shared_ptr<Texture> m_texture;
-    Ref<SceneObject> m_obj;
+    std::shared_ptr<engine::Texture> m_texture;
+    engine::Ref<engine::SceneObject> m_obj;
 };
 
 /// The bridge that the hub hands out, in either direction.
@@ -126,8 +126,8 @@ public:
     void Load() override { inner->Load(); }
     std::string PngFile() const override { return inner->PngFile(); }
     ModifyType dirtyType() const override { return inner->dirtyType(); }
-    std::shared_ptr<Texture> texture() override { return inner->texture(); }
-    Ref<SceneObject> obj() override { return inner->obj(); }
+    std::shared_ptr<engine::Texture> texture() override { return inner->texture(); }
+    engine::Ref<engine::SceneObject> obj() override { return inner->obj(); }
     ModifyType dirty() const override { return inner->dirty(); }
 
 private:

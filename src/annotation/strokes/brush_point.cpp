@@ -21,7 +21,8 @@ void OneBrushPoint::Draw(BodyDrawOnRenderTexture& This) const {
     This.Draw(m_parameter);
 }
 
-void OneBrushPoint::DrawDynamic(Vec2 lastpoint, bool bremember, BodyDrawOnRenderTexture& This) {
+void OneBrushPoint::DrawDynamic(engine::Vec2 lastpoint, bool bremember,
+                                BodyDrawOnRenderTexture& This) {
     OneDrawParameter fresh = This.GetOneDrawParameter(
         m_parameter.x, m_parameter.y, m_parameter.point, m_parameter.normal, lastpoint);
     This.Draw(fresh);

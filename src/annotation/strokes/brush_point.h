@@ -9,14 +9,14 @@ class BodyDrawOnRenderTexture;
 
 /// All that it takes to draw one dab; see `PointState`.
 struct OneDrawParameter {
-    Color color;
+    engine::Color color;
     float size = 0;
     float angle = 0;
     BrushUsing brush;
     /// May be null.
     std::shared_ptr<IDrawTextureMaterial> material;
     int x = 0, y = 0;
-    Vec3 point, normal;
+    engine::Vec3 point, normal;
 
     static OneDrawParameter From(const PointState& state,
                                  std::shared_ptr<IDrawTextureMaterial> material);
@@ -29,12 +29,12 @@ public:
     explicit OneBrushPoint(OneDrawParameter parameter) : m_parameter(std::move(parameter)) {}
 
     /// Its pixel.
-    Vec2 GetPoint() const { return {m_parameter.x, m_parameter.y}; }
+    engine::Vec2 GetPoint() const { return {m_parameter.x, m_parameter.y}; }
     const OneDrawParameter& GetDrawParameter() const { return m_parameter; }
 
     void Draw(BodyDrawOnRenderTexture& This) const;
     /// In its place, but with the painter's present brush, which with `bremember` becomes its own.
-    void DrawDynamic(Vec2 lastpoint, bool bremember, BodyDrawOnRenderTexture& This);
+    void DrawDynamic(engine::Vec2 lastpoint, bool bremember, BodyDrawOnRenderTexture& This);
     PointState Dump() const { return m_parameter.Dump(); }
 
 private:

@@ -6,11 +6,13 @@
 
 namespace atlas {
 
-Stroke::StrokeTime::StrokeTime() : m_refer_start(Clock::Now()), m_refer_end(m_refer_start) {}
+Stroke::StrokeTime::StrokeTime()
+    : m_refer_start(engine::Clock::Now()), m_refer_end(m_refer_start) {}
 
 bool Stroke::StrokeTime::UpdateTime() {
-    if (m_interval_valided || Clock::Now() > m_refer_end + MAX_POINT_TIME_DISTANCE) return false;
-    m_refer_end = Clock::Now();
+    if (m_interval_valided || engine::Clock::Now() > m_refer_end + MAX_POINT_TIME_DISTANCE)
+        return false;
+    m_refer_end = engine::Clock::Now();
     return true;
 }
 
@@ -32,13 +34,13 @@ void Stroke::StrokeTime::Fix(float interval) {
 void Stroke::StrokeTime::StartRun() {
     if (!m_interval_valided) return;
     m_run_completed = false;
-    m_run_start = Clock::Now();
+    m_run_start = engine::Clock::Now();
 }
 
 float Stroke::StrokeTime::CurrentRunPercent() {
     if (!m_interval_valided) return 1;
     if (m_run_completed) return 1.1f;
-    const float part = (Clock::Now() - m_run_start) / m_refer_interval;
+    const float part = (engine::Clock::Now() - m_run_start) / m_refer_interval;
     m_run_completed = part > 1;
     return part;
 }
@@ -51,8 +53,9 @@ Stroke::Stroke(const StrokeState& state, int id, BodyDrawOnRenderTexture& painte
     }
 }
 
-Vec3 Stroke::GetPoint(int index) const {
-    return index >= 0 && index < Count() ? Vec3(points[index].GetPoint(), 0) : Vec3();
+engine::Vec3 Stroke::GetPoint(int index) const {
+    return index >= 0 && index < Count() ? engine::Vec3(points[index].GetPoint(), 0)
+                                         : engine::Vec3();
 }
 
 bool Stroke::AddPoint(OneBrushPoint dab) {
@@ -81,11 +84,11 @@ void Stroke::DrawPoints() {
     for (const OneBrushPoint& dab : points) dab.Draw(This);
 }
 
-Routine Stroke::DrawPointsPaced() {
+engine::Routine Stroke::DrawPointsPaced() {
     for (std::size_t next = 0; next < points.size();) {
         const std::size_t end = std::min(points.size(), next + kDabsPerFrame);
         while (next < end) points[next++].Draw(This);
-        co_await NextFrame{};
+        co_await engine::NextFrame{};
     }
 }
 
@@ -113,7 +116,7 @@ void Stroke::CancelRepeate() {
 void Stroke::DrawRepeatNext(bool bdynamic) {
     if (!m_repeater || !m_timer || !m_timer->IsIntervalValided()) return;
     if (m_timer->isRunCompleted()) return m_timer->StartRun();
-    const int share = static_cast<int>(Clamp01(m_timer->CurrentRunPercent()) * Count());
+    const int share = static_cast<int>(engine::Clamp01(m_timer->CurrentRunPercent()) * Count());
     const int due = std::min(std::max(1, share), Count());
     for (int& next = m_repeater->m_index; next < due; ++next) {
         if (bdynamic) {

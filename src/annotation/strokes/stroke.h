@@ -8,7 +8,7 @@ namespace atlas {
 enum class StrokeType { repeat = 0, normal = 1, disable = 2, all = 3 };
 
 /// The dabs of one drag on one object, with the time that it took. Its painter's list owns it.
-class Stroke : public Tracked, public ICommentElement {
+class Stroke : public engine::Tracked, public ICommentElement {
 public:
     /// The drawing time, and the clock of a replay. Seconds of game time.
     class StrokeTime {
@@ -54,10 +54,10 @@ public:
     /// Replays while it has the focus.
     void Foucs(bool bfoucsed) override { bfoucsed ? Repeate() : CancelRepeate(); }
     /// Empty while it has no dab.
-    Ref<IElementUIStub> GetUIStub() const override { return m_ui; }
+    engine::Ref<IElementUIStub> GetUIStub() const override { return m_ui; }
     int Count() const { return static_cast<int>(points.size()); }
     /// The dab's pixel; zero for an index outside the list.
-    Vec3 GetPoint(int index) const;
+    engine::Vec3 GetPoint(int index) const;
 
     /// False once the stroke is closed.
     bool AddPoint(OneBrushPoint dab);
@@ -67,7 +67,7 @@ public:
 
     void DrawPoints();
     /// The same over several frames. The caller keeps the stroke alive.
-    Routine DrawPointsPaced();
+    engine::Routine DrawPointsPaced();
     void DrawDynamic(bool bremember);
 
     void Repeate();
@@ -96,7 +96,7 @@ private:
     BodyDrawOnRenderTexture& This;
     std::vector<OneBrushPoint> points;
     int m_ID = 0;
-    Ref<C3DElementUIDealer> m_ui;
+    engine::Ref<C3DElementUIDealer> m_ui;
     StrokeType m_type = StrokeType::normal;
     std::optional<StrokeRepeater> m_repeater;
     bool bcompleted = false;

@@ -75,7 +75,7 @@ void Strokes::ReDrawAll() {
     }
 }
 
-Routine Strokes::ReDrawNormal(DelegateForceExit func) {
+engine::Routine Strokes::ReDrawNormal(DelegateForceExit func) {
     m_redrawnormal_completed = false;
     // By index: the user may paint on while this waits.
     for (std::size_t i = 0; i < m_strokes.size(); ++i) {

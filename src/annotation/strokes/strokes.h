@@ -9,7 +9,7 @@ class Strokes {
 public:
     using StrokePtr = std::shared_ptr<Stroke>;
     /// Asked after each stroke of a paced redraw: whether to stop there.
-    using DelegateForceExit = Delegate<bool()>;
+    using DelegateForceExit = engine::Delegate<bool()>;
 
     explicit Strokes(BodyDrawOnRenderTexture& painter) : This(painter) {}
 
@@ -34,7 +34,7 @@ public:
 
     // The first two leave out the strokes that repeat.
     void ReDrawAll();
-    Routine ReDrawNormal(DelegateForceExit func);
+    engine::Routine ReDrawNormal(DelegateForceExit func);
     bool ReDrawNormalCompleted() const { return m_redrawnormal_completed; }
     /// One step of every stroke that repeats; false if none does. `reload_background` tells that
     /// one of them has finished a run.

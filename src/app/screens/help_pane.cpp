@@ -26,30 +26,34 @@ constexpr float kRowHeight = 40;
 /// Where the table's columns begin.
 constexpr float kColumns[] = {14, 120, 310};
 
-ui::Builder AddRow(ui::Builder table, const Move& move, const TextStyle& head,
-                   const TextStyle& cells) {
-    const ui::Builder row = table.Child("Row").Height(kRowHeight);
-    row.Text("What", move.what, head).At(Align::Left, kColumns[0]);
-    row.Text("Mouse", move.mouse, cells).At(Align::Left, kColumns[1]);
-    row.Text("Touch", move.touch, cells).At(Align::Left, kColumns[2]);
+engine::ui::Builder AddRow(engine::ui::Builder table, const Move& move,
+                           const engine::TextStyle& head, const engine::TextStyle& cells) {
+    const engine::ui::Builder row = table.Child("Row").Height(kRowHeight);
+    row.Text("What", move.what, head).At(engine::Align::Left, kColumns[0]);
+    row.Text("Mouse", move.mouse, cells).At(engine::Align::Left, kColumns[1]);
+    row.Text("Touch", move.touch, cells).At(engine::Align::Left, kColumns[2]);
     return row;
 }
 
 }  // namespace
 
 void BuildHelpPane(const MainLayout& layout) {
-    const ui::Builder pane = BuildToolDialog(layout, {2, "Help", "HelpPane", "help", "帮助"});
+    const engine::ui::Builder pane =
+        BuildToolDialog(layout, {2, "Help", "HelpPane", "help", "帮助"});
     pane.Rule();
 
-    const ui::Builder table = pane.Child("Moves").Column(4).FitHeight();
-    AddRow(table, {"操作", "鼠标", "触屏"}, theme::kCaption, theme::kCaption).Height(28);
+    const engine::ui::Builder table = pane.Child("Moves").Column(4).FitHeight();
+    AddRow(table, {"操作", "鼠标", "触屏"}, engine::theme::kCaption, engine::theme::kCaption)
+        .Height(28);
     for (const Move& move : kMoves)
-        AddRow(table, move, theme::kHeading, theme::kBody).Panel(theme::kCard);
+        AddRow(table, move, engine::theme::kHeading, engine::theme::kBody)
+            .Panel(engine::theme::kCard);
 
-    const ui::Builder notes =
-        pane.Child("Notes").Column(theme::kSmallGap).Pad({kColumns[0], 4}).FitHeight();
+    const engine::ui::Builder notes =
+        pane.Child("Notes").Column(engine::theme::kSmallGap).Pad({kColumns[0], 4}).FitHeight();
     for (const char* note : kNotes) {
-        notes.Text("Note", note, {Font::Sans, 19, theme::kQuietText}).Aligned(Align::Left);
+        notes.Text("Note", note, {engine::Font::Sans, 19, engine::theme::kQuietText})
+            .Aligned(engine::Align::Left);
     }
 }
 

@@ -7,6 +7,6 @@ namespace atlas {
 inline constexpr const char* kEmblem = "app/emblem";
 
 /// The title and the progress bar, behind which the main scene loads.
-void BuildLoadingScene(SceneObject& holder);
+void BuildLoadingScene(engine::SceneObject& holder);
 
 }  // namespace atlas

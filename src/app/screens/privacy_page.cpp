@@ -32,24 +32,27 @@ constexpr Section kSections[] = {
      "录制的视频和动图请在视频、图片文件夹中自行删除。"},
 };
 
-void BuildPrivacyPage(ui::Builder canvas) {
+void BuildPrivacyPage(engine::ui::Builder canvas) {
     canvas.Canvas(canvas_order::kPrivacy);
-    const ui::Builder page = canvas.Scrim("Scrim").Child("PrivacyPage").Panel(theme::kDialog);
+    const engine::ui::Builder page =
+        canvas.Scrim("Scrim").Child("PrivacyPage").Panel(engine::theme::kDialog);
     // Where the settings that open it stand, which it then hides whole.
     page.Width(kWidth)
-        .At(Align::Center, 0, -kDialogDrop)
+        .At(engine::Align::Center, 0, -kDialogDrop)
         .Column()
         .Pad({28, 16, 28, 28})
         .FitHeight();
     TitleRow(page, "隐私说明", "PrivacyClose");
     page.Rule();
-    const ui::Builder body = page.Child("PrivacyText").Column(theme::kMargin).FitHeight();
+    const engine::ui::Builder body =
+        page.Child("PrivacyText").Column(engine::theme::kMargin).FitHeight();
     for (const Section& section : kSections) {
-        const ui::Builder block = body.Child("Section").Column(4).FitHeight();
-        block.Text("Heading", section.heading, theme::kHeading).Aligned(Align::Left);
-        block.Text("Text", section.text, {Font::Sans, 19, theme::kText})
-            .Aligned(Align::TopLeft)
-            .Get<Text>()
+        const engine::ui::Builder block = body.Child("Section").Column(4).FitHeight();
+        block.Text("Heading", section.heading, engine::theme::kHeading)
+            .Aligned(engine::Align::Left);
+        block.Text("Text", section.text, {engine::Font::Sans, 19, engine::theme::kText})
+            .Aligned(engine::Align::TopLeft)
+            .Get<engine::Text>()
             .SetLineSpacing(1.12f);
     }
 }
@@ -57,17 +60,17 @@ void BuildPrivacyPage(ui::Builder canvas) {
 }  // namespace
 
 void RegisterPrivacyPage() {
-    Templates::Register(kPath, BuildPrivacyPage);
+    engine::Templates::Register(kPath, BuildPrivacyPage);
 }
 
 void ShowPrivacyPage() {
-    if (SceneObject::Find("PrivacyPage")) return;
+    if (engine::SceneObject::Find("PrivacyPage")) return;
     // A press on the page counts as one outside the settings, which opened it and which the user
     // expects to find again when the page closes.
-    const Ref<SceneObject> settings = SceneObject::Find("SettingsPanel");
-    const Ref<SceneObject> page = InstantiateOnCamera(kPath, "UICamera_Top");
-    page->FindBelow("PrivacyClose")->GetComponent<Button>()->clicked.Add([page, settings] {
-        Destroy(page);
+    const engine::Ref<engine::SceneObject> settings = engine::SceneObject::Find("SettingsPanel");
+    const engine::Ref<engine::SceneObject> page = InstantiateOnCamera(kPath, "UICamera_Top");
+    page->FindBelow("PrivacyClose")->GetComponent<engine::Button>()->clicked.Add([page, settings] {
+        engine::Destroy(page);
         if (settings) settings->SetActive(true);
     });
 }

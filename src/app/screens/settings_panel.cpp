@@ -11,44 +11,47 @@ namespace atlas {
 namespace {
 
 /// Keeps its toggle true to the window, which the user can also reshape by hand.
-class LandscapeMark : public Component {
+class LandscapeMark : public engine::Component {
     // Once started, so that the toggle's listener is there to hear it.
     void Start() override {
-        Screen::Resized().Add(this, &LandscapeMark::Follow);
+        engine::Screen::Resized().Add(this, &LandscapeMark::Follow);
         Follow();
     }
-    void Follow() { GetComponent<Toggle>()->SetOn(Screen::Width() > Screen::Height()); }
+    void Follow() {
+        GetComponent<engine::Toggle>()->SetOn(engine::Screen::Width() > engine::Screen::Height());
+    }
 };
 
 }  // namespace
 
 void BuildSettingsPanel(const MainLayout& layout) {
-    const ui::Builder panel =
+    const engine::ui::Builder panel =
         BuildToolDialog(layout, {3, "Settings", "SettingsPanel", "settings", "设置"});
     panel.Rule();
-    panel.Text("Heading", "操作灵敏度", theme::kHeading).Aligned(Align::Left);
+    panel.Text("Heading", "操作灵敏度", engine::theme::kHeading).Aligned(engine::Align::Left);
     BuildTouchGradeSetting(panel);
     panel.Rule();
 
     // Outside every panel, since hiding it turns the screen back.
-    SceneObject& landscape = layout.holder.AddChild("Landscape");
+    engine::SceneObject& landscape = layout.holder.AddChild("Landscape");
     landscape.SetActive(false);
     landscape.AddComponent<TriggerScreenSwitch>();
-    const ui::Builder toggle = panel.Switch("LandscapeToggle").Label("横屏");
+    const engine::ui::Builder toggle = panel.Switch("LandscapeToggle").Label("横屏");
     toggle.Add<ShowBody>().body_root = landscape;
     toggle.Add<LandscapeMark>();
 
-    const ui::Builder privacy = panel.Button("PrivacyButton").Label("隐私说明").Flat().Hidden();
-    privacy.Height(theme::kTouchTarget).Aligned(Align::Left).Part("Label").FillX();
-    privacy.Icon("Arrow", "chevron_right").At(Align::Right).Tint(theme::kGold);
+    const engine::ui::Builder privacy =
+        panel.Button("PrivacyButton").Label("隐私说明").Flat().Hidden();
+    privacy.Height(engine::theme::kTouchTarget).Aligned(engine::Align::Left).Part("Label").FillX();
+    privacy.Icon("Arrow", "chevron_right").At(engine::Align::Right).Tint(engine::theme::kGold);
     // In line with the sliders' captions and values above.
-    const ui::Builder caption = toggle.Part("Label");
+    const engine::ui::Builder caption = toggle.Part("Label");
     caption.FillX(0, -caption.Frame().OffsetMax().x);
-    toggle.Part("Track").At(Align::Right);
+    toggle.Part("Track").At(engine::Align::Right);
 
     auto& host_controls = layout.scene.AddComponent<CallAndroid>();
     host_controls.voiceButton = layout.voice_button.Object();
-    host_controls.privacyButton = privacy.Get<Button>();
+    host_controls.privacyButton = privacy.Get<engine::Button>();
 }
 
 }  // namespace atlas

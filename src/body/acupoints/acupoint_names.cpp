@@ -11,7 +11,8 @@ constexpr std::string_view kLabelInfix = "_name_";
 }  // namespace
 
 std::string AcupointCode(std::string_view object_name) {
-    return ReplaceAll(ReplaceAll(object_name, TavelinNames::JINGXUE_PREFIX, ""), kLabelInfix, "_");
+    return engine::ReplaceAll(engine::ReplaceAll(object_name, TavelinNames::JINGXUE_PREFIX, ""),
+                              kLabelInfix, "_");
 }
 
 std::string MarkerName(std::string_view code) {
@@ -23,7 +24,7 @@ std::string MeridianGroupName(std::string_view code) {
 }
 
 bool IsLabelName(std::string_view object_name) {
-    return Contains(object_name, kLabelInfix);
+    return engine::Contains(object_name, kLabelInfix);
 }
 
 }  // namespace atlas

@@ -4,22 +4,22 @@
 
 namespace atlas {
 
-void LightUp(Highlighter& highlighter, bool on) {
+void LightUp(engine::Highlighter& highlighter, bool on) {
     highlighter.SetEnabled(on);
-    const auto levels = highlighter.GetComponent<LodGroup>();
+    const auto levels = highlighter.GetComponent<engine::LodGroup>();
     if (levels) on ? levels->ForceLevel(0) : levels->ReleaseLevel();
 }
 
-Highlighter& XueWeiStrategyJingluo::Outline() {
+engine::Highlighter& XueWeiStrategyJingluo::Outline() {
     // Made on demand, because a point can be selected while the body is hidden.
     if (!m_OriginHighlighter) {
-        m_OriginHighlighter = Object().AddComponent<Highlighter>();
+        m_OriginHighlighter = Object().AddComponent<engine::Highlighter>();
         m_OriginHighlighter->SetEnabled(false);
     }
     return *m_OriginHighlighter;
 }
 
-void XueWeiStrategyJingluo::DoSelect(const Ref<SceneObject>& from) {
+void XueWeiStrategyJingluo::DoSelect(const engine::Ref<engine::SceneObject>& from) {
     if (m_selectHandler) m_selectHandler(Object(), from);
     SelectSettings::SetupSelected(Outline());
     LightUp(Outline(), true);
@@ -31,7 +31,7 @@ void XueWeiStrategyJingluo::Hilight() {
 }
 
 void XueWeiStrategyJingluo::SetEditing() {
-    LogError("jingluo can't be editted");
+    engine::LogError("jingluo can't be editted");
 }
 
 void OnJinLueCollide::OnEnable() {

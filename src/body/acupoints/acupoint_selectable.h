@@ -6,20 +6,22 @@
 namespace atlas {
 
 /// Switches a highlighter, and holds its object at the finest level of detail while it is on.
-void LightUp(Highlighter& highlighter, bool on);
+void LightUp(engine::Highlighter& highlighter, bool on);
 
 /// The selectable of every acupoint marker and meridian group. It has no menu and cannot be edited.
 class XueWeiStrategyJingluo : public SelectableBase {
 public:
-    using SelectDelegate =
-        Delegate<void(const Ref<SceneObject>& selected, const Ref<SceneObject>& from)>;
+    using SelectDelegate = engine::Delegate<void(const engine::Ref<engine::SceneObject>& selected,
+                                                 const engine::Ref<engine::SceneObject>& from)>;
 
     /// Called on every selection, before the outline comes on.
     void SetSelectHandler(SelectDelegate handler) { m_selectHandler = std::move(handler); }
 
     using SelectableBase::Selected;
-    void Selected(bool /*show_menu*/, const Ref<SceneObject>& from) override { DoSelect(from); }
-    void DoSelect(const Ref<SceneObject>& from);
+    void Selected(bool /*show_menu*/, const engine::Ref<engine::SceneObject>& from) override {
+        DoSelect(from);
+    }
+    void DoSelect(const engine::Ref<engine::SceneObject>& from);
     void UnSelected() override { LightUp(Outline(), false); }
     void Hilight() override;
     void UnHilight() override { LightUp(Outline(), false); }
@@ -28,10 +30,10 @@ public:
 
 private:
     void Awake() override { Outline(); }
-    Highlighter& Outline();
+    engine::Highlighter& Outline();
 
     SelectDelegate m_selectHandler;
-    Ref<Highlighter> m_OriginHighlighter;
+    engine::Ref<engine::Highlighter> m_OriginHighlighter;
 };
 
 /// A double press on its object's collider lights that meridian group, without the selection
@@ -48,7 +50,7 @@ private:
 /// The same, and then tells a handler.
 class SelectJingLuo : public OnJinLueCollide {
 public:
-    using SelectDelegate = Delegate<void(SceneObject& selected)>;
+    using SelectDelegate = engine::Delegate<void(engine::SceneObject& selected)>;
 
     void SetSelectHandler(SelectDelegate handler) { m_selectHandler = std::move(handler); }
 

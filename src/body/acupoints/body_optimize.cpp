@@ -12,7 +12,8 @@ namespace {
 /// Swaps a renderer between the material that it has at first and an individual one.
 class SwitchMaterial : public Optimizer::OptimizeStrategy {
 public:
-    SwitchMaterial(Renderer& renderer, Vec4 value, std::shared_ptr<Material> individual)
+    SwitchMaterial(engine::Renderer& renderer, engine::Vec4 value,
+                   std::shared_ptr<engine::Material> individual)
         : m_obj(renderer),
           m_value(value),
           m_optMaterial(renderer.SharedMaterial()),
@@ -21,28 +22,29 @@ public:
     void Enable() override { m_obj->SetSharedMaterial(m_optMaterial); }
 
 protected:
-    void WearOwn(PropertyId property) {
+    void WearOwn(engine::PropertyId property) {
         m_obj->SetSharedMaterial(m_Material);
-        PropertyBlock block = m_obj->Block();
+        engine::PropertyBlock block = m_obj->Block();
         block.SetVector(property, m_value);
         m_obj->SetBlock(std::move(block));
     }
 
-    void ResetBlock(PropertyId property) {
-        PropertyBlock block;
+    void ResetBlock(engine::PropertyId property) {
+        engine::PropertyBlock block;
         block.SetVector(property, m_value);
         m_obj->SetBlock(std::move(block));
     }
 
 private:
-    Ref<Renderer> m_obj;
-    Vec4 m_value;
-    std::shared_ptr<Material> m_optMaterial, m_Material;
+    engine::Ref<engine::Renderer> m_obj;
+    engine::Vec4 m_value;
+    std::shared_ptr<engine::Material> m_optMaterial, m_Material;
 };
 
 class SwitchMaterialXueWei : public SwitchMaterial {
 public:
-    SwitchMaterialXueWei(Renderer& marker, Color color, std::shared_ptr<Material> individual)
+    SwitchMaterialXueWei(engine::Renderer& marker, engine::Color color,
+                         std::shared_ptr<engine::Material> individual)
         : SwitchMaterial(marker, color, std::move(individual)) {
         ResetBlock("_Color");
     }
@@ -52,7 +54,8 @@ public:
 
 class SwitchMaterialXueWeiName : public SwitchMaterial {
 public:
-    SwitchMaterialXueWeiName(Renderer& label, Vec4 tile, std::shared_ptr<Material> individual)
+    SwitchMaterialXueWeiName(engine::Renderer& label, engine::Vec4 tile,
+                             std::shared_ptr<engine::Material> individual)
         : SwitchMaterial(label, tile, std::move(individual)) {
         ResetBlock("_Tilingoff");
     }
@@ -64,8 +67,9 @@ public:
     void Disable() override { WearOwn("_MainTex_ST"); }
 };
 
-SceneObject& CopyInPlaceOf(const SceneObject& original, const SceneObject& source, Vec3 position) {
-    SceneObject& copy = Instantiate(source);
+engine::SceneObject& CopyInPlaceOf(const engine::SceneObject& original,
+                                   const engine::SceneObject& source, engine::Vec3 position) {
+    engine::SceneObject& copy = engine::Instantiate(source);
     copy.SetName(original.Name());
     copy.SetPosition(position);
     copy.SetRotation(original.Rotation());
@@ -74,25 +78,26 @@ SceneObject& CopyInPlaceOf(const SceneObject& original, const SceneObject& sourc
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> MeridianGroups(const SceneObject& body) {
-    std::vector<Ref<SceneObject>> groups = body.Children();
-    std::erase_if(groups, [](const Ref<SceneObject>& child) {
-        return !child->ActiveSelf() || !Contains(child->Name(), TavelinNames::JINGXUE_PREFIX);
+std::vector<engine::Ref<engine::SceneObject>> MeridianGroups(const engine::SceneObject& body) {
+    std::vector<engine::Ref<engine::SceneObject>> groups = body.Children();
+    std::erase_if(groups, [](const engine::Ref<engine::SceneObject>& child) {
+        return !child->ActiveSelf() ||
+               !engine::Contains(child->Name(), TavelinNames::JINGXUE_PREFIX);
     });
     return groups;
 }
 
 void BodyOptimize_GI_Prefab::Start() {
-    nameOrg->GetComponent<Renderer>()->SetSharedMaterial(nameMaterial);
+    nameOrg->GetComponent<engine::Renderer>()->SetSharedMaterial(nameMaterial);
     InitUVDict();
     OptimizeXueWei();
 }
 
 void BodyOptimize_GI_Prefab::OptimizeXueWei() {
-    for (const Ref<SceneObject>& group : MeridianGroups(Object())) {
-        const std::vector<Ref<SceneObject>> replaced = group->Children();
-        std::vector<Ref<SceneObject>> labels;
-        for (const Ref<SceneObject>& child : replaced) {
+    for (const engine::Ref<engine::SceneObject>& group : MeridianGroups(Object())) {
+        const std::vector<engine::Ref<engine::SceneObject>> replaced = group->Children();
+        std::vector<engine::Ref<engine::SceneObject>> labels;
+        for (const engine::Ref<engine::SceneObject>& child : replaced) {
             if (IsLabelName(child->Name())) {
                 labels.push_back(child);
                 continue;
@@ -104,31 +109,33 @@ void BodyOptimize_GI_Prefab::OptimizeXueWei() {
             OptimizeName(**label).SetParent(group);
         }
         // At once, or the body manager would find them beside their copies.
-        for (const Ref<SceneObject>& child : replaced) DestroyNow(child);
+        for (const engine::Ref<engine::SceneObject>& child : replaced) engine::DestroyNow(child);
     }
 }
 
-SceneObject& BodyOptimize_GI_Prefab::createNewReplacer(const SceneObject& point) {
-    SceneObject& copy = CopyInPlaceOf(point, *meshObjOrg, point.Position());
-    const Color color = point.GetComponent<Renderer>()->SharedMaterial()->MainColor();
+engine::SceneObject& BodyOptimize_GI_Prefab::createNewReplacer(const engine::SceneObject& point) {
+    engine::SceneObject& copy = CopyInPlaceOf(point, *meshObjOrg, point.Position());
+    const engine::Color color =
+        point.GetComponent<engine::Renderer>()->SharedMaterial()->MainColor();
     copy.AddComponent<Optimizer>().SetStrategy(std::make_shared<SwitchMaterialXueWei>(
-        *copy.GetComponent<Renderer>(), color, noOptMaterial));
+        *copy.GetComponent<engine::Renderer>(), color, noOptMaterial));
     return copy;
 }
 
-SceneObject& BodyOptimize_GI_Prefab::OptimizeName(SceneObject& label) {
-    const Vec3 centre = label.GetComponent<Renderer>()->WorldBounds().Center();
-    SceneObject& copy = CopyInPlaceOf(label, *nameOrg, centre);
+engine::SceneObject& BodyOptimize_GI_Prefab::OptimizeName(engine::SceneObject& label) {
+    const engine::Vec3 centre = label.GetComponent<engine::Renderer>()->WorldBounds().Center();
+    engine::SceneObject& copy = CopyInPlaceOf(label, *nameOrg, centre);
     copy.AddComponent<Optimizer>().SetStrategy(std::make_shared<SwitchMaterialXueWeiName>(
-        *copy.GetComponent<Renderer>(), getUVs(AcupointCode(label.Name())), noOptnameMaterial));
+        *copy.GetComponent<engine::Renderer>(), getUVs(AcupointCode(label.Name())),
+        noOptnameMaterial));
     label.SetName(label.Name() + "_old");
     return copy;
 }
 
-void BodyOptimize_GI_Prefab::RememberObjOrg(const SceneObject& point) {
-    meshObjOrg = Instantiate(point);
+void BodyOptimize_GI_Prefab::RememberObjOrg(const engine::SceneObject& point) {
+    meshObjOrg = engine::Instantiate(point);
     meshObjOrg->SetName("meshObjOrg");
-    meshObjOrg->GetComponent<Renderer>()->SetSharedMaterial(material);
+    meshObjOrg->GetComponent<engine::Renderer>()->SetSharedMaterial(material);
 }
 
 }  // namespace atlas

@@ -36,15 +36,15 @@ protected:
 };
 
 /// The app's acupoint dictionary: names and function texts, read when the component wakes.
-class xueWeiDictionaryAsset : public Component, public XueWeiNames {
+class xueWeiDictionaryAsset : public engine::Component, public XueWeiNames {
 public:
     /// With the package's texts.
     xueWeiDictionaryAsset();
-    xueWeiDictionaryAsset(std::shared_ptr<TextResource> names,
-                          std::shared_ptr<TextResource> functions);
+    xueWeiDictionaryAsset(std::shared_ptr<engine::TextResource> names,
+                          std::shared_ptr<engine::TextResource> functions);
 
     /// The one made last, which may not have woken yet.
-    static Ref<xueWeiDictionaryAsset> Instance() { return *gInstance; }
+    static engine::Ref<xueWeiDictionaryAsset> Instance() { return *gInstance; }
 
     /// What the point of that Chinese name is used for.
     std::optional<std::string> LookupFuntion(const std::string& chinese) const {
@@ -59,13 +59,13 @@ public:
 private:
     void Awake() override;
 
-    static inline Static<Ref<xueWeiDictionaryAsset>> gInstance;
-    std::shared_ptr<TextResource> m_dictionayContent, m_dictionayContentFunction;
+    static inline engine::Static<engine::Ref<xueWeiDictionaryAsset>> gInstance;
+    std::shared_ptr<engine::TextResource> m_dictionayContent, m_dictionayContentFunction;
     Table m_XueWeiFuntion;
 };
 
 /// A name table read from the data folder when the component starts; empty if the file is missing.
-class xueWeiDictionary : public Component, public XueWeiNames {
+class xueWeiDictionary : public engine::Component, public XueWeiNames {
 public:
     std::string m_sFileName = "xueweiDictionary.csv";
 

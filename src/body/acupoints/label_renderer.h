@@ -11,34 +11,34 @@ namespace atlas {
 /// when the name of a nearer point, or of the selected one, runs into it, and in the main view as
 /// it slides under the controls laid over the screen (`KeepClearOf`) or off its edge. The length of
 /// the model's z axis tells the shader how opaque it is.
-class LabelRenderer : public MeshRenderer {
+class LabelRenderer : public engine::MeshRenderer {
 public:
-    explicit LabelRenderer(std::shared_ptr<Material> material);
+    explicit LabelRenderer(std::shared_ptr<engine::Material> material);
 
     /// Labels fade as they pass under what the children of this UI object draw, while it is
     /// active: for the controls that stand over the main view.
-    static void KeepClearOf(SceneObject& holder);
+    static void KeepClearOf(engine::SceneObject& holder);
 
-    Bounds WorldBounds() const override;
-    Geometry GeometryFor(const Camera& camera) override;
+    engine::Bounds WorldBounds() const override;
+    Geometry GeometryFor(const engine::Camera& camera) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     /// Lays out all labels, unless that has been done for this view already.
-    static void Arrange(const Camera& camera);
+    static void Arrange(const engine::Camera& camera);
     /// Lays this one out as if it were alone.
-    void Place(const Camera& camera);
+    void Place(const engine::Camera& camera);
     /// Fades it by the share of its lettering under one of these screen rectangles, or off-screen.
-    void YieldTo(const Camera& camera, std::span<const Rect> controls);
+    void YieldTo(const engine::Camera& camera, std::span<const engine::Rect> controls);
 
-    Mat4 m_model{1};
+    engine::Mat4 m_model{1};
     float m_opacity = 0;
     /// Where its characters are, on a plane one unit ahead of the camera.
-    Rect m_lettering;
+    engine::Rect m_lettering;
     /// The share of its tile that its characters fill.
-    Vec2 m_share{1};
+    engine::Vec2 m_share{1};
     /// Of two that collide, the lower stays.
     float m_rank = 0;
 };

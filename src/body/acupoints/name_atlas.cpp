@@ -14,23 +14,23 @@ constexpr float kWideColumns = 10, kWideTileWidth = 0.101f;
 }  // namespace
 
 NameAtlas::NameAtlas(std::string_view index, const XueWeiNames& names) {
-    const std::vector<std::string> lines = Split(index, "\n");
+    const std::vector<std::string> lines = engine::Split(index, "\n");
     int row = static_cast<int>(lines.size());
     for (const std::string& line : lines) {
         --row;
         int column = 0;
-        for (const std::string& cell : Split(line, "\t")) {
-            const auto code = names.LookupPinYin(std::string(Trim(cell)));
-            if (code) UvDict.emplace(*code, IVec2(column, row));
+        for (const std::string& cell : engine::Split(line, "\t")) {
+            const auto code = names.LookupPinYin(std::string(engine::Trim(cell)));
+            if (code) UvDict.emplace(*code, engine::IVec2(column, row));
             ++column;
         }
     }
 }
 
-Vec4 NameAtlas::getUVs(const std::string& code) const {
+engine::Vec4 NameAtlas::getUVs(const std::string& code) const {
     const auto found = UvDict.find(code);
     if (found == UvDict.end()) return {1, 1, 0, 0};
-    const Vec2 cell = found->second;
+    const engine::Vec2 cell = found->second;
     const bool wide = found->second.y < kWideRows;
     return {wide ? kWideTileWidth : kTileWidth, kTileHeight,
             cell.x / (wide ? kWideColumns : kColumns), cell.y / kRows};

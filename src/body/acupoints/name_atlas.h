@@ -13,11 +13,11 @@ public:
     NameAtlas(std::string_view index, const XueWeiNames& names);
 
     /// Scale x and y, offset x and y; the whole picture for a code without a cell.
-    Vec4 getUVs(const std::string& code) const;
+    engine::Vec4 getUVs(const std::string& code) const;
 
 private:
     /// Column, and row from the bottom.
-    std::unordered_map<std::string, IVec2> UvDict;
+    std::unordered_map<std::string, engine::IVec2> UvDict;
 };
 
 }  // namespace atlas

@@ -7,7 +7,7 @@
 namespace atlas {
 
 /// On a marker or a label: switches it between the look that all share and one of its own.
-class Optimizer : public Component {
+class Optimizer : public engine::Component {
 public:
     class OptimizeStrategy {
     public:
@@ -49,6 +49,6 @@ private:
 };
 
 /// Marks an object, and does nothing.
-class OptimizeInterface : public Component {};
+class OptimizeInterface : public engine::Component {};
 
 }  // namespace atlas

@@ -5,19 +5,19 @@
 namespace atlas {
 
 SynonymEnviorment::Synonym::Synonym(std::string_view text) {
-    for (const std::string& line : Split(text, "\n")) {
-        const std::vector<std::string> fields = Split(line, ",");
+    for (const std::string& line : engine::Split(text, "\n")) {
+        const std::vector<std::string> fields = engine::Split(line, ",");
         if (fields.size() < 2) continue;
-        const std::string name(Trim(fields[0])), alias(Trim(fields[1]));
+        const std::string name(engine::Trim(fields[0])), alias(engine::Trim(fields[1]));
         name_alias[name].push_back(alias);
         alias_name.emplace(alias, name);
     }
 }
 
 SynonymEnviorment::SynonymEnviorment()
-    : SynonymEnviorment(Resources::Require<TextResource>("acupoints/synonyms")) {}
+    : SynonymEnviorment(engine::Resources::Require<engine::TextResource>("acupoints/synonyms")) {}
 
-SynonymEnviorment::SynonymEnviorment(std::shared_ptr<TextResource> file)
+SynonymEnviorment::SynonymEnviorment(std::shared_ptr<engine::TextResource> file)
     : synonym_file(std::move(file)) {
     *instance = this;
 }

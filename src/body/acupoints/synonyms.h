@@ -5,7 +5,7 @@
 namespace atlas {
 
 /// The other names of acupoints, from lines of "standard name,alias", read at the first lookup.
-class SynonymEnviorment : public Component {
+class SynonymEnviorment : public engine::Component {
 public:
     struct Synonym {
         explicit Synonym(std::string_view text);
@@ -16,10 +16,10 @@ public:
 
     /// With the package's list.
     SynonymEnviorment();
-    explicit SynonymEnviorment(std::shared_ptr<TextResource> file);
+    explicit SynonymEnviorment(std::shared_ptr<engine::TextResource> file);
 
     /// The one made last.
-    static Ref<SynonymEnviorment> Instance() { return *instance; }
+    static engine::Ref<SynonymEnviorment> Instance() { return *instance; }
 
     const Synonym& SYNONYM();
     /// The first of `ToAliases`.
@@ -30,8 +30,8 @@ public:
     std::optional<std::string> ToName(const std::string& alias);
 
 private:
-    static inline Static<Ref<SynonymEnviorment>> instance;
-    std::shared_ptr<TextResource> synonym_file;
+    static inline engine::Static<engine::Ref<SynonymEnviorment>> instance;
+    std::shared_ptr<engine::TextResource> synonym_file;
     std::optional<Synonym> m_synonym;
 };
 

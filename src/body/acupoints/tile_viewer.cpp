@@ -5,24 +5,24 @@
 
 namespace atlas {
 
-void uv::init(Vec4 tile, Vec3 pos, Quat rotation) {
+void uv::init(engine::Vec4 tile, engine::Vec3 pos, engine::Quat rotation) {
     m_uv = tile;
     Object().SetPosition(pos);
     Object().SetRotation(rotation);
 }
 
 void uv::Update() {
-    PropertyBlock prop;
+    engine::PropertyBlock prop;
     prop.SetVector("_MainTex_ST", m_uv);
-    GetComponent<Renderer>()->SetBlock(std::move(prop));
+    GetComponent<engine::Renderer>()->SetBlock(std::move(prop));
 }
 
 void copys::Start() {
     constexpr std::size_t kCopies = 20;
     const NameAtlas atlas(XueWeiIndex->text, *Dict);
     for (std::size_t i = 0; i < kCopies; ++i) {
-        const Vec4 tile = atlas.getUVs(test_names[i % test_names.size()]);
-        Instantiate(*org).GetOrAddComponent<uv>().init(tile, {}, {});
+        const engine::Vec4 tile = atlas.getUVs(test_names[i % test_names.size()]);
+        engine::Instantiate(*org).GetOrAddComponent<uv>().init(tile, {}, {});
     }
 }
 

@@ -7,29 +7,29 @@
 namespace atlas {
 
 /// Keeps one tile of a picture on its object's renderer, as "_MainTex_ST".
-class uv : public Component {
+class uv : public engine::Component {
 public:
-    void init(Vec4 tile, Vec3 pos, Quat rotation);
+    void init(engine::Vec4 tile, engine::Vec3 pos, engine::Quat rotation);
     void Move() {}
 
 private:
     void Update() override;
 
-    Vec4 m_uv;
+    engine::Vec4 m_uv;
 };
 
 /// For checking the label picture: makes twenty copies of `org` at the origin, showing ten names
 /// twice each.
-class copys : public Component {
+class copys : public engine::Component {
 public:
     static constexpr std::array test_names{
         "sanjiao_sanyangluo", "xin_shaohai",    "xinbao_zhongchong", "xinbao_ximen",
         "xinbao_tianquan",    "xinbao_tianchi", "xinbao_quze",       "xinbao_neiguan",
         "xinbao_laogong",     "xinbao_jianshi"};
 
-    Ref<SceneObject> org;
-    Ref<xueWeiDictionaryAsset> Dict;
-    std::shared_ptr<TextResource> XueWeiIndex;
+    engine::Ref<engine::SceneObject> org;
+    engine::Ref<xueWeiDictionaryAsset> Dict;
+    std::shared_ptr<engine::TextResource> XueWeiIndex;
 
 private:
     void Start() override;

@@ -7,7 +7,7 @@
 namespace atlas {
 
 void XueWeiStrategyHilight::Awake() {
-    m_highlighter = Object().AddComponent<Highlighter>();
+    m_highlighter = Object().AddComponent<engine::Highlighter>();
     SelectSettings::SetupSelected(*m_highlighter);
     m_highlighter->SetEnabled(false);
 }
@@ -21,18 +21,18 @@ void XueWeiStrategyHilight::SetUnSelected() {
 }
 
 void XueWeiStrategyLight::SetSelected() {
-    LogInfo("{}", Object().Name());
-    if (!m_Light) m_Light = Templates::Instantiate(kLightPath, Object());
-    m_Light->SetLocalPosition(kForward * kLightDistance);
+    engine::LogInfo("{}", Object().Name());
+    if (!m_Light) m_Light = engine::Templates::Instantiate(kLightPath, Object());
+    m_Light->SetLocalPosition(engine::kForward * kLightDistance);
     m_Light->LookAt(Object().Position());
 }
 
 void XueWeiStrategyLight::SetUnSelected() {
-    Destroy(std::exchange(m_Light, nullptr));
+    engine::Destroy(std::exchange(m_Light, nullptr));
 }
 
 void XueWeiStrategyOutLine::Awake() {
-    m_OutLineDrawer = SceneObject::Find("Camera")->GetComponent<DrawOutline4>();
+    m_OutLineDrawer = engine::SceneObject::Find("Camera")->GetComponent<DrawOutline4>();
 }
 
 void XueWeiStrategyOutLine::SetSelected() {
@@ -44,7 +44,7 @@ void XueWeiStrategyOutLine::SetUnSelected() {
 }
 
 Factory::StrategyType Factory::GetXueWeiStrategy() const {
-    return [](SceneObject& point) -> XueWeiStrategy& {
+    return [](engine::SceneObject& point) -> XueWeiStrategy& {
         return point.AddComponent<XueWeiStrategyHilight>();
     };
 }

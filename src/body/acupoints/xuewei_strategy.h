@@ -7,7 +7,7 @@ namespace atlas {
 class DrawOutline4;
 
 /// A way of showing that an acupoint is selected. The base shows nothing.
-class XueWeiStrategy : public Component {
+class XueWeiStrategy : public engine::Component {
 public:
     virtual void SetSelected() {}
     virtual void SetUnSelected() {}
@@ -22,7 +22,7 @@ public:
 private:
     void Awake() override;
 
-    Ref<Highlighter> m_highlighter;
+    engine::Ref<engine::Highlighter> m_highlighter;
 };
 
 /// A spot light, shining on the point from in front.
@@ -35,7 +35,7 @@ public:
     void SetUnSelected() override;
 
 private:
-    Ref<SceneObject> m_Light;
+    engine::Ref<engine::SceneObject> m_Light;
 };
 
 /// An outline drawn by the `DrawOutline4` of the object "Camera".
@@ -47,20 +47,20 @@ public:
 private:
     void Awake() override;
 
-    Ref<DrawOutline4> m_OutLineDrawer;
+    engine::Ref<DrawOutline4> m_OutLineDrawer;
 };
 
 class Factory {
 public:
     /// Adds a strategy of one particular type to an object.
-    using StrategyType = XueWeiStrategy& (*)(SceneObject& point);
+    using StrategyType = XueWeiStrategy& (*)(engine::SceneObject& point);
 
     static Factory& Instance() { return *gInstance; }
 
     StrategyType GetXueWeiStrategy() const;
 
 private:
-    static inline Static<Factory> gInstance;
+    static inline engine::Static<Factory> gInstance;
 };
 
 }  // namespace atlas

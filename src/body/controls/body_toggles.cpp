@@ -10,7 +10,7 @@ namespace atlas {
 
 void SwitchBody::Start() {
     using Points = IUIManager::ScenePoints;
-    Toggle& toggle = *GetComponent<Toggle>();
+    engine::Toggle& toggle = *GetComponent<engine::Toggle>();
     toggle.SetOn(body_obj->ActiveSelf());
     toggle.changed.Add(this, &SwitchBody::OnChanged);
     Points::Register({Points::Normal, Points::CommentEdit, Points::CommentShow}, Object());
@@ -25,13 +25,14 @@ void SwitchBody::OnChanged(bool shown) {
 }
 
 void SwitchTransparent::Start() {
-    if (!m_bodySelector) m_bodySelector = SceneObject::FindOfType<SelectBody>(Inactive::Include);
-    GetComponent<Toggle>()->changed.Add(this,
-                                        [this](bool on) { m_bodySelector->SetTransparent(on); });
+    if (!m_bodySelector)
+        m_bodySelector = engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
+    GetComponent<engine::Toggle>()->changed.Add(
+        this, [this](bool on) { m_bodySelector->SetTransparent(on); });
 }
 
 void BodyFlyMenu::Start() {
-    Toggle& toggle = *GetComponent<Toggle>();
+    engine::Toggle& toggle = *GetComponent<engine::Toggle>();
     selector = Object().Parent()->GetComponent<SelectStub>()->Obj3D()->GetComponent<SelectBody>();
     toggle.SetOn(selector->Transparent());
     toggle.changed.Add(this, &BodyFlyMenu::OnChecked);
@@ -46,7 +47,7 @@ void BodyFlyMenu::OnChecked(bool is_on) {
     selector->SetTransparent(is_on);
 }
 
-void BuildBodyMenu(ui::Builder menu) {
+void BuildBodyMenu(engine::ui::Builder menu) {
     BuildOperatorMenu(menu, "皮肤").Chip("TransparentToggle").Label("透视").With<BodyFlyMenu>();
 }
 

@@ -7,9 +7,9 @@
 namespace atlas {
 
 /// Shows and hides the body with all its points, which leaves the organs to be seen alone.
-class SwitchBody : public Component {
+class SwitchBody : public engine::Component {
 public:
-    Ref<SceneObject> body_obj;
+    engine::Ref<engine::SceneObject> body_obj;
 
     void EnableSwitch(bool b) { Object().SetActive(b); }
 
@@ -19,10 +19,10 @@ private:
 };
 
 /// Makes the skin see-through. It does not follow what other controls do to the skin.
-class SwitchTransparent : public Component {
+class SwitchTransparent : public engine::Component {
 public:
     /// The scene's, unless one is set before the start.
-    Ref<SelectBody> m_bodySelector;
+    engine::Ref<SelectBody> m_bodySelector;
 
     void EnableSwitch(bool b) { Object().SetActive(b); }
 
@@ -31,17 +31,17 @@ private:
 };
 
 /// The same as an item of the body's operator menu, which opens showing the present mode.
-class BodyFlyMenu : public Component {
+class BodyFlyMenu : public engine::Component {
 public:
     void OnChecked(bool is_on);
 
 private:
     void Start() override;
 
-    Ref<SelectBody> selector;
+    engine::Ref<SelectBody> selector;
 };
 
 /// The template of the body's operator menu, with the toggle "TransparentToggle".
-void BuildBodyMenu(ui::Builder menu);
+void BuildBodyMenu(engine::ui::Builder menu);
 
 }  // namespace atlas

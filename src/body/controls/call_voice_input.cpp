@@ -7,17 +7,17 @@ namespace atlas {
 
 void CallVoiceInput::OnEnable() {
     if (std::exchange(is_Called, true)) return;
-    LogInfo("CallVoiceInput Regist Doselect");
+    engine::LogInfo("CallVoiceInput Regist Doselect");
     RegisterWithHost(IHostActivity::kVoiceTag, "DoSelect", {this, &CallVoiceInput::DoSelect});
 }
 
 void CallVoiceInput::Start() {
-    GetComponent<Button>()->clicked.Add(this, &CallVoiceInput::OnClick);
+    GetComponent<engine::Button>()->clicked.Add(this, &CallVoiceInput::OnClick);
     IUIManager::ScenePoints::Register({IUIManager::ScenePoints::Normal}, Object());
 }
 
 void CallVoiceInput::OnClick() {
-    LogInfo("BeginVoiceInput ");
+    engine::LogInfo("BeginVoiceInput ");
     CallHost(IHostActivity::kBeginVoiceInput);
 }
 

@@ -8,7 +8,7 @@ namespace atlas {
 /// On the voice search button: asks the host to listen, and selects the acupoint that it heard.
 class CallVoiceInput : public HostReceiver {
 public:
-    Ref<BodyManager1> manager;
+    engine::Ref<BodyManager1> manager;
 
     void OnClick();
     /// The host's answer: an acupoint code.

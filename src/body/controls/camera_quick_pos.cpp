@@ -30,12 +30,12 @@ constexpr Place kPlaces[CameraQuickPos::COUNT] = {
 constexpr float kRegionDistance = 4;
 
 /// Keeps a press between the panel's buttons from reaching the button that the panel hangs from.
-class Backstop : public Component, public PressHandler {};
+class Backstop : public engine::Component, public engine::PressHandler {};
 
 }  // namespace
 
 /// A hidden panel is not shown again: the next click makes a fresh one.
-class CameraQuickPos::OnHide : public Component {
+class CameraQuickPos::OnHide : public engine::Component {
 public:
     explicit OnHide(CameraQuickPos& owner) : This(owner) {}
 
@@ -44,18 +44,18 @@ private:
         if (This && This->panel.Get() == &Object()) This->DestroyPanel();
     }
 
-    Ref<CameraQuickPos> This;
+    engine::Ref<CameraQuickPos> This;
 };
 
 void CameraQuickPos::Start() {
     using Points = IUIManager::ScenePoints;
-    GetComponent<Button>()->clicked.Add(this, &CameraQuickPos::onClick);
+    GetComponent<engine::Button>()->clicked.Add(this, &CameraQuickPos::onClick);
     for (int i = 0; i < COUNT; ++i) {
         const auto anchor = BodyManager1::Instance()->FindXueWeiChinese(kPlaces[i].acupoint);
         pos[i] = anchor->Position();
         rotation[i] = anchor->Rotation();
     }
-    empty = SceneObject::Create("QuickPosTarget");
+    empty = engine::SceneObject::Create("QuickPosTarget");
     Points::Register({Points::Normal, Points::CommentEdit, Points::CommentShow}, Object());
     if (Settings::IsNeedShowTipCameraQuickPos()) {
         Utility::ShowUITipSeq("快速定位", Object(), Utility::CORNER_LEFT_BOTTOM, 3, 2, false);
@@ -66,47 +66,51 @@ void CameraQuickPos::onClick() {
     Settings::SetIsNeedShowTipCameraQuickPos(false);
     if (panel) return DestroyPanel();
 
-    panel = Templates::Instantiate(kPanelPath, Object());
+    panel = engine::Templates::Instantiate(kPanelPath, Object());
     // Over the rest of the screen, wherever the button comes in the order of drawing.
-    panel->AddComponent<Canvas>().SetSortingOrder(1);
+    panel->AddComponent<engine::Canvas>().SetSortingOrder(1);
     // Were the button outside, pressing it would close the panel and the click open it again.
     panel->AddComponent<HitterAutoHide::MultiHitterStub>().AddAdditonTester(Object(), true);
     panel->AddComponent<OnHide>(*this);
     for (int i = 0; i < COUNT; ++i) {
-        panel->FindBelow(kPlaces[i].button)->GetComponent<Button>()->clicked.Add(this, [this, i] {
-            LookAt(i);
-        });
+        panel->FindBelow(kPlaces[i].button)
+            ->GetComponent<engine::Button>()
+            ->clicked.Add(this, [this, i] { LookAt(i); });
     }
 }
 
 void CameraQuickPos::LookAt(int index) {
     empty->SetPosition(pos.at(index));
     empty->SetRotation(rotation.at(index));
-    Singleton<ICameraController>::Instance()->CameraLookAt(empty, kUp, kRegionDistance);
+    Singleton<ICameraController>::Instance()->CameraLookAt(empty, engine::kUp, kRegionDistance);
     DestroyPanel();
 }
 
 void CameraQuickPos::DestroyPanel() {
-    Destroy(std::exchange(panel, nullptr));
+    engine::Destroy(std::exchange(panel, nullptr));
 }
 
-void BuildQuickPosPanel(ui::Builder panel) {
+void BuildQuickPosPanel(engine::ui::Builder panel) {
     struct Row {
         const char* heading;
         CameraQuickPos::Region first, end;
     };
     using enum CameraQuickPos::Region;
-    constexpr Vec2 kButtonSize{84, theme::kTouchTarget};
+    constexpr engine::Vec2 kButtonSize{84, engine::theme::kTouchTarget};
 
-    panel.At(Align::TopLeft, theme::kIconButtonSize + theme::kGap);
-    panel.Panel(theme::kDialog).Column(theme::kSmallGap).Pad(theme::kMargin).Fit().With<Backstop>();
+    panel.At(engine::Align::TopLeft, engine::theme::kIconButtonSize + engine::theme::kGap);
+    panel.Panel(engine::theme::kDialog)
+        .Column(engine::theme::kSmallGap)
+        .Pad(engine::theme::kMargin)
+        .Fit()
+        .With<Backstop>();
     for (const Row& row :
          {Row{"头面", HEAD, BREAST}, Row{"躯干", BREAST, DATUI}, Row{"上肢", SHANGBI, COUNT},
           Row{"下肢", DATUI, JIAOBEI}, Row{"足部", JIAOBEI, SHANGBI}}) {
-        const ui::Builder line = panel.Child("Row").Row(theme::kSmallGap).Fit();
-        line.Text("Heading", row.heading, theme::kHeading)
+        const engine::ui::Builder line = panel.Child("Row").Row(engine::theme::kSmallGap).Fit();
+        line.Text("Heading", row.heading, engine::theme::kHeading)
             .Size(60, kButtonSize.y)
-            .Aligned(Align::Left);
+            .Aligned(engine::Align::Left);
         for (int i = row.first; i < row.end; ++i) {
             line.Button(kPlaces[i].button)
                 .Label(kPlaces[i].caption)

@@ -7,7 +7,7 @@
 namespace atlas {
 
 /// On the button that opens a panel of body regions. Choosing one turns the camera to it.
-class CameraQuickPos : public Component {
+class CameraQuickPos : public engine::Component {
 public:
     enum Region {
         HEAD,
@@ -38,12 +38,12 @@ private:
 
     void Start() override;
 
-    Ref<SceneObject> panel, empty;
+    engine::Ref<engine::SceneObject> panel, empty;
     /// Of each region's acupoint, as it stood at the start.
-    std::array<Vec3, COUNT> pos;
-    std::array<Quat, COUNT> rotation;
+    std::array<engine::Vec3, COUNT> pos;
+    std::array<engine::Quat, COUNT> rotation;
 };
 
-void BuildQuickPosPanel(ui::Builder panel);
+void BuildQuickPosPanel(engine::ui::Builder panel);
 
 }  // namespace atlas

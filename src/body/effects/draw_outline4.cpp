@@ -5,56 +5,58 @@
 
 namespace atlas {
 
-void DrawOutline4::Add(const Ref<SceneObject>& obj) {
+void DrawOutline4::Add(const engine::Ref<engine::SceneObject>& obj) {
     if (std::ranges::find(targets, obj) == targets.end()) targets.push_back(obj);
 }
 
 void DrawOutline4::SetupAddtionalCamera() {
     if (!additionalCamera) return;
-    Layers::Define(kPostEffectLayer, "PostEffect");
-    CameraSettings& settings = additionalCamera->settings = OwnCamera().settings;
+    engine::Layers::Define(kPostEffectLayer, "PostEffect");
+    engine::CameraSettings& settings = additionalCamera->settings = OwnCamera().settings;
     settings.viewport = {0, 0, 1, 1};
-    settings.clear = ClearMode::SolidColor;
-    settings.clear_color = colors::kBlack;
-    settings.culling_mask = Layers::Bit(kPostEffectLayer);
+    settings.clear = engine::ClearMode::SolidColor;
+    settings.clear_color = engine::colors::kBlack;
+    settings.culling_mask = engine::Layers::Bit(kPostEffectLayer);
     additionalCamera->SetEnabled(false);
     additionalCamera->Object().SetPosition(Object().Position());
     additionalCamera->Object().SetRotation(Object().Rotation());
 }
 
-void DrawOutline4::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+void DrawOutline4::OnRenderImage(engine::RenderTexture& source,
+                                 engine::RenderTexture& destination) {
     std::erase(targets, nullptr);
     if (!MadeOnce(targetMaterial, targetShader) || !drawOccupied || !additionalCamera ||
         targets.empty()) {
-        return Blit(source, destination);
+        return engine::Blit(source, destination);
     }
 
     // Again, since the view may have moved or zoomed.
     SetupAddtionalCamera();
-    const auto tempRT = RenderTexture::Temporary(source.Width(), source.Height());
+    const auto tempRT = engine::RenderTexture::Temporary(source.Width(), source.Height());
     additionalCamera->settings.target = tempRT;
-    for (const Ref<SceneObject>& target : targets) QueueTarget(*target);
+    for (const engine::Ref<engine::SceneObject>& target : targets) QueueTarget(*target);
     additionalCamera->Render();
     additionalCamera->settings.target = nullptr;
 
-    PropertyBlock block;
+    engine::PropertyBlock block;
     // Borrowed for this one draw.
     block.SetTexture("_SceneTex", {std::shared_ptr<void>(), &source});
     block.SetColor("_Color", outlineColor);
     block.SetInt("_Width", outlineWidth);
     block.SetInt("_Iterations", iterations);
     block.SetFloat("_Gradient", gradient);
-    Blit(*tempRT, destination, *targetMaterial, {.block = &block});
+    engine::Blit(*tempRT, destination, *targetMaterial, {.block = &block});
 }
 
-void DrawOutline4::QueueTarget(SceneObject& target) {
-    for (const Ref<MeshRenderer>& part : target.GetComponentsInChildren<MeshRenderer>()) {
+void DrawOutline4::QueueTarget(engine::SceneObject& target) {
+    for (const engine::Ref<engine::MeshRenderer>& part :
+         target.GetComponentsInChildren<engine::MeshRenderer>()) {
         if (!part->GetMesh() || !OwnCamera().Sees(part->Object().Layer())) continue;
-        QueueDraw({.mesh = part->GetMesh(),
-                   .material = OccupiedMaterial(),
-                   .models = {part->Object().LocalToWorld()},
-                   .layer = kPostEffectLayer,
-                   .camera = additionalCamera});
+        engine::QueueDraw({.mesh = part->GetMesh(),
+                           .material = OccupiedMaterial(),
+                           .models = {part->Object().LocalToWorld()},
+                           .layer = kPostEffectLayer,
+                           .camera = additionalCamera});
     }
 }
 

@@ -11,11 +11,12 @@ public:
     static constexpr int kPostEffectLayer = 30;
 
     /// The extra camera is this effect's from then on, and draws only when the effect asks.
-    explicit DrawOutline4(Ref<Camera> extra_camera) : additionalCamera(std::move(extra_camera)) {}
+    explicit DrawOutline4(engine::Ref<engine::Camera> extra_camera)
+        : additionalCamera(std::move(extra_camera)) {}
 
-    std::shared_ptr<Shader> targetShader = Shader::Find("effects/outline");
-    std::shared_ptr<Shader> drawOccupied = Shader::Find("effects/occupied");
-    Color outlineColor{0, 1, 0, 1};
+    std::shared_ptr<engine::Shader> targetShader = engine::Shader::Find("effects/outline");
+    std::shared_ptr<engine::Shader> drawOccupied = engine::Shader::Find("effects/occupied");
+    engine::Color outlineColor{0, 1, 0, 1};
     /// In pixels.
     int outlineWidth = 4;
     /// Rings of samples within that width.
@@ -24,21 +25,21 @@ public:
     float gradient = 1;
 
     /// Does nothing for an object that is a target already.
-    void Add(const Ref<SceneObject>& obj);
-    void Remove(const Ref<SceneObject>& obj) { std::erase(targets, obj); }
-    const std::shared_ptr<Material>& OccupiedMaterial() {
+    void Add(const engine::Ref<engine::SceneObject>& obj);
+    void Remove(const engine::Ref<engine::SceneObject>& obj) { std::erase(targets, obj); }
+    const std::shared_ptr<engine::Material>& OccupiedMaterial() {
         return MadeOnce(occupiedMaterial, drawOccupied);
     }
 
 private:
     void Awake() override { SetupAddtionalCamera(); }
     void SetupAddtionalCamera();
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
-    void QueueTarget(SceneObject& target);
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
+    void QueueTarget(engine::SceneObject& target);
 
-    Ref<Camera> additionalCamera;
-    std::shared_ptr<Material> targetMaterial, occupiedMaterial;
-    std::vector<Ref<SceneObject>> targets;
+    engine::Ref<engine::Camera> additionalCamera;
+    std::shared_ptr<engine::Material> targetMaterial, occupiedMaterial;
+    std::vector<engine::Ref<engine::SceneObject>> targets;
 };
 
 }  // namespace atlas

@@ -5,9 +5,9 @@
 
 namespace atlas {
 
-const std::shared_ptr<Material>& ImageEffect::MadeOnce(std::shared_ptr<Material>& material,
-                                                       const std::shared_ptr<Shader>& shader) {
-    if (!material && shader) material = std::make_shared<Material>(shader);
+const std::shared_ptr<engine::Material>& ImageEffect::MadeOnce(
+    std::shared_ptr<engine::Material>& material, const std::shared_ptr<engine::Shader>& shader) {
+    if (!material && shader) material = std::make_shared<engine::Material>(shader);
     return material;
 }
 
@@ -16,25 +16,28 @@ void ImageEffect::OnEnable() {
 }
 
 void ImageEffect::OnDisable() {
-    if (const auto camera = GetComponent<Camera>()) {
+    if (const auto camera = GetComponent<engine::Camera>()) {
         camera->RemoveImageEffect({this, &ImageEffect::OnRenderImage});
     }
 }
 
 void DropWinRender::Start() {
-    m_dropMaterial = Resources::Require<Material>(kMaterialPath);
+    m_dropMaterial = engine::Resources::Require<engine::Material>(kMaterialPath);
 }
 
-void DropWinRender::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
-    m_dropMaterial ? Blit(source, destination, *m_dropMaterial) : Blit(source, destination);
+void DropWinRender::OnRenderImage(engine::RenderTexture& source,
+                                  engine::RenderTexture& destination) {
+    m_dropMaterial ? engine::Blit(source, destination, *m_dropMaterial)
+                   : engine::Blit(source, destination);
 }
 
 void RegisterEffectResources() {
-    Resources::Register<Material>(DropWinRender::kMaterialPath,
-                                  [] { return Material::Create("effects/raindrops"); });
+    engine::Resources::Register<engine::Material>(
+        DropWinRender::kMaterialPath, [] { return engine::Material::Create("effects/raindrops"); });
     const auto rim_light = [](const std::string& name, const std::string& defines) {
-        Resources::Register<Shader>("shaders/" + name, [=] {
-            return std::make_shared<Shader>(name, defines + "#include \"effects/rim_light\"\n");
+        engine::Resources::Register<engine::Shader>("shaders/" + name, [=] {
+            return std::make_shared<engine::Shader>(name,
+                                                    defines + "#include \"effects/rim_light\"\n");
         });
     };
     rim_light(ShowSelected::kShader, "");

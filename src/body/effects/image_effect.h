@@ -5,14 +5,15 @@
 namespace atlas {
 
 /// Reworks the picture of the camera on its object, while it is enabled.
-class ImageEffect : public Component {
+class ImageEffect : public engine::Component {
 protected:
-    Camera& OwnCamera() const { return *GetComponent<Camera>(); }
+    engine::Camera& OwnCamera() const { return *GetComponent<engine::Camera>(); }
     /// `material`, made from `shader` if it is null; it stays null without a shader.
-    static const std::shared_ptr<Material>& MadeOnce(std::shared_ptr<Material>& material,
-                                                     const std::shared_ptr<Shader>& shader);
+    static const std::shared_ptr<engine::Material>& MadeOnce(
+        std::shared_ptr<engine::Material>& material, const std::shared_ptr<engine::Shader>& shader);
 
-    virtual void OnRenderImage(RenderTexture& source, RenderTexture& destination) = 0;
+    virtual void OnRenderImage(engine::RenderTexture& source,
+                               engine::RenderTexture& destination) = 0;
 
     /// Overrides call these.
     void OnEnable() override;
@@ -26,9 +27,9 @@ public:
 
 private:
     void Start() override;
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
-    std::shared_ptr<Material> m_dropMaterial;
+    std::shared_ptr<engine::Material> m_dropMaterial;
 };
 
 /// The raindrop material and the rim-light shaders. A scene that uses the effects calls it first.

@@ -9,24 +9,28 @@ namespace atlas {
 /// nothing can be drawn or a shader is missing.
 class SelectGlow : public ImageEffect {
 public:
-    Color outterColor{0.133f, 1, 0, 1};
+    engine::Color outterColor{0.133f, 1, 0, 1};
     /// They get a `ShowSelected` and a `ShowSelectedBump`.
-    std::vector<Ref<SceneObject>> targetsGroup1, targetsGroup2;
+    std::vector<engine::Ref<engine::SceneObject>> targetsGroup1, targetsGroup2;
     /// Has the same view, and sees `ShowSelected::kGlowLayer`. It draws only when the effect asks.
-    Ref<Camera> outterLineCamera;
-    std::shared_ptr<Shader> compositeShader = Shader::Find("effects/glow_composite");
-    std::shared_ptr<Shader> blurShader;
+    engine::Ref<engine::Camera> outterLineCamera;
+    std::shared_ptr<engine::Shader> compositeShader =
+        engine::Shader::Find("effects/glow_composite");
+    std::shared_ptr<engine::Shader> blurShader;
 
 protected:
-    explicit SelectGlow(const std::string& blur_shader) : blurShader(Shader::Find(blur_shader)) {}
+    explicit SelectGlow(const std::string& blur_shader)
+        : blurShader(engine::Shader::Find(blur_shader)) {}
 
     virtual bool HasShaders() const { return compositeShader && blurShader; }
     /// Lays the glow of the silhouettes in `lines` over `destination`.
-    virtual void AddGlow(const RenderTexture& lines, RenderTexture& destination) = 0;
+    virtual void AddGlow(const engine::RenderTexture& lines,
+                         engine::RenderTexture& destination) = 0;
 
     /// Through the blur material; the offsets are in pixels.
-    void BlitMultiTap(const Texture& source, RenderTexture& dest, std::vector<Vec4> offsets);
-    void Composite(const Texture& glow, RenderTexture& destination);
+    void BlitMultiTap(const engine::Texture& source, engine::RenderTexture& dest,
+                      std::vector<engine::Vec4> offsets);
+    void Composite(const engine::Texture& glow, engine::RenderTexture& destination);
 
     void OnDisable() override;
 
@@ -34,10 +38,10 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnPreRender();
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 
-    std::shared_ptr<Material> m_CompositeMaterial, m_BlurMaterial, m_outterLineMat;
-    std::shared_ptr<RenderTexture> outterLineTexture;
+    std::shared_ptr<engine::Material> m_CompositeMaterial, m_BlurMaterial, m_outterLineMat;
+    std::shared_ptr<engine::RenderTexture> outterLineTexture;
 };
 
 /// A soft glow: the silhouettes blurred, less the silhouettes themselves.
@@ -49,16 +53,16 @@ public:
     /// to 0..15 and 0.5..6.
     int Iterations = 3;
     float Spread = 0.7f;
-    std::shared_ptr<Shader> cutoffShader = Shader::Find("effects/glow_cutoff");
+    std::shared_ptr<engine::Shader> cutoffShader = engine::Shader::Find("effects/glow_cutoff");
 
-    void FourTapCone(const Texture& source, RenderTexture& dest, int iteration);
+    void FourTapCone(const engine::Texture& source, engine::RenderTexture& dest, int iteration);
 
 private:
     bool HasShaders() const override { return SelectGlow::HasShaders() && cutoffShader; }
-    void AddGlow(const RenderTexture& lines, RenderTexture& destination) override;
+    void AddGlow(const engine::RenderTexture& lines, engine::RenderTexture& destination) override;
     void OnDisable() override;
 
-    std::shared_ptr<Material> m_cutoffMaterial;
+    std::shared_ptr<engine::Material> m_cutoffMaterial;
 };
 
 /// A border, in one pass.
@@ -70,7 +74,7 @@ public:
     int borderWidth = 3;
 
 private:
-    void AddGlow(const RenderTexture& lines, RenderTexture& destination) override;
+    void AddGlow(const engine::RenderTexture& lines, engine::RenderTexture& destination) override;
 };
 
 }  // namespace atlas

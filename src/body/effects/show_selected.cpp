@@ -12,7 +12,7 @@ void ShowSelected::Start() {
     myColor = m_renderer->OwnMaterial()->MainColor();
     myRimColor = m_renderer->OwnMaterial()->GetColor("_RimColor");
     myShader = m_renderer->OwnMaterial()->GetShader();
-    selectedShader = Shader::Find(ShaderName());
+    selectedShader = engine::Shader::Find(ShaderName());
     if (!selectedShader) SetEnabled(false);
 }
 
@@ -20,22 +20,23 @@ void ShowSelected::Update() {
     if (!selectedShader) return;
     const bool over = UnderPointer();
     if (over != std::exchange(m_hovered, over)) ShowRim(over);
-    if (over && std::ranges::count(Pointers::Changes(), PointerChange::Phase::Pressed,
-                                   &PointerChange::phase)) {
+    if (over &&
+        std::ranges::count(engine::Pointers::Changes(), engine::PointerChange::Phase::Pressed,
+                           &engine::PointerChange::phase)) {
         Selected = !Selected;
-        Show(Selected, Selected ? kGlowLayer : Layers::kDefault);
+        Show(Selected, Selected ? kGlowLayer : engine::Layers::kDefault);
     }
 }
 
 bool ShowSelected::UnderPointer() const {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !(Pointers::IsMouse() || Pointers::Held())) return false;
-    const auto hit = Physics::Raycast(camera->ScreenRay(Pointers::Position()));
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || !(engine::Pointers::IsMouse() || engine::Pointers::Held())) return false;
+    const auto hit = engine::Physics::Raycast(camera->ScreenRay(engine::Pointers::Position()));
     return hit && hit->object.Get() == &Object();
 }
 
 void ShowSelected::ShowRim(bool on) {
-    Material& material = *m_renderer->OwnMaterial();
+    engine::Material& material = *m_renderer->OwnMaterial();
     material.SetShader(on ? selectedShader : myShader);
     // The ordinary lit shader has a rim too, which must not keep the glow's colour.
     material.SetColor("_RimColor", on ? outterColor : myRimColor);
@@ -54,7 +55,7 @@ void ShowSelectedBump::Show(bool selected, int layer) {
 }
 
 void ObjectAnimation::Update() {
-    if (m_seconds) m_clip(Object(), *m_seconds += Clock::Delta());
+    if (m_seconds) m_clip(Object(), *m_seconds += engine::Clock::Delta());
 }
 
 }  // namespace atlas

@@ -9,16 +9,18 @@ namespace atlas {
 /// A rim light while the pointer is over its object's collider, as the main camera sees it. A press
 /// there moves the object onto the glow layer, and the next one back to layer 0. Without its shader
 /// it switches itself off.
-class ShowSelected : public Component {
+class ShowSelected : public engine::Component {
 public:
     static constexpr char kShader[] = "Hidden/RimLightSpce";
     static constexpr int kGlowLayer = 8;
 
-    Color outterColor = colors::kWhite;
+    engine::Color outterColor = engine::colors::kWhite;
 
 protected:
     virtual const char* ShaderName() const { return kShader; }
-    virtual Ref<Renderer> FindRenderer() { return GetComponent<Renderer>(); }
+    virtual engine::Ref<engine::Renderer> FindRenderer() {
+        return GetComponent<engine::Renderer>();
+    }
     virtual void Show(bool selected, int layer);
 
 private:
@@ -27,9 +29,9 @@ private:
     bool UnderPointer() const;
     void ShowRim(bool on);
 
-    Ref<Renderer> m_renderer;
-    std::shared_ptr<Shader> selectedShader, myShader;
-    Color myColor, myRimColor;
+    engine::Ref<engine::Renderer> m_renderer;
+    std::shared_ptr<engine::Shader> selectedShader, myShader;
+    engine::Color myColor, myRimColor;
     bool Selected = false, m_hovered = false;
 };
 
@@ -41,14 +43,16 @@ public:
 
 private:
     const char* ShaderName() const override { return kShader; }
-    Ref<Renderer> FindRenderer() override { return Object().GetComponentInChildren<Renderer>(); }
+    engine::Ref<engine::Renderer> FindRenderer() override {
+        return Object().GetComponentInChildren<engine::Renderer>();
+    }
     void Show(bool selected, int layer) override;
 };
 
 /// Poses its object every frame between `Play` and `Stop`.
-class ObjectAnimation : public Component {
+class ObjectAnimation : public engine::Component {
 public:
-    using Clip = std::function<void(SceneObject& object, float seconds)>;
+    using Clip = std::function<void(engine::SceneObject& object, float seconds)>;
 
     explicit ObjectAnimation(Clip clip) : m_clip(std::move(clip)) {}
 

@@ -7,19 +7,20 @@
 
 namespace atlas {
 
-void SelectXueWeiGI::RegistGI(GPUinstancer& instancer, Color color) {
+void SelectXueWeiGI::RegistGI(GPUinstancer& instancer, engine::Color color) {
     instanceID = instancer.Regist(Object().LocalToWorld(), color);
 }
 
-BodyOptimize_GI::BodyOptimize_GI(Ref<SceneObject> proxy, Ref<SceneObject> mesh_object,
-                                 std::shared_ptr<Material> instanced)
+BodyOptimize_GI::BodyOptimize_GI(engine::Ref<engine::SceneObject> proxy,
+                                 engine::Ref<engine::SceneObject> mesh_object,
+                                 std::shared_ptr<engine::Material> instanced)
     : xueWeiObjorg(std::move(proxy)),
       meshObjOrg(std::move(mesh_object)),
       material(std::move(instanced)) {}
 
-Color BodyOptimize_GI::ColorOf(std::string_view name) const {
+engine::Color BodyOptimize_GI::ColorOf(std::string_view name) const {
     // The pericardium comes before the heart, whose name begins its own.
-    const std::pair<const char*, Color> meridians[] = {
+    const std::pair<const char*, engine::Color> meridians[] = {
         {"jingxue_dachang", m_genjin},   {"jingxue_dan", m_jiamu},
         {"jingxue_dumai", m_dumai},      {"jingxue_fei", m_xinjin},
         {"jingxue_gan", m_yimu},         {"jingxue_pangguang", m_renshui},
@@ -29,20 +30,20 @@ Color BodyOptimize_GI::ColorOf(std::string_view name) const {
         {"jingxue_xinbao", m_xianghuo},  {"jingxue_xin", m_dinghuo},
     };
     for (const auto& [meridian, color] : meridians) {
-        if (Contains(name, meridian)) return color;
+        if (engine::Contains(name, meridian)) return color;
     }
-    return colors::kClear;
+    return engine::colors::kClear;
 }
 
 void BodyOptimize_GI::Awake() {
-    std::vector<Ref<SceneObject>> markers;
-    for (const Ref<SceneObject>& group : MeridianGroups(Object())) {
+    std::vector<engine::Ref<engine::SceneObject>> markers;
+    for (const engine::Ref<engine::SceneObject>& group : MeridianGroups(Object())) {
         std::ranges::copy_if(group->Children(), std::back_inserter(markers),
                              [](const auto& child) { return !IsLabelName(child->Name()); });
     }
     gPUinstancer.emplace(static_cast<int>(markers.size()),
-                         meshObjOrg->GetComponent<MeshRenderer>()->GetMesh(), material);
-    for (const Ref<SceneObject>& marker : markers) Replace(*marker);
+                         meshObjOrg->GetComponent<engine::MeshRenderer>()->GetMesh(), material);
+    for (const engine::Ref<engine::SceneObject>& marker : markers) Replace(*marker);
     gPUinstancer->CommitBuffers();
 }
 
@@ -50,15 +51,15 @@ void BodyOptimize_GI::Update() {
     if (gPUinstancer) gPUinstancer->DoDraw();
 }
 
-void BodyOptimize_GI::Replace(SceneObject& marker) {
-    SceneObject& proxy = Instantiate(*xueWeiObjorg);
+void BodyOptimize_GI::Replace(engine::SceneObject& marker) {
+    engine::SceneObject& proxy = engine::Instantiate(*xueWeiObjorg);
     proxy.SetName(marker.Name());
     proxy.SetPosition(marker.Position());
     proxy.SetRotation(marker.Rotation());
     proxy.AddComponent<SelectXueWeiGI>().RegistGI(*gPUinstancer, ColorOf(marker.Name()));
     proxy.SetParent(marker.Parent());
     proxy.SetSiblingIndex(marker.SiblingIndex());
-    DestroyNow(marker);
+    engine::DestroyNow(marker);
 }
 
 }  // namespace atlas

@@ -10,19 +10,20 @@ namespace {
 
 constexpr float kIndirectReach = 50;
 
-Mat4 Placed(Vec3 position, Quat rotation) {
-    return Compose(position, rotation, Vec3(1));
+engine::Mat4 Placed(engine::Vec3 position, engine::Quat rotation) {
+    return engine::Compose(position, rotation, engine::Vec3(1));
 }
 
 }  // namespace
 
-Instancer::Instancer(int count, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+Instancer::Instancer(int count, std::shared_ptr<engine::Mesh> mesh,
+                     std::shared_ptr<engine::Material> material)
     : instanceCount(std::max(count, 0)),
       instanceMesh(std::move(mesh)),
       instanceMaterial(std::move(material)),
-      materix4X4(instanceCount, Compose({}, {}, Vec3(0))) {}
+      materix4X4(instanceCount, engine::Compose({}, {}, engine::Vec3(0))) {}
 
-int Instancer::TakeSlot(const Mat4& matrix) {
+int Instancer::TakeSlot(const engine::Mat4& matrix) {
     if (instanceRegistered == instanceCount) {
         throw std::out_of_range(fmt::format("all {} instances are registered", instanceCount));
     }
@@ -32,23 +33,23 @@ int Instancer::TakeSlot(const Mat4& matrix) {
 
 void Instancer::DoDraw() const {
     if (!commited || materix4X4.empty() || !instanceMesh || !instanceMaterial) return;
-    QueueDraw({.mesh = instanceMesh,
-               .material = instanceMaterial,
-               .models = materix4X4,
-               .block = propertyBlock,
-               .slot = 0,
-               .bounds = bounds});
+    engine::QueueDraw({.mesh = instanceMesh,
+                       .material = instanceMaterial,
+                       .models = materix4X4,
+                       .block = propertyBlock,
+                       .slot = 0,
+                       .bounds = bounds});
 }
 
-GPUinstancer::GPUinstancer(int count, std::shared_ptr<Mesh> mesh,
-                           std::shared_ptr<Material> material)
+GPUinstancer::GPUinstancer(int count, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material)
     : Instancer(count, std::move(mesh), std::move(material)), colors(instanceCount) {}
 
-int GPUinstancer::Regist(Vec3 position, Quat rotation, Color color) {
+int GPUinstancer::Regist(engine::Vec3 position, engine::Quat rotation, engine::Color color) {
     return Regist(Placed(position, rotation), color);
 }
 
-int GPUinstancer::Regist(const Mat4& matrix, Color color) {
+int GPUinstancer::Regist(const engine::Mat4& matrix, engine::Color color) {
     const int slot = TakeSlot(matrix);
     colors[slot] = color;
     return slot;
@@ -59,28 +60,30 @@ void GPUinstancer::CommitBuffers() {
     commited = true;
 }
 
-int GPUinstancerMatBlock::Regist(Vec3 position, Quat rotation, Color color) {
+int GPUinstancerMatBlock::Regist(engine::Vec3 position, engine::Quat rotation,
+                                 engine::Color color) {
     return Regist(Placed(position, rotation), color);
 }
 
-int GPUinstancerMatBlock::Regist(const Mat4& matrix, Color color) {
+int GPUinstancerMatBlock::Regist(const engine::Mat4& matrix, engine::Color color) {
     const int slot = TakeSlot(matrix);
     propertyBlock.SetColor("_Color", color);
     return slot;
 }
 
-GPUinstancerIndirect::GPUinstancerIndirect(int count, std::shared_ptr<Mesh> mesh,
-                                           std::shared_ptr<Material> material)
+GPUinstancerIndirect::GPUinstancerIndirect(int count, std::shared_ptr<engine::Mesh> mesh,
+                                           std::shared_ptr<engine::Material> material)
     : Instancer(count, std::move(mesh), std::move(material)),
       positionBuffer(instanceCount),
       colorBuffer(instanceCount) {
-    bounds = Bounds{Vec3(-kIndirectReach), Vec3(kIndirectReach)};
+    bounds = engine::Bounds{engine::Vec3(-kIndirectReach), engine::Vec3(kIndirectReach)};
 }
 
-int GPUinstancerIndirect::Regist(Vec3 position, Quat rotation, Color color) {
+int GPUinstancerIndirect::Regist(engine::Vec3 position, engine::Quat rotation,
+                                 engine::Color color) {
     RequireCommitted(false);
     const int slot = TakeSlot(Placed({}, rotation));
-    positionBuffer[slot] = Vec4(position, 1);
+    positionBuffer[slot] = engine::Vec4(position, 1);
     colorBuffer[slot] = color;
     return slot;
 }
@@ -94,21 +97,21 @@ void GPUinstancerIndirect::CommitBuffers() {
     commited = true;
 }
 
-void GPUinstancerIndirect::UpdatePos(int instanceid, Vec3 position) {
+void GPUinstancerIndirect::UpdatePos(int instanceid, engine::Vec3 position) {
     RequireCommitted(true);
-    positionBuffer.at(instanceid) = Vec4(position, 1);
+    positionBuffer.at(instanceid) = engine::Vec4(position, 1);
     propertyBlock.SetVectorArray("positionBuffer", positionBuffer);
 }
 
-void GPUinstancerIndirect::UpdateColor(int instanceid, Color color) {
+void GPUinstancerIndirect::UpdateColor(int instanceid, engine::Color color) {
     RequireCommitted(true);
     colorBuffer.at(instanceid) = color;
     propertyBlock.SetVectorArray("colorBuffer", colorBuffer);
 }
 
 void GPUinstancerIndirect::Release() {
-    positionBuffer = colorBuffer = std::vector<Vec4>();
-    materix4X4 = std::vector<Mat4>();
+    positionBuffer = colorBuffer = std::vector<engine::Vec4>();
+    materix4X4 = std::vector<engine::Mat4>();
     propertyBlock.Clear();
 }
 
@@ -125,9 +128,10 @@ void GPUinstance::Update() {
 
 void GPUinstance::UpdateBuffers() {
     instanceCount = std::max(instanceCount, 1);
-    m_instancer.emplace(instanceCount, GetComponent<MeshRenderer>()->GetMesh(), instanceMaterial);
+    m_instancer.emplace(instanceCount, GetComponent<engine::MeshRenderer>()->GetMesh(),
+                        instanceMaterial);
     for (int i = 0; i < instanceCount; ++i) {
-        m_instancer->Regist(Vec3(i, 0, 0), {}, {1, 20.0f * i / instanceCount, 1, 1});
+        m_instancer->Regist(engine::Vec3(i, 0, 0), {}, {1, 20.0f * i / instanceCount, 1, 1});
     }
     m_instancer->CommitBuffers();
 }

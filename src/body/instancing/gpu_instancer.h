@@ -18,19 +18,20 @@ public:
     void DoDraw() const;
 
 protected:
-    Instancer(int count, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    Instancer(int count, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<engine::Material> material);
 
-    int TakeSlot(const Mat4& matrix);
+    int TakeSlot(const engine::Mat4& matrix);
 
     int instanceCount;
     int instanceRegistered = 0;
-    std::shared_ptr<Mesh> instanceMesh;
-    std::shared_ptr<Material> instanceMaterial;
-    PropertyBlock propertyBlock;
+    std::shared_ptr<engine::Mesh> instanceMesh;
+    std::shared_ptr<engine::Material> instanceMaterial;
+    engine::PropertyBlock propertyBlock;
     /// A slot that nobody has taken is scaled to nothing.
-    std::vector<Mat4> materix4X4;
+    std::vector<engine::Mat4> materix4X4;
     /// In the world; needed only when the matrices do not place the instances.
-    std::optional<Bounds> bounds;
+    std::optional<engine::Bounds> bounds;
     bool commited = false;
 };
 
@@ -38,24 +39,26 @@ protected:
 /// commit shows, but not in its colour.
 class GPUinstancer : public Instancer {
 public:
-    GPUinstancer(int count, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    GPUinstancer(int count, std::shared_ptr<engine::Mesh> mesh,
+                 std::shared_ptr<engine::Material> material);
 
-    int Regist(Vec3 position, Quat rotation, Color color);
-    int Regist(const Mat4& matrix, Color color);
+    int Regist(engine::Vec3 position, engine::Quat rotation, engine::Color color);
+    int Regist(const engine::Mat4& matrix, engine::Color color);
     void CommitBuffers();
 
 private:
-    std::vector<Vec4> colors;
+    std::vector<engine::Vec4> colors;
 };
 
 /// All instances have the colour of the last registration.
 class GPUinstancerMatBlock : public Instancer {
 public:
-    GPUinstancerMatBlock(int count, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+    GPUinstancerMatBlock(int count, std::shared_ptr<engine::Mesh> mesh,
+                         std::shared_ptr<engine::Material> material)
         : Instancer(count, std::move(mesh), std::move(material)) {}
 
-    int Regist(Vec3 position, Quat rotation, Color color);
-    int Regist(const Mat4& matrix, Color color);
+    int Regist(engine::Vec3 position, engine::Quat rotation, engine::Color color);
+    int Regist(const engine::Mat4& matrix, engine::Color color);
     void CommitBuffers() { commited = true; }
 };
 
@@ -67,12 +70,13 @@ class GPUinstancerIndirect : public Instancer {
 public:
     static constexpr char kShader[] = "instanced_indirect";
 
-    GPUinstancerIndirect(int count, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    GPUinstancerIndirect(int count, std::shared_ptr<engine::Mesh> mesh,
+                         std::shared_ptr<engine::Material> material);
 
-    int Regist(Vec3 position, Quat rotation, Color color);
+    int Regist(engine::Vec3 position, engine::Quat rotation, engine::Color color);
     void CommitBuffers();
-    void UpdatePos(int instanceid, Vec3 position);
-    void UpdateColor(int instanceid, Color color);
+    void UpdatePos(int instanceid, engine::Vec3 position);
+    void UpdateColor(int instanceid, engine::Color color);
     /// Frees the instances; it draws nothing from then on.
     void Release();
 
@@ -82,17 +86,18 @@ public:
 private:
     void RequireCommitted(bool wanted) const;
 
-    std::vector<Vec4> positionBuffer, colorBuffer;
+    std::vector<engine::Vec4> positionBuffer, colorBuffer;
     std::array<std::uint32_t, 5> args{};
 };
 
 /// Shows indirect drawing: a row of copies of its object's mesh along +X, one unit apart. Being
 /// disabled releases them.
-class GPUinstance : public Component {
+class GPUinstance : public engine::Component {
 public:
     /// At least one is drawn.
     int instanceCount = 100;
-    std::shared_ptr<Material> instanceMaterial = Material::Create(GPUinstancerIndirect::kShader);
+    std::shared_ptr<engine::Material> instanceMaterial =
+        engine::Material::Create(GPUinstancerIndirect::kShader);
 
 private:
     void Update() override;

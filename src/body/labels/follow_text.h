@@ -7,7 +7,7 @@
 namespace atlas {
 
 /// A debugging aid: writes `name` in red on the screen, above its object.
-class FollowText : public Component {
+class FollowText : public engine::Component {
 public:
     std::string name = "素髎";
     /// From the object up to the foot of the text, in world units.
@@ -18,8 +18,8 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
 
-    Ref<SceneObject> m_canvas;
-    Ref<Text> m_text;
+    engine::Ref<engine::SceneObject> m_canvas;
+    engine::Ref<engine::Text> m_text;
 };
 
 }  // namespace atlas

@@ -8,8 +8,8 @@ void WorldSpaceFactory::Init() {
     Singleton<IWorldSpaceFactory>::SetInstance(std::make_shared<WorldSpaceFactory>());
 }
 
-Ref<SceneObject> WorldSpaceFactory::GetCanvas() {
-    if (!m_canvas) m_canvas = SceneObject::Find("Canvas_world");
+engine::Ref<engine::SceneObject> WorldSpaceFactory::GetCanvas() {
+    if (!m_canvas) m_canvas = engine::SceneObject::Find("Canvas_world");
     return m_canvas;
 }
 

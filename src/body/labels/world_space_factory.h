@@ -10,18 +10,18 @@ public:
     virtual ~IWorldSpaceFactory() = default;
 
     /// The object "Canvas_world"; empty if the scene has none.
-    virtual Ref<SceneObject> GetCanvas() = 0;
+    virtual engine::Ref<engine::SceneObject> GetCanvas() = 0;
 };
 
-class WorldSpaceFactory : public Tracked, public IWorldSpaceFactory {
+class WorldSpaceFactory : public engine::Tracked, public IWorldSpaceFactory {
 public:
     /// Installs a new one as the service.
     static void Init();
 
-    Ref<SceneObject> GetCanvas() override;
+    engine::Ref<engine::SceneObject> GetCanvas() override;
 
 private:
-    Ref<SceneObject> m_canvas;
+    engine::Ref<engine::SceneObject> m_canvas;
 };
 
 }  // namespace atlas

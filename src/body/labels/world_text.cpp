@@ -10,15 +10,15 @@ namespace atlas {
 /// A button that folds and unfolds its text.
 class WorldTextFactory::AbbrieveWorldText : public WorldText {
 public:
-    AbbrieveWorldText(SceneObject& label, Vec3 point) : obj(label) {
+    AbbrieveWorldText(engine::SceneObject& label, engine::Vec3 point) : obj(label) {
         label.SetActive(false);
         m_flyto = label.AddComponent<FlyTo>();
-        m_button = label.GetComponentInChildren<Button>();
-        m_text = label.GetComponentInChildren<Text>();
+        m_button = label.GetComponentInChildren<engine::Button>();
+        m_text = label.GetComponentInChildren<engine::Text>();
         m_flyto->SetTarget(point);
     }
 
-    Button& GetButton() const { return *m_button; }
+    engine::Button& GetButton() const { return *m_button; }
 
     void SetText(const std::string& value) override {
         WorldText::SetText(value);
@@ -34,10 +34,10 @@ public:
     void Destroy() override { engine::Destroy(obj); }
 
 private:
-    Ref<SceneObject> obj;
-    Ref<Button> m_button;
-    Ref<Text> m_text;
-    Ref<FlyTo> m_flyto;
+    engine::Ref<engine::SceneObject> obj;
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Text> m_text;
+    engine::Ref<FlyTo> m_flyto;
 };
 
 std::vector<std::shared_ptr<WorldText>> IWorldTextFactory::createWorldText(
@@ -48,12 +48,13 @@ std::vector<std::shared_ptr<WorldText>> IWorldTextFactory::createWorldText(
     return labels;
 }
 
-std::shared_ptr<WorldText> WorldTextFactory::createWorldText(const std::string& text, Vec3 pos) {
+std::shared_ptr<WorldText> WorldTextFactory::createWorldText(const std::string& text,
+                                                             engine::Vec3 pos) {
     const auto label =
-        std::make_shared<AbbrieveWorldText>(Instantiate(*prefab, m_world_parent), pos);
+        std::make_shared<AbbrieveWorldText>(engine::Instantiate(*prefab, m_world_parent), pos);
     // The button keeps the label alive for as long as it can be tapped.
     label->GetButton().clicked.Add(label, &AbbrieveWorldText::switchFold);
-    if (m_abbrieve) label->GetButton().GetComponent<Image>()->SetSprite(m_abbrieve);
+    if (m_abbrieve) label->GetButton().GetComponent<engine::Image>()->SetSprite(m_abbrieve);
     label->SetText(text);
     label->SetPos(pos);
     label->SetFaceToCamera(true);
@@ -66,7 +67,7 @@ void WorldObjectOperator::DoScatter(const std::vector<std::shared_ptr<IWorldObje
         try {
             obj->Sactter();
         } catch (const std::exception& error) {
-            LogError("{}", error.what());
+            engine::LogError("{}", error.what());
         }
     }
 }
@@ -78,7 +79,7 @@ void WorldObjectScatter::Remove(const std::shared_ptr<IWorldObject>& obj) {
 
 void TestWorldText::Start() {
     IWorldTextFactory& factory = *Singleton<IWorldTextFactory>::Instance();
-    const Vec3 point(1);
+    const engine::Vec3 point(1);
     const auto first = factory.createWorldText("测试", point);
     WorldObjectScatter scatter;
     scatter.Add(first);

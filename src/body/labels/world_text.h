@@ -13,7 +13,7 @@ class IWorldObject {
 public:
     virtual ~IWorldObject() = default;
 
-    virtual void SetPos(Vec3 pos) = 0;
+    virtual void SetPos(engine::Vec3 pos) = 0;
     virtual void SetFaceToCamera(bool face) = 0;
     virtual bool FaceToCamera() const = 0;
     virtual void Fold() = 0;
@@ -34,11 +34,11 @@ public:
 class WorldText : public IWorldObject, public ITextShow {
 public:
     void SetText(const std::string& value) override { text = value; }
-    void SetPos(Vec3 value) override { pos = value; }
+    void SetPos(engine::Vec3 value) override { pos = value; }
 
 protected:
     std::string text;
-    Vec3 pos;
+    engine::Vec3 pos;
 };
 
 class IWorldTextFactory {
@@ -46,7 +46,8 @@ public:
     virtual ~IWorldTextFactory() = default;
 
     /// The label is hidden until it is scattered, and its text folded until its button is tapped.
-    virtual std::shared_ptr<WorldText> createWorldText(const std::string& text, Vec3 pos) = 0;
+    virtual std::shared_ptr<WorldText> createWorldText(const std::string& text,
+                                                       engine::Vec3 pos) = 0;
     std::shared_ptr<WorldText> createWorldText(const String3D& str) {
         return createWorldText(str.text, str.pos);
     }
@@ -54,27 +55,27 @@ public:
 };
 
 /// Makes labels from a template that holds a button and a text.
-class WorldTextFactory : public Tracked, public IWorldTextFactory {
+class WorldTextFactory : public engine::Tracked, public IWorldTextFactory {
 public:
     /// A template that will do; `RegisterBodyResources` registers it.
     static constexpr char kLabelPath[] = "prefabs/UI/WorldText";
 
     /// `world_parent` is on a world canvas.
-    explicit WorldTextFactory(Ref<SceneObject> world_parent)
+    explicit WorldTextFactory(engine::Ref<engine::SceneObject> world_parent)
         : m_world_parent(std::move(world_parent)) {}
 
-    void SetWorldTextPrefab(Ref<SceneObject> label) { prefab = std::move(label); }
+    void SetWorldTextPrefab(engine::Ref<engine::SceneObject> label) { prefab = std::move(label); }
     /// The picture on the buttons of labels made from now on, in place of the template's.
-    void SetSprite(Sprite abbrieve) { m_abbrieve = std::move(abbrieve); }
+    void SetSprite(engine::Sprite abbrieve) { m_abbrieve = std::move(abbrieve); }
 
     using IWorldTextFactory::createWorldText;
-    std::shared_ptr<WorldText> createWorldText(const std::string& text, Vec3 pos) override;
+    std::shared_ptr<WorldText> createWorldText(const std::string& text, engine::Vec3 pos) override;
 
 private:
     class AbbrieveWorldText;
 
-    Ref<SceneObject> prefab, m_world_parent;
-    Sprite m_abbrieve;
+    engine::Ref<engine::SceneObject> prefab, m_world_parent;
+    engine::Sprite m_abbrieve;
 };
 
 class WorldObjectOperator {
@@ -100,7 +101,7 @@ private:
 };
 
 /// Tries out the installed `IWorldTextFactory` when it starts, and leaves one label standing.
-class TestWorldText : public Component {
+class TestWorldText : public engine::Component {
 private:
     void Start() override;
 };

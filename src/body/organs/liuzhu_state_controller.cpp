@@ -15,7 +15,7 @@ constexpr const char* kTypeNames[] = {"Dan",       "Gan",  "Fei",    "Dachang",
 }  // namespace
 
 /// Has the controller forget its organ when that is destroyed.
-class ZangfuLiuzhuStateController::ZangfuListener : public Component {
+class ZangfuLiuzhuStateController::ZangfuListener : public engine::Component {
 public:
     ZangfuListener(ZangfuLiuzhuStateController& controller, std::string organ)
         : name(std::move(organ)), This(controller) {}
@@ -26,25 +26,26 @@ private:
     }
 
     std::string name;
-    Ref<ZangfuLiuzhuStateController> This;
+    engine::Ref<ZangfuLiuzhuStateController> This;
 };
 
 void ZangfuLiuzhuStateController::QiHua(int shiChen) {
     const bool known = shiChen >= 0 && shiChen < std::ssize(kTypeNames);
     const std::string name = known ? kTypeNames[shiChen] : std::to_string(shiChen);
-    LogError("Qihua {}", name);
+    engine::LogError("Qihua {}", name);
     ClearQi();
     QiHua(ZangfuType(shiChen) == ZangfuType::Xinbao ? ZangFuFactory::ZANGFU_NAME_XIN : name);
 }
 
 void ZangfuLiuzhuStateController::QiHua(const std::string& name) {
     try {
-        const Ref<SceneObject> organ = ZangFuFactory::FindOrgan(Object(), name);
+        const engine::Ref<engine::SceneObject> organ = ZangFuFactory::FindOrgan(Object(), name);
         StateOperator::Of(*organ)->SetQihua(true);
         Singleton<ISelectorManger>::Instance()->Hilight(organ);
-        if (!mObjsQi.emplace(organ->Name(), organ).second) LogError("{} is lit already", name);
+        if (!mObjsQi.emplace(organ->Name(), organ).second)
+            engine::LogError("{} is lit already", name);
     } catch (const std::exception& error) {
-        LogError("{} cannot be lit: {}", name, error.what());
+        engine::LogError("{} cannot be lit: {}", name, error.what());
     }
 }
 
@@ -52,24 +53,24 @@ void ZangfuLiuzhuStateController::ClearQi() {
     for (const auto& [name, organ] : std::exchange(mObjsQi, {})) SwitchToNormal(organ);
 }
 
-void ZangfuLiuzhuStateController::SwitchToNormal(const Ref<SceneObject>& obj) {
+void ZangfuLiuzhuStateController::SwitchToNormal(const engine::Ref<engine::SceneObject>& obj) {
     if (!obj || !obj->GetComponent<ZangfuState::Attcher>()) return;
     StateOperator::Of(*obj)->SetNormal();
     Singleton<ISelectorManger>::Instance()->UnHilight(obj);
 }
 
-void ZangfuLiuzhuStateController::ListenOnCreate(SceneObject& obj, const std::string&) {
+void ZangfuLiuzhuStateController::ListenOnCreate(engine::SceneObject& obj, const std::string&) {
     TryLinstenOn(obj);
-    LogError("ListenOnCreate {}", obj.Name());
+    engine::LogError("ListenOnCreate {}", obj.Name());
     StateOperator::Of(obj)->AddListener({this, &ZangfuLiuzhuStateController::ListenOnZangfu});
 }
 
-void ZangfuLiuzhuStateController::TryLinstenOn(SceneObject& obj) {
+void ZangfuLiuzhuStateController::TryLinstenOn(engine::SceneObject& obj) {
     if (!obj.GetComponent<ZangfuListener>()) obj.AddComponent<ZangfuListener>(*this, obj.Name());
 }
 
-void ZangfuLiuzhuStateController::ListenOnZangfu(SceneObject& obj, int, int, int) {
-    LogError("ListenOnZangfu {}", obj.Name());
+void ZangfuLiuzhuStateController::ListenOnZangfu(engine::SceneObject& obj, int, int, int) {
+    engine::LogError("ListenOnZangfu {}", obj.Name());
 }
 
 }  // namespace atlas

@@ -8,7 +8,7 @@
 namespace atlas {
 
 /// On the organ root: shows the organ of a two-hour period in its qi look, highlighted.
-class ZangfuLiuzhuStateController : public Component {
+class ZangfuLiuzhuStateController : public engine::Component {
 public:
     /// The organ clock, by period from 23:00. The heart stands in for `Xinbao`, the pericardium.
     enum class ZangfuType {
@@ -32,20 +32,20 @@ public:
     void QiHua(const std::string& name);
     /// Returns every organ that this has lit to normal.
     void ClearQi();
-    static void SwitchToNormal(const Ref<SceneObject>& obj);
+    static void SwitchToNormal(const engine::Ref<engine::SceneObject>& obj);
 
     /// Hears of each new organ from the factory.
-    void ListenOnCreate(SceneObject& obj, const std::string& name);
+    void ListenOnCreate(engine::SceneObject& obj, const std::string& name);
     /// Forgets a lit organ, by its upper-case name.
     void Remove(const std::string& name) { mObjsQi.erase(name); }
 
 private:
     class ZangfuListener;
 
-    void TryLinstenOn(SceneObject& obj);
-    void ListenOnZangfu(SceneObject& obj, int changeto, int add, int reduce);
+    void TryLinstenOn(engine::SceneObject& obj);
+    void ListenOnZangfu(engine::SceneObject& obj, int changeto, int add, int reduce);
 
-    std::map<std::string, Ref<SceneObject>> mObjsQi;
+    std::map<std::string, engine::Ref<engine::SceneObject>> mObjsQi;
 };
 
 }  // namespace atlas

@@ -13,42 +13,44 @@ namespace {
 
 constexpr float kTipSeconds = 3;
 
-SceneObject& OrganOf(const Component& item) {
+engine::SceneObject& OrganOf(const engine::Component& item) {
     return *item.Object().Parent()->GetComponent<SelectStub>()->Obj3D();
 }
 
 /// One template serves all organs, so the title is written when the menu opens.
-class OrganTitle : public Component {
-    void Start() override { GetComponent<Text>()->SetText(OrganCaption(OrganOf(*this).Name())); }
+class OrganTitle : public engine::Component {
+    void Start() override {
+        GetComponent<engine::Text>()->SetText(OrganCaption(OrganOf(*this).Name()));
+    }
 };
 
 }  // namespace
 
 void FlyMenuDeorator::Start() {
     ZangFuFactory::Instance().OnZangfuCreate.Add(
-        this, [this](SceneObject& organ, const std::string&) {
+        this, [this](engine::SceneObject& organ, const std::string&) {
             SelectPanel::Create(organ, true, menu_template);
         });
 }
 
 void ZangfuPressed::Awake() {
-    Object().AddComponent<MeshCollider>();
+    Object().AddComponent<engine::MeshCollider>();
     SelectPanel::Create(Object(), true, menu_template);
 }
 
 void ZangfuLookItem::Start() {
     state = StateOperator::Of(OrganOf(*this));
     Follow();
-    state->AddListener({this, [this](SceneObject&, int, int, int) { Follow(); }});
+    state->AddListener({this, [this](engine::SceneObject&, int, int, int) { Follow(); }});
 
-    Toggle& toggle = *GetComponent<Toggle>();
+    engine::Toggle& toggle = *GetComponent<engine::Toggle>();
     toggle.changed.Add(this, &ZangfuLookItem::OnChecked);
     UIOpReporter::ToggleReporter::Watch(toggle);
     OfferTip();
 }
 
 void ZangfuLookItem::Follow() {
-    GetComponent<Toggle>()->SetOnQuiet(Worn(*state));
+    GetComponent<engine::Toggle>()->SetOnQuiet(Worn(*state));
 }
 
 void ZangfuFlyMenuItem::OnChecked(bool is_on) {
@@ -72,7 +74,7 @@ void ZangfuFlyMenuItemQi::OfferTip() {
                        false);
 }
 
-void BuildOrganMenu(ui::Builder menu) {
+void BuildOrganMenu(engine::ui::Builder menu) {
     BuildOperatorMenu(menu, "脏腑").Part("Title").With<OrganTitle>();
     menu.Chip("TransparentToggle").Label("透视").With<ZangfuFlyMenuItem>();
     menu.Chip("QiToggle").Label("气化").With<ZangfuFlyMenuItemQi>();

@@ -7,28 +7,29 @@ namespace atlas {
 
 /// Gives every organ created after its start an operator menu. It belongs on an object that is
 /// always active.
-class FlyMenuDeorator : public Component {
+class FlyMenuDeorator : public engine::Component {
 public:
-    Ref<SceneObject> menu_template;
+    engine::Ref<engine::SceneObject> menu_template;
 
 private:
     void Start() override;
 };
 
 /// Gives its own object, which has a mesh, a collider and an operator menu.
-class ZangfuPressed : public Component {
+class ZangfuPressed : public engine::Component {
 public:
-    explicit ZangfuPressed(Ref<SceneObject> menu) : menu_template(std::move(menu)) {}
+    explicit ZangfuPressed(engine::Ref<engine::SceneObject> menu)
+        : menu_template(std::move(menu)) {}
 
 private:
     void Awake() override;
 
-    Ref<SceneObject> menu_template;
+    engine::Ref<engine::SceneObject> menu_template;
 };
 
 /// A toggle, directly under an organ's menu, for one of the organ's looks. It follows the organ,
 /// whose looks exclude each other.
-class ZangfuLookItem : public Component {
+class ZangfuLookItem : public engine::Component {
 protected:
     virtual bool Worn(const StateOperator& organ) const = 0;
     virtual void OnChecked(bool is_on) = 0;
@@ -54,6 +55,6 @@ class ZangfuFlyMenuItemQi : public ZangfuLookItem {
 };
 
 /// The organ's name, "TransparentToggle" and "QiToggle".
-void BuildOrganMenu(ui::Builder menu);
+void BuildOrganMenu(engine::ui::Builder menu);
 
 }  // namespace atlas

@@ -15,8 +15,8 @@ constexpr float kCoarseShare = 0.3f, kCoarseError = 0.01f;
 /// The finer level serves while the organ is at least this share of the view's height.
 constexpr float kFineFrom = 0.2f;
 
-std::shared_ptr<Mesh> Coarsened(const Mesh& mesh) {
-    MeshData data = mesh.Data();
+std::shared_ptr<engine::Mesh> Coarsened(const engine::Mesh& mesh) {
+    engine::MeshData data = mesh.Data();
     std::vector<std::uint32_t> indices, slot_starts;
     for (int slot = 0; slot < data.SlotCount(); ++slot) {
         if (slot > 0) slot_starts.push_back(static_cast<std::uint32_t>(indices.size()));
@@ -27,26 +27,29 @@ std::shared_ptr<Mesh> Coarsened(const Mesh& mesh) {
         // The unwrap's seams are borders; kept in place, every vertex keeps its place on the
         // picture.
         kept.resize(meshopt_simplify(kept.data(), source.data(), source.size(),
-                                     &data.positions.front().x, data.positions.size(), sizeof(Vec3),
-                                     target, kCoarseError, meshopt_SimplifyLockBorder, nullptr));
+                                     &data.positions.front().x, data.positions.size(),
+                                     sizeof(engine::Vec3), target, kCoarseError,
+                                     meshopt_SimplifyLockBorder, nullptr));
         indices.insert(indices.end(), kept.begin(), kept.end());
     }
     data.indices = std::move(indices);
     data.slot_starts = std::move(slot_starts);
-    return std::make_shared<Mesh>(std::move(data));
+    return std::make_shared<engine::Mesh>(std::move(data));
 }
 
 }  // namespace
 
-OrganRenderer::OrganRenderer(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> material)
-    : MeshRenderer(mesh, std::move(material)), m_Coarse(Coarsened(*mesh)) {}
+OrganRenderer::OrganRenderer(const std::shared_ptr<engine::Mesh>& mesh,
+                             std::shared_ptr<engine::Material> material)
+    : engine::MeshRenderer(mesh, std::move(material)), m_Coarse(Coarsened(*mesh)) {}
 
-Renderer::Geometry OrganRenderer::GeometryFor(const Camera& camera) {
-    Geometry geometry = MeshRenderer::GeometryFor(camera);
-    const Bounds bounds = WorldBounds();
-    const Vec3 sides = bounds.Size();
+engine::Renderer::Geometry OrganRenderer::GeometryFor(const engine::Camera& camera) {
+    Geometry geometry = engine::MeshRenderer::GeometryFor(camera);
+    const engine::Bounds bounds = WorldBounds();
+    const engine::Vec3 sides = bounds.Size();
     const float size = std::max({sides.x, sides.y, sides.z}) * camera.settings.detail_scale;
-    const float view = camera.ViewHeightAt(Distance(camera.Object().Position(), bounds.Center()));
+    const float view =
+        camera.ViewHeightAt(engine::Distance(camera.Object().Position(), bounds.Center()));
     if (size < kFineFrom * view) geometry.mesh = m_Coarse;
     return geometry;
 }

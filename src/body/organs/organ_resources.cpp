@@ -15,13 +15,14 @@ namespace atlas {
 namespace {
 
 /// An organ's qi shines in the colour of its phase.
-constexpr Color kWood = Rgb(0x2FE08A), kFire = Rgb(0xFF5A2E), kEarth = Rgb(0xFFB81F),
-                kMetal = Rgb(0xB4D2F0), kWater = Rgb(0x2E9BFF);
+constexpr engine::Color kWood = engine::Rgb(0x2FE08A), kFire = engine::Rgb(0xFF5A2E),
+                        kEarth = engine::Rgb(0xFFB81F), kMetal = engine::Rgb(0xB4D2F0),
+                        kWater = engine::Rgb(0x2E9BFF);
 
 struct Organ {
     const char* name;
     const char* caption;
-    Color qi;
+    engine::Color qi;
     /// A zone around other organs, which no look may hide.
     bool encloses = false;
 };
@@ -36,61 +37,62 @@ constexpr Organ kOrgans[] = {
 
 constexpr char kRootPath[] = "organs/Zangfu";
 /// Opacities where the surface faces the camera, and what its silhouette adds.
-constexpr Vec2 kGlass{0.1f, 0.62f}, kZone{0.12f, 0.55f}, kGlassZone{0.01f, 0.25f};
+constexpr engine::Vec2 kGlass{0.1f, 0.62f}, kZone{0.12f, 0.55f}, kGlassZone{0.01f, 0.25f};
 /// Zones are drawn after the organs within them, and before the glass skin around both.
-constexpr int kZoneQueue = render_queue::kTransparent - 10;
+constexpr int kZoneQueue = engine::render_queue::kTransparent - 10;
 
 std::string PathOf(const Organ& organ) {
     return std::string("organs/") + organ.name;
 }
 
 /// The same material in each slot of the organ's mesh.
-ZangfuState::Look MakeLook(const Organ& organ, const char* shader, Color color) {
-    const auto material = Material::Create(shader, color);
-    material->SetMainTexture(Resources::Require<Texture>(PathOf(organ)));
+ZangfuState::Look MakeLook(const Organ& organ, const char* shader, engine::Color color) {
+    const auto material = engine::Material::Create(shader, color);
+    material->SetMainTexture(engine::Resources::Require<engine::Texture>(PathOf(organ)));
     if (organ.encloses) {
         material->SetKeyword("ZONE", true);
-        material->SetBlend(kPremultipliedBlend);
+        material->SetBlend(engine::kPremultipliedBlend);
         material->SetDepthWrite(false);
         material->SetQueue(kZoneQueue);
     }
-    const bool two_slots = Resources::Require<Mesh>(PathOf(organ))->SlotCount() > 1;
+    const bool two_slots = engine::Resources::Require<engine::Mesh>(PathOf(organ))->SlotCount() > 1;
     return {material, two_slots ? material->Clone() : nullptr};
 }
 
-ZangfuState::Look GlassLook(const Organ& organ, Vec2 opacity) {
-    ZangfuState::Look look = MakeLook(organ, "organ_glass", colors::kWhite);
+ZangfuState::Look GlassLook(const Organ& organ, engine::Vec2 opacity) {
+    ZangfuState::Look look = MakeLook(organ, "organ_glass", engine::colors::kWhite);
     for (const auto& material : look) {
-        if (material) material->SetVector("_Opacity", Vec4(opacity, 0, 0));
+        if (material) material->SetVector("_Opacity", engine::Vec4(opacity, 0, 0));
     }
     return look;
 }
 
 ZangfuState::Look NormalLook(const Organ& organ) {
-    return organ.encloses ? GlassLook(organ, kZone) : MakeLook(organ, "organ", colors::kWhite);
+    return organ.encloses ? GlassLook(organ, kZone)
+                          : MakeLook(organ, "organ", engine::colors::kWhite);
 }
 
-void BuildOrgan(SceneObject& object, const Organ& organ) {
+void BuildOrgan(engine::SceneObject& object, const Organ& organ) {
     const ZangfuState::Look look = NormalLook(organ);
-    object.SetLayer(Layers::Named(TavelinNames::LAYER_ZANGFU));
-    auto& renderer =
-        object.AddComponent<OrganRenderer>(Resources::Require<Mesh>(PathOf(organ)), look[0]);
+    object.SetLayer(engine::Layers::Named(TavelinNames::LAYER_ZANGFU));
+    auto& renderer = object.AddComponent<OrganRenderer>(
+        engine::Resources::Require<engine::Mesh>(PathOf(organ)), look[0]);
     if (look[1]) renderer.AppendMaterial(look[1]);
-    object.AddComponent<MeshCollider>();
+    object.AddComponent<engine::MeshCollider>();
     if (organ.encloses) object.AddComponent<Enclosure>();
 }
 
-void BuildFactory(SceneObject& holder) {
+void BuildFactory(engine::SceneObject& holder) {
     auto& factory = holder.AddComponent<ZangFuFactory>();
-    factory.root_template = Templates::Load(kRootPath);
+    factory.root_template = engine::Templates::Load(kRootPath);
     for (const Organ& organ : kOrgans) {
         factory.assets[organ.name] = {
             .normal = NormalLook(organ),
             .qi = MakeLook(organ, "organ_qi", organ.qi),
             .trans = GlassLook(organ, organ.encloses ? kGlassZone : kGlass),
-            .model = Templates::Load(PathOf(organ)),
-            .sprite = LoadSprite(PathOf(organ) + "_portrait_muted"),
-            .sprite_selected = LoadSprite(PathOf(organ) + "_portrait"),
+            .model = engine::Templates::Load(PathOf(organ)),
+            .sprite = engine::LoadSprite(PathOf(organ) + "_portrait_muted"),
+            .sprite_selected = engine::LoadSprite(PathOf(organ) + "_portrait"),
         };
     }
 }
@@ -99,28 +101,28 @@ void BuildFactory(SceneObject& holder) {
 
 void RegisterOrganResources() {
     for (const Organ& organ : kOrgans) {
-        Templates::Register(PathOf(organ),
-                            [&organ](SceneObject& root) { BuildOrgan(root, organ); });
+        engine::Templates::Register(
+            PathOf(organ), [&organ](engine::SceneObject& root) { BuildOrgan(root, organ); });
     }
-    Templates::Register(kRootPath, [](SceneObject&) {});
-    Templates::Register(ZangFuFactory::kPath, BuildFactory);
-    Templates::Register(ZangFuFactory::kListPath, BuildOrganList);
-    Templates::Register(ZangFuFactory::kCellPath, BuildOrganCell);
-    Templates::Register(kOrganMenu, BuildOrganMenu);
+    engine::Templates::Register(kRootPath, [](engine::SceneObject&) {});
+    engine::Templates::Register(ZangFuFactory::kPath, BuildFactory);
+    engine::Templates::Register(ZangFuFactory::kListPath, BuildOrganList);
+    engine::Templates::Register(ZangFuFactory::kCellPath, BuildOrganCell);
+    engine::Templates::Register(kOrganMenu, BuildOrganMenu);
 }
 
 void PreloadOrgans() {
     for (const Organ& organ : kOrgans) {
-        Resources::Require<Model>(PathOf(organ));
-        Resources::Require<Texture>(PathOf(organ));
-        LoadSprite(PathOf(organ) + "_portrait_muted");
-        LoadSprite(PathOf(organ) + "_portrait");
+        engine::Resources::Require<engine::Model>(PathOf(organ));
+        engine::Resources::Require<engine::Texture>(PathOf(organ));
+        engine::LoadSprite(PathOf(organ) + "_portrait_muted");
+        engine::LoadSprite(PathOf(organ) + "_portrait");
     }
 }
 
 void BuildOrganScene(const MainLayout& layout) {
     layout.holder.AddChild("OrganMenus").AddComponent<FlyMenuDeorator>().menu_template =
-        Templates::Load(kOrganMenu);
+        engine::Templates::Load(kOrganMenu);
     BuildOrganPicker(layout);
 }
 

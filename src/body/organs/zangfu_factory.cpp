@@ -14,7 +14,7 @@ constexpr std::pair<const char*, const char*> kPickerRows[] = {
 };
 
 template <class Selector>
-void AddSelector(SceneObject& organ) {
+void AddSelector(engine::SceneObject& organ) {
     organ.AddComponent<Selector>();
 }
 
@@ -28,7 +28,7 @@ ZangfuState::Look CopyOf(ZangfuState::Look look) {
 }  // namespace
 
 ZangFuFactory& ZangFuFactory::Instance() {
-    if (!*instance) *instance = Templates::Instantiate(kPath).GetComponent<ZangFuFactory>();
+    if (!*instance) *instance = engine::Templates::Instantiate(kPath).GetComponent<ZangFuFactory>();
     return **instance;
 }
 
@@ -40,9 +40,10 @@ std::string ZangFuFactory::Key(std::string_view name) {
     return key;
 }
 
-Ref<SceneObject> ZangFuFactory::FindOrgan(const SceneObject& root, std::string_view name) {
+engine::Ref<engine::SceneObject> ZangFuFactory::FindOrgan(const engine::SceneObject& root,
+                                                          std::string_view name) {
     const std::string key = Key(name);
-    for (const Ref<SceneObject>& organ : root.Children()) {
+    for (const engine::Ref<engine::SceneObject>& organ : root.Children()) {
         if (organ->Name() == key && !organ->Doomed()) return organ;
     }
     return nullptr;
@@ -58,7 +59,7 @@ void ZangFuFactory::Awake() {
     }
 }
 
-Ref<SceneObject> ZangFuFactory::GetZangfu(std::string_view name) {
+engine::Ref<engine::SceneObject> ZangFuFactory::GetZangfu(std::string_view name) {
     try {
         if (!mZangfu) CreateRoot();
         if (auto organ = TryGetZangfu(name)) return organ;
@@ -68,30 +69,30 @@ Ref<SceneObject> ZangFuFactory::GetZangfu(std::string_view name) {
     }
 }
 
-Ref<ZangfuLiuzhuStateController> ZangFuFactory::GetZangfu(bool bCreateAllZangfu) {
+engine::Ref<ZangfuLiuzhuStateController> ZangFuFactory::GetZangfu(bool bCreateAllZangfu) {
     if (!mZangfu) CreateRoot();
     if (bCreateAllZangfu) CreateAll();
     return mZangfu->GetComponent<ZangfuLiuzhuStateController>();
 }
 
-Ref<SceneObject> ZangFuFactory::TryGetZangfu(std::string_view name) const {
+engine::Ref<engine::SceneObject> ZangFuFactory::TryGetZangfu(std::string_view name) const {
     return mZangfu ? FindOrgan(*mZangfu, name) : nullptr;
 }
 
 void ZangFuFactory::DestroyZangfu() {
     if (!mZangfu) return;
     OnZangfuCreate.Remove(GetZangfu(false), &ZangfuLiuzhuStateController::ListenOnCreate);
-    Destroy(std::exchange(mZangfu, nullptr));
+    engine::Destroy(std::exchange(mZangfu, nullptr));
 }
 
 void ZangFuFactory::CreateRoot() {
-    mZangfu = Instantiate(*root_template, SceneObject::Find("Scene"));
+    mZangfu = engine::Instantiate(*root_template, engine::SceneObject::Find("Scene"));
     OnZangfuCreate.Add(&mZangfu->AddComponent<ZangfuLiuzhuStateController>(),
                        &ZangfuLiuzhuStateController::ListenOnCreate);
 }
 
-SceneObject& ZangFuFactory::CreateOne(const NameToMaterial& entry) {
-    SceneObject& organ = Instantiate(*entry.model, mZangfu);
+engine::SceneObject& ZangFuFactory::CreateOne(const NameToMaterial& entry) {
+    engine::SceneObject& organ = engine::Instantiate(*entry.model, mZangfu);
     organ.SetName(entry.name);
     entry.select_type(organ);
     CreateZangfuState(entry)->Attach(organ);
@@ -122,12 +123,12 @@ std::vector<ZangfuSelectData>& ZangFuFactory::GetZangfuSelectData() {
     return zangfudatas;
 }
 
-Ref<ZangfuSelectCell> ZangFuFactory::GetZangfuSelectCell() {
-    return Templates::Load(kCellPath)->GetComponent<ZangfuSelectCell>();
+engine::Ref<ZangfuSelectCell> ZangFuFactory::GetZangfuSelectCell() {
+    return engine::Templates::Load(kCellPath)->GetComponent<ZangfuSelectCell>();
 }
 
-Ref<SceneObject> ZangFuFactory::GetZangfuSelectScroller() {
-    return Templates::Load(kListPath);
+engine::Ref<engine::SceneObject> ZangFuFactory::GetZangfuSelectScroller() {
+    return engine::Templates::Load(kListPath);
 }
 
 }  // namespace atlas

@@ -19,12 +19,12 @@ struct ZangfuSelectData {
     std::string name;
     /// Whether the organ exists, as far as the picker knows.
     bool is_selected = false;
-    Sprite background, check_mark;
+    engine::Sprite background, check_mark;
 };
 
 /// Creates the fifteen organs on demand, under one root below "Scene". Names may come in any case;
 /// an organ's object is named in upper case. An organ that is being destroyed counts as absent.
-class ZangFuFactory : public Component {
+class ZangFuFactory : public engine::Component {
 public:
     static constexpr char kPath[] = "prefabs/ZangFuMaterialFactory";
     static constexpr char kCellPath[] = "body/prefab/BodySelectCellView";
@@ -48,60 +48,63 @@ public:
     /// What the factory's template holds for one organ.
     struct Assets {
         ZangfuState::Look normal, qi, trans;
-        Ref<SceneObject> model;
+        engine::Ref<engine::SceneObject> model;
         /// Its pictures in the picker: while it is absent, and while it exists.
-        Sprite sprite, sprite_selected;
+        engine::Sprite sprite, sprite_selected;
     };
 
     /// By upper-case name.
     std::map<std::string, Assets> assets;
-    Ref<SceneObject> root_template;
+    engine::Ref<engine::SceneObject> root_template;
 
     /// With each new organ and its name, once it has its selector and state.
-    Event<SceneObject&, const std::string&> OnZangfuCreate;
+    engine::Event<engine::SceneObject&, const std::string&> OnZangfuCreate;
 
     /// Made from the template at `kPath` when the scene has none.
     static ZangFuFactory& Instance();
     /// The name in upper case.
     static std::string Key(std::string_view name);
     /// The living direct child of `root` with that name, in any case; empty when there is none.
-    static Ref<SceneObject> FindOrgan(const SceneObject& root, std::string_view name);
+    static engine::Ref<engine::SceneObject> FindOrgan(const engine::SceneObject& root,
+                                                      std::string_view name);
 
     /// Creates the organ when it is missing. Empty for an unknown name, and on any failure.
-    Ref<SceneObject> GetZangfu(std::string_view name);
+    engine::Ref<engine::SceneObject> GetZangfu(std::string_view name);
     /// Keeps a literal from being taken for the flag below.
-    Ref<SceneObject> GetZangfu(const char* name) { return GetZangfu(std::string_view(name)); }
+    engine::Ref<engine::SceneObject> GetZangfu(const char* name) {
+        return GetZangfu(std::string_view(name));
+    }
     /// The controller on the root, which is created when it is missing.
-    Ref<ZangfuLiuzhuStateController> GetZangfu(bool bCreateAllZangfu);
+    engine::Ref<ZangfuLiuzhuStateController> GetZangfu(bool bCreateAllZangfu);
     /// Creates nothing.
-    Ref<SceneObject> TryGetZangfu(std::string_view name) const;
+    engine::Ref<engine::SceneObject> TryGetZangfu(std::string_view name) const;
     /// The root with all organs.
     void DestroyZangfu();
 
     /// The same eleven entries at every call.
     std::vector<ZangfuSelectData>& GetZangfuSelectData();
-    static Ref<ZangfuSelectCell> GetZangfuSelectCell();
-    static Ref<SceneObject> GetZangfuSelectScroller();
+    static engine::Ref<ZangfuSelectCell> GetZangfuSelectCell();
+    static engine::Ref<engine::SceneObject> GetZangfuSelectScroller();
 
 private:
     struct NameToMaterial {
         std::string name;
         ZangfuState::Look normal, qi, trans;
-        Ref<SceneObject> model;
+        engine::Ref<engine::SceneObject> model;
         /// Adds the organ's selector.
-        void (*select_type)(SceneObject& organ);
+        void (*select_type)(engine::SceneObject& organ);
     };
 
     void Awake() override;
     void CreateRoot();
-    SceneObject& CreateOne(const NameToMaterial& entry);
+    engine::SceneObject& CreateOne(const NameToMaterial& entry);
     void CreateAll();
     static std::shared_ptr<ZangfuState> CreateZangfuState(const NameToMaterial& entry);
 
-    static inline Static<Ref<ZangFuFactory>> instance;
+    static inline engine::Static<engine::Ref<ZangFuFactory>> instance;
 
     std::map<std::string, NameToMaterial> mNameMaterials;
-    Ref<SceneObject> mZangfu;
+    engine::Ref<engine::SceneObject> mZangfu;
     std::vector<ZangfuSelectData> zangfudatas;
 };
 

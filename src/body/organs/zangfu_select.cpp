@@ -8,7 +8,7 @@
 
 namespace atlas {
 
-void ZanfuSelect::Selected(bool show_menu, const Ref<SceneObject>&) {
+void ZanfuSelect::Selected(bool show_menu, const engine::Ref<engine::SceneObject>&) {
     Outline(true, Kind::Select);
     if (!show_menu) return;
     Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
@@ -71,7 +71,7 @@ private:
 };
 
 /// On the partner: ends the partnership when that is destroyed.
-class ZangfuSelectComposer::ClearComposerAttacher : public Component {
+class ZangfuSelectComposer::ClearComposerAttacher : public engine::Component {
 public:
     explicit ClearComposerAttacher(ZangfuSelectComposer& owner) : This(owner) {}
 
@@ -80,7 +80,7 @@ private:
         if (This) This->ClearComposer();
     }
 
-    Ref<ZangfuSelectComposer> This;
+    engine::Ref<ZangfuSelectComposer> This;
 };
 
 void ZangfuSelectComposer::Selected(bool show_menu) {
@@ -104,7 +104,7 @@ void ZangfuSelectComposer::ClearComposer() {
 }
 
 void ZangfuSelectComposer::OnDestroy() {
-    Destroy(composer);
+    engine::Destroy(composer);
     ZanfuSelect::OnDestroy();
 }
 

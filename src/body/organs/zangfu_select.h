@@ -12,7 +12,7 @@ namespace atlas {
 class ZanfuSelect : public SelectableBase {
 public:
     using SelectableBase::Selected;
-    void Selected(bool show_menu, const Ref<SceneObject>& from) override;
+    void Selected(bool show_menu, const engine::Ref<engine::SceneObject>& from) override;
     void UnSelected() override;
     void Hilight() override { Outline(true, Kind::Hilight); }
     void UnHilight() override { Outline(false, Kind::Hilight); }
@@ -49,7 +49,7 @@ private:
     void Start() override { InitComposer(); }
     void OnDestroy() override;
 
-    Ref<SceneObject> composer;
+    engine::Ref<engine::SceneObject> composer;
     std::shared_ptr<ComposerState> composer_state;
     std::string composer_name;
 };

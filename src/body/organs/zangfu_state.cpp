@@ -4,7 +4,7 @@
 
 namespace atlas {
 
-std::shared_ptr<StateOperator> StateOperator::Of(const SceneObject& organ) {
+std::shared_ptr<StateOperator> StateOperator::Of(const engine::SceneObject& organ) {
     return organ.GetComponent<ZangfuState::Attcher>()->State();
 }
 
@@ -13,15 +13,15 @@ ZangfuState::ZangfuState(Look normal, Look qi, Look trans)
       mMaterialQi(std::move(qi)),
       mMaterialTrans(std::move(trans)) {}
 
-void ZangfuState::Attach(SceneObject& obj) {
+void ZangfuState::Attach(engine::SceneObject& obj) {
     attacher = obj.AddComponent<Attcher>();
     attacher->SetState(shared_from_this());
-    render = obj.GetComponent<Renderer>();
+    render = obj.GetComponent<engine::Renderer>();
     InitHilight(obj);
 }
 
-void ZangfuState::InitHilight(SceneObject& obj) {
-    m_highlighter = obj.AddComponent<Highlighter>();
+void ZangfuState::InitHilight(engine::SceneObject& obj) {
+    m_highlighter = obj.AddComponent<engine::Highlighter>();
     m_highlighter->SetEnabled(false);
 }
 

@@ -13,10 +13,10 @@ class StateOperator {
 public:
     enum class HilightType { Select, Hilight, Editing };
     /// The organ, its new `ZangfuState` bits, and the bits that were to be set and cleared.
-    using TStateChangeHandler = Delegate<void(SceneObject&, int, int, int)>;
+    using TStateChangeHandler = engine::Delegate<void(engine::SceneObject&, int, int, int)>;
 
     /// What the organ's holder has now. Throws for an object that is no organ.
-    static std::shared_ptr<StateOperator> Of(const SceneObject& organ);
+    static std::shared_ptr<StateOperator> Of(const engine::SceneObject& organ);
 
     virtual ~StateOperator() = default;
 
@@ -42,10 +42,10 @@ public:
 
     /// The materials of one look, by slot; only the heart has a second. Without the first, the
     /// normal and transparent looks hide the organ, and the qi look is refused.
-    using Look = std::array<std::shared_ptr<Material>, 2>;
+    using Look = std::array<std::shared_ptr<engine::Material>, 2>;
 
     /// Holds the organ's state. Ask it each time: a composer may have put in another.
-    class Attcher : public Component {
+    class Attcher : public engine::Component {
     public:
         const std::shared_ptr<StateOperator>& State() const { return state; }
         void SetState(std::shared_ptr<StateOperator> value) { state = std::move(value); }
@@ -59,7 +59,7 @@ public:
     static constexpr bool Staic_BeNormal(int state) { return (state & kLookBits) == 0; }
 
     /// Gives `obj`, which has a renderer, the holder and a disabled highlighter.
-    void Attach(SceneObject& obj);
+    void Attach(engine::SceneObject& obj);
 
     void Normal();
     void Transparent();
@@ -79,16 +79,16 @@ public:
 private:
     static constexpr int kLookBits = State_Qihua | State_Twist | State_Transparent;
 
-    void InitHilight(SceneObject& obj);
+    void InitHilight(engine::SceneObject& obj);
     void Wear(const Look& look);
     void ChangeState(int add, int reduce);
 
     Look mMaterialNormal, mMaterialQi, mMaterialTrans;
-    Ref<Renderer> render;
-    Ref<Attcher> attacher;
-    Ref<Highlighter> m_highlighter;
+    engine::Ref<engine::Renderer> render;
+    engine::Ref<Attcher> attacher;
+    engine::Ref<engine::Highlighter> m_highlighter;
     int state = 0;
-    Event<SceneObject&, int, int, int> StateChangeHandler;
+    engine::Event<engine::SceneObject&, int, int, int> StateChangeHandler;
 };
 
 }  // namespace atlas

@@ -7,31 +7,31 @@ namespace atlas {
 namespace {
 
 struct Shared {
-    std::vector<Ref<AdaptiveLODHeight>> gadaptiveLODHeights;
+    std::vector<engine::Ref<AdaptiveLODHeight>> gadaptiveLODHeights;
     bool ginited = false;
     float currentMutliplyer = 1;
     float currentAccordingHeight = AdaptiveLODHeight::gbaseHeight;
 };
 
-Static<Shared> g_shared;
+engine::Static<Shared> g_shared;
 
 }  // namespace
 
 void AdaptiveLODHeight::Init() {
     g_shared->ginited = true;
-    if (const auto turner = SceneObject::FindOfType<SwitchScreen>()) {
+    if (const auto turner = engine::SceneObject::FindOfType<SwitchScreen>()) {
         turner->AddAfterFlipObserver(&FlashAllLOD);
     }
     // A window can change its height without being turned.
-    Screen::Resized().Add([] { FlashAllLOD(0, 0); });
+    engine::Screen::Resized().Add([] { FlashAllLOD(0, 0); });
     FlashAllLOD(0, 0);
 }
 
 void AdaptiveLODHeight::FlashAllLOD(int, int) {
-    const auto height = static_cast<float>(Screen::Height());
+    const auto height = static_cast<float>(engine::Screen::Height());
     if (height <= 0) return;
     const float multiplier = gbaseHeight / height;
-    for (const Ref<AdaptiveLODHeight>& instance : g_shared->gadaptiveLODHeights) {
+    for (const engine::Ref<AdaptiveLODHeight>& instance : g_shared->gadaptiveLODHeights) {
         instance->updateMultiplyer(multiplier / g_shared->currentMutliplyer);
     }
     g_shared->currentMutliplyer = multiplier;
@@ -40,14 +40,15 @@ void AdaptiveLODHeight::FlashAllLOD(int, int) {
 
 void AdaptiveLODHeight::Awake() {
     if (!g_shared->ginited) Init();
-    group = GetComponent<LodGroup>();
-    for (const LodGroup::Level& level : group->Levels()) relativeHeight.push_back(level.min_height);
+    group = GetComponent<engine::LodGroup>();
+    for (const engine::LodGroup::Level& level : group->Levels())
+        relativeHeight.push_back(level.min_height);
     updateLOD(g_shared->currentAccordingHeight);
     g_shared->gadaptiveLODHeights.emplace_back(this);
 }
 
 void AdaptiveLODHeight::OnDestroy() {
-    std::erase(g_shared->gadaptiveLODHeights, Ref<AdaptiveLODHeight>(this));
+    std::erase(g_shared->gadaptiveLODHeights, engine::Ref<AdaptiveLODHeight>(this));
 }
 
 void AdaptiveLODHeight::updateLOD(float newHeight) {
@@ -55,7 +56,7 @@ void AdaptiveLODHeight::updateLOD(float newHeight) {
 }
 
 void AdaptiveLODHeight::updateMultiplyer(float factor) {
-    std::vector<LodGroup::Level> levels = group->Levels();
+    std::vector<engine::LodGroup::Level> levels = group->Levels();
     for (std::size_t i = 0; i < std::min(levels.size(), relativeHeight.size()); ++i) {
         relativeHeight[i] *= factor;
         levels[i].min_height = std::min(relativeHeight[i], 1.0f);

@@ -6,7 +6,7 @@ namespace atlas {
 
 /// Has its object's `LodGroup` switch levels at the same sizes in pixels on any screen. The
 /// thresholds are authored for a screen `gbaseHeight` pixels high.
-class AdaptiveLODHeight : public Component {
+class AdaptiveLODHeight : public engine::Component {
 public:
     static constexpr float gbaseHeight = 2400;
 
@@ -25,7 +25,7 @@ private:
     void OnDestroy() override;
 
     std::vector<float> relativeHeight;
-    Ref<LodGroup> group;
+    engine::Ref<engine::LodGroup> group;
 };
 
 }  // namespace atlas

@@ -9,7 +9,7 @@ constexpr float kFadedAlpha = 0.3f;
 constexpr int kShadersQueue = -1;
 
 struct Preset {
-    Blend blend;
+    engine::Blend blend;
     bool depth_write;
     std::string_view keyword;
     int queue;
@@ -18,25 +18,27 @@ struct Preset {
 /// By `RenderingMode`.
 constexpr Preset kPresets[] = {
     {{}, true, "", kShadersQueue},
-    {{}, true, "_ALPHATEST_ON", render_queue::kCutout},
-    {kAlphaBlend, false, "_ALPHABLEND_ON", render_queue::kTransparent},
-    {kPremultipliedBlend, false, "_ALPHAPREMULTIPLY_ON", render_queue::kTransparent},
+    {{}, true, "_ALPHATEST_ON", engine::render_queue::kCutout},
+    {engine::kAlphaBlend, false, "_ALPHABLEND_ON", engine::render_queue::kTransparent},
+    {engine::kPremultipliedBlend, false, "_ALPHAPREMULTIPLY_ON",
+     engine::render_queue::kTransparent},
 };
 
 }  // namespace
 
 void BodyMaterialSetuper::SwitchFade(bool btransparent) {
-    Renderer& renderer = *GetComponent<MeshRenderer>();
+    engine::Renderer& renderer = *GetComponent<engine::MeshRenderer>();
     for (int slot = 0; slot < renderer.MaterialCount(); ++slot) {
         const auto material = renderer.OwnMaterial(slot);
         if (!material) continue;
-        material->SetMainColor(WithAlpha(colors::kWhite, btransparent ? kFadedAlpha : 1));
+        material->SetMainColor(
+            engine::WithAlpha(engine::colors::kWhite, btransparent ? kFadedAlpha : 1));
         SetMaterialRenderingMode(*material,
                                  btransparent ? RenderingMode::Transparent : RenderingMode::Opaque);
     }
 }
 
-void BodyMaterialSetuper::SetMaterialRenderingMode(Material& material, RenderingMode mode) {
+void BodyMaterialSetuper::SetMaterialRenderingMode(engine::Material& material, RenderingMode mode) {
     const auto index = static_cast<std::size_t>(mode);
     if (index >= std::size(kPresets)) return;
     const Preset& preset = kPresets[index];
@@ -49,12 +51,12 @@ void BodyMaterialSetuper::SetMaterialRenderingMode(Material& material, Rendering
     material.SetQueue(preset.queue);
 }
 
-void BodyMaterialSwitcher::Switch(const std::shared_ptr<Material>& material) {
-    GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+void BodyMaterialSwitcher::Switch(const std::shared_ptr<engine::Material>& material) {
+    GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
 }
 
-void BodyMaterialSwitcherLOD::Switch(const std::shared_ptr<Material>& material) {
-    for (const LodGroup::Level& level : GetComponent<LodGroup>()->Levels()) {
+void BodyMaterialSwitcherLOD::Switch(const std::shared_ptr<engine::Material>& material) {
+    for (const engine::LodGroup::Level& level : GetComponent<engine::LodGroup>()->Levels()) {
         level.renderers.at(0)->SetSharedMaterial(material);
     }
 }

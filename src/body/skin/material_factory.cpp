@@ -5,16 +5,16 @@
 namespace atlas {
 
 MaterialFactory::IMaterialFactory::IMaterialFactory()
-    : This(Templates::Load(kPath)->GetComponent<MaterialFactory>()) {}
+    : This(engine::Templates::Load(kPath)->GetComponent<MaterialFactory>()) {}
 
 MaterialFactory::IMaterialFactory::SwitcherType
 MaterialFactory::IMaterialFactory::getBodyMaterialSwitcher() const {
-    return [](SceneObject& skin) -> BodyMaterialSwitcher& {
+    return [](engine::SceneObject& skin) -> BodyMaterialSwitcher& {
         return skin.AddComponent<BodyMaterialSwitcherLOD>();
     };
 }
 
-std::shared_ptr<Material> MaterialFactory::IMaterialFactory::GetLineMaterial(
+std::shared_ptr<engine::Material> MaterialFactory::IMaterialFactory::GetLineMaterial(
     std::string_view type) const {
     return type == "Qi" ? This->Qi : This->Light;
 }

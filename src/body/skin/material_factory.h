@@ -5,14 +5,14 @@
 namespace atlas {
 
 /// On the template `kPath`: the two materials for lines drawn along the body.
-class MaterialFactory : public Component {
+class MaterialFactory : public engine::Component {
 public:
     static constexpr char kPath[] = "prefabs/Materials/MaterialFactory";
 
     class IMaterialFactory {
     public:
         /// Adds a switcher of one particular type to an object.
-        using SwitcherType = BodyMaterialSwitcher& (*)(SceneObject& skin);
+        using SwitcherType = BodyMaterialSwitcher& (*)(engine::SceneObject& skin);
 
         /// Throws if the template is not registered.
         IMaterialFactory();
@@ -20,14 +20,14 @@ public:
 
         SwitcherType getBodyMaterialSwitcher() const;
         /// `Qi` for exactly "Qi", else `Light`.
-        std::shared_ptr<Material> GetLineMaterial(std::string_view type) const;
+        std::shared_ptr<engine::Material> GetLineMaterial(std::string_view type) const;
 
     private:
-        static inline Static<IMaterialFactory> gInstance;
-        Ref<MaterialFactory> This;
+        static inline engine::Static<IMaterialFactory> gInstance;
+        engine::Ref<MaterialFactory> This;
     };
 
-    std::shared_ptr<Material> Qi, Light;
+    std::shared_ptr<engine::Material> Qi, Light;
 };
 
 }  // namespace atlas

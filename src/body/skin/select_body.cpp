@@ -16,13 +16,13 @@ void SelectBody::SwitchFade(bool btransparent) {
     GetComponent<BodyMaterialSetuper>()->SwitchFade(btransparent);
 }
 
-void SelectBody::Selected(bool show_menu, const Ref<SceneObject>& from) {
+void SelectBody::Selected(bool show_menu, const engine::Ref<engine::SceneObject>& from) {
     if (!Outline().Enabled()) {
         SelectSettings::SetupSelected(Outline());
         Outline().SetEnabled(true);
     }
     if (show_menu) {
-        const Vec2 touched = ITouchSourcer::SingleTon::Instance()->GetTouchingPosition();
+        const engine::Vec2 touched = ITouchSourcer::SingleTon::Instance()->GetTouchingPosition();
         Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(Object(), touched);
     }
     if (m_selectHandler) m_selectHandler(Object(), from);

@@ -19,7 +19,8 @@ public:
 /// is selected or highlighted.
 class SelectBody : public SelectableBase, public IBodyState {
 public:
-    using SelectDelegate = Delegate<void(SceneObject& selected, const Ref<SceneObject>& from)>;
+    using SelectDelegate = engine::Delegate<void(engine::SceneObject& selected,
+                                                 const engine::Ref<engine::SceneObject>& from)>;
 
     void SetSelectHandler(SelectDelegate handler) { m_selectHandler = std::move(handler); }
 
@@ -29,7 +30,7 @@ public:
     void SwitchFade(bool btransparent);
 
     void Selected(bool show_menu) override { Selected(show_menu, nullptr); }
-    void Selected(bool show_menu, const Ref<SceneObject>& from) override;
+    void Selected(bool show_menu, const engine::Ref<engine::SceneObject>& from) override;
     void UnSelected() override;
     void Hilight() override;
     void UnHilight() override { Outline().SetEnabled(false); }
@@ -38,7 +39,7 @@ public:
 
 private:
     void Start() override { Outline().SetEnabled(false); }
-    Highlighter& Outline() const { return *GetComponent<Highlighter>(); }
+    engine::Highlighter& Outline() const { return *GetComponent<engine::Highlighter>(); }
 
     bool m_bTransparent = false;
     SelectDelegate m_selectHandler;

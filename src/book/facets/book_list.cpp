@@ -5,17 +5,17 @@
 namespace atlas {
 
 void BookList::Start() {
-    dropdown = GetComponent<Dropdown>();
+    dropdown = GetComponent<engine::Dropdown>();
     server = GetComponent<BookServer>();
-    m_work = StartDetached(ListBooks());
+    m_work = engine::StartDetached(ListBooks());
 }
 
-Routine BookList::ListBooks() {
+engine::Routine BookList::ListBooks() {
     dropdown->SetInteractable(false);
     try {
         const auto library = server->GetBooks();
         books = co_await library;
-        std::vector<Dropdown::Option> options;
+        std::vector<engine::Dropdown::Option> options;
         options.push_back({"未选中书籍", default_face});
         for (const auto& book : books) {
             options.push_back({book.name, book.face ? book.face : default_face});
@@ -24,7 +24,7 @@ Routine BookList::ListBooks() {
         dropdown->SetValue(0);
         dropdown->changed.Add(this, &BookList::OnSelectBook);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
     dropdown->SetInteractable(true);
 }
@@ -33,29 +33,29 @@ void BookList::OnSelectBook(int val) {
     m_work.Stop();
     CloseBook();
     dropdown->SetInteractable(val == 0);
-    if (val > 0) m_work = StartDetached(OpenBook(books.at(val - 1)));
+    if (val > 0) m_work = engine::StartDetached(OpenBook(books.at(val - 1)));
 }
 
 void BookList::OnBookDestoryed() {
     if (!m_selet_caused_destory) dropdown->SetValue(0);
 }
 
-Routine BookList::OpenBook(BookServer::BookInfo info) {
+engine::Routine BookList::OpenBook(BookServer::BookInfo info) {
     try {
         if (info.path.empty()) {
             const Installed copy = server->DownBooks(info.url, info.file);
-            const std::optional<Path> folder = co_await copy;
-            if (!folder) throw FileError(info.url, "could not be installed");
+            const std::optional<engine::Path> folder = co_await copy;
+            if (!folder) throw engine::FileError(info.url, "could not be installed");
             info.path = *folder;
         }
         current_book = std::make_shared<BookInfomation>(info.url, info.path, info.file, info.name);
-        const Future<bool> opening = current_book->Init(Object());
+        const engine::Future<bool> opening = current_book->Init(Object());
         co_await opening;
         current_book_facets =
             std::make_shared<BookFacetMediator>(BookShowEnv->CreateShowPages(current_book));
         current_book_facets->Selected();
     } catch (const std::exception& error) {
-        LogFailure("cannot open {}: {}", info.name, error.what());
+        engine::LogFailure("cannot open {}: {}", info.name, error.what());
         dropdown->SetValue(0);
         co_return;
     }
@@ -63,8 +63,8 @@ Routine BookList::OpenBook(BookServer::BookInfo info) {
     co_await RetCmd();
 }
 
-Routine BookList::RetCmd() {
-    co_await NextFrame{};
+engine::Routine BookList::RetCmd() {
+    co_await engine::NextFrame{};
     m_return_path = ICmdPathAttacherFactory::Instance()->GetAttacher();
     m_return_path->Attach({this, &BookList::OnBookDestoryed});
 }

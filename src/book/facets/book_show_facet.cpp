@@ -21,7 +21,8 @@ void IBookShowFacet::Listeners::RemoveListener(Listener& listener) {
     ForEachEvent([&](auto& event, auto method) { event.Remove(&listener, method); });
 }
 
-class BookFacetMediator::ListenerOnFacets final : public IBookShowFacet::Listener, public Tracked {
+class BookFacetMediator::ListenerOnFacets final : public IBookShowFacet::Listener,
+                                                  public engine::Tracked {
 public:
     ListenerOnFacets(BookFacetMediator& mediator, int index) : This(mediator), index(index) {}
 

@@ -44,9 +44,9 @@ public:
         template <class F>
         void ForEachEvent(F&& visit);
 
-        Event<> event_onprepare, event_ondestroy, event_onclear, event_ondisable, event_onenable,
-            event_onshow;
-        Event<const std::string&, const std::string&> event_message;
+        engine::Event<> event_onprepare, event_ondestroy, event_onclear, event_ondisable,
+            event_onenable, event_onshow;
+        engine::Event<const std::string&, const std::string&> event_message;
     };
 
     virtual ~IBookShowFacet() = default;
@@ -66,7 +66,7 @@ public:
 
 /// A facet, and the facet's owner unless that is the scene.
 struct FacetHandle {
-    Ref<IBookShowFacet> facet;
+    engine::Ref<IBookShowFacet> facet;
     std::shared_ptr<void> owned;
 };
 

@@ -28,12 +28,12 @@ private:
         return shower;
     }
     void SetLeapValues(const book_reader::IInstructionSetAdapter& cpu) override {
-        AddLeapValue(cpu.StartToken(), ToUtf16(std::to_string(m_chapter->Start())));
-        AddLeapValue(cpu.EndToken(), ToUtf16(std::to_string(m_chapter->End())));
+        AddLeapValue(cpu.StartToken(), engine::ToUtf16(std::to_string(m_chapter->Start())));
+        AddLeapValue(cpu.EndToken(), engine::ToUtf16(std::to_string(m_chapter->End())));
     }
 
     std::shared_ptr<const IChapterScript> m_chapter;
-    Ref<PendingActions> m_pending;
+    engine::Ref<PendingActions> m_pending;
 };
 
 void BookShowFacetChapter::Init(std::shared_ptr<BookInfomation> opened, PageShowerEnviorment& env) {
@@ -45,7 +45,7 @@ void BookShowFacetChapter::Init(std::shared_ptr<BookInfomation> opened, PageShow
     m_selector->SetChapters(names);
     m_selector->SetListener(*this);
 
-    const Ref<ICmdPathAttacher> path = ICmdPathAttacherFactory::Instance()->GetAttacher();
+    const engine::Ref<ICmdPathAttacher> path = ICmdPathAttacherFactory::Instance()->GetAttacher();
     m_opmaner.AddNeedRetrieveOpListener([path](const std::string&, RetrieveOp op) {
         return OfferAsReturnCommand(path, std::move(op));
     });
@@ -81,7 +81,7 @@ void BookShowFacetChapter::Destroy() {
         EndChapter();
         if (m_pre_exe) m_pre_exe->Destroy();
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
     m_opmaner.End();
     engine::Destroy(Object());
@@ -100,19 +100,20 @@ void BookShowFacetChapter::OnChapterSelected(int index) {
     if (index == 0) {
         m_opmaner.End();
     } else if (m_opmaner.HasPending()) {
-        m_next_chapter = StartDetached(ShowNextFrame(this, index));
+        m_next_chapter = engine::StartDetached(ShowNextFrame(this, index));
     } else {
         ShowChapter(index, true);
     }
 }
 
-Routine BookShowFacetChapter::ShowNextFrame(Ref<BookShowFacetChapter> self, int index) {
-    co_await NextFrame{};
+engine::Routine BookShowFacetChapter::ShowNextFrame(engine::Ref<BookShowFacetChapter> self,
+                                                    int index) {
+    co_await engine::NextFrame{};
     if (self) self->ShowChapter(index, false);
 }
 
 void BookShowFacetChapter::ShowChapter(int index, bool register_retrieve) {
-    LogError("OnChapterSelected {}", index - 1);
+    engine::LogError("OnChapterSelected {}", index - 1);
     const auto chapter = m_chapters.at(index - 1);
     m_listeners.TriggerShow();
     m_action = ActionFor(chapter);

@@ -14,7 +14,7 @@ class PageShowerEnviorment;
 
 /// Runs the script of the chapter that the user chooses. However many are chosen in turn, there is
 /// one return command, which chooses none.
-class BookShowFacetChapter : public Component,
+class BookShowFacetChapter : public engine::Component,
                              public IBookShowFacet,
                              public IChapterSelector::Listener {
 public:
@@ -40,7 +40,7 @@ public:
 private:
     class ChapterAction;
 
-    static Routine ShowNextFrame(Ref<BookShowFacetChapter> self, int index);
+    static engine::Routine ShowNextFrame(engine::Ref<BookShowFacetChapter> self, int index);
     void ShowChapter(int index, bool register_retrieve);
     std::shared_ptr<ChapterAction> ActionFor(std::shared_ptr<const IChapterScript> chapter);
     void EndChapter();
@@ -50,7 +50,7 @@ private:
     std::shared_ptr<IChapterSelector> m_selector;
     ChapterScripts m_chapters;
     std::shared_ptr<ChapterAction> m_action, m_pre_exe;
-    RoutineHandle m_next_chapter;
+    engine::RoutineHandle m_next_chapter;
     PendingActions m_pending;
     RetrieveOpManer m_opmaner;
 };

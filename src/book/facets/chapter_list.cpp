@@ -4,13 +4,13 @@ namespace atlas {
 
 void ChapterList::SetChapters(const std::vector<std::string>& chapters) {
     try {
-        std::vector<Dropdown::Option> options{{"未选中章节"}};
+        std::vector<engine::Dropdown::Option> options{{"未选中章节"}};
         for (const std::string& name : chapters) options.push_back({name});
         dropdown().SetOptions(std::move(options));
         dropdown().SetValue(0);
         dropdown().changed.Add(this, &ChapterList::OnSelectChapter);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
     Enable();
 }

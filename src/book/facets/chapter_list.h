@@ -29,7 +29,7 @@ public:
 };
 
 /// The drop-down on the same object as a chapter chooser; disabled until it has the chapters.
-class ChapterList : public Component, public IChapterSelector {
+class ChapterList : public engine::Component, public IChapterSelector {
 public:
     void SetChapters(const std::vector<std::string>& chapters) override;
     void SetListener(Listener& listener) override;
@@ -41,10 +41,10 @@ public:
 
 private:
     void OnAdded() override { Disable(); }
-    Dropdown& dropdown() const { return *GetComponent<Dropdown>(); }
+    engine::Dropdown& dropdown() const { return *GetComponent<engine::Dropdown>(); }
     void OnSelectChapter(int val) { event_chapter_selected.Fire(val); }
 
-    Event<int> event_chapter_selected;
+    engine::Event<int> event_chapter_selected;
 };
 
 }  // namespace atlas

@@ -14,7 +14,7 @@ namespace {
 
 class AvoidDestroy final : public IChapterSelector {
 public:
-    explicit AvoidDestroy(Ref<ChapterList> to) : m_to(std::move(to)) {}
+    explicit AvoidDestroy(engine::Ref<ChapterList> to) : m_to(std::move(to)) {}
 
     void SetChapters(const std::vector<std::string>& names) override { m_to->SetChapters(names); }
     void SetListener(Listener& listener) override { m_to->SetListener(listener); }
@@ -24,50 +24,52 @@ public:
     void SelectNone() override { m_to->SelectNone(); }
 
 private:
-    Ref<ChapterList> m_to;
+    engine::Ref<ChapterList> m_to;
 };
 
 /// Ends `panel` a gap short of `chooser` when both hang from the same corner, so that the walk
 /// control stays clear of the chapter chooser in their row, however wide the top bar makes that.
-void GiveWayTo(UiRect& panel, const UiRect& chooser) {
+void GiveWayTo(engine::UiRect& panel, const engine::UiRect& chooser) {
     if (panel.AnchorMin() != chooser.AnchorMin() || panel.AnchorMax() != chooser.AnchorMax())
         return;
-    const float end = chooser.OffsetMin().x - theme::kGap;
+    const float end = chooser.OffsetMin().x - engine::theme::kGap;
     if (panel.OffsetMax().x > end) panel.SetOffsets(panel.OffsetMin(), {end, panel.OffsetMax().y});
 }
 
 /// For an acupoint page, whose command buttons stand on `page_panel`.
 class SentenceShowerUIFactory : public IShowerUIFactory {
 public:
-    SentenceShowerUIFactory(PageShowerEnviorment& env, Ref<IBookPageUIRoot> root,
-                            Ref<SceneObject> page_panel)
+    SentenceShowerUIFactory(PageShowerEnviorment& env, engine::Ref<IBookPageUIRoot> root,
+                            engine::Ref<engine::SceneObject> page_panel)
         : m_root_obj(std::move(root)),
           This(env),
           m_page_panel(std::move(page_panel)),
           m_empty(env.WorldCanvs->FindChild("empty")) {}
 
-    Ref<IBookPageUIRoot> UIRoot() const override { return m_root_obj; }
-    Ref<SceneObject> WorldTextParent() const override { return m_empty; }
-    SceneObject& CreateWorldText() override { return Instantiate(*This->TextTemplate, *m_empty); }
+    engine::Ref<IBookPageUIRoot> UIRoot() const override { return m_root_obj; }
+    engine::Ref<engine::SceneObject> WorldTextParent() const override { return m_empty; }
+    engine::SceneObject& CreateWorldText() override {
+        return engine::Instantiate(*This->TextTemplate, *m_empty);
+    }
 
-    SceneObject& CreateWalkControl() override {
-        SceneObject& panel = Instantiate(*This->WalkControlPanel, This->canvas);
-        GiveWayTo(UiRect::Of(panel), UiRect::Of(*This->CanavsController));
+    engine::SceneObject& CreateWalkControl() override {
+        engine::SceneObject& panel = engine::Instantiate(*This->WalkControlPanel, This->canvas);
+        GiveWayTo(engine::UiRect::Of(panel), engine::UiRect::Of(*This->CanavsController));
         panel.SetActive(true);
         return panel;
     }
 
-    Button& CreateCommandButton() override {
+    engine::Button& CreateCommandButton() override {
         constexpr float kXPadding = 10, kYPadding = 0, kXSpace = 2;
-        SceneObject& button =
-            Instantiate(*This->ButtonTemplate, m_page_panel ? m_page_panel : This->BottomSubtitle);
-        UiRect& rect = UiRect::Of(button);
+        engine::SceneObject& button = engine::Instantiate(
+            *This->ButtonTemplate, m_page_panel ? m_page_panel : This->BottomSubtitle);
+        engine::UiRect& rect = engine::UiRect::Of(button);
         rect.SetAnchor({1, 1});
         rect.SetPivot({1, 1});
         const float taken = (rect.Width() + kXSpace) * m_buttons_list.size();
         rect.SetAnchoredPosition({-(kXPadding + taken), -kYPadding});
         m_buttons_list.emplace_back(button);
-        return *button.GetComponent<Button>();
+        return *button.GetComponent<engine::Button>();
     }
 
     ButtonDocker CreateXueWeiButtonDocker() override {
@@ -85,14 +87,17 @@ public:
             *This->ButtonShortCutInScrollerTemplate->GetComponent<ButtonCellView>());
     }
 
-    Ref<SubtitleScroller> CreateSubtitleScroller(Ref<SubTitleSentenceView>& cell) override {
+    engine::Ref<SubtitleScroller> CreateSubtitleScroller(
+        engine::Ref<SubTitleSentenceView>& cell) override {
         cell = This->sentenceView->GetComponent<SubTitleSentenceView>();
         return SubtitleList();
     }
 
-    SceneObject& CreateSubtitle() override { throw std::logic_error("not implemented"); }
-    Button& CreateXueWeiButton() override { throw std::logic_error("not implemented"); }
-    SceneObject& CreateMultiSetenceShower() override { throw std::logic_error("not implemented"); }
+    engine::SceneObject& CreateSubtitle() override { throw std::logic_error("not implemented"); }
+    engine::Button& CreateXueWeiButton() override { throw std::logic_error("not implemented"); }
+    engine::SceneObject& CreateMultiSetenceShower() override {
+        throw std::logic_error("not implemented");
+    }
 
     void Destroy() override {
         for (; !m_buttons_list.empty(); m_buttons_list.pop_back()) {
@@ -101,21 +106,21 @@ public:
     }
 
 protected:
-    virtual Ref<SubtitleScroller> SubtitleList() {
+    virtual engine::Ref<SubtitleScroller> SubtitleList() {
         if (!This->sutitleScroller) {
-            LogError("set sutitleScroller in editor");
+            engine::LogError("set sutitleScroller in editor");
             return nullptr;
         }
-        return Instantiate(*This->sutitleScroller, This->BottomSubtitle)
+        return engine::Instantiate(*This->sutitleScroller, This->BottomSubtitle)
             .GetComponent<SubtitleScroller>();
     }
 
-    Ref<IBookPageUIRoot> m_root_obj;
+    engine::Ref<IBookPageUIRoot> m_root_obj;
 
 private:
-    Ref<PageShowerEnviorment> This;
-    Ref<SceneObject> m_page_panel, m_empty;
-    std::vector<Ref<SceneObject>> m_buttons_list;
+    engine::Ref<PageShowerEnviorment> This;
+    engine::Ref<engine::SceneObject> m_page_panel, m_empty;
+    std::vector<engine::Ref<engine::SceneObject>> m_buttons_list;
 };
 
 /// For a chapter, which has one subtitle list in place of a page.
@@ -128,9 +133,9 @@ public:
     }
 
 private:
-    Ref<SubtitleScroller> SubtitleList() override { return m_SubtitleScroller; }
+    engine::Ref<SubtitleScroller> SubtitleList() override { return m_SubtitleScroller; }
 
-    Ref<SubtitleScroller> m_SubtitleScroller;
+    engine::Ref<SubtitleScroller> m_SubtitleScroller;
 };
 
 }  // namespace
@@ -138,13 +143,13 @@ private:
 std::vector<FacetHandle> PageShowerEnviorment::CreateShowPages(
     const std::shared_ptr<BookInfomation>& book) {
     const auto acupoints = std::make_shared<BookShowFacetXuewei>(book, *this);
-    SceneObject& chooser = Instantiate(*m_chapter_pages_template, CanavsController);
+    engine::SceneObject& chooser = engine::Instantiate(*m_chapter_pages_template, CanavsController);
     chapterList = chooser.GetComponent<ChapterList>();
-    const Ref<BookShowFacetChapter> chapters = chooser.GetComponent<BookShowFacetChapter>();
+    const engine::Ref<BookShowFacetChapter> chapters = chooser.GetComponent<BookShowFacetChapter>();
     try {
         chapters->Init(book, *this);
     } catch (...) {
-        Destroy(chooser);
+        engine::Destroy(chooser);
         throw;
     }
     return {{*acupoints, acupoints}, {chapters, nullptr}};
@@ -154,18 +159,18 @@ std::shared_ptr<IChapterSelector> PageShowerEnviorment::CreateChapterSelector() 
     return std::make_shared<AvoidDestroy>(chapterList);
 }
 
-Ref<UIVisualbleRoot> PageShowerEnviorment::CreateXueWeiMediator(
-    std::shared_ptr<BookInfomation> book, Ref<BookXueWeiMediator>& mediator) {
-    SceneObject& panel = Instantiate(*m_xuewei_pages_template, canvas);
+engine::Ref<UIVisualbleRoot> PageShowerEnviorment::CreateXueWeiMediator(
+    std::shared_ptr<BookInfomation> book, engine::Ref<BookXueWeiMediator>& mediator) {
+    engine::SceneObject& panel = engine::Instantiate(*m_xuewei_pages_template, canvas);
     panel.SetActive(true);
     mediator = panel.GetComponentInChildren<BookXueWeiMediator>();
     mediator->SetBook(std::move(book));
     return panel.GetComponent<UIVisualbleRoot>();
 }
 
-std::shared_ptr<PageShower> PageShowerEnviorment::ShowSentenceCreate(Ref<IBookPageUIRoot> root,
-                                                                     Ref<BookPanelText> text) {
-    const Ref<SceneObject> page = text ? &text->Object() : nullptr;
+std::shared_ptr<PageShower> PageShowerEnviorment::ShowSentenceCreate(
+    engine::Ref<IBookPageUIRoot> root, engine::Ref<BookPanelText> text) {
+    const engine::Ref<engine::SceneObject> page = text ? &text->Object() : nullptr;
     return std::make_shared<PageShower>(
         text, std::make_shared<SentenceShowerUIFactory>(*this, std::move(root), page));
 }

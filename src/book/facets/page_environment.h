@@ -27,41 +27,41 @@ public:
     virtual ~IShowSentenceBookPageCreater() = default;
 
     /// For an acupoint page; either may be empty.
-    virtual std::shared_ptr<PageShower> ShowSentenceCreate(Ref<IBookPageUIRoot> root,
-                                                           Ref<BookPanelText> text) = 0;
+    virtual std::shared_ptr<PageShower> ShowSentenceCreate(engine::Ref<IBookPageUIRoot> root,
+                                                           engine::Ref<BookPanelText> text) = 0;
     /// Its root is a new subtitle list.
     virtual std::shared_ptr<PageShower> ChapterSentenceShowerCreate() = 0;
 };
 
 /// Knows the book screen's templates and anchors, and makes the facets and page surfaces from them.
 /// It is the creator of page surfaces from when it wakes until it is destroyed.
-class PageShowerEnviorment : public Component, public IShowSentenceBookPageCreater {
+class PageShowerEnviorment : public engine::Component, public IShowSentenceBookPageCreater {
 public:
     /// A page's command button.
-    Ref<SceneObject> ButtonTemplate;
+    engine::Ref<engine::SceneObject> ButtonTemplate;
     /// Holds the strips of shortcuts: a fixed one's buttons, or a scrolling one and its cells.
-    Ref<SceneObject> ButtonTemplateDock;
-    Ref<SceneObject> ButtonShortCutTemplate, ButtonScrollerTemplate,
+    engine::Ref<engine::SceneObject> ButtonTemplateDock;
+    engine::Ref<engine::SceneObject> ButtonShortCutTemplate, ButtonScrollerTemplate,
         ButtonShortCutInScrollerTemplate;
     /// A label in the scene, and the world canvas whose child "empty" holds such labels.
-    Ref<SceneObject> TextTemplate, WorldCanvs;
+    engine::Ref<engine::SceneObject> TextTemplate, WorldCanvs;
     /// The parents of the play and acupoint panels, of the chapter chooser, and of the subtitles.
-    Ref<SceneObject> canvas, CanavsController, BottomSubtitle;
-    Ref<SceneObject> WalkControlPanel, sutitleScroller, sentenceView;
-    Ref<SceneObject> m_xuewei_pages_template, m_chapter_pages_template;
+    engine::Ref<engine::SceneObject> canvas, CanavsController, BottomSubtitle;
+    engine::Ref<engine::SceneObject> WalkControlPanel, sutitleScroller, sentenceView;
+    engine::Ref<engine::SceneObject> m_xuewei_pages_template, m_chapter_pages_template;
     /// The chooser that was made last.
-    Ref<ChapterList> chapterList;
-    Event<> DestroyEvent;
+    engine::Ref<ChapterList> chapterList;
+    engine::Event<> DestroyEvent;
 
     /// The acupoint facet, and then the chapter facet.
     std::vector<FacetHandle> CreateShowPages(const std::shared_ptr<BookInfomation>& book);
     /// Stands for `chapterList`, but cannot destroy it.
     std::shared_ptr<IChapterSelector> CreateChapterSelector();
-    Ref<UIVisualbleRoot> CreateXueWeiMediator(std::shared_ptr<BookInfomation> book,
-                                              Ref<BookXueWeiMediator>& mediator);
+    engine::Ref<UIVisualbleRoot> CreateXueWeiMediator(std::shared_ptr<BookInfomation> book,
+                                                      engine::Ref<BookXueWeiMediator>& mediator);
 
-    std::shared_ptr<PageShower> ShowSentenceCreate(Ref<IBookPageUIRoot> root,
-                                                   Ref<BookPanelText> text) override;
+    std::shared_ptr<PageShower> ShowSentenceCreate(engine::Ref<IBookPageUIRoot> root,
+                                                   engine::Ref<BookPanelText> text) override;
     std::shared_ptr<PageShower> ChapterSentenceShowerCreate() override;
 
 private:

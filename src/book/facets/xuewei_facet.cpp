@@ -67,7 +67,7 @@ void BookShowFacetXuewei::CreatePages_() {
 }
 
 void BookShowFacetXuewei::OnXueWeiSelected(const std::string& xuewei,
-                                           const Ref<SceneObject>& from) {
+                                           const engine::Ref<engine::SceneObject>& from) {
     if (from || m_destroyed) return;
     m_retry.Stop();
     const bool had_panel = bool(m_ui_root);
@@ -77,18 +77,19 @@ void BookShowFacetXuewei::OnXueWeiSelected(const std::string& xuewei,
         placer->StayClearOf(m_body->FindXuewei(code));
     }
     if (!had_panel) {
-        m_retry = StartDetached(OnXueWeiSelected_(this, xuewei));
+        m_retry = engine::StartDetached(OnXueWeiSelected_(this, xuewei));
         return;
     }
 
     const auto name = xueWeiDictionaryAsset::Instance()->LookupChinese(code);
-    pages->ShowXueweiPage(ToUtf16(name.value_or("")));
+    pages->ShowXueweiPage(engine::ToUtf16(name.value_or("")));
     m_listeners.TriggerMessage("OnXueWeiSelected", xuewei);
     m_listeners.TriggerShow();
 }
 
-Routine BookShowFacetXuewei::OnXueWeiSelected_(Ref<BookShowFacetXuewei> self, std::string xuewei) {
-    co_await NextFrame{};
+engine::Routine BookShowFacetXuewei::OnXueWeiSelected_(engine::Ref<BookShowFacetXuewei> self,
+                                                       std::string xuewei) {
+    co_await engine::NextFrame{};
     if (self && self->m_ui_root) self->OnXueWeiSelected(xuewei, nullptr);
 }
 

@@ -16,7 +16,7 @@ class UIVisualbleRoot;
 
 /// Shows the pages of each acupoint that the user taps or names aloud. It has a panel from the
 /// first such selection until it is cleared, which also takes back what its pages did to the scene.
-class BookShowFacetXuewei final : public IBookShowFacet, public Tracked {
+class BookShowFacetXuewei final : public IBookShowFacet, public engine::Tracked {
 public:
     BookShowFacetXuewei(std::shared_ptr<BookInfomation> book, PageShowerEnviorment& env);
 
@@ -32,22 +32,23 @@ public:
     void AddListener(Listener& listener) override { m_listeners.AddListener(listener); }
 
     /// Takes a marker's name, and ignores a selection that was made on something's behalf.
-    void OnXueWeiSelected(const std::string& xuewei, const Ref<SceneObject>& from);
+    void OnXueWeiSelected(const std::string& xuewei, const engine::Ref<engine::SceneObject>& from);
 
 private:
-    static Routine OnXueWeiSelected_(Ref<BookShowFacetXuewei> self, std::string xuewei);
+    static engine::Routine OnXueWeiSelected_(engine::Ref<BookShowFacetXuewei> self,
+                                             std::string xuewei);
     void Follow(bool selections);
     void CreatePages_();
     void Clear_(bool trigger);
 
-    Ref<PageShowerEnviorment> env;
+    engine::Ref<PageShowerEnviorment> env;
     std::shared_ptr<BookInfomation> book;
-    Ref<BookXueWeiMediator> pages;
-    Ref<BodyManager1> m_body;
+    engine::Ref<BookXueWeiMediator> pages;
+    engine::Ref<BodyManager1> m_body;
     Listeners m_listeners;
-    Ref<UIVisualbleRoot> m_ui_root;
+    engine::Ref<UIVisualbleRoot> m_ui_root;
     PendingActions m_pending;
-    RoutineHandle m_retry;
+    engine::RoutineHandle m_retry;
     bool m_destroyed = false;
 };
 

@@ -11,7 +11,7 @@
 
 namespace atlas {
 
-using PageRun = Future<ScriptorExecutor::RunnerPtr>;
+using PageRun = engine::Future<ScriptorExecutor::RunnerPtr>;
 
 /// The script host of one page. It is never destroyed as a host: that would take the panel along.
 class BookXueWeiMediator::LabelAction final : public ScriptorExecutor {
@@ -45,10 +45,10 @@ private:
     }
     bool HasPage() const override { return text && !text->Object().Doomed(); }
 
-    Ref<BookXueWeiMediator> This;
+    engine::Ref<BookXueWeiMediator> This;
     KeyPoint point;
     std::string complete_path;
-    Ref<BookPanelText> text;
+    engine::Ref<BookPanelText> text;
     std::optional<PageRun> m_run;
 };
 
@@ -57,7 +57,7 @@ void BookXueWeiMediator::Awake() {
     text = Object().Child(0).GetComponent<BookPanelText>();
     scrollViewListener->OnPageTurning.Add(this, &BookXueWeiMediator::FillPage);
     scrollViewListener->OnPageChange.Add(this, &BookXueWeiMediator::OnPageChange);
-    StartDetached(MakeTemplate(this));
+    engine::StartDetached(MakeTemplate(this));
 }
 
 void BookXueWeiMediator::OnDestroy() {
@@ -70,18 +70,18 @@ void BookXueWeiMediator::Destroy() {
 }
 
 void BookXueWeiMediator::HengShuInit() {
-    const std::vector<std::string> lines = Split(heng_shu->text, "\n");
-    from_heng = ToUtf16(Trim(lines.at(0)));
-    to_shu = ToUtf16(Trim(lines.at(1)));
+    const std::vector<std::string> lines = engine::Split(heng_shu->text, "\n");
+    from_heng = engine::ToUtf16(engine::Trim(lines.at(0)));
+    to_shu = engine::ToUtf16(engine::Trim(lines.at(1)));
 }
 
-Routine BookXueWeiMediator::MakeTemplate(Self self) {
+engine::Routine BookXueWeiMediator::MakeTemplate(Self self) {
     do {
-        co_await EndOfFrame{};
+        co_await engine::EndOfFrame{};
         if (!self) co_return;
     } while (self->text->LineMax() == 0);
     self->line_max = self->text->LineMax();
-    self->page_template = Instantiate(self->text->Object(), self->template_parent);
+    self->page_template = engine::Instantiate(self->text->Object(), self->template_parent);
     self->page_template->GetComponent<BookPanelText>()->SetText(u"");
     self->page_template->SetActive(false);
 }
@@ -89,19 +89,19 @@ Routine BookXueWeiMediator::MakeTemplate(Self self) {
 void BookXueWeiMediator::ShowXueweiPage(std::u16string name) {
     m_ui_root->ExemptTestShow();
     m_show.Stop();
-    m_show = StartDetached(ResetPages(this, std::move(name)));
+    m_show = engine::StartDetached(ResetPages(this, std::move(name)));
 }
 
-Routine BookXueWeiMediator::ResetPages(Self self, std::u16string name) {
-    while (self && !self->page_template) co_await EndOfFrame{};
+engine::Routine BookXueWeiMediator::ResetPages(Self self, std::u16string name) {
+    while (self && !self->page_template) co_await engine::EndOfFrame{};
     if (!self) co_return;
     self->ResetPages_();
-    co_await NextFrame{};
+    co_await engine::NextFrame{};
     co_await ShowXueweiPage_(self, name);
 }
 
 void BookXueWeiMediator::ResetPages_() {
-    LogError("ResetPages_*********");
+    engine::LogError("ResetPages_*********");
     needed_points_action.clear();
     for (int i = Object().ChildCount() - 1; i >= 0; --i) engine::Destroy(Object().Child(i));
     // The first new page must not wait out of view for its script to be installed.
@@ -109,8 +109,8 @@ void BookXueWeiMediator::ResetPages_() {
     scrollViewListener->SetMaxIndex(1);
 }
 
-Routine BookXueWeiMediator::ShowXueweiPage_(Self self, std::u16string name) {
-    LogError("line_max:{}", self->line_max);
+engine::Routine BookXueWeiMediator::ShowXueweiPage_(Self self, std::u16string name) {
+    engine::LogError("line_max:{}", self->line_max);
     book_reader::InstructionSetFactory::Instance().set(std::make_shared<SentenceVeticalTextReader>(
         self->from_heng, self->to_shu, self->line_max, kPageColumns, self->m_book->Extracter()));
     self->text = self->AddPage();
@@ -133,21 +133,22 @@ Routine BookXueWeiMediator::ShowXueweiPage_(Self self, std::u16string name) {
     self->labels->SelectLabel(0, self->key, std::nullopt);
 }
 
-Task<bool> BookXueWeiMediator::ChangeKeyAndExec(Self self, std::u16string name, bool b_synonym) {
+engine::Task<bool> BookXueWeiMediator::ChangeKeyAndExec(Self self, std::u16string name,
+                                                        bool b_synonym) {
     try {
         std::optional<std::u16string> word = name;
         if (b_synonym) {
-            const auto alias = self->m_book->Synonym()->ToAlias(ToUtf8(name));
-            word = alias ? std::optional(ToUtf16(*alias)) : std::nullopt;
+            const auto alias = self->m_book->Synonym()->ToAlias(engine::ToUtf8(name));
+            word = alias ? std::optional(engine::ToUtf16(*alias)) : std::nullopt;
         }
-        LogInfo("ChangeKeyAndExec {}{}", ToUtf8(word.value_or(u"")), b_synonym);
+        engine::LogInfo("ChangeKeyAndExec {}{}", engine::ToUtf8(word.value_or(u"")), b_synonym);
         self->changeKey(word);
         if (self->needed_points_action.empty()) throw std::runtime_error("it has no page");
         const PageRun run = self->needed_points_action.front()->RunOn(*self->text);
         co_await run;
         co_return true;
     } catch (const std::exception& error) {
-        LogError("{}: {}", ToUtf8(name), error.what());
+        engine::LogError("{}: {}", engine::ToUtf8(name), error.what());
     }
     co_return false;
 }
@@ -169,7 +170,7 @@ void BookXueWeiMediator::changeKey(const std::optional<std::u16string>& name) {
 }
 
 BookPanelText& BookXueWeiMediator::AddPage() {
-    SceneObject& page = Instantiate(*page_template, Object());
+    engine::SceneObject& page = engine::Instantiate(*page_template, Object());
     page.SetActive(true);
     return *page.GetComponent<BookPanelText>();
 }
@@ -183,7 +184,7 @@ void BookXueWeiMediator::FillPage(int page) {
 }
 
 void BookXueWeiMediator::OnPageChange(int page) {
-    LogError("OnPageChange :{}", page);
+    engine::LogError("OnPageChange :{}", page);
     FillPage(page);
     labels->SelectLabel(page);
 }

@@ -14,19 +14,19 @@ namespace atlas {
 
 /// On the content of the acupoint panel's paged view: its children are the pages, one for each
 /// needed occurrence of a word. Its first child in the template is the model for all of them.
-class BookXueWeiMediator : public Component {
+class BookXueWeiMediator : public engine::Component {
 public:
     /// Holds the model page; not this object.
-    Ref<SceneObject> template_parent;
+    engine::Ref<engine::SceneObject> template_parent;
     /// Two lines: punctuation marks, and their vertical forms.
-    std::shared_ptr<TextResource> heng_shu;
-    Ref<UIVisualbleRoot> m_ui_root;
-    Ref<ScrollViewListener> scrollViewListener;
-    Ref<BookKnowledgeUILabels> labels;
+    std::shared_ptr<engine::TextResource> heng_shu;
+    engine::Ref<UIVisualbleRoot> m_ui_root;
+    engine::Ref<ScrollViewListener> scrollViewListener;
+    engine::Ref<BookKnowledgeUILabels> labels;
 
     void SetBook(std::shared_ptr<BookInfomation> book) { m_book = std::move(book); }
     /// Where the pages enter their scatters and walks, which outlast them.
-    void SetPendingActions(Ref<PendingActions> pending) { m_pending = std::move(pending); }
+    void SetPendingActions(engine::Ref<PendingActions> pending) { m_pending = std::move(pending); }
 
     /// Replaces the pages, over the next few frames, by those of the word or else of its first
     /// alias, or by a blank one. Only the first is filled. A later call ends an earlier one.
@@ -41,7 +41,7 @@ public:
 
 private:
     class LabelAction;
-    using Self = Ref<BookXueWeiMediator>;
+    using Self = engine::Ref<BookXueWeiMediator>;
 
     void Awake() override;
     void OnDestroy() override;
@@ -49,25 +49,25 @@ private:
 
     // These are detached, because a press beside the panel deactivates it. Those of a show are
     // stopped when the mediator ends.
-    static Routine MakeTemplate(Self self);
-    static Routine ResetPages(Self self, std::u16string name);
-    static Routine ShowXueweiPage_(Self self, std::u16string name);
-    static Task<bool> ChangeKeyAndExec(Self self, std::u16string name, bool b_synonym);
+    static engine::Routine MakeTemplate(Self self);
+    static engine::Routine ResetPages(Self self, std::u16string name);
+    static engine::Routine ShowXueweiPage_(Self self, std::u16string name);
+    static engine::Task<bool> ChangeKeyAndExec(Self self, std::u16string name, bool b_synonym);
 
     void ResetPages_();
     void changeKey(const std::optional<std::u16string>& name);
     BookPanelText& AddPage();
     void FillPage(int page);
 
-    Ref<BookPanelText> text;
-    Ref<SceneObject> page_template;
+    engine::Ref<BookPanelText> text;
+    engine::Ref<engine::SceneObject> page_template;
     std::u16string from_heng, to_shu;
     std::shared_ptr<BookInfomation> m_book;
     int line_max = 0;
     std::optional<std::u16string> key;
     std::vector<std::shared_ptr<LabelAction>> needed_points_action;
-    Ref<PendingActions> m_pending;
-    RoutineHandle m_show;
+    engine::Ref<PendingActions> m_pending;
+    engine::RoutineHandle m_show;
 };
 
 }  // namespace atlas

@@ -9,10 +9,11 @@ namespace atlas {
 
 using book_reader::Runner;
 
-std::shared_ptr<Runner> SingletonScriptRunnerMaintainer::GetRunner(const Path& path,
+std::shared_ptr<Runner> SingletonScriptRunnerMaintainer::GetRunner(const engine::Path& path,
                                                                    const std::string& file,
                                                                    const std::string& binary_file) {
-    const Path script = JoinInside(path, file), program = JoinInside(path, binary_file);
+    const engine::Path script = engine::JoinInside(path, file),
+                       program = engine::JoinInside(path, binary_file);
     if (const auto cached = script_ops.find(script); cached != script_ops.end()) {
         cached->second->ClearFuncs();
         return cached->second;
@@ -23,23 +24,25 @@ std::shared_ptr<Runner> SingletonScriptRunnerMaintainer::GetRunner(const Path& p
     try {
         runner->Load(program);
     } catch (const book_reader::DamagedProgramFile& damage) {
-        LogError("{}", damage.what());
+        engine::LogError("{}", damage.what());
         Compile(script, program);
         runner->Load(program);
     }
     return script_ops[script] = runner;
 }
 
-void SingletonScriptRunnerMaintainer::Compile(const Path& script_file, const Path& binary_file) {
+void SingletonScriptRunnerMaintainer::Compile(const engine::Path& script_file,
+                                              const engine::Path& binary_file) {
     try {
-        book_reader::CompileScript(ToUtf16(Utility::ReadFileStream(script_file))).Dump(binary_file);
+        book_reader::CompileScript(engine::ToUtf16(Utility::ReadFileStream(script_file)))
+            .Dump(binary_file);
     } catch (const std::exception& error) {
-        LogError("{}: {}", script_file.string(), error.what());
+        engine::LogError("{}: {}", script_file.string(), error.what());
     }
 }
 
 RunnerMaintainerFactory& RunnerMaintainerFactory::Instance() {
-    static Static<RunnerMaintainerFactory> instance;
+    static engine::Static<RunnerMaintainerFactory> instance;
     return *instance;
 }
 

@@ -15,7 +15,7 @@ public:
 
     /// The runner of the script `file` in the folder `path`, with an empty function table. Throws
     /// when there is no program and none can be compiled.
-    virtual std::shared_ptr<book_reader::Runner> GetRunner(const Path& path,
+    virtual std::shared_ptr<book_reader::Runner> GetRunner(const engine::Path& path,
                                                            const std::string& file,
                                                            const std::string& binary_file) = 0;
 };
@@ -24,14 +24,15 @@ public:
 /// is never rebuilt, whatever has become of its script.
 class SingletonScriptRunnerMaintainer final : public IRunnerMaintainer {
 public:
-    std::shared_ptr<book_reader::Runner> GetRunner(const Path& path, const std::string& file,
+    std::shared_ptr<book_reader::Runner> GetRunner(const engine::Path& path,
+                                                   const std::string& file,
                                                    const std::string& binary_file) override;
 
 private:
     /// A failure is only logged, and writes nothing.
-    static void Compile(const Path& script_file, const Path& binary_file);
+    static void Compile(const engine::Path& script_file, const engine::Path& binary_file);
 
-    std::map<Path, std::shared_ptr<book_reader::Runner>> script_ops;
+    std::map<engine::Path, std::shared_ptr<book_reader::Runner>> script_ops;
 };
 
 class RunnerMaintainerFactory {

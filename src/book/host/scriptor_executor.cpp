@@ -6,14 +6,15 @@
 
 namespace atlas {
 
-ScriptorExecutor::ScriptorExecutor(std::string url, Path path, std::string script_file,
+ScriptorExecutor::ScriptorExecutor(std::string url, engine::Path path, std::string script_file,
                                    std::string binary_file)
     : script_file(std::move(script_file)),
       binary_file(std::move(binary_file)),
       path(std::move(path)),
       url(std::move(url)) {}
 
-ScriptorExecutor::ScriptorExecutor(std::string url, Path path, const std::string& script_file)
+ScriptorExecutor::ScriptorExecutor(std::string url, engine::Path path,
+                                   const std::string& script_file)
     : ScriptorExecutor(std::move(url), std::move(path), script_file, BinaryFileOf(script_file)) {}
 
 void ScriptorExecutor::AddLeapValue(const std::u16string& name, book_reader::Value value) {
@@ -25,19 +26,19 @@ ScriptorExecutor::RunnerPtr ScriptorExecutor::CreateRunner() const {
                                                                          binary_file);
 }
 
-Future<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Exec(std::optional<KeyPoint> point) {
-    return Spawn(Run(this, std::move(point)));
+engine::Future<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Exec(std::optional<KeyPoint> point) {
+    return engine::Spawn(Run(this, std::move(point)));
 }
 
-Task<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Run(Ref<ScriptorExecutor> self,
-                                                        std::optional<KeyPoint> point) {
+engine::Task<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Run(engine::Ref<ScriptorExecutor> self,
+                                                                std::optional<KeyPoint> point) {
     if (!self->m_shower) self->m_shower = self->ShowSentenceCreate();
     auto& factory = book_reader::InstructionSetFactory::Instance();
     factory.set(self->m_shower);
     const auto set = factory.CreateInstructionSet(std::move(point));
     self->SetLeapValues(*set);
 
-    if (!std::filesystem::exists(JoinInside(self->path, self->script_file))) {
+    if (!std::filesystem::exists(engine::JoinInside(self->path, self->script_file))) {
         const Installed copy = BookServer::Instance()->EnsureScript(self->url, self->script_file);
         co_await copy;
         if (!self || !self->HasPage()) co_return nullptr;
@@ -50,12 +51,12 @@ Task<ScriptorExecutor::RunnerPtr> ScriptorExecutor::Run(Ref<ScriptorExecutor> se
     co_return runner;
 }
 
-void ScriptorExecutor::LogFailureOf(const Future<RunnerPtr>& run) const {
-    run.Then([script = path / script_file](const Future<RunnerPtr>& done) {
+void ScriptorExecutor::LogFailureOf(const engine::Future<RunnerPtr>& run) const {
+    run.Then([script = path / script_file](const engine::Future<RunnerPtr>& done) {
         try {
             done.Get();
         } catch (const std::exception& error) {
-            LogFailure("{} failed: {}", script.string(), error.what());
+            engine::LogFailure("{} failed: {}", script.string(), error.what());
         }
     });
 }

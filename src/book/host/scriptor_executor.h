@@ -15,14 +15,15 @@
 namespace atlas {
 
 /// Runs one page script of a book on a page surface that it makes at its first run and keeps.
-class ScriptorExecutor : public Tracked {
+class ScriptorExecutor : public engine::Tracked {
 public:
     using RunnerPtr = std::shared_ptr<book_reader::Runner>;
 
     /// `url` is the book's folder in the package and `path` the installed one, to which both file
     /// names are relative.
-    ScriptorExecutor(std::string url, Path path, std::string script_file, std::string binary_file);
-    ScriptorExecutor(std::string url, Path path, const std::string& script_file);
+    ScriptorExecutor(std::string url, engine::Path path, std::string script_file,
+                     std::string binary_file);
+    ScriptorExecutor(std::string url, engine::Path path, const std::string& script_file);
 
     static std::string BinaryFileOf(const std::string& script) { return script + ".bin"; }
     const std::string& ScriptFile() const { return script_file; }
@@ -38,9 +39,9 @@ public:
 
     /// Done on return unless the script has yet to be installed. If the page or this executor goes
     /// during that wait, nothing is run and the result is null.
-    Future<RunnerPtr> Exec(std::optional<KeyPoint> point = std::nullopt);
+    engine::Future<RunnerPtr> Exec(std::optional<KeyPoint> point = std::nullopt);
     /// For a run that nobody awaits: logs how it fails, if it does.
-    void LogFailureOf(const Future<RunnerPtr>& run) const;
+    void LogFailureOf(const engine::Future<RunnerPtr>& run) const;
     /// Takes back what the script did. Harmless twice.
     void Destroy();
 
@@ -51,10 +52,11 @@ protected:
     virtual bool HasPage() const { return !m_destroyed; }
 
 private:
-    static Task<RunnerPtr> Run(Ref<ScriptorExecutor> self, std::optional<KeyPoint> point);
+    static engine::Task<RunnerPtr> Run(engine::Ref<ScriptorExecutor> self,
+                                       std::optional<KeyPoint> point);
 
     std::string script_file, binary_file;
-    Path path;
+    engine::Path path;
     std::string url;
     std::map<std::u16string, book_reader::Value> m_leap_values;
     std::shared_ptr<IShowSentence> m_shower;

@@ -14,47 +14,47 @@ namespace fs = std::filesystem;
 constexpr const char* kTextSuffixes[] = {".txt", ".xml", ".scripts.xml", "_key.txt"};
 
 /// The names come from a book's own files, so they must not lead out of its folder.
-Path InBook(const Path& root, const std::string& url, const std::string& file) {
-    return JoinInside(JoinInside(root, url), file);
+engine::Path InBook(const engine::Path& root, const std::string& url, const std::string& file) {
+    return engine::JoinInside(engine::JoinInside(root, url), file);
 }
 
-Path FaceIn(const Path& root, const std::string& file) {
+engine::Path FaceIn(const engine::Path& root, const std::string& file) {
     return InBook(root, "faces", file + ".png");
 }
 
-Path WithoutSeparator(const Path& path) {
+engine::Path WithoutSeparator(const engine::Path& path) {
     return path.has_filename() ? path : path.parent_path();
 }
 
-void RemoveQuietly(const Path& path) {
+void RemoveQuietly(const engine::Path& path) {
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }
 
 /// Moves a file, or a folder of files. No rename crosses file systems, so when it fails the whole
 /// is copied to a draft beside `to`, and that is renamed.
-void MoveAnywhere(const Path& from, const Path& to) {
+void MoveAnywhere(const engine::Path& from, const engine::Path& to) {
     fs::create_directories(to.parent_path());
     try {
-        return RenameDurably(from, to);
-    } catch (const FileError& error) {
-        LogInfo("{}; copying it there instead", error.what());
+        return engine::RenameDurably(from, to);
+    } catch (const engine::FileError& error) {
+        engine::LogInfo("{}; copying it there instead", error.what());
     }
 
     if (fs::is_directory(from)) {
-        const Path draft = to.string() + ".partial";
+        const engine::Path draft = to.string() + ".partial";
         RemoveQuietly(draft);
         try {
-            for (const Path& file : fs::directory_iterator(from)) {
-                WriteFileAtomically(draft / file.filename(), ReadFile(file));
+            for (const engine::Path& file : fs::directory_iterator(from)) {
+                engine::WriteFileAtomically(draft / file.filename(), engine::ReadFile(file));
             }
-            RenameDurably(draft, to);
+            engine::RenameDurably(draft, to);
         } catch (...) {
             RemoveQuietly(draft);
             throw;
         }
     } else {
-        WriteFileAtomically(to, ReadFile(from));
+        engine::WriteFileAtomically(to, engine::ReadFile(from));
     }
     RemoveQuietly(from);
 }
@@ -62,7 +62,7 @@ void MoveAnywhere(const Path& from, const Path& to) {
 }  // namespace
 
 Installed DownTemplate::DownFiles(const std::string& url, const std::string& file) const {
-    Installed copy = Spawn(Copy(shared_from_this(), url, file));
+    Installed copy = engine::Spawn(Copy(shared_from_this(), url, file));
     if (!copy.Done()) {
         const std::string key = url + file;
         down_loading_books->emplace(key, copy);
@@ -77,117 +77,123 @@ std::optional<Installed> DownTemplate::UnderWay(const std::string& url, const st
     return found->second;
 }
 
-Task<std::optional<Path>> DownTemplate::Copy(std::shared_ptr<const DownTemplate> self,
-                                             std::string url, std::string file) {
-    const Path dest = self->Dest(url, file);
+engine::Task<std::optional<engine::Path>> DownTemplate::Copy(
+    std::shared_ptr<const DownTemplate> self, std::string url, std::string file) {
+    const engine::Path dest = self->Dest(url, file);
     if (self->DestExist(dest)) co_return dest;
     if (UnderWay(url, file)) throw AlreadyDowning();
 
-    const Path temp = self->Temp(url, file);
+    const engine::Path temp = self->Temp(url, file);
     const bool whole = co_await self->DownPure(url, temp, file);
     if (!whole) co_return std::nullopt;
 
-    const auto move = Workers::Run([self, temp, dest] { return self->MoveTempToDest(temp, dest); });
+    const auto move =
+        engine::Workers::Run([self, temp, dest] { return self->MoveTempToDest(temp, dest); });
     const bool moved = co_await move;
     if (!moved) co_return std::nullopt;
     co_return dest;
 }
 
-bool DownTemplate::DestExist(const Path& dest) const {
+bool DownTemplate::DestExist(const engine::Path& dest) const {
     std::error_code unreadable;
     return fs::is_regular_file(dest, unreadable);
 }
 
-bool DownTemplate::MoveTempToDest(const Path& temp, const Path& dest) const {
+bool DownTemplate::MoveTempToDest(const engine::Path& temp, const engine::Path& dest) const {
     MoveAnywhere(temp, dest);
     return true;
 }
 
-Future<bool> DownTemplate::DownFile(const Path& file_url, const Path& file_dest_path) {
-    return Workers::Run([file_url, file_dest_path] {
+engine::Future<bool> DownTemplate::DownFile(const engine::Path& file_url,
+                                            const engine::Path& file_dest_path) {
+    return engine::Workers::Run([file_url, file_dest_path] {
         try {
-            WriteFileAtomically(file_dest_path, ReadFile(file_url));
-        } catch (const FileError& error) {
-            LogError("{} {} {}", error.what(), file_url.string(), file_dest_path.string());
+            engine::WriteFileAtomically(file_dest_path, engine::ReadFile(file_url));
+        } catch (const engine::FileError& error) {
+            engine::LogError("{} {} {}", error.what(), file_url.string(), file_dest_path.string());
             return false;
         }
-        LogInfo("Download saved to: {}\r\n", ReplaceAll(file_dest_path.string(), "/", "\\"));
+        engine::LogInfo("Download saved to: {}\r\n",
+                        engine::ReplaceAll(file_dest_path.string(), "/", "\\"));
         return true;
     });
 }
 
-Path DownTxtCollection::Dest(const std::string& url, const std::string&) const {
-    return JoinInside(Folders::Current().data, url);
+engine::Path DownTxtCollection::Dest(const std::string& url, const std::string&) const {
+    return engine::JoinInside(engine::Folders::Current().data, url);
 }
 
-Path DownTxtCollection::Temp(const std::string& url, const std::string&) const {
-    return JoinInside(Folders::Current().cache, url);
+engine::Path DownTxtCollection::Temp(const std::string& url, const std::string&) const {
+    return engine::JoinInside(engine::Folders::Current().cache, url);
 }
 
-bool DownTxtCollection::DestExist(const Path& dest) const {
+bool DownTxtCollection::DestExist(const engine::Path& dest) const {
     std::error_code unreadable;
     return fs::is_directory(dest, unreadable);
 }
 
-Task<bool> DownTxtCollection::DownPure(std::string url, Path temp, std::string file) const {
+engine::Task<bool> DownTxtCollection::DownPure(std::string url, engine::Path temp,
+                                               std::string file) const {
     // Whatever a killed run left here would be installed for good.
     fs::remove_all(temp);
 
-    std::vector<Future<bool>> transfers;
+    std::vector<engine::Future<bool>> transfers;
     for (const char* suffix : kTextSuffixes) {
         const std::string name = file + suffix;
-        transfers.push_back(
-            DownFile(InBook(Folders::Current().package, url, name), JoinInside(temp, name)));
+        transfers.push_back(DownFile(InBook(engine::Folders::Current().package, url, name),
+                                     engine::JoinInside(temp, name)));
     }
     // Even after a failure: a transfer still running would bring the folder back.
     bool whole = true;
-    for (const Future<bool>& transfer : transfers) {
+    for (const engine::Future<bool>& transfer : transfers) {
         const bool arrived = co_await transfer;
         whole = whole && arrived;
     }
 
-    LogError("down laod {}+{} {}", url, file, whole ? "success" : "failed");
+    engine::LogError("down laod {}+{} {}", url, file, whole ? "success" : "failed");
     if (!whole) RemoveQuietly(temp);
     co_return whole;
 }
 
-bool DownTxtCollection::MoveTempToDest(const Path& temp, const Path& dest) const {
+bool DownTxtCollection::MoveTempToDest(const engine::Path& temp, const engine::Path& dest) const {
     // The plain rename fails for the first book, whose parent folder does not exist yet.
-    for (const auto move : {RenameDurably, MoveAnywhere}) {
+    for (const auto move : {engine::RenameDurably, MoveAnywhere}) {
         try {
             move(WithoutSeparator(temp), WithoutSeparator(dest));
-            LogInfo("Move {} to {}", temp.string(), dest.string());
+            engine::LogInfo("Move {} to {}", temp.string(), dest.string());
             return true;
         } catch (const std::runtime_error& error) {
-            LogError("{}", error.what());
+            engine::LogError("{}", error.what());
         }
     }
     return false;
 }
 
-Path DownFace::Dest(const std::string&, const std::string& file) const {
-    return FaceIn(Folders::Current().data, file);
+engine::Path DownFace::Dest(const std::string&, const std::string& file) const {
+    return FaceIn(engine::Folders::Current().data, file);
 }
 
-Path DownFace::Temp(const std::string&, const std::string& file) const {
-    return FaceIn(Folders::Current().cache, file);
+engine::Path DownFace::Temp(const std::string&, const std::string& file) const {
+    return FaceIn(engine::Folders::Current().cache, file);
 }
 
-Task<bool> DownFace::DownPure(std::string url, Path temp, std::string file) const {
-    const auto transfer = DownFile(InBook(Folders::Current().package, url, file + ".png"), temp);
+engine::Task<bool> DownFace::DownPure(std::string url, engine::Path temp, std::string file) const {
+    const auto transfer =
+        DownFile(InBook(engine::Folders::Current().package, url, file + ".png"), temp);
     co_return co_await transfer;
 }
 
-Path DownScripter::Dest(const std::string& url, const std::string& file) const {
-    return InBook(Folders::Current().data, url, file);
+engine::Path DownScripter::Dest(const std::string& url, const std::string& file) const {
+    return InBook(engine::Folders::Current().data, url, file);
 }
 
-Path DownScripter::Temp(const std::string& url, const std::string& file) const {
-    return InBook(Folders::Current().cache, url, file);
+engine::Path DownScripter::Temp(const std::string& url, const std::string& file) const {
+    return InBook(engine::Folders::Current().cache, url, file);
 }
 
-Task<bool> DownScripter::DownPure(std::string url, Path temp, std::string file) const {
-    const auto transfer = DownFile(InBook(Folders::Current().package, url, file), temp);
+engine::Task<bool> DownScripter::DownPure(std::string url, engine::Path temp,
+                                          std::string file) const {
+    const auto transfer = DownFile(InBook(engine::Folders::Current().package, url, file), temp);
     co_return co_await transfer;
 }
 

@@ -14,7 +14,7 @@
 namespace atlas {
 
 /// Where a copy ended up; none if it failed, and the log then says why.
-using Installed = Future<std::optional<Path>>;
+using Installed = engine::Future<std::optional<engine::Path>>;
 
 class AlreadyDowning : public std::runtime_error {
 public:
@@ -36,45 +36,50 @@ public:
     static std::optional<Installed> UnderWay(const std::string& url, const std::string& file);
 
 protected:
-    virtual Path Dest(const std::string& url, const std::string& file) const = 0;
-    virtual Path Temp(const std::string& url, const std::string& file) const = 0;
+    virtual engine::Path Dest(const std::string& url, const std::string& file) const = 0;
+    virtual engine::Path Temp(const std::string& url, const std::string& file) const = 0;
     /// Fills `temp`; false if that failed.
-    virtual Task<bool> DownPure(std::string url, Path temp, std::string file) const = 0;
+    virtual engine::Task<bool> DownPure(std::string url, engine::Path temp,
+                                        std::string file) const = 0;
     /// These two suit a single file. The second runs on a worker.
-    virtual bool DestExist(const Path& dest) const;
-    virtual bool MoveTempToDest(const Path& temp, const Path& dest) const;
+    virtual bool DestExist(const engine::Path& dest) const;
+    virtual bool MoveTempToDest(const engine::Path& temp, const engine::Path& dest) const;
 
     /// True only once every byte is on the disk.
-    static Future<bool> DownFile(const Path& file_url, const Path& file_dest_path);
+    static engine::Future<bool> DownFile(const engine::Path& file_url,
+                                         const engine::Path& file_dest_path);
 
 private:
-    static Task<std::optional<Path>> Copy(std::shared_ptr<const DownTemplate> self, std::string url,
-                                          std::string file);
+    static engine::Task<std::optional<engine::Path>> Copy(std::shared_ptr<const DownTemplate> self,
+                                                          std::string url, std::string file);
 
-    static inline Static<std::map<std::string, Installed>> down_loading_books;
+    static inline engine::Static<std::map<std::string, Installed>> down_loading_books;
 };
 
 /// A book's text, key index and two XML files, as one folder.
 class DownTxtCollection final : public DownTemplate {
-    Path Dest(const std::string& url, const std::string& file) const override;
-    Path Temp(const std::string& url, const std::string& file) const override;
-    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
-    bool DestExist(const Path& dest) const override;
-    bool MoveTempToDest(const Path& temp, const Path& dest) const override;
+    engine::Path Dest(const std::string& url, const std::string& file) const override;
+    engine::Path Temp(const std::string& url, const std::string& file) const override;
+    engine::Task<bool> DownPure(std::string url, engine::Path temp,
+                                std::string file) const override;
+    bool DestExist(const engine::Path& dest) const override;
+    bool MoveTempToDest(const engine::Path& temp, const engine::Path& dest) const override;
 };
 
 /// A book's cover.
 class DownFace final : public DownTemplate {
-    Path Dest(const std::string& url, const std::string& file) const override;
-    Path Temp(const std::string& url, const std::string& file) const override;
-    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
+    engine::Path Dest(const std::string& url, const std::string& file) const override;
+    engine::Path Temp(const std::string& url, const std::string& file) const override;
+    engine::Task<bool> DownPure(std::string url, engine::Path temp,
+                                std::string file) const override;
 };
 
 /// One page script.
 class DownScripter final : public DownTemplate {
-    Path Dest(const std::string& url, const std::string& file) const override;
-    Path Temp(const std::string& url, const std::string& file) const override;
-    Task<bool> DownPure(std::string url, Path temp, std::string file) const override;
+    engine::Path Dest(const std::string& url, const std::string& file) const override;
+    engine::Path Temp(const std::string& url, const std::string& file) const override;
+    engine::Task<bool> DownPure(std::string url, engine::Path temp,
+                                std::string file) const override;
 };
 
 }  // namespace atlas

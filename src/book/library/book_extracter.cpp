@@ -27,11 +27,11 @@ constexpr Bounding kByPattern{Utility::GetPatternIndexForwards, Utility::GetPatt
 
 Passage ReadPassage(BookFile& file, int start, int end) {
     Passage passage{start, file.Read(start, end)};
-    passage.text = ToUtf16(passage.bytes);
+    passage.text = engine::ToUtf16(passage.bytes);
     return passage;
 }
 
-Passage ReadAround(const Path& path, const KeyPoint& index, Bounding bounding,
+Passage ReadAround(const engine::Path& path, const KeyPoint& index, Bounding bounding,
                    std::u16string_view bound, int num) {
     BookFile file(path);
     const int start = bounding.before(file.Bytes(), index.byte_start, bound, num);
@@ -56,14 +56,14 @@ std::u16string TextOf(const Passage& passage) {
 
 }  // namespace
 
-Future<bool> BookExtracter::Init(Path txt_path, const Path& key_path) {
+engine::Future<bool> BookExtracter::Init(engine::Path txt_path, const engine::Path& key_path) {
     m_RawTxtPath = std::move(txt_path);
     m_KeyIndexPath = key_path;
 
-    Future<bool> installed;
-    Workers::Run([key_path] {
+    engine::Future<bool> installed;
+    engine::Workers::Run([key_path] {
         return std::make_shared<const WordMap>(BuildWordMap(key_path));
-    }).Then([self = Ref(this), installed](const auto& built) {
+    }).Then([self = engine::Ref(this), installed](const auto& built) {
         try {
             if (!self) throw std::runtime_error("the book was closed before it was indexed");
             self->m_IndexMap = built.Get();
@@ -166,7 +166,7 @@ std::optional<std::string> BookExtracter::GetAffiliatedKeyword(int page) const {
 
 std::optional<std::vector<std::string>> BookExtracter::GetAffiliatedKeywords() const {
     if (!m_CurrentKeyPoints) {
-        LogError("no word has been looked up");
+        engine::LogError("no word has been looked up");
         return std::nullopt;
     }
     std::vector<std::string> labels;

@@ -18,10 +18,10 @@ namespace atlas {
 /// of the book.
 ///
 /// Passages come back trimmed of white space. A read throws FileError or BookFormatError.
-class BookExtracter final : public Component {
+class BookExtracter final : public engine::Component {
 public:
     /// Builds the word map on a worker. Nothing may be read until the result has come.
-    Future<bool> Init(Path txt_path, const Path& key_path);
+    engine::Future<bool> Init(engine::Path txt_path, const engine::Path& key_path);
     bool Inited() const { return m_IndexMap != nullptr; }
 
     /// Around the occurrence, out to the `num`-th character of `splitters` on either side, or to
@@ -60,8 +60,8 @@ private:
     std::u16string TrimWithWords(const Passage& passage, const KeyPoint& known,
                                  WordCutList& words) const;
 
-    Path m_RawTxtPath;
-    Path m_KeyIndexPath;
+    engine::Path m_RawTxtPath;
+    engine::Path m_KeyIndexPath;
     std::shared_ptr<const WordMap> m_IndexMap;
     const std::vector<KeyPoint>* m_CurrentKeyPoints = nullptr;
 };

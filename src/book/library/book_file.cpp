@@ -5,17 +5,17 @@
 namespace atlas {
 namespace {
 
-std::ifstream& Opened(std::ifstream& stream, const Path& path) {
+std::ifstream& Opened(std::ifstream& stream, const engine::Path& path) {
     // The provider's window is all the buffering that a few short reads need.
     stream.rdbuf()->pubsetbuf(nullptr, 0);
     stream.open(path, std::ios::binary);
-    if (!stream) throw FileError(path, "cannot be opened");
+    if (!stream) throw engine::FileError(path, "cannot be opened");
     return stream;
 }
 
 }  // namespace
 
-BookFile::BookFile(const Path& path) : m_Window(Opened(m_Stream, path)) {}
+BookFile::BookFile(const engine::Path& path) : m_Window(Opened(m_Stream, path)) {}
 
 std::string BookFile::Read(int start, int end) {
     if (start < 0 || end < start) {

@@ -12,7 +12,7 @@ namespace atlas {
 class BookFile {
 public:
     /// Throws FileError.
-    explicit BookFile(const Path& path);
+    explicit BookFile(const engine::Path& path);
 
     /// For the byte searches.
     Utility::IByteProvider& Bytes() { return m_Window; }

@@ -16,13 +16,13 @@ BookInfomation::BookInfomation(std::string url, engine::Path path, std::string f
       m_Name(std::move(name)),
       m_Synonym(SynonymEnviorment::Instance()) {}
 
-Future<bool> BookInfomation::Init(SceneObject& host) {
+engine::Future<bool> BookInfomation::Init(engine::SceneObject& host) {
     Destroy();
     m_Extractor = host.AddComponent<BookExtracter>();
-    return Spawn(Load(shared_from_this()));
+    return engine::Spawn(Load(shared_from_this()));
 }
 
-Task<bool> BookInfomation::Load(std::shared_ptr<BookInfomation> self) {
+engine::Task<bool> BookInfomation::Load(std::shared_ptr<BookInfomation> self) {
     try {
         const auto indexed =
             self->m_Extractor->Init(self->FileWith(".txt"), self->FileWith("_key.txt"));

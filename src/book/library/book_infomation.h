@@ -23,7 +23,7 @@ public:
 
     /// Loads the book; its text engine becomes a component of `host`. Fails with FileError or
     /// BookFormatError, or if the book is closed meanwhile. Destroy is due after a failure too.
-    Future<bool> Init(SceneObject& host);
+    engine::Future<bool> Init(engine::SceneObject& host);
     /// Whether the word map is there.
     bool Inited() const { return m_Extractor && m_Extractor->Inited(); }
     /// Closes the book and frees its word map. Harmless at any time, and twice.
@@ -33,9 +33,9 @@ public:
     const engine::Path& Path() const { return m_Path; }
     const std::string& Name() const { return m_Name; }
     /// The table that was current when this was made; may be empty.
-    const Ref<SynonymEnviorment>& Synonym() const { return m_Synonym; }
+    const engine::Ref<SynonymEnviorment>& Synonym() const { return m_Synonym; }
     /// Empty before Init and after Destroy.
-    Ref<BookExtracter> Extracter() const { return m_Extractor; }
+    engine::Ref<BookExtracter> Extracter() const { return m_Extractor; }
 
     /// These three throw std::logic_error until Init has succeeded.
     const BookKnowledgeClass& KnowledgeClass() const;
@@ -43,16 +43,16 @@ public:
     ChapterScripts GetPreExeChapters() const { return KnowledgeClass().GetPreExeChapterScripts(); }
 
 private:
-    static Task<bool> Load(std::shared_ptr<BookInfomation> self);
+    static engine::Task<bool> Load(std::shared_ptr<BookInfomation> self);
     engine::Path FileWith(const char* suffix) const { return m_Path / (m_File + suffix); }
 
     std::string m_Url;
     engine::Path m_Path;
     std::string m_File;
     std::string m_Name;
-    Ref<SynonymEnviorment> m_Synonym;
+    engine::Ref<SynonymEnviorment> m_Synonym;
     std::unique_ptr<BookKnowledgeClass> m_KnowledgeClasses;
-    Ref<BookExtracter> m_Extractor;
+    engine::Ref<BookExtracter> m_Extractor;
 };
 
 }  // namespace atlas

@@ -44,7 +44,7 @@ std::string Required(Node node, const char* attribute) {
 
 std::int64_t Bound(Node node, const char* attribute) {
     const std::string text = Required(node, attribute);
-    if (const auto number = ParseInt64(text)) return *number;
+    if (const auto number = engine::ParseInt64(text)) return *number;
     throw BookFormatError(fmt::format("<{}> has {}=\"{}\"", NameOf(node), attribute, text));
 }
 
@@ -87,7 +87,7 @@ struct Section {
         Section section;
         for (Node entry : element.children()) {
             const std::string file = Required(entry, "file");
-            for (const std::string& seq : Split(Required(entry, "id"), " ")) {
+            for (const std::string& seq : engine::Split(Required(entry, "id"), " ")) {
                 const auto script = std::make_shared<ChapterScript>(seq, file);
                 if (!section.by_seq.emplace(seq, script).second) {
                     throw BookFormatError(
@@ -110,8 +110,8 @@ public:
     Node GetNode(const KeyPoint& point) const {
         if (m_Refeds.size() == 1) return m_Refeds.front();
         for (Node node : m_Refeds) {
-            const auto start = ParseInt(node.attribute("start").value());
-            const auto end = ParseInt(node.attribute("end").value());
+            const auto start = engine::ParseInt(node.attribute("start").value());
+            const auto end = engine::ParseInt(node.attribute("end").value());
             if (!start || !end) break;
             if (*start <= point.byte_start && point.byte_end <= *end) return node;
         }
@@ -158,7 +158,7 @@ struct BookKnowledgeClass::Parsed {
             try {
                 Register(node);
             } catch (const BookFormatError& error) {
-                LogError("knowledge node skipped: {}", error.what());
+                engine::LogError("knowledge node skipped: {}", error.what());
             }
         }
     }

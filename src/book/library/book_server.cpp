@@ -8,20 +8,21 @@ namespace {
 
 using BookInfos = std::vector<BookServer::BookInfo>;
 
-Task<std::shared_ptr<Texture>> LoadCover(std::shared_ptr<DownTemplate> downer, std::string url,
-                                         std::string file) {
+engine::Task<std::shared_ptr<engine::Texture>> LoadCover(std::shared_ptr<DownTemplate> downer,
+                                                         std::string url, std::string file) {
     const Installed copy = downer->DownFiles(url, file);
-    const std::optional<Path> path = co_await copy;
-    if (!path) throw FileError(url + file + ".png", "could not be installed");
-    co_return std::make_shared<Texture>(ReadPicture(*path), TextureOptions{.mipmaps = true});
+    const std::optional<engine::Path> path = co_await copy;
+    if (!path) throw engine::FileError(url + file + ".png", "could not be installed");
+    co_return std::make_shared<engine::Texture>(engine::ReadPicture(*path),
+                                                engine::TextureOptions{.mipmaps = true});
 }
 
-Task<BookInfos> WithCovers(std::shared_ptr<DownTemplate> downer, BookInfos books) {
+engine::Task<BookInfos> WithCovers(std::shared_ptr<DownTemplate> downer, BookInfos books) {
     for (BookServer::BookInfo& book : books) {
         try {
             book.face = co_await LoadCover(downer, book.url, book.file);
         } catch (const std::exception& error) {
-            LogError("{}", error.what());
+            engine::LogError("{}", error.what());
         }
     }
     co_return books;
@@ -33,17 +34,17 @@ void BookServer::Awake() {
     *gInstance = this;
 }
 
-Future<BookInfos> BookServer::GetBooks() const {
-    return Spawn(WithCovers(m_FaceDowner, m_Books));
+engine::Future<BookInfos> BookServer::GetBooks() const {
+    return engine::Spawn(WithCovers(m_FaceDowner, m_Books));
 }
 
 Installed BookServer::DownBooks(const std::string& url, const std::string& file) const {
     return m_TxtDowner->DownFiles(url, file);
 }
 
-Future<std::shared_ptr<Texture>> BookServer::DownSprite(const std::string& url,
-                                                        const std::string& file) const {
-    return Spawn(LoadCover(m_FaceDowner, url, file));
+engine::Future<std::shared_ptr<engine::Texture>> BookServer::DownSprite(
+    const std::string& url, const std::string& file) const {
+    return engine::Spawn(LoadCover(m_FaceDowner, url, file));
 }
 
 Installed BookServer::DownScript(const std::string& url, const std::string& file) const {

@@ -15,7 +15,7 @@ namespace atlas {
 ///
 /// The Down operations fail with AlreadyDowning while the same copy is under way (a book's texts
 /// and its cover count as the same), or with the error of a file operation.
-class BookServer final : public Component {
+class BookServer final : public engine::Component {
 public:
     struct BookInfo {
         std::string name;
@@ -24,20 +24,20 @@ public:
         /// The stem of its files.
         std::string file;
         /// Null without a cover.
-        std::shared_ptr<Texture> face;
+        std::shared_ptr<engine::Texture> face;
         /// Empty; the book list notes the installed folder in its own copy.
-        Path path;
+        engine::Path path;
     };
 
     /// The one that woke last.
-    static Ref<BookServer> Instance() { return *gInstance; }
+    static engine::Ref<BookServer> Instance() { return *gInstance; }
 
     /// Every book, with its cover if that can be had. Never fails.
-    Future<std::vector<BookInfo>> GetBooks() const;
+    engine::Future<std::vector<BookInfo>> GetBooks() const;
     /// Installs the four text files, and gives the book's folder.
     Installed DownBooks(const std::string& url, const std::string& file) const;
-    Future<std::shared_ptr<Texture>> DownSprite(const std::string& url,
-                                                const std::string& file) const;
+    engine::Future<std::shared_ptr<engine::Texture>> DownSprite(const std::string& url,
+                                                                const std::string& file) const;
     Installed DownScript(const std::string& url, const std::string& file) const;
     /// Like DownScript, but joins a copy that is under way.
     Installed EnsureScript(const std::string& url, const std::string& file) const;
@@ -45,7 +45,7 @@ public:
 private:
     void Awake() override;
 
-    static inline Static<Ref<BookServer>> gInstance;
+    static inline engine::Static<engine::Ref<BookServer>> gInstance;
 
     std::vector<BookInfo> m_Books{{"针灸大成", "books/zjdc/", "zjdc"}};
     std::shared_ptr<DownTemplate> m_TxtDowner = std::make_shared<DownTxtCollection>();

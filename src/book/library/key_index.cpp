@@ -37,18 +37,19 @@ public:
         }
     }
 
-    std::u16string Word() const { return ToUtf16(m_Word); }
+    std::u16string Word() const { return engine::ToUtf16(m_Word); }
     std::string_view Text(Field field) const { return m_Fields[field]; }
     int Number(Field field) const {
-        const std::optional<int> number = ParseInt(m_Fields[field]);
+        const std::optional<int> number = engine::ParseInt(m_Fields[field]);
         if (!number) Fail("has a field that is no number");
         return *number;
     }
 
     [[noreturn]] void Fail(std::string_view why) const {
         constexpr std::size_t kQuotedUnits = 80;
-        throw BookFormatError(fmt::format("the key index line \"{}\" {}",
-                                          ToUtf8(Left(ToUtf16(m_Line), kQuotedUnits)), why));
+        throw BookFormatError(
+            fmt::format("the key index line \"{}\" {}",
+                        engine::ToUtf8(engine::Left(engine::ToUtf16(m_Line), kQuotedUnits)), why));
     }
 
 private:
@@ -60,7 +61,7 @@ private:
 /// Gathers a passage's words from the lines before a known one, and then from that line on.
 class WordCollector {
 public:
-    WordCollector(const Path& key_path, const Passage& passage)
+    WordCollector(const engine::Path& key_path, const Passage& passage)
         : m_Index(key_path), m_Passage(passage) {}
 
     void TakeLinesBefore(int position) {
@@ -86,7 +87,7 @@ public:
 
         const auto lead =
             std::string_view(m_Passage.bytes).substr(0, front_byte_start - m_Passage.start);
-        m_Words.back()->SetOFF_TO_PREV(static_cast<int>(ToUtf16(lead).size()));
+        m_Words.back()->SetOFF_TO_PREV(static_cast<int>(engine::ToUtf16(lead).size()));
         std::ranges::reverse(m_Words);
     }
 
@@ -132,8 +133,8 @@ private:
 
 }  // namespace
 
-WordMap BuildWordMap(const Path& key_path) {
-    const std::string bytes = ReadFile(key_path);
+WordMap BuildWordMap(const engine::Path& key_path) {
+    const std::string bytes = engine::ReadFile(key_path);
     std::string_view rest = bytes;
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
 
@@ -157,7 +158,7 @@ WordMap BuildWordMap(const Path& key_path) {
     return map;
 }
 
-WordCutList GetCuttedWords(const Path& key_path, const Passage& passage,
+WordCutList GetCuttedWords(const engine::Path& key_path, const Passage& passage,
                            std::int64_t key_file_postion) {
     WordCollector collector(key_path, passage);
     collector.TakeLinesBefore(static_cast<int>(key_file_postion));

@@ -19,7 +19,7 @@ namespace atlas {
 using WordMap = std::unordered_map<std::u16string, std::vector<KeyPoint>>;
 
 /// Reads the whole index. Any thread may.
-WordMap BuildWordMap(const Path& key_path);
+WordMap BuildWordMap(const engine::Path& key_path);
 
 /// A stretch of the book's text as it is in the file.
 struct Passage {
@@ -32,7 +32,7 @@ struct Passage {
 };
 
 /// The words of a passage, from the lines around that of one occurrence inside it.
-WordCutList GetCuttedWords(const Path& key_path, const Passage& passage,
+WordCutList GetCuttedWords(const engine::Path& key_path, const Passage& passage,
                            std::int64_t key_file_postion);
 
 }  // namespace atlas

@@ -13,15 +13,15 @@ class IBookPageUIRoot;
 /// A word bound to the acupoint it names.
 class SceneObjectWord final : public WordCut {
 public:
-    explicit SceneObjectWord(const WordCut& word, Ref<BodyManager1> body = nullptr,
-                             Ref<IBookPageUIRoot> root = nullptr)
+    explicit SceneObjectWord(const WordCut& word, engine::Ref<BodyManager1> body = nullptr,
+                             engine::Ref<IBookPageUIRoot> root = nullptr)
         : WordCut(word), m_Body(std::move(body)), m_Root(std::move(root)) {}
 
     /// Selects the acupoint and frames it, on behalf of the page's root if there is one.
     void Show() const;
 
-    const Ref<SceneObject>& Obj() const { return m_Obj; }
-    void SetObj(Ref<SceneObject> obj) { m_Obj = std::move(obj); }
+    const engine::Ref<engine::SceneObject>& Obj() const { return m_Obj; }
+    void SetObj(engine::Ref<engine::SceneObject> obj) { m_Obj = std::move(obj); }
 
     std::shared_ptr<WordCut> Clone() const override {
         return std::make_shared<SceneObjectWord>(*this);
@@ -31,9 +31,9 @@ public:
     }
 
 private:
-    Ref<BodyManager1> m_Body;
-    Ref<IBookPageUIRoot> m_Root;
-    Ref<SceneObject> m_Obj;
+    engine::Ref<BodyManager1> m_Body;
+    engine::Ref<IBookPageUIRoot> m_Root;
+    engine::Ref<engine::SceneObject> m_Obj;
 };
 
 using SceneObjectWords = std::vector<std::shared_ptr<SceneObjectWord>>;

@@ -6,7 +6,8 @@
 
 namespace atlas {
 
-SentenceReader::SentenceReader(int line_char_max, int line_max, Ref<BookExtracter> extracter)
+SentenceReader::SentenceReader(int line_char_max, int line_max,
+                               engine::Ref<BookExtracter> extracter)
     : m_Extrator(std::move(extracter)), m_LineCharMax(line_char_max), m_LineMax(line_max) {}
 
 std::u16string SentenceReader::Shaped(std::u16string text) const {
@@ -44,7 +45,7 @@ std::u16string SentenceReader::ReadSentenceByAddr(int start, int end, WordCutLis
 
 SentenceVeticalTextReader::SentenceVeticalTextReader(std::u16string heng, std::u16string shu,
                                                      int line_char_max, int line_max,
-                                                     Ref<BookExtracter> extracter)
+                                                     engine::Ref<BookExtracter> extracter)
     : SentenceReader(line_char_max, line_max, std::move(extracter)),
       m_FromHeng(std::move(heng)),
       m_ToShu(std::move(shu)) {

@@ -12,7 +12,7 @@ namespace atlas {
 /// Once the book is closed every read throws.
 class SentenceReader : public IKnowledgeSentence {
 public:
-    SentenceReader(int line_char_max, int line_max, Ref<BookExtracter> extracter);
+    SentenceReader(int line_char_max, int line_max, engine::Ref<BookExtracter> extracter);
 
     std::u16string ReadSentence(const KeyPoint& point, const std::u16string& splitter,
                                 int num) override;
@@ -39,7 +39,7 @@ private:
     /// The text in the forms that the page prints, at the same length.
     virtual std::u16string InPageForms(std::u16string text) const { return text; }
 
-    Ref<BookExtracter> m_Extrator;
+    engine::Ref<BookExtracter> m_Extrator;
     int m_LineCharMax;
     int m_LineMax;
     WordsCutSlots m_WordCuts;
@@ -51,7 +51,7 @@ public:
     /// Each character of `heng` is printed as the one at the same place in `shu`. Throws
     /// std::invalid_argument if their lengths differ.
     SentenceVeticalTextReader(std::u16string heng, std::u16string shu, int line_char_max,
-                              int line_max, Ref<BookExtracter> extracter);
+                              int line_max, engine::Ref<BookExtracter> extracter);
 
     std::u16string ReadSentenceByAddr(int start, int end, WordCutList& words) override;
 

@@ -15,8 +15,8 @@ void SentenceWithWordCut::Accept(const std::shared_ptr<SceneObjectWord>& word) {
     m_ObjWords.push_back(std::static_pointer_cast<SceneObjectWord>(Add(word)));
 }
 
-std::vector<Ref<SceneObject>> SentenceWithWordCut::Objects() const {
-    std::vector<Ref<SceneObject>> objects;
+std::vector<engine::Ref<engine::SceneObject>> SentenceWithWordCut::Objects() const {
+    std::vector<engine::Ref<engine::SceneObject>> objects;
     for (const auto& word : m_ObjWords) objects.push_back(word->Obj());
     return objects;
 }

@@ -24,7 +24,7 @@ public:
     const std::u16string& Sentence() const { return m_Sentence; }
     const atlas::WordCuts& WordCuts() const { return m_Words; }
     /// The objects of its acupoint words, in order.
-    std::vector<Ref<SceneObject>> Objects() const;
+    std::vector<engine::Ref<engine::SceneObject>> Objects() const;
 
 private:
     std::u16string m_Sentence;

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kDimming = 0.8f;
 
-Text& CaptionOf(SceneObject& row) {
-    return *row.Child(0).GetComponent<Text>();
+engine::Text& CaptionOf(engine::SceneObject& row) {
+    return *row.Child(0).GetComponent<engine::Text>();
 }
 
 }  // namespace
@@ -30,8 +30,10 @@ std::vector<std::string> BookKnowledgeUILabels::MapToUIList(const std::vector<st
 
 void BookKnowledgeUILabels::RefreshKeys_(const std::vector<std::string>& knowledge_labels) {
     const int count = static_cast<int>(knowledge_labels.size()), rows = std::max(count, 1);
-    for (int row = Object().ChildCount(); row < rows; ++row) Instantiate(*panel_0, Object());
-    for (int row = Object().ChildCount() - 1; row >= rows; --row) DestroyNow(Object().Child(row));
+    for (int row = Object().ChildCount(); row < rows; ++row)
+        engine::Instantiate(*panel_0, Object());
+    for (int row = Object().ChildCount() - 1; row >= rows; --row)
+        engine::DestroyNow(Object().Child(row));
     for (int row = 0; row < rows; ++row) {
         label_strategy->SetLabel(Object().Child(row), row < count ? knowledge_labels[row] : "");
     }
@@ -45,16 +47,18 @@ int BookKnowledgeUILabels::GetUIIndex(int page) const {
 }
 
 void BookKnowledgeUILabels::SelectLabel(int strpage) {
-    MoveToPage(strpage, [&](SceneObject& row) { label_strategy->Selected(row); });
+    MoveToPage(strpage, [&](engine::SceneObject& row) { label_strategy->Selected(row); });
 }
 
 void BookKnowledgeUILabels::SelectLabel(int strpage, const ILabelStrategy::Word& key,
                                         const ILabelStrategy::Word& knowledge_sentence) {
-    MoveToPage(strpage,
-               [&](SceneObject& row) { label_strategy->Selected(row, key, knowledge_sentence); });
+    MoveToPage(strpage, [&](engine::SceneObject& row) {
+        label_strategy->Selected(row, key, knowledge_sentence);
+    });
 }
 
-void BookKnowledgeUILabels::MoveToPage(int page, const std::function<void(SceneObject&)>& select) {
+void BookKnowledgeUILabels::MoveToPage(int page,
+                                       const std::function<void(engine::SceneObject&)>& select) {
     const int row = std::max(GetUIIndex(page), 0), before = controller->GetCurIndex();
     if (row == before) return;
     select(Object().Child(row));
@@ -63,29 +67,29 @@ void BookKnowledgeUILabels::MoveToPage(int page, const std::function<void(SceneO
 }
 
 void TextLabelStrategy::Awake() {
-    hiColor = Object().Child(0).GetComponentInChildren<Text>()->GetColor();
+    hiColor = Object().Child(0).GetComponentInChildren<engine::Text>()->GetColor();
     normal = hiColor * kDimming;
     GetComponent<BookKnowledgeUILabels>()->SetLabelStrategy(this);
 }
 
-void TextLabelStrategy::Selected(SceneObject& row) {
+void TextLabelStrategy::Selected(engine::SceneObject& row) {
     CaptionOf(row).SetColor(hiColor);
 }
 
-void TextLabelStrategy::Deselected(SceneObject& row) {
+void TextLabelStrategy::Deselected(engine::SceneObject& row) {
     CaptionOf(row).SetColor(normal);
 }
 
-void TextLabelStrategy::SetLabel(SceneObject& row, const std::string& label) {
+void TextLabelStrategy::SetLabel(engine::SceneObject& row, const std::string& label) {
     CaptionOf(row).SetText(label);
 }
 
-void SpriteLabelStrategy::Selected(SceneObject&, const Word&, const Word&) {
-    LogError("Selected not implemented");
+void SpriteLabelStrategy::Selected(engine::SceneObject&, const Word&, const Word&) {
+    engine::LogError("Selected not implemented");
 }
 
-void SpriteLabelStrategy::SetLabel(SceneObject& row, const std::string& label) {
-    row.GetComponentInChildren<Text>()->SetText(label);
+void SpriteLabelStrategy::SetLabel(engine::SceneObject& row, const std::string& label) {
+    row.GetComponentInChildren<engine::Text>()->SetText(label);
 }
 
 }  // namespace atlas

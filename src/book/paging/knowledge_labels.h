@@ -11,23 +11,25 @@ namespace atlas {
 
 /// The strip that names the entry of the page being read. Its children are its rows, one for each
 /// distinct label; a strategy on the same object presents them.
-class BookKnowledgeUILabels : public Component {
+class BookKnowledgeUILabels : public engine::Component {
 public:
     class ILabelStrategy {
     public:
         using Word = std::optional<std::u16string>;
 
         virtual ~ILabelStrategy() = default;
-        virtual void Selected(SceneObject& row) = 0;
-        virtual void Selected(SceneObject& row, const Word& key,
+        virtual void Selected(engine::SceneObject& row) = 0;
+        virtual void Selected(engine::SceneObject& row, const Word& key,
                               const Word& knowledge_sentence) = 0;
-        virtual void Deselected(SceneObject& row) = 0;
-        virtual void SetLabel(SceneObject& row, const std::string& label) = 0;
+        virtual void Deselected(engine::SceneObject& row) = 0;
+        virtual void SetLabel(engine::SceneObject& row, const std::string& label) = 0;
     };
 
-    Ref<ScrollViewController> controller;
+    engine::Ref<ScrollViewController> controller;
 
-    void SetLabelStrategy(Ref<ILabelStrategy> strategy) { label_strategy = std::move(strategy); }
+    void SetLabelStrategy(engine::Ref<ILabelStrategy> strategy) {
+        label_strategy = std::move(strategy);
+    }
 
     /// Takes each page's label, and jumps to the first row. There is always one row.
     void RefreshKeys(const std::vector<std::string>& knowledge_item_labels);
@@ -42,25 +44,25 @@ private:
     void Start() override { panel_0 = Object().Child(0); }
     std::vector<std::string> MapToUIList(const std::vector<std::string>& keys);
     void RefreshKeys_(const std::vector<std::string>& knowledge_labels);
-    void MoveToPage(int page, const std::function<void(SceneObject& row)>& select);
+    void MoveToPage(int page, const std::function<void(engine::SceneObject& row)>& select);
 
-    Ref<SceneObject> panel_0;
+    engine::Ref<engine::SceneObject> panel_0;
     std::map<int, int> keys_index;
-    Ref<ILabelStrategy> label_strategy;
+    engine::Ref<ILabelStrategy> label_strategy;
 };
 
 /// Writes into the text on a row's first child, and dims it while the row is not the current one.
-class TextLabelStrategy : public Component, public BookKnowledgeUILabels::ILabelStrategy {
+class TextLabelStrategy : public engine::Component, public BookKnowledgeUILabels::ILabelStrategy {
 public:
-    void Selected(SceneObject& row) override;
-    void Selected(SceneObject& row, const Word&, const Word&) override { Selected(row); }
-    void Deselected(SceneObject& row) override;
-    void SetLabel(SceneObject& row, const std::string& label) override;
+    void Selected(engine::SceneObject& row) override;
+    void Selected(engine::SceneObject& row, const Word&, const Word&) override { Selected(row); }
+    void Deselected(engine::SceneObject& row) override;
+    void SetLabel(engine::SceneObject& row, const std::string& label) override;
 
 private:
     void Awake() override;
 
-    Color normal, hiColor;
+    engine::Color normal, hiColor;
 };
 
 /// For rows that have a picture beside the text.
@@ -70,8 +72,9 @@ class TextSpriteLabelStrategy : public TextLabelStrategy {};
 class SpriteLabelStrategy : public TextLabelStrategy {
 public:
     using TextLabelStrategy::Selected;
-    void Selected(SceneObject& row, const Word& key, const Word& knowledge_sentence) override;
-    void SetLabel(SceneObject& row, const std::string& label) override;
+    void Selected(engine::SceneObject& row, const Word& key,
+                  const Word& knowledge_sentence) override;
+    void SetLabel(engine::SceneObject& row, const std::string& label) override;
 };
 
 }  // namespace atlas

@@ -18,7 +18,7 @@ MoveDirection DirectionOf(float movement) {
 
 void PagedView::SetMaxIndex(int max) {
     MaxIndex = max - 1;
-    ArrangeNow(Object());
+    engine::ArrangeNow(Object());
 }
 
 void PagedView::TakeStock() {
@@ -29,9 +29,9 @@ void PagedView::TakeStock() {
 
 void PagedView::Start() {
     if (SingleItemWidth != 0) return;
-    const Vec2 view = UiRect::Of(*Object().FindChild("Viewport")).Size();
+    const engine::Vec2 view = engine::UiRect::Of(*Object().FindChild("Viewport")).Size();
     SingleItemWidth = view.x;
-    content->GetComponent<GridLayout>()->cell_size = view;
+    content->GetComponent<engine::GridLayout>()->cell_size = view;
 }
 
 void ScrollViewController::Start() {
@@ -51,24 +51,24 @@ void ScrollViewListener::SetCurIndex(int index) {
     draged = true;
 }
 
-void ScrollViewListener::OnBeginDrag(const UiPointerEvent& event) {
+void ScrollViewListener::OnBeginDrag(const engine::UiPointerEvent& event) {
     direction = DirectionOf(event.delta.x);
     OnDrag(event);
 }
 
-void ScrollViewListener::OnDrag(const UiPointerEvent& event) {
+void ScrollViewListener::OnDrag(const engine::UiPointerEvent& event) {
     maxDeltaX = std::max(maxDeltaX, std::abs(event.delta.x));
 }
 
-void ScrollViewListener::OnEndDrag(const UiPointerEvent& event) {
-    LogInfo("OnEndDrag");
+void ScrollViewListener::OnEndDrag(const engine::UiPointerEvent& event) {
+    engine::LogInfo("OnEndDrag");
     OnDrag(event);
     const bool flicked = std::exchange(maxDeltaX, 0) > DragMinValue;
     draged = true;
     if (flicked && canMove) MoveToNext();
 }
 
-void ScrollViewListener::OnWheel(const UiPointerEvent& event) {
+void ScrollViewListener::OnWheel(const engine::UiPointerEvent& event) {
     direction = DirectionOf(event.wheel);
     draged = true;
     if (canMove) MoveToNext();
@@ -83,15 +83,15 @@ void ScrollViewListener::MoveToNext() {
         return;
     }
     canMove = false;
-    m_turn = Tween()
-                 .Append(LocalMoveTo(content->Object(), RestingPlace(), kTurnSeconds))
+    m_turn = engine::Tween()
+                 .Append(engine::LocalMoveTo(content->Object(), RestingPlace(), kTurnSeconds))
                  .OnComplete({this, &ScrollViewListener::OnComplete})
                  .Play(this);
     OnPageTurning.Fire(CurIndex);
 }
 
 void ScrollViewListener::OnComplete() {
-    LogInfo("OnComplete");
+    engine::LogInfo("OnComplete");
     content->Object().SetLocalPosition(RestingPlace());
     canMove = true;
     OnPageChange.Fire(CurIndex);

@@ -7,11 +7,11 @@
 namespace atlas {
 
 /// On a scroll view whose content is a grid of one row, in which each child is a page.
-class PagedView : public Component {
+class PagedView : public engine::Component {
 public:
     /// With 0, the pages are made to fill the child "Viewport" when the view starts.
     float SingleItemWidth = 0;
-    Ref<UiRect> content;
+    engine::Ref<engine::UiRect> content;
 
     int Current() const { return CurIndex; }
     int PageCount() const { return MaxIndex + 1; }
@@ -23,14 +23,14 @@ protected:
     void Start() override;
     void TakeStock();
     /// Where the content stands when it shows the current page.
-    Vec3 RestingPlace() const {
+    engine::Vec3 RestingPlace() const {
         return {-SingleItemWidth * CurIndex, originalPos.y, originalPos.z};
     }
 
     int CurIndex = 0, MaxIndex = 0;
 
 private:
-    Vec3 originalPos;
+    engine::Vec3 originalPos;
 };
 
 /// A view that only code moves.
@@ -45,22 +45,24 @@ private:
 };
 
 /// A view that a flick, or a notch of the wheel, turns by one page.
-class ScrollViewListener : public PagedView, public DragHandler, public WheelHandler {
+class ScrollViewListener : public PagedView,
+                           public engine::DragHandler,
+                           public engine::WheelHandler {
 public:
     enum class MoveDirection { None, Left, Right };
 
     /// A drag turns the page if it moves further than this many pixels in some one frame.
     float DragMinValue = 5;
     /// With the new page: when it begins to slide in, and when it has come to rest.
-    Event<int> OnPageTurning, OnPageChange;
+    engine::Event<int> OnPageTurning, OnPageChange;
 
     /// Ends any turn without an event. The content follows at the next update.
     void SetCurIndex(int index);
 
-    void OnBeginDrag(const UiPointerEvent& event) override;
-    void OnDrag(const UiPointerEvent& event) override;
-    void OnEndDrag(const UiPointerEvent& event) override;
-    void OnWheel(const UiPointerEvent& event) override;
+    void OnBeginDrag(const engine::UiPointerEvent& event) override;
+    void OnDrag(const engine::UiPointerEvent& event) override;
+    void OnEndDrag(const engine::UiPointerEvent& event) override;
+    void OnWheel(const engine::UiPointerEvent& event) override;
 
 private:
     void Awake() override { TakeStock(); }
@@ -73,7 +75,7 @@ private:
     float maxDeltaX = 0;
     /// The content may be off its page.
     bool draged = false;
-    TweenHandle m_turn;
+    engine::TweenHandle m_turn;
 };
 
 }  // namespace atlas

@@ -2,16 +2,18 @@
 
 namespace atlas {
 
-ScrollButtons::ScrollButtons(std::vector<ButtonData> buttons, const Ref<SceneObject>& docker,
-                             const SceneObject& scroller_template, ButtonCellView& button_template)
-    : m_scroller(Instantiate(scroller_template, docker).GetComponent<ScrollList>()),
+ScrollButtons::ScrollButtons(std::vector<ButtonData> buttons,
+                             const engine::Ref<engine::SceneObject>& docker,
+                             const engine::SceneObject& scroller_template,
+                             ButtonCellView& button_template)
+    : m_scroller(engine::Instantiate(scroller_template, docker).GetComponent<engine::ScrollList>()),
       m_buttons(std::move(buttons)),
       m_button_template(button_template) {
     m_scroller->SetSource(this);
-    const Vec3 scale = button_template.Object().LocalScale();
-    m_cell_size = UiRect::Of(button_template.Object()).Size() * Vec2(scale);
+    const engine::Vec3 scale = button_template.Object().LocalScale();
+    m_cell_size = engine::UiRect::Of(button_template.Object()).Size() * engine::Vec2(scale);
     button_template.m_label->Object().SetLocalScale(scale);
-    LogError("m_cell_size({}, {})", m_cell_size.x, m_cell_size.y);
+    engine::LogError("m_cell_size({}, {})", m_cell_size.x, m_cell_size.y);
     m_scroller->Reload();
 }
 
@@ -19,11 +21,11 @@ void ScrollButtons::Destroy() {
     if (m_scroller) engine::Destroy(m_scroller->Object());
 }
 
-float ScrollButtons::GetCellViewSize(ScrollList& list, int) {
-    return m_cell_size[Index(list.Direction())] * kCellShare;
+float ScrollButtons::GetCellViewSize(engine::ScrollList& list, int) {
+    return m_cell_size[engine::Index(list.Direction())] * kCellShare;
 }
 
-Ref<ListCell> ScrollButtons::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> ScrollButtons::GetCellView(engine::ScrollList& list, int index) {
     ButtonCellView& cell = list.TakeCell(m_button_template);
     cell.m_scroller = this;
     cell.SetData(m_buttons[index]);

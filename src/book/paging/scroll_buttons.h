@@ -7,27 +7,31 @@
 namespace atlas {
 
 /// A strip of any number of buttons, as the cells of a scroll list under `docker`.
-class ScrollButtons final : public IButtonsHandler, public ListSource, public Tracked {
+class ScrollButtons final : public IButtonsHandler,
+                            public engine::ListSource,
+                            public engine::Tracked {
 public:
-    ScrollButtons(std::vector<ButtonData> buttons, const Ref<SceneObject>& docker,
-                  const SceneObject& scroller_template, ButtonCellView& button_template);
+    ScrollButtons(std::vector<ButtonData> buttons, const engine::Ref<engine::SceneObject>& docker,
+                  const engine::SceneObject& scroller_template, ButtonCellView& button_template);
 
     void Destroy() override;
     /// Jumps so that the button is the first in view, as near as the end allows.
     void EnsureAvailble(int index) override { m_scroller->JumpTo(index); }
 
-    int GetNumberOfCells(ScrollList&) override { return static_cast<int>(m_buttons.size()); }
-    float GetCellViewSize(ScrollList& list, int index) override;
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override {
+        return static_cast<int>(m_buttons.size());
+    }
+    float GetCellViewSize(engine::ScrollList& list, int index) override;
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
     /// A cell's length, as a share of its template's.
     static constexpr float kCellShare = 0.8f;
 
 private:
-    Ref<ScrollList> m_scroller;
+    engine::Ref<engine::ScrollList> m_scroller;
     std::vector<ButtonData> m_buttons;
-    Ref<ButtonCellView> m_button_template;
-    Vec2 m_cell_size;
+    engine::Ref<ButtonCellView> m_button_template;
+    engine::Vec2 m_cell_size;
 };
 
 }  // namespace atlas

@@ -24,8 +24,9 @@ void RegisterBookTemplates();
 /// The object "BookView", which fills `parent` and holds all that a book shows on the screen, with
 /// the page environment on it; and under `world`, the canvas "BookLabels" for what it shows in the
 /// scene. The chapter chooser will fill `chapter_slot`.
-PageShowerEnviorment& BuildPageEnvironment(ui::Builder parent, ui::Builder chapter_slot,
-                                           SceneObject& world);
+PageShowerEnviorment& BuildPageEnvironment(engine::ui::Builder parent,
+                                           engine::ui::Builder chapter_slot,
+                                           engine::SceneObject& world);
 
 /// The reader's place in the main scene: "BookList" and the page environment, shown at the scene
 /// point "Normal".

@@ -6,7 +6,7 @@ namespace atlas {
 
 /// On the parent of the scattered labels. It keeps the part "Sign" of each at one size on the
 /// screen, and lengthens its "Stem" until its "Plate" is clear of the others.
-class LabelSpreader : public Component {
+class LabelSpreader : public engine::Component {
 public:
     /// The shortest stem, in a sign's units, which are those of the screen's canvases.
     static constexpr float kStem = 14;

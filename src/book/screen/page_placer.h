@@ -6,21 +6,21 @@ namespace atlas {
 
 /// Stands its panel, which has one fixed size and is scaled as a whole, in the roomiest part of its
 /// parent that leaves the bars and one point of the body in view.
-class PagePlacer : public Component {
+class PagePlacer : public engine::Component {
 public:
     /// May be empty.
-    void StayClearOf(Ref<SceneObject> point);
+    void StayClearOf(engine::Ref<engine::SceneObject> point);
 
 private:
     void OnEnable() override { m_placedIn.reset(); }
     void LateUpdate() override;
     /// The box to keep free, in the parent's space; none while the point is out of sight.
-    std::optional<Rect> Spot(const UiRect& parent) const;
-    void Place(const Rect& room, const std::optional<Rect>& spot);
+    std::optional<engine::Rect> Spot(const engine::UiRect& parent) const;
+    void Place(const engine::Rect& room, const std::optional<engine::Rect>& spot);
 
-    Ref<SceneObject> m_point;
-    std::optional<Rect> m_placedIn;
-    Rect m_place;
+    engine::Ref<engine::SceneObject> m_point;
+    std::optional<engine::Rect> m_placedIn;
+    engine::Rect m_place;
 };
 
 }  // namespace atlas

@@ -8,8 +8,8 @@ namespace atlas {
 void PreloadBookArt();
 
 /// The acupoint panel: a thread-bound book, open at one leaf.
-void BuildBookPages(ui::Builder book);
+void BuildBookPages(engine::ui::Builder book);
 /// A button in a leaf's top margin, cut like a seal.
-void BuildCommandButton(ui::Builder button);
+void BuildCommandButton(engine::ui::Builder button);
 
 }  // namespace atlas

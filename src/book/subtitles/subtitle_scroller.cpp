@@ -3,9 +3,9 @@
 namespace atlas {
 namespace {
 
-constexpr ScrollList::Jump kGlide{0.5f, 0.5f, 1, Ease::InSine};
+constexpr engine::ScrollList::Jump kGlide{0.5f, 0.5f, 1, engine::Ease::InSine};
 /// A glide that eased in anew at each of several close points would never get going.
-constexpr ScrollList::Jump kCatchUp{0.5f, 0.5f, 0.35f, Ease::Out};
+constexpr engine::ScrollList::Jump kCatchUp{0.5f, 0.5f, 0.35f, engine::Ease::Out};
 
 }  // namespace
 
@@ -23,11 +23,12 @@ int ScrollerData::Count(std::u16string_view s, std::u16string_view sub) {
 
 void SubTitleSentenceView::SetData(const ScrollerData& data) {
     if (!data.sentence() || data.sentence()->empty()) {
-        if (TextControlUse) Destroy(std::exchange(TextControlUse, nullptr)->Object());
+        if (TextControlUse) engine::Destroy(std::exchange(TextControlUse, nullptr)->Object());
         return;
     }
     if (!TextControlUse) {
-        TextControlUse = Instantiate(TextControlTemplate->Object(), Object()).GetComponent<Text>();
+        TextControlUse = engine::Instantiate(TextControlTemplate->Object(), Object())
+                             .GetComponent<engine::Text>();
         TextControlUse->Object().SetActive(true);
     }
     TextControlUse->SetText(*data.sentence());
@@ -47,20 +48,20 @@ void SubtitleScroller::OnEnable() {
     OnShown.Fire();
 }
 
-void SubtitleScroller::SetUserDelegate(Ref<ListSource> source) {
+void SubtitleScroller::SetUserDelegate(engine::Ref<engine::ListSource> source) {
     m_user_delegate = std::move(source);
     SetSource(this);
 }
 
-int SubtitleScroller::GetNumberOfCells(ScrollList& list) {
+int SubtitleScroller::GetNumberOfCells(engine::ScrollList& list) {
     return m_user_delegate ? m_user_delegate->GetNumberOfCells(list) : 0;
 }
 
-float SubtitleScroller::GetCellViewSize(ScrollList& list, int index) {
+float SubtitleScroller::GetCellViewSize(engine::ScrollList& list, int index) {
     return m_user_delegate ? m_user_delegate->GetCellViewSize(list, index) : 0;
 }
 
-Ref<ListCell> SubtitleScroller::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> SubtitleScroller::GetCellView(engine::ScrollList& list, int index) {
     if (!m_user_delegate) return nullptr;
     const auto cell = m_user_delegate->GetCellView(list, index).As<ScrollerCellViewAlpha>();
     if (cell) cell->SetAlpha(0);
@@ -85,8 +86,8 @@ void SubtitleScroller::ScrollerScrolled(float) {
     }
 }
 
-Routine SubtitleScroller::FadeAtEndOfFrame() {
-    co_await EndOfFrame{};
+engine::Routine SubtitleScroller::FadeAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
     m_delay_alpha_set = false;
     SetCellViewsAlpha_();
 }
@@ -97,7 +98,7 @@ void SubtitleScroller::SetCellViewsAlpha_() {
     const int first = FirstIndex(), last = LastIndex();
     const float span = std::max(last - first, 1);
     int focused = -1;
-    for (const Ref<ListCell>& cell : Cells()) {
+    for (const engine::Ref<engine::ListCell>& cell : Cells()) {
         const int index = cell->DataIndex();
         float alpha = (1 - std::abs((centre - index) / span)) * AlphaGrade;
         if (index == centre) {
@@ -119,15 +120,15 @@ float SubtitleScroller::AlphaByPlace(int data_index) const {
 
 void SubtitleScroller::SetCellViewAlpha(ScrollerCellViewAlpha& cell) const {
     const float alpha = AlphaByPlace(cell.DataIndex());
-    LogInfo("SetCellViewAlpha {}  {} ", cell.DataIndex(), alpha);
+    engine::LogInfo("SetCellViewAlpha {}  {} ", cell.DataIndex(), alpha);
     cell.SetAlpha(alpha);
 }
 
 void SubtitleScroller::SetCellViewsAlphaByPlace() {
-    LogInfo("ScrollerScrolled scroller.StartDataIndex{} scroller.EndDataIndex{} ", FirstIndex(),
-            LastIndex());
+    engine::LogInfo("ScrollerScrolled scroller.StartDataIndex{} scroller.EndDataIndex{} ",
+                    FirstIndex(), LastIndex());
     const int highest = (FirstIndex() + LastIndex()) / 2;
-    for (const Ref<ListCell>& cell : Cells()) {
+    for (const engine::Ref<engine::ListCell>& cell : Cells()) {
         const int index = cell->DataIndex();
         const float alpha = index == highest ? 1 : AlphaByPlace(index) * AlphaGrade;
         cell.As<ScrollerCellViewAlpha>()->SetAlpha(alpha);

@@ -22,7 +22,7 @@ private:
     std::optional<std::u16string> m_sentence;
 };
 
-class ScrollerCellViewAlpha : public ListCell {
+class ScrollerCellViewAlpha : public engine::ListCell {
 public:
     virtual float Alpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;
@@ -31,33 +31,33 @@ public:
 /// A cell that has a text only while its row has a sentence.
 class SubTitleSentenceView : public ScrollerCellViewAlpha {
 public:
-    Ref<Text> TextControlTemplate;
+    engine::Ref<engine::Text> TextControlTemplate;
 
     void SetData(const ScrollerData& data);
     float Alpha() const override { return TextControlUse ? TextControlUse->GetColor().a : 0; }
     void SetAlpha(float alpha) override;
 
 private:
-    Ref<Text> TextControlUse;
+    engine::Ref<engine::Text> TextControlUse;
 };
 
 /// A scroll list that fades its cells with their distance from the centre, and reports the cell
 /// that is there.
-class SubtitleScroller : public ScrollList, public ListSource {
+class SubtitleScroller : public engine::ScrollList, public engine::ListSource {
 public:
     /// Scales the opacity of all but the centre cell.
     float AlphaGrade = 1;
     /// With the row, whenever another has come to the centre, by whatever cause.
-    Event<int> OnMoveToDelegate;
+    engine::Event<int> OnMoveToDelegate;
     /// Each time the list comes on show.
-    Event<> OnShown;
+    engine::Event<> OnShown;
 
     /// Whether the first and the last cell in view are wholly transparent.
     bool HideMinMaxCell() const { return m_hide_min_max_cell; }
     void SetHideMinMaxCell(bool hide) { m_hide_min_max_cell = hide; }
     /// Where the rows come from. It has to be `Tracked`.
-    Ref<ListSource> UserDelegate() const { return m_user_delegate; }
-    void SetUserDelegate(Ref<ListSource> source);
+    engine::Ref<engine::ListSource> UserDelegate() const { return m_user_delegate; }
+    void SetUserDelegate(engine::Ref<engine::ListSource> source);
 
     /// Both bring a row to the centre.
     void JumpToCentre(int data_index);
@@ -67,15 +67,15 @@ public:
     void SetCellViewsAlphaByPlace();
     void SetCellViewAlpha(ScrollerCellViewAlpha& cell) const;
 
-    int GetNumberOfCells(ScrollList& list) override;
-    float GetCellViewSize(ScrollList& list, int index) override;
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList& list) override;
+    float GetCellViewSize(engine::ScrollList& list, int index) override;
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
 private:
     void Awake() override;
     void OnEnable() override;
     void ScrollerScrolled(float scrollPosition);
-    Routine FadeAtEndOfFrame();
+    engine::Routine FadeAtEndOfFrame();
     void SetCellViewsAlpha_();
     float AlphaByPlace(int data_index) const;
 
@@ -83,7 +83,7 @@ private:
     int m_foucused_index = -1;
     int m_gliding_to = -1;
     bool m_hide_min_max_cell = false;
-    Ref<ListSource> m_user_delegate;
+    engine::Ref<engine::ListSource> m_user_delegate;
 };
 
 }  // namespace atlas

@@ -5,24 +5,24 @@
 namespace atlas {
 
 Subtitles::Subtitles(std::vector<SentenceWithWordCut> sentences, SubtitleScroller& scroller,
-                     Ref<SubTitleSentenceView> cell_template)
+                     engine::Ref<SubTitleSentenceView> cell_template)
     : m_scroller(scroller),
       m_sentences(std::move(sentences)),
       m_cell_template(std::move(cell_template)) {
     scroller.SetHideMinMaxCell(true);
-    StartDetached(LoadData(this));
+    engine::StartDetached(LoadData(this));
     scroller.OnMoveToDelegate.Add(this, &Subtitles::OnFoucusSentence);
     scroller.OnShown.Add(this, &Subtitles::DoMove);
 }
 
-Routine Subtitles::LoadData(Ref<Subtitles> self) {
-    co_await EndOfFrame{};
+engine::Routine Subtitles::LoadData(engine::Ref<Subtitles> self) {
+    co_await engine::EndOfFrame{};
     if (self && self->m_scroller) self->FillRows();
 }
 
 void Subtitles::FillRows() {
     const int rows_in_view = static_cast<int>(m_scroller->ViewSize() / kRowHeight) + 1;
-    LogError("size:{}", rows_in_view);
+    engine::LogError("size:{}", rows_in_view);
     m_start_blank = rows_in_view / 2 + 1;
     _data.resize(m_start_blank);
     for (const SentenceWithWordCut& sentence : m_sentences) {
@@ -55,15 +55,15 @@ void Subtitles::OnFoucusSentence(int data_index) {
 }
 
 void Subtitles::LoopOnce(int count) {
-    StartDetached(Loop(this, count));
+    engine::StartDetached(Loop(this, count));
 }
 
-Routine Subtitles::Loop(Ref<Subtitles> self, int count) {
+engine::Routine Subtitles::Loop(engine::Ref<Subtitles> self, int count) {
     self->MoveTo(0);
     for (int i = 1; i < count; ++i) {
-        co_await RealSeconds{2};
+        co_await engine::RealSeconds{2};
         if (!self || i >= std::ssize(self->_data)) co_return;
-        LogError("Moveto {}", ToUtf8(self->_data[i].sentence().value_or(u"")));
+        engine::LogError("Moveto {}", engine::ToUtf8(self->_data[i].sentence().value_or(u"")));
         self->MoveTo(i);
     }
 }
@@ -72,11 +72,11 @@ void Subtitles::Destroy() {
     if (m_scroller) engine::Destroy(m_scroller->Object());
 }
 
-float Subtitles::GetCellViewSize(ScrollList&, int index) {
+float Subtitles::GetCellViewSize(engine::ScrollList&, int index) {
     return _data.empty() ? kRowHeight : kRowHeight * _data[index].LineCount();
 }
 
-Ref<ListCell> Subtitles::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> Subtitles::GetCellView(engine::ScrollList& list, int index) {
     SubTitleSentenceView& cell = list.TakeCell(m_cell_template);
     cell.SetData(_data[index]);
     return cell;

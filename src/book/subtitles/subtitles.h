@@ -11,7 +11,7 @@ namespace atlas {
 /// A chapter's sentences as the rows of a subtitle list, between enough blank rows for the first
 /// and the last to reach the centre. The rows are there from the end of the frame in which it is
 /// made.
-class Subtitles final : public ListSource, public Tracked {
+class Subtitles final : public engine::ListSource, public engine::Tracked {
 public:
     /// Of one line, in the list's own units.
     static constexpr float kRowHeight = 12;
@@ -24,7 +24,7 @@ public:
     };
 
     Subtitles(std::vector<SentenceWithWordCut> sentences, SubtitleScroller& scroller,
-              Ref<SubTitleSentenceView> cell_template);
+              engine::Ref<SubTitleSentenceView> cell_template);
 
     /// Glides a sentence to the centre: now, or as soon as the list has rows and is on show.
     void MoveTo(int index);
@@ -40,25 +40,25 @@ public:
     /// Destroys the list's object.
     void Destroy();
 
-    int GetNumberOfCells(ScrollList&) override { return static_cast<int>(_data.size()); }
-    float GetCellViewSize(ScrollList& list, int index) override;
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override { return static_cast<int>(_data.size()); }
+    float GetCellViewSize(engine::ScrollList& list, int index) override;
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
 private:
     // Both outlast the list's being hidden, which would end routines of its own.
-    static Routine LoadData(Ref<Subtitles> self);
-    static Routine Loop(Ref<Subtitles> self, int count);
+    static engine::Routine LoadData(engine::Ref<Subtitles> self);
+    static engine::Routine Loop(engine::Ref<Subtitles> self, int count);
     void FillRows();
     void DoMove();
     void OnFoucusSentence(int data_index);
 
     std::vector<ScrollerData> _data;
-    Ref<SubtitleScroller> m_scroller;
+    engine::Ref<SubtitleScroller> m_scroller;
     std::vector<SentenceWithWordCut> m_sentences;
-    Ref<SubTitleSentenceView> m_cell_template;
+    engine::Ref<SubTitleSentenceView> m_cell_template;
     int m_start_blank = 0;
     std::optional<int> m_wanted;
-    Event<int> event_move_to;
+    engine::Event<int> event_move_to;
 };
 
 }  // namespace atlas

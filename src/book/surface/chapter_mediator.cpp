@@ -39,28 +39,28 @@ void InstructionMediatorChapter::OnEncounterKeyPoint(const IKeyPoint& t) {
     m_shortcut->EnsureVisiable(stop->DataIndex());
 }
 
-void InstructionMediatorChapter::AnimatorXueWeiText(const SceneObject& xuewei) const {
+void InstructionMediatorChapter::AnimatorXueWeiText(const engine::SceneObject& xuewei) const {
     if (m_texts) m_texts->Pop(xuewei);
 }
 
-void InstructionMediatorChapter::OnShortCut(const Ref<SceneObject>& xuewei) {
+void InstructionMediatorChapter::OnShortCut(const engine::Ref<engine::SceneObject>& xuewei) {
     m_transfer->Stop();
     AnimatorXueWeiText(*xuewei);
 }
 
 void InstructionMediatorChapter::OnMoveTo(int index) {
-    LogError("OnMoveTo in {},{}", m_current_setence, index);
+    engine::LogError("OnMoveTo in {},{}", m_current_setence, index);
     if (!m_transfer->IsTransfering()) {
         m_defer_caller.Stop();
         m_defer_caller =
-            AfterRealSeconds(kDeferSeconds, {this, [this, index] { StepIfDue(index); }});
+            engine::AfterRealSeconds(kDeferSeconds, {this, [this, index] { StepIfDue(index); }});
     }
-    LogError("OnMoveTo out");
+    engine::LogError("OnMoveTo out");
 }
 
 void InstructionMediatorChapter::StepIfDue(int index) {
-    if (Clock::Now() >= last_step_time + kMoveInterval && DoStep_(index)) {
-        last_step_time = Clock::Now();
+    if (engine::Clock::Now() >= last_step_time + kMoveInterval && DoStep_(index)) {
+        last_step_time = engine::Clock::Now();
     }
 }
 
@@ -70,12 +70,12 @@ bool InstructionMediatorChapter::DoStep_(int index) {
     try {
         if (steps) {
             const int stop = m_sentence_key_point_index.at(index).first;
-            LogInfo("StepTo index{} {} ", stop, last_step_time);
+            engine::LogInfo("StepTo index{} {} ", stop, last_step_time);
             m_transfer->StepTo(stop);
         }
     } catch (const std::exception& error) {
-        LogError("m_subtitles.TransferIndexToSentence(index)={}", index);
-        LogError("{}", error.what());
+        engine::LogError("m_subtitles.TransferIndexToSentence(index)={}", index);
+        engine::LogError("{}", error.what());
         return false;
     }
     m_current_setence = index;

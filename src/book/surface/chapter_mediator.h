@@ -12,7 +12,7 @@ namespace atlas {
 class InstructionMediatorChapter final : public XueWeiTransfer::IListener,
                                          public XueweisShortCut::IListener,
                                          public Subtitles::Listener,
-                                         public Tracked {
+                                         public engine::Tracked {
 public:
     /// Starts the walk. It reports nothing before the next update, and by then the shortcuts and
     /// the subtitles have to be set.
@@ -24,14 +24,14 @@ public:
     void SetTextScatter(std::unique_ptr<TextScatterBody> texts) { m_texts = std::move(texts); }
 
     void OnEncounterKeyPoint(const IKeyPoint& t) override;
-    void OnShortCut(const Ref<SceneObject>& xuewei) override;
+    void OnShortCut(const engine::Ref<engine::SceneObject>& xuewei) override;
     /// Steps to the sentence once the list has rested on it for a second.
     void OnMoveTo(int index) override;
 
     void Destroy();
 
 private:
-    void AnimatorXueWeiText(const SceneObject& xuewei) const;
+    void AnimatorXueWeiText(const engine::SceneObject& xuewei) const;
     void StepIfDue(int index);
     bool DoStep_(int index);
 
@@ -43,7 +43,7 @@ private:
     /// The sentence that the walk is in.
     int m_current_setence = -1;
     float last_step_time = 0;
-    RoutineHandle m_defer_caller;
+    engine::RoutineHandle m_defer_caller;
 };
 
 }  // namespace atlas

@@ -17,14 +17,15 @@ const WordCuts& OrEmpty(const WordCutList& words) {
 
 std::unique_ptr<XueWeiTransfer> CameraWalk(std::vector<KeyPointPtr> stops,
                                            IShowerUIFactory& factory) {
-    return std::make_unique<XueWeiTransfer>(std::move(stops), *SceneObject::Find("Pivot"), "Qi",
-                                            factory);
+    return std::make_unique<XueWeiTransfer>(std::move(stops), *engine::SceneObject::Find("Pivot"),
+                                            "Qi", factory);
 }
 
 }  // namespace
 
 /// Couples a strip of shortcuts with the labels of the same points.
-class PageShower::InstructionMediatorScatter : public XueweisShortCut::IListener, public Tracked {
+class PageShower::InstructionMediatorScatter : public XueweisShortCut::IListener,
+                                               public engine::Tracked {
 public:
     InstructionMediatorScatter(const std::shared_ptr<IShowerUIFactory>& factory,
                                const SceneObjectWords& words,
@@ -34,7 +35,9 @@ public:
         m_shortcut.AddListener(*this);
     }
 
-    void OnShortCut(const Ref<SceneObject>& xuewei) override { m_texts.Pop(*xuewei); }
+    void OnShortCut(const engine::Ref<engine::SceneObject>& xuewei) override {
+        m_texts.Pop(*xuewei);
+    }
     virtual void Destroy() {
         m_texts.Destroy();
         m_shortcut.Destroy();
@@ -62,7 +65,7 @@ public:
             m_texts.Pop(*stop->Transform());
         }
     }
-    void OnShortCut(const Ref<SceneObject>&) override { m_transfer->Stop(); }
+    void OnShortCut(const engine::Ref<engine::SceneObject>&) override { m_transfer->Stop(); }
     void Destroy() override {
         m_transfer->Destroy();
         InstructionMediatorScatter::Destroy();
@@ -76,7 +79,7 @@ void PageShower::PageShowerAttacher::OnDestroy() {
     if (This) This->Destroy();
 }
 
-PageShower::PageShower(Ref<BookPanelText> text, std::shared_ptr<IShowerUIFactory> factory)
+PageShower::PageShower(engine::Ref<BookPanelText> text, std::shared_ptr<IShowerUIFactory> factory)
     : m_shower_factory(std::move(factory)),
       m_root(m_shower_factory->UIRoot()),
       m_text(std::move(text)),
@@ -93,7 +96,7 @@ void PageShower::ShowSentence(const std::optional<std::u16string>& text, WordCut
     int position = 0;
     for (const auto& word : OrEmpty(words)) {
         if (word->WORD() == key) {
-            runs.push_back({position + word->OFF_TO_PREV(), word->LEN(), theme::kAccent});
+            runs.push_back({position + word->OFF_TO_PREV(), word->LEN(), engine::theme::kAccent});
         }
         position += word->END_TO_PREV();
     }
@@ -102,10 +105,10 @@ void PageShower::ShowSentence(const std::optional<std::u16string>& text, WordCut
 }
 
 void PageShower::AddButton(const std::u16string& name, OnClick onclick) {
-    Button& button = m_shower_factory->CreateCommandButton();
+    engine::Button& button = m_shower_factory->CreateCommandButton();
     button.clicked.Add(std::move(onclick));
-    button.Object().Child(0).GetComponentInChildren<Text>()->SetText(name);
-    button.Object().SetName(ToUtf8(name));
+    button.Object().Child(0).GetComponentInChildren<engine::Text>()->SetText(name);
+    button.Object().SetName(engine::ToUtf8(name));
     button.Object().SetActive(true);
 }
 
@@ -130,7 +133,7 @@ std::shared_ptr<SceneAction> PageShower::Enter(SceneAction::Kind kind,
                                                std::shared_ptr<Mediator> mediator, bool hide) {
     const auto transparency = std::make_shared<TransparencyHold>(m_body);
     if (hide) Hide();
-    auto action = std::make_shared<SceneAction>(kind, [=, self = Ref(this)] {
+    auto action = std::make_shared<SceneAction>(kind, [=, self = engine::Ref(this)] {
         if (hide && self) self->Show();
         mediator->Destroy();
         transparency->Release();
@@ -142,7 +145,7 @@ std::shared_ptr<SceneAction> PageShower::Enter(SceneAction::Kind kind,
 void PageShower::Scatter(const std::optional<std::u16string>& function, WordCutList words) {
     const auto mediator = std::make_shared<InstructionMediatorScatter>(
         m_shower_factory, GetXueWeiWords(words), function);
-    LogTrace("{}", ToUtf8(function.value_or(u"")));
+    engine::LogTrace("{}", engine::ToUtf8(function.value_or(u"")));
     const auto action = Enter(SceneAction::Kind::Scatter, mediator, true);
     m_retrieve_ops.ThrowRetrieveOp("Scatter", {action, &SceneAction::Undo});
 }
@@ -154,10 +157,10 @@ void PageShower::TransferXuewei(WordCutList words) {
     for (int i = 0; i < std::ssize(OrEmpty(words)); ++i) {
         const WordCut& word = *(*words)[i];
         if (word.ATTR() != WordCut::XUE_WEI) continue;
-        if (const auto object = m_body->FindXueWeiChinese(ToUtf8(word.WORD()))) {
+        if (const auto object = m_body->FindXueWeiChinese(engine::ToUtf8(word.WORD()))) {
             stops.push_back(std::make_shared<TransformKeyPoint>(object, i));
         } else {
-            LogError("can't find xuewei {}", ToUtf8(word.WORD()));
+            engine::LogError("can't find xuewei {}", engine::ToUtf8(word.WORD()));
         }
     }
 
@@ -176,7 +179,7 @@ void PageShower::TransferXuewei(WordCutList words, const std::u16string& chapter
     if (sentences.empty()) return;
     if (m_pending) m_pending->UndoWalk();
 
-    Ref<SubTitleSentenceView> cell;
+    engine::Ref<SubTitleSentenceView> cell;
     SubtitleScroller& scroller = *m_shower_factory->CreateSubtitleScroller(cell);
     std::vector<StopRange> table;
     auto walk = CameraWalk(BuildKeyPoints(sentences, table), *m_shower_factory);
@@ -189,7 +192,7 @@ void PageShower::TransferXuewei(WordCutList words, const std::u16string& chapter
     const bool hide = m_root && &m_root->RootObj() != &scroller.Object();
     const auto action = Enter(SceneAction::Kind::ChapterWalk, mediator, hide);
     m_destroy_funcs.Add([action] {
-        LogError("exec m_destroy_funcs");
+        engine::LogError("exec m_destroy_funcs");
         action->Undo();
     });
 }
@@ -199,10 +202,10 @@ SceneObjectWords PageShower::GetXueWeiWords(const WordCutList& words) const {
     int carry = 0;
     for (const auto& word : OrEmpty(words)) {
         const bool acupoint = word->ATTR() == WordCut::XUE_WEI;
-        const std::string name = ToUtf8(word->WORD());
+        const std::string name = engine::ToUtf8(word->WORD());
         const auto object = acupoint && m_body ? m_body->FindXueWeiChinese(name) : nullptr;
         if (!object) {
-            if (acupoint) LogError("skip {}", name);
+            if (acupoint) engine::LogError("skip {}", name);
             carry += word->END_TO_PREV();
             continue;
         }
@@ -244,11 +247,11 @@ std::vector<KeyPointPtr> PageShower::BuildKeyPoints(
     table.clear();
     for (int k = 0; k < std::ssize(sentences); ++k) {
         const int first = count();
-        for (const Ref<SceneObject>& object : sentences[k].Objects()) {
+        for (const engine::Ref<engine::SceneObject>& object : sentences[k].Objects()) {
             if (object) {
                 stops.push_back(std::make_shared<GameObjInSentence>(object, count(), k));
             } else {
-                LogError("{}error objects", ToUtf8(sentences[k].Sentence()));
+                engine::LogError("{}error objects", engine::ToUtf8(sentences[k].Sentence()));
             }
         }
         table.push_back({first, count()});

@@ -17,11 +17,11 @@ class BookPanelText;
 /// the camera through a page's or a chapter's acupoints. Always held by a shared_ptr. An absent
 /// list of words counts as an empty one.
 class PageShower final : public IShowSentence,
-                         public Tracked,
+                         public engine::Tracked,
                          public std::enable_shared_from_this<PageShower> {
 public:
     /// Destroys the surface together with its object.
-    class PageShowerAttacher : public Component {
+    class PageShowerAttacher : public engine::Component {
     public:
         std::shared_ptr<PageShower> This;
 
@@ -30,10 +30,10 @@ public:
     };
 
     /// A chapter's surface has no text.
-    PageShower(Ref<BookPanelText> text, std::shared_ptr<IShowerUIFactory> factory);
+    PageShower(engine::Ref<BookPanelText> text, std::shared_ptr<IShowerUIFactory> factory);
 
     /// Where it enters its actions. Surfaces that share one never walk at the same time.
-    void SetPendingActions(Ref<PendingActions> pending) { m_pending = std::move(pending); }
+    void SetPendingActions(engine::Ref<PendingActions> pending) { m_pending = std::move(pending); }
 
     RetrieveOpManer& GetRetrieveOpManer() override { return m_retrieve_ops; }
     void SetKey(std::optional<std::u16string> word) override { key = std::move(word); }
@@ -44,7 +44,7 @@ public:
     void TransferXuewei(WordCutList words) override;
     void TransferXuewei(WordCutList words, const std::u16string& chapter,
                         const std::u16string& splitter) override;
-    Ref<IBookPageUIRoot> Root() const override { return m_root; }
+    engine::Ref<IBookPageUIRoot> Root() const override { return m_root; }
     /// Destroys the root too, which all the pages of an acupoint share. Harmless twice.
     void Destroy() override;
 
@@ -75,13 +75,13 @@ private:
                                        bool hide);
 
     std::shared_ptr<IShowerUIFactory> m_shower_factory;
-    Ref<IBookPageUIRoot> m_root;
-    Ref<BookPanelText> m_text;
-    Ref<BodyManager1> m_body;
+    engine::Ref<IBookPageUIRoot> m_root;
+    engine::Ref<BookPanelText> m_text;
+    engine::Ref<BodyManager1> m_body;
     std::optional<std::u16string> key;
     RetrieveOpManer m_retrieve_ops;
-    Ref<PendingActions> m_pending;
-    Event<> m_destroy_funcs;
+    engine::Ref<PendingActions> m_pending;
+    engine::Event<> m_destroy_funcs;
     int hide_time = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace atlas {
 
 void SceneAction::Undo() {
-    if (const Action undo = std::exchange(m_undo, nullptr)) undo();
+    if (const engine::Action undo = std::exchange(m_undo, nullptr)) undo();
 }
 
 void PendingActions::Add(std::shared_ptr<IShowSentence> surface,

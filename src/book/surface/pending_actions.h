@@ -12,7 +12,7 @@ class SceneAction {
 public:
     enum class Kind { Scatter, Walk, ChapterWalk };
 
-    SceneAction(Kind kind, Action undo) : m_kind(kind), m_undo(std::move(undo)) {}
+    SceneAction(Kind kind, engine::Action undo) : m_kind(kind), m_undo(std::move(undo)) {}
 
     Kind GetKind() const { return m_kind; }
     bool Pending() const { return bool(m_undo); }
@@ -21,12 +21,12 @@ public:
 
 private:
     Kind m_kind;
-    Action m_undo;
+    engine::Action m_undo;
 };
 
 /// The actions of a facet's page surfaces, in the order they were done. It keeps each surface for
 /// as long as that has any to take back, also after its page has gone.
-class PendingActions final : public Tracked {
+class PendingActions final : public engine::Tracked {
 public:
     void Add(std::shared_ptr<IShowSentence> surface, std::shared_ptr<SceneAction> action);
     /// Both go newest first, and withdraw the return commands. A walk takes what was done after it

@@ -7,43 +7,45 @@ namespace atlas {
 namespace {
 
 /// Hops of equal length and height from where the object is to a point.
-Motion JumpTo(const Ref<SceneObject>& object, Vec3 world, float height, int jumps, float seconds) {
+engine::Motion JumpTo(const engine::Ref<engine::SceneObject>& object, engine::Vec3 world,
+                      float height, int jumps, float seconds) {
     const auto begin = [=]() -> std::function<void(float)> {
         return [=, from = object->Position()](float t) {
             const float phase = std::fmod(t * jumps, 1.0f);
-            object->SetPosition(Lerp(from, world, t) + kUp * (4 * height * phase * (1 - phase)));
+            object->SetPosition(engine::Lerp(from, world, t) +
+                                engine::kUp * (4 * height * phase * (1 - phase)));
         };
     };
-    return {seconds, begin, Ease::Linear};
+    return {seconds, begin, engine::Ease::Linear};
 }
 
 /// Remembers the label's true size, which a pop that interrupts another could not read.
-class LabelPop : public Component {
+class LabelPop : public engine::Component {
 public:
-    void Play(Vec3 target) {
+    void Play(engine::Vec3 target) {
         constexpr float kSwell = 4, kSwellSeconds = 1, kJumpHeight = 0.2f, kJumpSeconds = 3;
         constexpr int kJumps = 5;
         if (!m_pop.Playing()) m_scale = Object().LocalScale();
         m_pop.Stop();
-        m_pop = Tween()
-                    .Append(ScaleTo(Object(), m_scale * kSwell, kSwellSeconds))
-                    .Append(ScaleTo(Object(), m_scale, kSwellSeconds))
+        m_pop = engine::Tween()
+                    .Append(engine::ScaleTo(Object(), m_scale * kSwell, kSwellSeconds))
+                    .Append(engine::ScaleTo(Object(), m_scale, kSwellSeconds))
                     .Insert(0, JumpTo(Object(), target, kJumpHeight, kJumps, kJumpSeconds))
                     .Play(this);
     }
 
 private:
-    Vec3 m_scale;
-    TweenHandle m_pop;
+    engine::Vec3 m_scale;
+    engine::TweenHandle m_pop;
 };
 
 }  // namespace
 
 void TextScatterBody::Scatter(const SceneObjectWords& words,
                               const std::optional<std::u16string>& sentence) {
-    LogInfo("Scatter");
+    engine::LogInfo("Scatter");
     for (const auto& word : words) {
-        LogInfo("{}", ToUtf8(word->WORD()));
+        engine::LogInfo("{}", engine::ToUtf8(word->WORD()));
         DoScatter(*word, sentence);
     }
 }
@@ -52,9 +54,9 @@ void TextScatterBody::DoScatter(const SceneObjectWord& word,
                                 const std::optional<std::u16string>& function) {
     if (!word.Obj()) return;
     try {
-        SceneObject& label = m_shower_factory->CreateWorldText();
+        engine::SceneObject& label = m_shower_factory->CreateWorldText();
         label.GetComponent<FlyTo>()->m_target_obj = word.Obj();
-        label.GetComponentInChildren<Text>()->SetText(function.value_or(word.WORD()));
+        label.GetComponentInChildren<engine::Text>()->SetText(function.value_or(word.WORD()));
         label.SetActive(true);
         label.SetName(word.Obj()->Name());
         m_scattered_texts.emplace_back(label);
@@ -63,14 +65,14 @@ void TextScatterBody::DoScatter(const SceneObjectWord& word,
     }
 }
 
-Ref<SceneObject> TextScatterBody::GetXueWeiText(const std::string& name) const {
-    for (const Ref<SceneObject>& label : m_scattered_texts) {
+engine::Ref<engine::SceneObject> TextScatterBody::GetXueWeiText(const std::string& name) const {
+    for (const engine::Ref<engine::SceneObject>& label : m_scattered_texts) {
         if (label && label->Name() == name) return label;
     }
     return nullptr;
 }
 
-void TextScatterBody::Pop(const SceneObject& xuewei) const {
+void TextScatterBody::Pop(const engine::SceneObject& xuewei) const {
     if (const auto label = GetXueWeiText(xuewei.Name())) {
         label->GetOrAddComponent<LabelPop>().Play(xuewei.Position());
     }

@@ -17,13 +17,13 @@ public:
     void Scatter(const SceneObjectWords& words, const std::optional<std::u16string>& sentence);
     void DoScatter(const SceneObjectWord& word, const std::optional<std::u16string>& function);
     /// Of its own labels, the first of that name; or empty.
-    Ref<SceneObject> GetXueWeiText(const std::string& name) const;
+    engine::Ref<engine::SceneObject> GetXueWeiText(const std::string& name) const;
     /// Has that marker's label, if there is one, swell and hop onto it.
-    void Pop(const SceneObject& xuewei) const;
+    void Pop(const engine::SceneObject& xuewei) const;
     void Destroy();
 
 private:
-    std::vector<Ref<SceneObject>> m_scattered_texts;
+    std::vector<engine::Ref<engine::SceneObject>> m_scattered_texts;
     std::shared_ptr<IShowerUIFactory> m_shower_factory;
 };
 

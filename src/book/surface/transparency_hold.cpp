@@ -6,11 +6,11 @@ namespace atlas {
 namespace {
 
 /// Oldest first.
-Static<std::vector<Ref<TransparencyHold>>> gHolds;
+engine::Static<std::vector<engine::Ref<TransparencyHold>>> gHolds;
 
 }  // namespace
 
-TransparencyHold::TransparencyHold(Ref<BodyManager1> body)
+TransparencyHold::TransparencyHold(engine::Ref<BodyManager1> body)
     : m_body(std::move(body)), old_transparent(m_body->Transparent()) {
     gHolds->emplace_back(this);
     m_body->SetTransparent(true);
@@ -18,7 +18,7 @@ TransparencyHold::TransparencyHold(Ref<BodyManager1> body)
 
 void TransparencyHold::Release() {
     std::erase(*gHolds, nullptr);
-    const auto place = std::ranges::find(*gHolds, Ref(this));
+    const auto place = std::ranges::find(*gHolds, engine::Ref(this));
     if (place == gHolds->end()) return;
     if (const auto next = gHolds->erase(place); next != gHolds->end()) {
         (*next)->old_transparent = old_transparent;

@@ -8,11 +8,11 @@ XueweisShortCut::XueweisShortCut(IShowerUIFactory& enviorement, const SceneObjec
     std::vector<ButtonData> buttons;
     for (const auto& word : words) {
         if (!word->Obj()) continue;
-        const auto go_there = [self = Ref(this), word] {
+        const auto go_there = [self = engine::Ref(this), word] {
             word->Show();
             if (self) self->TriggerShortCut(word->Obj());
         };
-        buttons.push_back({word->Obj()->Name(), ToUtf8(word->WORD()), nullptr, go_there});
+        buttons.push_back({word->Obj()->Name(), engine::ToUtf8(word->WORD()), nullptr, go_there});
     }
     m_handler = enviorement.CreateMultiButtons(std::move(buttons));
 }

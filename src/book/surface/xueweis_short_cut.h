@@ -6,12 +6,12 @@
 namespace atlas {
 
 /// A strip with a button for each acupoint word, which selects that point on the body.
-class XueweisShortCut final : public Tracked {
+class XueweisShortCut final : public engine::Tracked {
 public:
     class IListener {
     public:
         virtual ~IListener() = default;
-        virtual void OnShortCut(const Ref<SceneObject>& xuewei) = 0;
+        virtual void OnShortCut(const engine::Ref<engine::SceneObject>& xuewei) = 0;
     };
 
     /// A word without an object gets no button.
@@ -19,7 +19,9 @@ public:
 
     void AddListener(IListener& l) { m_shorcut_listeners.Add(&l, &IListener::OnShortCut); }
     void RemoveListener(IListener& l) { m_shorcut_listeners.Remove(&l, &IListener::OnShortCut); }
-    void TriggerShortCut(const Ref<SceneObject>& xuewei) { m_shorcut_listeners.Fire(xuewei); }
+    void TriggerShortCut(const engine::Ref<engine::SceneObject>& xuewei) {
+        m_shorcut_listeners.Fire(xuewei);
+    }
 
     /// Brings that button into view.
     void EnsureVisiable(int index);
@@ -27,7 +29,7 @@ public:
 
 private:
     std::shared_ptr<IButtonsHandler> m_handler;
-    Event<const Ref<SceneObject>&> m_shorcut_listeners;
+    engine::Event<const engine::Ref<engine::SceneObject>&> m_shorcut_listeners;
 };
 
 }  // namespace atlas

@@ -6,11 +6,11 @@
 namespace atlas {
 
 void BookPanelText_Text::Awake() {
-    text_ui = Object().GetComponentInChildren<Text>();
+    text_ui = Object().GetComponentInChildren<engine::Text>();
     m_text_mesh = Object().GetComponentInChildren<VerticalTextAligmentColor>();
 }
 
-void BookPanelText_Text::SetColor(int index, int len, Color color) {
+void BookPanelText_Text::SetColor(int index, int len, engine::Color color) {
     m_text_mesh->SetColor(index, len, color);
 }
 
@@ -27,12 +27,12 @@ void SetTextSize::OnEnable() {
     if (line_spacing == 0) StartRoutine(FitAtEndOfFrame());
 }
 
-Routine SetTextSize::FitAtEndOfFrame() {
-    co_await EndOfFrame{};
+engine::Routine SetTextSize::FitAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
     if (line_spacing != 0) co_return;
-    const Rect rect = text_to_set->Frame().LocalRect();
-    LogInfo("print *********************************");
-    LogInfo("({}, {}) ({}, {})", rect.x, rect.y, rect.width, rect.height);
+    const engine::Rect rect = text_to_set->Frame().LocalRect();
+    engine::LogInfo("print *********************************");
+    engine::LogInfo("({}, {}) ({}, {})", rect.x, rect.y, rect.width, rect.height);
     try {
         line_spacing = Settings::Instance().VerticleLineSpacing();
     } catch (const Settings::ExceptionUnknownLineSpacing&) {
@@ -43,11 +43,11 @@ Routine SetTextSize::FitAtEndOfFrame() {
 }
 
 void SetTextSize::Adjust() {
-    UiRect& according_rect = text_to_set->Frame();
+    engine::UiRect& according_rect = text_to_set->Frame();
     const int font_size = text_to_set->FontSize();
     text_to_set->SetLineSpacing(line_spacing);
     text_panel->SetLineMax(static_cast<int>(according_rect.Height()) / font_size - 1);
-    LogInfo("*********************text_panel.LineMax:{}", text_panel->LineMax());
+    engine::LogInfo("*********************text_panel.LineMax:{}", text_panel->LineMax());
     according_rect.SetAnchoredPosition(according_rect.AnchoredPosition() -
                                        Shift(line_spacing * font_size, font_size));
 }

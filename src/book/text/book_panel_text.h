@@ -8,12 +8,12 @@
 namespace atlas {
 
 /// The widget that shows a page's text. This base shows nothing.
-class BookPanelText : public Component {
+class BookPanelText : public engine::Component {
 public:
     struct TextColor {
         /// In 16-bit units.
         int index = 0, len = 0;
-        Color color;
+        engine::Color color;
     };
 
     /// Characters in a column; 0 until the page has been fitted.
@@ -24,7 +24,7 @@ public:
     virtual void SetText(const std::u16string& /*text*/) {}
     /// Colours show from the next change of text. The first form adds a run, which must not overlap
     /// another; the second replaces them all.
-    virtual void SetColor(int /*index*/, int /*len*/, Color /*color*/) {}
+    virtual void SetColor(int /*index*/, int /*len*/, engine::Color /*color*/) {}
     virtual void SetColor(const std::vector<TextColor>& /*colors*/) {}
 
 private:
@@ -38,39 +38,39 @@ public:
     void SetText(const std::u16string& text) override { text_ui->SetText(text); }
 
 protected:
-    Ref<Text> text_ui;
+    engine::Ref<engine::Text> text_ui;
 
 private:
-    void Awake() override { text_ui = GetComponent<Text>(); }
+    void Awake() override { text_ui = GetComponent<engine::Text>(); }
 };
 
 /// Draws through the first text on or below its object, in coloured columns.
 class BookPanelText_Text : public BookPanelText_Glyph {
 public:
-    void SetColor(int index, int len, Color color) override;
+    void SetColor(int index, int len, engine::Color color) override;
     void SetColor(const std::vector<TextColor>& colors) override;
 
 private:
     void Awake() override;
 
-    Ref<VerticalTextAligmentColor> m_text_mesh;
+    engine::Ref<VerticalTextAligmentColor> m_text_mesh;
 };
 
 /// Fits a page's columns to its text's rectangle, once. A copy of a fitted page stays as it is.
-class SetTextSize : public Component {
+class SetTextSize : public engine::Component {
 public:
-    Ref<Text> text_to_set;
-    Ref<BookPanelText> text_panel;
+    engine::Ref<engine::Text> text_to_set;
+    engine::Ref<BookPanelText> text_panel;
 
     /// How far fitting moves the text left and down.
-    static Vec2 Shift(float column_pitch, int font_size) {
+    static engine::Vec2 Shift(float column_pitch, int font_size) {
         return {column_pitch / 5, font_size / 2};
     }
 
 private:
     void Start() override;
     void OnEnable() override;
-    Routine FitAtEndOfFrame();
+    engine::Routine FitAtEndOfFrame();
     void Adjust();
 
     /// A multiple of the font size; 0 until fitted.

@@ -5,15 +5,15 @@
 namespace atlas {
 
 void DynamicVerticalText::DoVerticalText(const std::u16string& text, float fontDelaytime,
-                                         int lineTextNum, const Action& endAction) {
+                                         int lineTextNum, const engine::Action& endAction) {
     endAciton = endAction;
     content = HandleStringFormat(text, lineTextNum);
-    StartRoutine(ShowVerticalText(content, GetComponent<Text>(), fontDelaytime, endAction));
+    StartRoutine(ShowVerticalText(content, GetComponent<engine::Text>(), fontDelaytime, endAction));
 }
 
 void DynamicVerticalText::ImmediatelyShow() {
     StopRoutines();
-    GetComponent<Text>()->SetText(content);
+    GetComponent<engine::Text>()->SetText(content);
     if (endAciton) endAciton();
 }
 
@@ -38,17 +38,21 @@ std::u16string DynamicVerticalText::HandleStringFormat(const std::u16string& tex
 
 std::array<std::u16string, 3> DynamicVerticalText::RichInfoExtractContent(
     const std::u16string& richInfo) {
-    std::vector<std::string> pieces = Split(ReplaceAll(ToUtf8(richInfo), "/", "<"), "<");
+    std::vector<std::string> pieces =
+        engine::Split(engine::ReplaceAll(engine::ToUtf8(richInfo), "/", "<"), "<");
     std::erase(pieces, "");
-    const auto head = Split(pieces.empty() ? "" : pieces[0], ">");
+    const auto head = engine::Split(pieces.empty() ? "" : pieces[0], ">");
     if (pieces.size() < 2 || head.size() < 2) {
-        throw std::invalid_argument(ToUtf8(richInfo) + " is not a text between two tags");
+        throw std::invalid_argument(engine::ToUtf8(richInfo) + " is not a text between two tags");
     }
-    return {ToUtf16("<" + head[0] + ">"), ToUtf16(head[1]), ToUtf16("</" + pieces[1])};
+    return {engine::ToUtf16("<" + head[0] + ">"), engine::ToUtf16(head[1]),
+            engine::ToUtf16("</" + pieces[1])};
 }
 
-Routine DynamicVerticalText::ShowVerticalText(std::u16string storyDis, Ref<Text> text,
-                                              float fontDelaytime, Action endAction) {
+engine::Routine DynamicVerticalText::ShowVerticalText(std::u16string storyDis,
+                                                      engine::Ref<engine::Text> text,
+                                                      float fontDelaytime,
+                                                      engine::Action endAction) {
     constexpr std::size_t kNone = std::u16string::npos;
     std::size_t section = kNone;
     int closings = 0;
@@ -61,14 +65,14 @@ Routine DynamicVerticalText::ShowVerticalText(std::u16string storyDis, Ref<Text>
             open = c != u'>' || ++closings % 2 != 0;
             if (!open) parts = RichInfoExtractContent(storyDis.substr(section, at + 1 - section));
         } else if (parts[1].empty()) {
-            if (IsHighSurrogate(c)) continue;
+            if (engine::IsHighSurrogate(c)) continue;
             text->SetText(storyDis.substr(0, at + 1));
-            co_await Seconds{fontDelaytime};
+            co_await engine::Seconds{fontDelaytime};
         } else {
             const std::u16string prefix = storyDis.substr(0, section) + parts[0];
             for (std::size_t typed = 1; typed <= parts[1].size(); ++typed) {
-                text->SetText(prefix + std::u16string(Left(parts[1], typed)) + parts[2]);
-                co_await Seconds{fontDelaytime};
+                text->SetText(prefix + std::u16string(engine::Left(parts[1], typed)) + parts[2]);
+                co_await engine::Seconds{fontDelaytime};
             }
             parts = {};
         }
@@ -80,18 +84,18 @@ Routine DynamicVerticalText::ShowVerticalText(std::u16string storyDis, Ref<Text>
     StopRoutines();
 }
 
-void DynamicVerticalText::ModifyMesh(TextMesh& mesh) {
-    Measure(mesh.text, Align::Center);
+void DynamicVerticalText::ModifyMesh(engine::TextMesh& mesh) {
+    Measure(mesh.text, engine::Align::Center);
     const std::u16string& text = mesh.text.Utf16();
-    const std::vector<TextLayout::Glyph>& glyphs = mesh.layout.glyphs;
+    const std::vector<engine::TextLayout::Glyph>& glyphs = mesh.layout.glyphs;
     int glyph = 0;
     for (int column = 0; column < std::ssize(mesh.layout.lines); ++column) {
-        const TextLayout::Line& line = mesh.layout.lines[column];
+        const engine::TextLayout::Line& line = mesh.layout.lines[column];
         bool in_tag = false;
         for (int n = line.start, row = 0; n < line.end; ++n) {
             if (text[n] == u'<' || text[n] == u'>' || in_tag) {
                 in_tag = text[n] != u'>';
-            } else if (!IsLowSurrogate(text[n])) {
+            } else if (!engine::IsLowSurrogate(text[n])) {
                 while (glyph < std::ssize(glyphs) && glyphs[glyph].position < n) ++glyph;
                 const bool drawn = glyph < std::ssize(glyphs) && glyphs[glyph].position == n;
                 if (drawn) modifyText(mesh, glyph, row, column);

@@ -14,7 +14,7 @@ public:
 
     /// Types the text in columns of `lineTextNum`, a character every `fontDelaytime` seconds.
     void DoVerticalText(const std::u16string& text, float fontDelaytime, int lineTextNum,
-                        const Action& endAction);
+                        const engine::Action& endAction);
     /// Ends the typing with all of it on show.
     void ImmediatelyShow();
 
@@ -25,14 +25,14 @@ public:
     /// for anything else.
     static std::array<std::u16string, 3> RichInfoExtractContent(const std::u16string& richInfo);
 
-    void ModifyMesh(TextMesh& mesh) override;
+    void ModifyMesh(engine::TextMesh& mesh) override;
 
 private:
-    Routine ShowVerticalText(std::u16string storyDis, Ref<Text> text, float fontDelaytime,
-                             Action endAction);
+    engine::Routine ShowVerticalText(std::u16string storyDis, engine::Ref<engine::Text> text,
+                                     float fontDelaytime, engine::Action endAction);
 
     std::u16string content;
-    Action endAciton;
+    engine::Action endAciton;
 };
 
 }  // namespace atlas

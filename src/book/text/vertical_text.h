@@ -10,19 +10,19 @@
 namespace atlas {
 
 /// What they share: a grid whose columns are the text's line spacing times its font size apart.
-class ColumnGrid : public TextEffect {
+class ColumnGrid : public engine::TextEffect {
 public:
     /// From one row to the next, as a multiple of the font size.
     float spacing = 1;
 
     /// The centre of the first cell, for a text with that alignment.
-    static Vec2 Offset(const Text& text, Align align);
+    static engine::Vec2 Offset(const engine::Text& text, engine::Align align);
 
 protected:
-    void Measure(const Text& text, Align align);
+    void Measure(const engine::Text& text, engine::Align align);
     /// Centres glyph `i` on a cell. A glyph that the mesh lacks is logged.
-    void modifyText(TextMesh& mesh, int i, int charYPos, int charXPos,
-                    std::optional<Color> color = std::nullopt) const;
+    void modifyText(engine::TextMesh& mesh, int i, int charYPos, int charXPos,
+                    std::optional<engine::Color> color = std::nullopt) const;
 
 private:
     float lineSpacing = 1, textSpacing = 1, xOffset = 0, yOffset = 0;
@@ -31,7 +31,7 @@ private:
 /// Follows the toolkit's own lines, wrapped ones included, from the top right of a centred text.
 class VerticalText : public ColumnGrid {
 public:
-    void ModifyMesh(TextMesh& mesh) override;
+    void ModifyMesh(engine::TextMesh& mesh) override;
 
 private:
     void Start() override;
@@ -40,11 +40,11 @@ private:
 /// Begins a column at each line feed, and leaves a cell empty for each space.
 class VerticalTextAligment : public ColumnGrid {
 public:
-    void ModifyMesh(TextMesh& mesh) override;
+    void ModifyMesh(engine::TextMesh& mesh) override;
 
     /// `index` counts 16-bit units, spaces and line feeds among them.
     virtual bool IsColorChanged(int /*index*/) const { return false; }
-    virtual Color GetColor(int /*index*/) const { return colors::kBlack; }
+    virtual engine::Color GetColor(int /*index*/) const { return engine::colors::kBlack; }
 
 private:
     void Start() override;
@@ -54,11 +54,11 @@ private:
 class VerticalTextAligmentColor : public VerticalTextAligment {
 public:
     /// Throws std::invalid_argument if it overlaps a run that is there.
-    void SetColor(int start, int len, Color color);
+    void SetColor(int start, int len, engine::Color color);
     void Clear() { color_seq.clear(); }
 
     bool IsColorChanged(int index) const override { return color_seq.contains({index, 1}); }
-    Color GetColor(int index) const override;
+    engine::Color GetColor(int index) const override;
 
 private:
     struct ColorSeq {
@@ -69,7 +69,7 @@ private:
         bool operator()(ColorSeq x, ColorSeq y) const { return x.start + x.len <= y.start; }
     };
 
-    std::map<ColorSeq, Color, ColorSeqList> color_seq;
+    std::map<ColorSeq, engine::Color, ColorSeqList> color_seq;
 };
 
 }  // namespace atlas

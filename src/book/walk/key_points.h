@@ -8,24 +8,24 @@ namespace atlas {
 /// A stop of a walk at an object of the scene. Reading it throws once that has gone.
 class TransformKeyPoint : public IKeyPoint {
 public:
-    TransformKeyPoint(Ref<SceneObject> transform, int index)
+    TransformKeyPoint(engine::Ref<engine::SceneObject> transform, int index)
         : transform(std::move(transform)), index(index) {}
 
     int DataIndex() const override { return index; }
-    Vec3 Position() const override { return transform->Position(); }
-    Quat Rotation() const override { return transform->Rotation(); }
+    engine::Vec3 Position() const override { return transform->Position(); }
+    engine::Quat Rotation() const override { return transform->Rotation(); }
     std::string Name() const override { return transform->Name(); }
-    const Ref<SceneObject>& Transform() const { return transform; }
+    const engine::Ref<engine::SceneObject>& Transform() const { return transform; }
 
 private:
-    Ref<SceneObject> transform;
+    engine::Ref<engine::SceneObject> transform;
     int index;
 };
 
 /// A stop of a chapter's walk: its index is its place among the stops.
 class GameObjInSentence final : public TransformKeyPoint {
 public:
-    GameObjInSentence(Ref<SceneObject> transform, int index, int sentence_id)
+    GameObjInSentence(engine::Ref<engine::SceneObject> transform, int index, int sentence_id)
         : TransformKeyPoint(std::move(transform), index), sentence_id(sentence_id) {}
 
     int SentenceID() const { return sentence_id; }

@@ -20,22 +20,23 @@ const Transition kTransitions[4][3] = {
     {{PAUSED, &Commands::Pause}, {STOPPED, &Commands::Stop}, {}},
 };
 
-void ShowOn(Button& button, const Sprite& sprite) {
-    button.Object().FindChild("Icon")->GetComponent<Image>()->SetSprite(sprite);
+void ShowOn(engine::Button& button, const engine::Sprite& sprite) {
+    button.Object().FindChild("Icon")->GetComponent<engine::Image>()->SetSprite(sprite);
 }
 
 }  // namespace
 
-PlayController::PlayController(IPlayCommands& commander, SceneObject& play_panel)
+PlayController::PlayController(IPlayCommands& commander, engine::SceneObject& play_panel)
     : m_commander(commander),
       m_play_panel(play_panel),
       m_palyer_sprites(play_panel.GetComponent<PlayButtonSprites>()) {
-    for (const Ref<Button>& button : play_panel.GetComponentsInChildren<Button>()) {
+    for (const engine::Ref<engine::Button>& button :
+         play_panel.GetComponentsInChildren<engine::Button>()) {
         const std::string& name = button->Object().Name();
         (name == "Start" ? m_start_pause : name == "Stop" ? m_stop : m_step) = button;
     }
-    Slider& speed = *play_panel.GetComponentInChildren<Slider>();
-    m_speed_text = speed.Object().GetComponentInChildren<Text>();
+    engine::Slider& speed = *play_panel.GetComponentInChildren<engine::Slider>();
+    m_speed_text = speed.Object().GetComponentInChildren<engine::Text>();
 
     m_start_pause->clicked.Add(this, &PlayController::StartPause);
     m_stop->clicked.Add(this, &PlayController::Stop);
@@ -69,7 +70,7 @@ void PlayController::Op(Operation op) {
     const Transition& transition = kTransitions[m_state][op];
     if (!transition.next) return;
     ChangeToUI(*transition.next);
-    if (m_state == STOPPED) LogInfo("STOPPED");
+    if (m_state == STOPPED) engine::LogInfo("STOPPED");
     if (transition.command) (m_commander.*transition.command)();
 }
 

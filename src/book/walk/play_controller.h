@@ -8,14 +8,14 @@
 namespace atlas {
 
 /// On a play panel: the pictures that its buttons change between.
-class PlayButtonSprites : public Component {
+class PlayButtonSprites : public engine::Component {
 public:
-    Sprite Play, Pause, Step, StepDot;
+    engine::Sprite Play, Pause, Step, StepDot;
 };
 
 /// Play, pause, stop, step and speed for a walk. The panel has the buttons "Start", "Stop" and one
 /// more, each with a part "Icon", and a slider with a text inside it.
-class PlayController final : public Tracked {
+class PlayController final : public engine::Tracked {
 public:
     enum PlayState { STOPPED, STARTING, PAUSED, STEPPING };
 
@@ -31,10 +31,10 @@ public:
     };
 
     /// The commander must outlive it.
-    PlayController(IPlayCommands& commander, SceneObject& play_panel);
+    PlayController(IPlayCommands& commander, engine::SceneObject& play_panel);
 
     PlayState State() const { return m_state; }
-    const Ref<SceneObject>& Panel() const { return m_play_panel; }
+    const engine::Ref<engine::SceneObject>& Panel() const { return m_play_panel; }
 
     // The three buttons.
     void StartPause() { Op(START_PAUSE_OP); }
@@ -51,7 +51,7 @@ public:
     void SwitchOnEnd() { Stop(); }
 
     void SetSpeed(float speed);
-    void Destory() { Destroy(m_play_panel); }
+    void Destory() { engine::Destroy(m_play_panel); }
 
 private:
     enum Operation { START_PAUSE_OP, STOP_OP, STEP_OP };
@@ -60,10 +60,10 @@ private:
     void ChangeToUI(PlayState state);
 
     IPlayCommands& m_commander;
-    Ref<SceneObject> m_play_panel;
-    Ref<Button> m_start_pause, m_step, m_stop;
-    Ref<Text> m_speed_text;
-    Ref<PlayButtonSprites> m_palyer_sprites;
+    engine::Ref<engine::SceneObject> m_play_panel;
+    engine::Ref<engine::Button> m_start_pause, m_step, m_stop;
+    engine::Ref<engine::Text> m_speed_text;
+    engine::Ref<PlayButtonSprites> m_palyer_sprites;
     PlayState m_state = STOPPED;
 };
 

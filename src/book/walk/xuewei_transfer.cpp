@@ -6,7 +6,7 @@
 namespace atlas {
 
 class XueWeiTransfer::ControllerCommander final : public PlayController::IPlayCommands,
-                                                  public Tracked {
+                                                  public engine::Tracked {
 public:
     explicit ControllerCommander(BeisizerWalkerOneLine& walker) : m_walker(walker) {}
 
@@ -26,50 +26,55 @@ public:
 private:
     void ComeClose() {
         constexpr float kSeconds = 1;
-        const Ref<Camera> camera = m_walker.WalkerObject()->GetComponentInChildren<Camera>();
+        const engine::Ref<engine::Camera> camera =
+            m_walker.WalkerObject()->GetComponentInChildren<engine::Camera>();
         if (!camera) return;
-        const Vec3 offset = camera->Object().LocalPosition();
+        const engine::Vec3 offset = camera->Object().LocalPosition();
         if (glm::length(offset) <= kViewingDistance) return;
-        const Vec3 close = Normalized(offset) * kViewingDistance;
-        m_approach = Tween().Append(LocalMoveTo(camera->Object(), close, kSeconds)).Play(this);
+        const engine::Vec3 close = engine::Normalized(offset) * kViewingDistance;
+        m_approach = engine::Tween()
+                         .Append(engine::LocalMoveTo(camera->Object(), close, kSeconds))
+                         .Play(this);
     }
 
     BeisizerWalkerOneLine& m_walker;
-    TweenHandle m_approach;
+    engine::TweenHandle m_approach;
 };
 
 /// Turns the walking object as it goes.
 class XueWeiTransfer::CamerTransferController final : public ISeriesPointWalker::Listener,
-                                                      public Tracked {
+                                                      public engine::Tracked {
 public:
-    CamerTransferController(XueWeiTransfer& transfer, SceneObject& walk_obj)
+    CamerTransferController(XueWeiTransfer& transfer, engine::SceneObject& walk_obj)
         : m_This(transfer), m_walk_obj(walk_obj) {}
 
     void OnKeyPoint(const KeyPointPtr& key_point) override {
-        LogInfo("OnKeyPoint {}", key_point->Name());
+        engine::LogInfo("OnKeyPoint {}", key_point->Name());
         Face(key_point->Rotation());
         m_This.OnKeyPoint(*key_point);
     }
 
-    void OnPoint(const KeyPointPtr& from, const KeyPointPtr& to, Vec3 point) override {
+    void OnPoint(const KeyPointPtr& from, const KeyPointPtr& to, engine::Vec3 point) override {
         // Another mode has put the controls away, and will want the camera for itself.
         if (!m_This.m_controller.Panel()->Active()) return m_This.Pause();
         if (!from || !Blend(*from, *to, point)) m_walk_obj->SetRotation(to->Rotation());
     }
 
-    void OnPerUpdateWalkTo(const KeyPointPtr&, const KeyPointPtr&, Vec3) override {}
+    void OnPerUpdateWalkTo(const KeyPointPtr&, const KeyPointPtr&, engine::Vec3) override {}
     void OnEnd() override { m_This.m_controller.SwitchOnEnd(); }
 
 private:
     /// A stop looks out of the skin.
-    void Face(Quat stop) { m_walk_obj->SetRotation(LookRotation(-(stop * kForward))); }
+    void Face(engine::Quat stop) {
+        m_walk_obj->SetRotation(engine::LookRotation(-(stop * engine::kForward)));
+    }
 
     /// False if a stop cannot be read.
-    bool Blend(const IKeyPoint& from, const IKeyPoint& to, Vec3 point) {
+    bool Blend(const IKeyPoint& from, const IKeyPoint& to, engine::Vec3 point) {
         try {
-            const float behind = Distance(from.Position(), point);
-            const float span = behind + Distance(point, to.Position());
-            Face(Lerp(from.Rotation(), to.Rotation(), span > 0 ? behind / span : 1));
+            const float behind = engine::Distance(from.Position(), point);
+            const float span = behind + engine::Distance(point, to.Position());
+            Face(engine::Lerp(from.Rotation(), to.Rotation(), span > 0 ? behind / span : 1));
             return true;
         } catch (const std::exception&) {
             return false;
@@ -77,16 +82,16 @@ private:
     }
 
     XueWeiTransfer& m_This;
-    Ref<SceneObject> m_walk_obj;
+    engine::Ref<engine::SceneObject> m_walk_obj;
 };
 
-XueWeiTransfer::XueWeiTransfer(std::vector<KeyPointPtr> words, SceneObject& walk_obj,
+XueWeiTransfer::XueWeiTransfer(std::vector<KeyPointPtr> words, engine::SceneObject& walk_obj,
                                std::string type, IShowerUIFactory& enviorement)
     : XueWeiTransfer(std::move(words), walk_obj, std::move(type), enviorement.CreateWalkControl()) {
 }
 
-XueWeiTransfer::XueWeiTransfer(std::vector<KeyPointPtr> words, SceneObject& walk_obj,
-                               std::string type, SceneObject& play_panel)
+XueWeiTransfer::XueWeiTransfer(std::vector<KeyPointPtr> words, engine::SceneObject& walk_obj,
+                               std::string type, engine::SceneObject& play_panel)
     : m_beisizer(std::make_shared<BeisizerWalkerOneLine>(std::move(words), std::move(type))),
       m_commander(std::make_unique<ControllerCommander>(*m_beisizer)),
       m_steering(std::make_unique<CamerTransferController>(*this, walk_obj)),

@@ -12,7 +12,7 @@ class BeisizerWalkerOneLine;
 
 /// Walks an object along a smooth curve through its stops, facing the skin at each, under the
 /// control of a play panel. A camera on the object comes close enough to tell the points apart.
-class XueWeiTransfer final : public Tracked {
+class XueWeiTransfer final : public engine::Tracked {
 public:
     class IListener {
     public:
@@ -23,11 +23,11 @@ public:
     /// World units.
     static constexpr float kViewingDistance = 4.5f;
 
-    XueWeiTransfer(std::vector<KeyPointPtr> words, SceneObject& walk_obj, std::string type,
+    XueWeiTransfer(std::vector<KeyPointPtr> words, engine::SceneObject& walk_obj, std::string type,
                    IShowerUIFactory& enviorement);
     /// With a play panel of the caller's, which it takes over.
-    XueWeiTransfer(std::vector<KeyPointPtr> words, SceneObject& walk_obj, std::string type,
-                   SceneObject& play_panel);
+    XueWeiTransfer(std::vector<KeyPointPtr> words, engine::SceneObject& walk_obj, std::string type,
+                   engine::SceneObject& play_panel);
     ~XueWeiTransfer() override;
 
     void AddListener(IListener& l) { on_encounter_xuewei.Add(&l, &IListener::OnEncounterKeyPoint); }
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<ControllerCommander> m_commander;
     std::unique_ptr<CamerTransferController> m_steering;
     PlayController m_controller;
-    Event<const IKeyPoint&> on_encounter_xuewei;
+    engine::Event<const IKeyPoint&> on_encounter_xuewei;
 };
 
 }  // namespace atlas

@@ -82,8 +82,3 @@ void Guarded(F&& callback) {
 }
 
 }  // namespace atlas::engine
-
-namespace atlas {
-// The engine's names are the everyday vocabulary of the whole app.
-using namespace engine;
-}  // namespace atlas

@@ -8,9 +8,9 @@ namespace atlas {
 /// The camera service. The view is a pivot at the point looked at, with the camera on its z axis.
 class ICameraController {
 public:
-    using DelegateTransform = Delegate<void(Vec2 pos, Vec3 distance)>;
-    using DelegateClick = Delegate<void(Vec2 pos)>;
-    using DelegateOnCameraMoved = Action;
+    using DelegateTransform = engine::Delegate<void(engine::Vec2 pos, engine::Vec3 distance)>;
+    using DelegateClick = engine::Delegate<void(engine::Vec2 pos)>;
+    using DelegateOnCameraMoved = engine::Action;
 
     using CameraState = atlas::CameraState;
 
@@ -18,11 +18,12 @@ public:
 
     virtual ~ICameraController() = default;
 
-    virtual Event<>& OnCameraMoved() = 0;
+    virtual engine::Event<>& OnCameraMoved() = 0;
 
     /// Stands `distance` in front of the target's +Z and looks at it. Does nothing without one.
-    virtual void CameraLookAt(const Ref<SceneObject>& target, Vec3 up, float distance) = 0;
-    void CameraLookAt(const Ref<SceneObject>& target, Vec3 up) {
+    virtual void CameraLookAt(const engine::Ref<engine::SceneObject>& target, engine::Vec3 up,
+                              float distance) = 0;
+    void CameraLookAt(const engine::Ref<engine::SceneObject>& target, engine::Vec3 up) {
         CameraLookAt(target, up, kFramingDistance);
     }
 

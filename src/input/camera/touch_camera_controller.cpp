@@ -27,14 +27,14 @@ std::string PoseNumber(float value) {
 std::string PoseText(std::initializer_list<float> components) {
     std::vector<std::string> numbers;
     for (float component : components) numbers.push_back(PoseNumber(component));
-    return "(" + Join(numbers, ", ") + ")";
+    return "(" + engine::Join(numbers, ", ") + ")";
 }
 
-std::string PoseText(Vec3 v) {
+std::string PoseText(engine::Vec3 v) {
     return PoseText({v.x, v.y, v.z});
 }
 
-std::string PoseText(Quat q) {
+std::string PoseText(engine::Quat q) {
     return PoseText({q.x, q.y, q.z, q.w});
 }
 
@@ -59,67 +59,70 @@ void CameraControllerWithTouchSoucer::OnDisable() {
     source->RemoveListener(m_twoFingers);
 }
 
-void CameraControllerWithTouchSoucer::OneFinger::OnClick(Vec2 pos) {
+void CameraControllerWithTouchSoucer::OneFinger::OnClick(engine::Vec2 pos) {
     if (owner.Redirecting()) owner.m_redirect_click.Fire(pos);
 }
 
-void CameraControllerWithTouchSoucer::OneFinger::OnLongPress(Vec2) {
+void CameraControllerWithTouchSoucer::OneFinger::OnLongPress(engine::Vec2) {
     if (!owner.Redirecting() || !owner.m_redirect_adaption) return;
-    LogError("OnLongPress m_tempforbidden_redirect = true");
+    engine::LogError("OnLongPress m_tempforbidden_redirect = true");
     owner.m_tempforbidden_redirect = true;
-    owner.m_opreate_time = Clock::Now();
+    owner.m_opreate_time = engine::Clock::Now();
     owner.StartRoutine(owner.RestoreRedirect(ForbiddenRedirectInterval));
 }
 
-void CameraControllerWithTouchSoucer::OneFinger::OnTransform(Vec2 pos, Vec3 distance) {
+void CameraControllerWithTouchSoucer::OneFinger::OnTransform(engine::Vec2 pos,
+                                                             engine::Vec3 distance) {
     if (owner.Redirecting() && !owner.m_redirect_transform.Empty()) {
         owner.m_redirect_transform.Fire(pos, distance);
         return;
     }
-    LogError("ITouchListener1.OnTransform move");
+    engine::LogError("ITouchListener1.OnTransform move");
     owner.pivot->SetLocalPosition(owner.pivot->LocalPosition() +
                                   owner.pivot->Rotation() * distance);
     owner.MovedByTouch();
 }
 
-void CameraControllerWithTouchSoucer::OneFinger::OnTransformCompleted(Vec2 pos, Vec3 distance) {
+void CameraControllerWithTouchSoucer::OneFinger::OnTransformCompleted(engine::Vec2 pos,
+                                                                      engine::Vec3 distance) {
     if (!owner.Redirecting() || owner.m_redirect_transform_completed.Empty()) return;
-    LogError("m_redirect_transform_completed m_redirect_transform");
+    engine::LogError("m_redirect_transform_completed m_redirect_transform");
     owner.m_redirect_transform_completed.Fire(pos, distance);
 }
 
-void CameraControllerWithTouchSoucer::TwoFingers::OnTransform(Vec2, Vec3) {
-    LogInfo("ITouchListener2.OnTransform");
+void CameraControllerWithTouchSoucer::TwoFingers::OnTransform(engine::Vec2, engine::Vec3) {
+    engine::LogInfo("ITouchListener2.OnTransform");
 }
 
-void CameraControllerWithTouchSoucer::TwoFingers::OnRotate(Vec2, Quat rotation) {
-    LogInfo("OnRotate");
+void CameraControllerWithTouchSoucer::TwoFingers::OnRotate(engine::Vec2, engine::Quat rotation) {
+    engine::LogInfo("OnRotate");
     owner.pivot->Rotate(rotation);
     owner.MovedByTouch();
 }
 
-void CameraControllerWithTouchSoucer::TwoFingers::OnSelfRotate(Vec2, Quat rotation) {
-    LogInfo("OnSelfRotate");
+void CameraControllerWithTouchSoucer::TwoFingers::OnSelfRotate(engine::Vec2,
+                                                               engine::Quat rotation) {
+    engine::LogInfo("OnSelfRotate");
     owner.pivot->Rotate(rotation);
     owner.MovedByTouch();
 }
 
-void CameraControllerWithTouchSoucer::TwoFingers::OnScale(Vec2, float scale) {
-    LogInfo("OnScale");
-    owner.cam->SetLocalPosition(owner.cam->LocalPosition() + kForward * scale);
+void CameraControllerWithTouchSoucer::TwoFingers::OnScale(engine::Vec2, float scale) {
+    engine::LogInfo("OnScale");
+    owner.cam->SetLocalPosition(owner.cam->LocalPosition() + engine::kForward * scale);
     owner.MovedByTouch();
 }
 
 void CameraControllerWithTouchSoucer::MovedByTouch() {
-    if (m_tempforbidden_redirect) m_opreate_time = Clock::Now();
+    if (m_tempforbidden_redirect) m_opreate_time = engine::Clock::Now();
     m_OnCameraMoved.Fire();
 }
 
-Routine CameraControllerWithTouchSoucer::RestoreRedirect(float interval) {
+engine::Routine CameraControllerWithTouchSoucer::RestoreRedirect(float interval) {
     float remaining = interval;
     do {
-        co_await Seconds{remaining};
-        remaining = m_opreate_time + interval - Clock::Now();
+        co_await engine::Seconds{remaining};
+        remaining = m_opreate_time + interval - engine::Clock::Now();
     } while (m_redirect && m_tempforbidden_redirect && remaining > 0);
     m_tempforbidden_redirect = false;
 }
@@ -161,17 +164,17 @@ void CameraControllerWithTouchSoucer::SetRedirectAdaption(bool on) {
     if (!on) m_tempforbidden_redirect = false;
 }
 
-void CameraControllerWithTouchSoucer::CameraLookAt(const Ref<SceneObject>& target, Vec3 up,
-                                                   float distance) {
+void CameraControllerWithTouchSoucer::CameraLookAt(const engine::Ref<engine::SceneObject>& target,
+                                                   engine::Vec3 up, float distance) {
     if (!target) return;
-    const Vec3 front = target->Forward();
+    const engine::Vec3 front = target->Forward();
     pivot->SetPosition(target->Position());
     cam->SetLocalPosition({0, 0, -distance});
-    cam->SetLocalRotation(Quat());
-    pivot->SetRotation(LookRotation(-front));
-    if (Angle(front, up) > kSteepestRoll) {
-        const float roll = Angle(glm::cross(up, front), glm::cross(pivot->Up(), front));
-        pivot->Rotate(AngleAxis(roll, kForward));
+    cam->SetLocalRotation(engine::Quat());
+    pivot->SetRotation(engine::LookRotation(-front));
+    if (engine::Angle(front, up) > kSteepestRoll) {
+        const float roll = engine::Angle(glm::cross(up, front), glm::cross(pivot->Up(), front));
+        pivot->Rotate(engine::AngleAxis(roll, engine::kForward));
     }
     m_OnCameraMoved.Fire();
 }
@@ -212,15 +215,15 @@ void CameraControllerWithTouchSoucer::Apply(const Pose& pose) {
     m_OnCameraMoved.Fire();
 }
 
-Routine CameraControllerWithTouchSoucer::Animate(Pose target) {
+engine::Routine CameraControllerWithTouchSoucer::Animate(Pose target) {
     const Pose start = CurrentPose();
     for (int step = 1; step < kLerpSteps; ++step) {
         const float t = static_cast<float>(step) / kLerpSteps;
-        Apply({Lerp(start.pivot_position, target.pivot_position, t),
-               Lerp(start.pivot_rotation, target.pivot_rotation, t),
-               Lerp(start.camera_position, target.camera_position, t),
-               Lerp(start.camera_rotation, target.camera_rotation, t)});
-        co_await Seconds{kLerpStepSeconds};
+        Apply({engine::Lerp(start.pivot_position, target.pivot_position, t),
+               engine::Lerp(start.pivot_rotation, target.pivot_rotation, t),
+               engine::Lerp(start.camera_position, target.camera_position, t),
+               engine::Lerp(start.camera_rotation, target.camera_rotation, t)});
+        co_await engine::Seconds{kLerpStepSeconds};
     }
     Apply(target);
 }

@@ -7,7 +7,7 @@ namespace atlas {
 
 /// Moves the rig "Pivot/Camera" below its object as the touch source tells it, without limits.
 /// It installs itself as the `ICameraController` service.
-class CameraControllerWithTouchSoucer : public Component, public ICameraController {
+class CameraControllerWithTouchSoucer : public engine::Component, public ICameraController {
 public:
     /// Seconds that the redirect stays suspended after the last camera operation.
     static constexpr float ForbiddenRedirectInterval = 2;
@@ -15,9 +15,10 @@ public:
     CameraControllerWithTouchSoucer() = default;
     CameraControllerWithTouchSoucer(const CameraControllerWithTouchSoucer&) = delete;
 
-    Event<>& OnCameraMoved() override { return m_OnCameraMoved; }
+    engine::Event<>& OnCameraMoved() override { return m_OnCameraMoved; }
     using ICameraController::CameraLookAt;
-    void CameraLookAt(const Ref<SceneObject>& target, Vec3 up, float distance) override;
+    void CameraLookAt(const engine::Ref<engine::SceneObject>& target, engine::Vec3 up,
+                      float distance) override;
 
     void RedirectTransform(DelegateTransform receiver) override;
     void RedirectTransformCompleted(DelegateTransform receiver) override;
@@ -36,28 +37,28 @@ public:
 
 private:
     struct Pose {
-        Vec3 pivot_position;
-        Quat pivot_rotation;
-        Vec3 camera_position;
-        Quat camera_rotation;
+        engine::Vec3 pivot_position;
+        engine::Quat pivot_rotation;
+        engine::Vec3 camera_position;
+        engine::Quat camera_rotation;
     };
 
     struct OneFinger : ITouchListener1 {
         explicit OneFinger(CameraControllerWithTouchSoucer& controller) : owner(controller) {}
-        void OnClick(Vec2 pos) override;
-        void OnLongPress(Vec2 pos) override;
-        void OnTransform(Vec2 pos, Vec3 distance) override;
-        void OnTransformCompleted(Vec2 pos, Vec3 distance) override;
+        void OnClick(engine::Vec2 pos) override;
+        void OnLongPress(engine::Vec2 pos) override;
+        void OnTransform(engine::Vec2 pos, engine::Vec3 distance) override;
+        void OnTransformCompleted(engine::Vec2 pos, engine::Vec3 distance) override;
 
         CameraControllerWithTouchSoucer& owner;
     };
 
     struct TwoFingers : ITouchListener2 {
         explicit TwoFingers(CameraControllerWithTouchSoucer& controller) : owner(controller) {}
-        void OnTransform(Vec2 pos, Vec3 distance) override;
-        void OnRotate(Vec2 pos, Quat rotation) override;
-        void OnSelfRotate(Vec2 pos, Quat rotation) override;
-        void OnScale(Vec2 pos, float scale) override;
+        void OnTransform(engine::Vec2 pos, engine::Vec3 distance) override;
+        void OnRotate(engine::Vec2 pos, engine::Quat rotation) override;
+        void OnSelfRotate(engine::Vec2 pos, engine::Quat rotation) override;
+        void OnScale(engine::Vec2 pos, float scale) override;
 
         CameraControllerWithTouchSoucer& owner;
     };
@@ -69,21 +70,21 @@ private:
     static Pose Parse(const CameraState& state);
     Pose CurrentPose() const;
     void Apply(const Pose& pose);
-    Routine Animate(Pose target);
+    engine::Routine Animate(Pose target);
 
     bool Redirecting() const { return m_redirect && !m_tempforbidden_redirect; }
     void MovedByTouch();
-    Routine RestoreRedirect(float interval);
+    engine::Routine RestoreRedirect(float interval);
 
-    Ref<SceneObject> pivot, cam;
+    engine::Ref<engine::SceneObject> pivot, cam;
     OneFinger m_oneFinger{*this};
     TwoFingers m_twoFingers{*this};
-    Event<> m_OnCameraMoved;
+    engine::Event<> m_OnCameraMoved;
     bool m_tempforbidden_redirect = false;
     bool m_redirect_adaption = false;
     float m_opreate_time = 0;
-    Event<Vec2, Vec3> m_redirect_transform, m_redirect_transform_completed;
-    Event<Vec2> m_redirect_click;
+    engine::Event<engine::Vec2, engine::Vec3> m_redirect_transform, m_redirect_transform_completed;
+    engine::Event<engine::Vec2> m_redirect_click;
     bool m_redirect = false;
 };
 

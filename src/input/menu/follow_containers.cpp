@@ -10,10 +10,10 @@
 namespace atlas {
 
 void UIFollowFigureContainer::FadeOut::Update() {
-    t += Clock::Delta();
+    t += engine::Clock::Delta();
     if (t <= interval) return SetOpacity(inita * (1 - t / interval));
     Object().SetActive(false);
-    Destroy(Ref<Component>(this));
+    engine::Destroy(engine::Ref<engine::Component>(this));
 }
 
 void UIFollowFigureContainer::FadeOut::OnDestroy() {
@@ -22,12 +22,12 @@ void UIFollowFigureContainer::FadeOut::OnDestroy() {
 }
 
 void UIFollowFigureContainer::FadeOut::SetOpacity(float alpha) {
-    if (const auto image = GetComponent<Image>()) image->SetAlpha(alpha);
+    if (const auto image = GetComponent<engine::Image>()) image->SetAlpha(alpha);
 }
 
 void UIFollowFigureContainer::Start() {
-    rectTransform = UiRect::Of(*objui);
-    canvas_rect = UiRect::Of(Canvas::Of(*objui)->Object());
+    rectTransform = engine::UiRect::Of(*objui);
+    canvas_rect = engine::UiRect::Of(engine::Canvas::Of(*objui)->Object());
     SelectUIManager::Instance()->RegisterContainer(this);
 }
 
@@ -45,7 +45,8 @@ void UIFollowFigureContainer::StopFollowing() {
     gesture->completed.Remove(this, &UIFollowFigureContainer::OnGestureEnded);
 }
 
-void UIFollowFigureContainer::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2) {
+void UIFollowFigureContainer::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu,
+                                               engine::Vec2) {
     m_temp_flymenu = std::move(operator_menu);
 }
 
@@ -59,7 +60,7 @@ void UIFollowFigureContainer::ShowPendingMenu() {
 }
 
 void UIFollowFigureContainer::AwaitCompletion(std::shared_ptr<ISelectPanel> menu) {
-    const Action completed(this, &UIFollowFigureContainer::OnCompleted);
+    const engine::Action completed(this, &UIFollowFigureContainer::OnCompleted);
     if (m_awaited) m_awaited->OnSelectPanelCompletedHandler().Remove(completed);
     m_awaited = std::move(menu);
     if (m_awaited) m_awaited->OnSelectPanelCompletedHandler().Add(completed);
@@ -70,7 +71,7 @@ void UIFollowFigureContainer::OnCompleted() {
     OnSelectPanelFinished();
 }
 
-void UIFollowFigureContainer::MoveTo(Vec2 screen) {
+void UIFollowFigureContainer::MoveTo(engine::Vec2 screen) {
     if (!objui->ActiveSelf()) return;
     rectTransform->SetAnchoredPosition(canvas_rect->ScreenToLocal(screen) + offset);
 }
@@ -88,12 +89,13 @@ void UIFollowFigureContainer::Elaspe() {
 }
 
 void UIFollowFigureContainer::RemoveFadeOuts() {
-    for (const Ref<FadeOut>& fade : objui->GetComponents<FadeOut>()) DestroyNow(fade);
+    for (const engine::Ref<FadeOut>& fade : objui->GetComponents<FadeOut>())
+        engine::DestroyNow(fade);
 }
 
 void UIFollowWithButton::Start() {
     UIFollowFigureContainer::Start();
-    button = objui->GetComponent<Button>();
+    button = objui->GetComponent<engine::Button>();
     // Its menu lies below it, and must not look disabled along with it.
     button->SetDimsWhenDisabled(false);
     button->clicked.Add(this, &UIFollowWithButton::OnClick);
@@ -105,7 +107,8 @@ void UIFollowWithButton::OnDisable() {
     if (gesture) gesture->started.Remove(this, &UIFollowWithButton::ReFollow);
 }
 
-void UIFollowWithButton::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2 pos) {
+void UIFollowWithButton::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu,
+                                          engine::Vec2 pos) {
     UIFollowFigureContainer::ShowOperatorMenu(std::move(operator_menu), pos);
     OnClick();
     MoveTo(pos);
@@ -123,13 +126,13 @@ void UIFollowWithButton::ReFollow() {
     gesture->started.Remove(this, &UIFollowWithButton::ReFollow);
     Follow();
     objui->SetActive(true);
-    for (const Ref<SceneObject>& child : objui->Children()) Destroy(child);
+    for (const engine::Ref<engine::SceneObject>& child : objui->Children()) engine::Destroy(child);
     ShowButton(true);
 }
 
 void UIFollowWithButton::ShowButton(bool shown) {
     RemoveFadeOuts();
-    objui->GetComponent<Image>()->SetEnabled(shown);
+    objui->GetComponent<engine::Image>()->SetEnabled(shown);
     button->SetInteractable(shown);
 }
 

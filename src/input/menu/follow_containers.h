@@ -9,10 +9,10 @@ namespace atlas {
 
 /// Shows the operator menu when a gesture begins, carries it beside the finger, and fades it out
 /// when the gesture ends. Of several containers, the one that starts last gets the menus.
-class UIFollowFigureContainer : public Component, public IOperatorMenuContainer {
+class UIFollowFigureContainer : public engine::Component, public IOperatorMenuContainer {
 public:
     /// Fades its object's image away, then hides the object and removes itself.
-    class FadeOut : public Component {
+    class FadeOut : public engine::Component {
     private:
         static constexpr float interval = 2, inita = 0.8f;
 
@@ -24,12 +24,13 @@ public:
     };
 
     /// `menu_object` has an image and is anchored to the middle of its canvas.
-    UIFollowFigureContainer(Ref<TransformGesture> followed, Ref<SceneObject> menu_object)
+    UIFollowFigureContainer(engine::Ref<engine::TransformGesture> followed,
+                            engine::Ref<engine::SceneObject> menu_object)
         : gesture(std::move(followed)), objui(std::move(menu_object)) {}
 
     using IOperatorMenuContainer::ShowOperatorMenu;
     /// Keeps the menu for the next gesture.
-    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2 pos) override;
+    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, engine::Vec2 pos) override;
     void Elaspe() override;
 
 protected:
@@ -42,22 +43,22 @@ protected:
     void StopFollowing();
     /// The kept menu, or else that of the selected object.
     void ShowPendingMenu();
-    void MoveTo(Vec2 screen);
+    void MoveTo(engine::Vec2 screen);
     void RemoveFadeOuts();
 
-    Ref<TransformGesture> gesture;
-    Ref<SceneObject> objui;
+    engine::Ref<engine::TransformGesture> gesture;
+    engine::Ref<engine::SceneObject> objui;
 
 private:
     /// From the finger, in canvas units.
-    static constexpr Vec2 offset{30, 0};
+    static constexpr engine::Vec2 offset{30, 0};
 
     void OnGestureChanged() { MoveTo(gesture->ScreenPosition()); }
     void OnGestureEnded();
     void OnCompleted();
     void AwaitCompletion(std::shared_ptr<ISelectPanel> menu);
 
-    Ref<UiRect> rectTransform, canvas_rect;
+    engine::Ref<engine::UiRect> rectTransform, canvas_rect;
     std::shared_ptr<ISelectPanel> m_temp_flymenu, m_awaited;
 };
 
@@ -68,7 +69,7 @@ public:
 
     using IOperatorMenuContainer::ShowOperatorMenu;
     /// Opens the menu at once.
-    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2 pos) override;
+    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, engine::Vec2 pos) override;
 
 private:
     void Start() override;
@@ -79,7 +80,7 @@ private:
     void ReFollow();
     void ShowButton(bool shown);
 
-    Ref<Button> button;
+    engine::Ref<engine::Button> button;
 };
 
 }  // namespace atlas

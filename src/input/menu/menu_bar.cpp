@@ -7,7 +7,7 @@ void SelectMenuToolBarContainer::Start() {
 }
 
 void SelectMenuToolBarContainer::ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu,
-                                                  Vec2) {
+                                                  engine::Vec2) {
     Watch(operator_menu);
     Present(operator_menu, *ContainerObj);
 }
@@ -16,7 +16,8 @@ void SelectMenuToolBarContainer::Elaspe() {
     Watch(nullptr);
     // Objects are still being unselected while the scene is taken down.
     if (!ContainerObj) return;
-    for (const Ref<SceneObject>& child : ContainerObj->Children()) Destroy(child);
+    for (const engine::Ref<engine::SceneObject>& child : ContainerObj->Children())
+        engine::Destroy(child);
     ContainerObj->SetActive(false);
 }
 
@@ -27,10 +28,10 @@ void SelectMenuToolBarContainer::Watch(std::shared_ptr<ISelectPanel> menu) {
     if (m_shown) m_shown->OnSelectPanelCompletedHandler().Add(close);
 }
 
-ui::Builder BuildOperatorMenu(ui::Builder menu, std::string_view title) {
-    menu.At(Align::Bottom).Panel().Row().Pad(theme::kGap).Fit().With<SelectStub>();
+engine::ui::Builder BuildOperatorMenu(engine::ui::Builder menu, std::string_view title) {
+    menu.At(engine::Align::Bottom).Panel().Row().Pad(engine::theme::kGap).Fit().With<SelectStub>();
     menu.Child("Indent").Size(0);
-    menu.Text("Title", title, theme::kHeading);
+    menu.Text("Title", title, engine::theme::kHeading);
     menu.Rule();
     return menu;
 }

@@ -6,13 +6,13 @@
 namespace atlas {
 
 /// Shows operator menus in one fixed place, and closes a menu that reports itself completed.
-class SelectMenuToolBarContainer : public Component, public IOperatorMenuContainer {
+class SelectMenuToolBarContainer : public engine::Component, public IOperatorMenuContainer {
 public:
     /// The UI object under which menus are shown; hidden while there is none.
-    Ref<SceneObject> ContainerObj;
+    engine::Ref<engine::SceneObject> ContainerObj;
 
     using IOperatorMenuContainer::ShowOperatorMenu;
-    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2 pos) override;
+    void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, engine::Vec2 pos) override;
     void Elaspe() override;
 
 private:
@@ -25,6 +25,6 @@ private:
 
 /// Makes the root of a menu template what the bar expects: a row on a panel, with a `SelectStub`
 /// and the text "Title". The items are added to what it returns.
-ui::Builder BuildOperatorMenu(ui::Builder menu, std::string_view title);
+engine::ui::Builder BuildOperatorMenu(engine::ui::Builder menu, std::string_view title);
 
 }  // namespace atlas

@@ -6,17 +6,17 @@
 namespace atlas {
 
 void IOperatorMenuContainer::Present(const std::shared_ptr<ISelectPanel>& menu,
-                                     SceneObject& holder) {
+                                     engine::SceneObject& holder) {
     if (!menu) {
         holder.SetActive(false);
-        LogInfo("ShowSelectedObjPanel 2");
+        engine::LogInfo("ShowSelectedObjPanel 2");
         return;
     }
     try {
         menu->Show(holder);
-        LogInfo("ShowSelectedObjPanel");
+        engine::LogInfo("ShowSelectedObjPanel");
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
     holder.SetActive(true);
 }
@@ -27,23 +27,24 @@ void SelectUIManager::Awake() {
 }
 
 void SelectUIManager::ShowMessage(const std::string&) {
-    LogError(" throw new NotImplementedException()");
+    engine::LogError(" throw new NotImplementedException()");
 }
 
-void SelectUIManager::ShowSelectedOperator(const Ref<SceneObject>& obj, Vec2 screen_pos) {
-    LogInfo("SelectedOnScreen({}, {})", screen_pos.x, screen_pos.y);
+void SelectUIManager::ShowSelectedOperator(const engine::Ref<engine::SceneObject>& obj,
+                                           engine::Vec2 screen_pos) {
+    engine::LogInfo("SelectedOnScreen({}, {})", screen_pos.x, screen_pos.y);
     if (m_container) m_container->ShowOperatorMenu(obj, screen_pos + Settings::FLY_MENU_OFFSET);
 }
 
 void SelectUIManager::ShowSelectedOperator(std::shared_ptr<ISelectPanel> fly_menu,
-                                           Vec2 screen_pos) {
-    const Ref<SceneObject> obj = fly_menu ? fly_menu->GetObject() : nullptr;
-    LogInfo("SelectedOnScreen menu of {}", obj ? obj->Name() : "no object");
+                                           engine::Vec2 screen_pos) {
+    const engine::Ref<engine::SceneObject> obj = fly_menu ? fly_menu->GetObject() : nullptr;
+    engine::LogInfo("SelectedOnScreen menu of {}", obj ? obj->Name() : "no object");
     if (!m_container) return;
     m_container->ShowOperatorMenu(std::move(fly_menu), screen_pos + Settings::FLY_MENU_OFFSET);
 }
 
-void SelectUIManager::CancelSelectedOperator(const Ref<SceneObject>&) {
+void SelectUIManager::CancelSelectedOperator(const engine::Ref<engine::SceneObject>&) {
     if (m_container) m_container->Elaspe();
 }
 

@@ -11,10 +11,12 @@ public:
 
     virtual void ShowMessage(const std::string& message) = 0;
     /// Opens the menu attached to `obj`; without one, closes whatever is open.
-    virtual void ShowSelectedOperator(const Ref<SceneObject>& obj, Vec2 screen_pos) = 0;
-    virtual void ShowSelectedOperator(std::shared_ptr<ISelectPanel> fly_menu, Vec2 screen_pos) = 0;
+    virtual void ShowSelectedOperator(const engine::Ref<engine::SceneObject>& obj,
+                                      engine::Vec2 screen_pos) = 0;
+    virtual void ShowSelectedOperator(std::shared_ptr<ISelectPanel> fly_menu,
+                                      engine::Vec2 screen_pos) = 0;
     /// Closes the open menu, whosever it is.
-    virtual void CancelSelectedOperator(const Ref<SceneObject>& obj) = 0;
+    virtual void CancelSelectedOperator(const engine::Ref<engine::SceneObject>& obj) = 0;
 };
 
 /// The place where operator menus appear.
@@ -22,48 +24,53 @@ class IOperatorMenuContainer {
 public:
     virtual ~IOperatorMenuContainer() = default;
 
-    void ShowOperatorMenu(const Ref<SceneObject>& obj, Vec2 pos) {
+    void ShowOperatorMenu(const engine::Ref<engine::SceneObject>& obj, engine::Vec2 pos) {
         ShowOperatorMenu(ISelectPanel::Of(obj), pos);
     }
-    virtual void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu, Vec2 pos) = 0;
+    virtual void ShowOperatorMenu(std::shared_ptr<ISelectPanel> operator_menu,
+                                  engine::Vec2 pos) = 0;
     /// Hides the menu.
     virtual void Elaspe() = 0;
 
 protected:
     /// Shows `menu` under `holder`, or hides `holder` when there is none. A menu that fails to
     /// show is logged and leaves `holder` shown.
-    static void Present(const std::shared_ptr<ISelectPanel>& menu, SceneObject& holder);
+    static void Present(const std::shared_ptr<ISelectPanel>& menu, engine::SceneObject& holder);
 };
 
 /// Hands menus to the container that registered last; without one it does nothing.
-class SelectUIManager : public Component, public ISelectUIManager {
+class SelectUIManager : public engine::Component, public ISelectUIManager {
 public:
     /// The one that woke last.
-    static Ref<SelectUIManager> Instance() { return *instance; }
+    static engine::Ref<SelectUIManager> Instance() { return *instance; }
 
-    void RegisterContainer(Ref<IOperatorMenuContainer> container) {
+    void RegisterContainer(engine::Ref<IOperatorMenuContainer> container) {
         m_container = std::move(container);
     }
 
     void ShowMessage(const std::string& message) override;
-    void ShowSelectedOperator(const Ref<SceneObject>& obj, Vec2 screen_pos) override;
-    void ShowSelectedOperator(std::shared_ptr<ISelectPanel> fly_menu, Vec2 screen_pos) override;
-    void CancelSelectedOperator(const Ref<SceneObject>& obj) override;
+    void ShowSelectedOperator(const engine::Ref<engine::SceneObject>& obj,
+                              engine::Vec2 screen_pos) override;
+    void ShowSelectedOperator(std::shared_ptr<ISelectPanel> fly_menu,
+                              engine::Vec2 screen_pos) override;
+    void CancelSelectedOperator(const engine::Ref<engine::SceneObject>& obj) override;
 
 private:
     void Awake() override;
 
-    static inline Static<Ref<SelectUIManager>> instance;
-    Ref<IOperatorMenuContainer> m_container;
+    static inline engine::Static<engine::Ref<SelectUIManager>> instance;
+    engine::Ref<IOperatorMenuContainer> m_container;
 };
 
 /// Takes the service's place and refuses every operation with `std::logic_error`.
-class SelectUIToolBar : public Component, public ISelectUIManager {
+class SelectUIToolBar : public engine::Component, public ISelectUIManager {
 public:
     void ShowMessage(const std::string&) override { Refuse(); }
-    void ShowSelectedOperator(const Ref<SceneObject>&, Vec2) override { Refuse(); }
-    void ShowSelectedOperator(std::shared_ptr<ISelectPanel>, Vec2) override { Refuse(); }
-    void CancelSelectedOperator(const Ref<SceneObject>&) override { Refuse(); }
+    void ShowSelectedOperator(const engine::Ref<engine::SceneObject>&, engine::Vec2) override {
+        Refuse();
+    }
+    void ShowSelectedOperator(std::shared_ptr<ISelectPanel>, engine::Vec2) override { Refuse(); }
+    void CancelSelectedOperator(const engine::Ref<engine::SceneObject>&) override { Refuse(); }
 
 private:
     void Awake() override;

@@ -6,6 +6,6 @@ namespace atlas {
 
 /// Marks a see-through selectable that surrounds others. A tap offers it after everything else
 /// that it meets, however near its surface is.
-class Enclosure : public Component {};
+class Enclosure : public engine::Component {};
 
 }  // namespace atlas

@@ -2,21 +2,21 @@
 
 namespace atlas {
 
-void MultiObjTurn::TrySelect(const Ref<SceneObject>& obj, Selected callback) {
+void MultiObjTurn::TrySelect(const engine::Ref<engine::SceneObject>& obj, Selected callback) {
     const bool begins = !std::exchange(do_selecting, true);
     if (obj && std::ranges::find(m_candidators, obj) == m_candidators.end()) {
         m_candidators.push_back(obj);
         m_funcs.push_back(std::move(callback));
     }
     if (begins) This.StartRoutine(CommitAtEndOfFrame());
-    if (obj) LogError("{}{}", begins ? "TrySelectorMe" : "TrySelectorMe 2", obj->Name());
+    if (obj) engine::LogError("{}{}", begins ? "TrySelectorMe" : "TrySelectorMe 2", obj->Name());
 }
 
-Routine MultiObjTurn::CommitAtEndOfFrame() {
-    co_await EndOfFrame{};
+engine::Routine MultiObjTurn::CommitAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
     do_selecting = false;
     Commit();
-    LogError("DoSelect");
+    engine::LogError("DoSelect");
 }
 
 void MultiObjTurn::Commit() {
@@ -41,15 +41,15 @@ void MultiObjTurn::Commit() {
 
 void MultiObjTurn::ClearPrev() {
     if (prev < 0) return;
-    LogError("ClearPrev");
-    const Ref<SceneObject> obj = Current();
+    engine::LogError("ClearPrev");
+    const engine::Ref<engine::SceneObject> obj = Current();
     const Selected callback = std::exchange(prev_func, nullptr);
     m_prev_candidators.clear();
     prev = -1;
     if (obj) callback(*obj, false);
 }
 
-Ref<SceneObject> MultiObjTurn::Current() const {
+engine::Ref<engine::SceneObject> MultiObjTurn::Current() const {
     return prev < 0 ? nullptr : m_prev_candidators[prev];
 }
 

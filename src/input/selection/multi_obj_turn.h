@@ -11,28 +11,28 @@ namespace atlas {
 class MultiObjTurn {
 public:
     /// Tells an object that it now is, or no longer is, the selected one.
-    using Selected = std::function<void(SceneObject& obj, bool select)>;
+    using Selected = std::function<void(engine::SceneObject& obj, bool select)>;
 
-    explicit MultiObjTurn(Component& host) : This(host) {}
+    explicit MultiObjTurn(engine::Component& host) : This(host) {}
     MultiObjTurn(const MultiObjTurn&) = delete;
 
     /// An empty `obj` adds no candidate, and a frame without candidates ends the selection.
-    void TrySelect(const Ref<SceneObject>& obj, Selected callback);
+    void TrySelect(const engine::Ref<engine::SceneObject>& obj, Selected callback);
     /// Ends the selection now.
     void ClearPrev();
-    Ref<SceneObject> Current() const;
+    engine::Ref<engine::SceneObject> Current() const;
 
 private:
-    Routine CommitAtEndOfFrame();
+    engine::Routine CommitAtEndOfFrame();
     void Commit();
 
-    std::vector<Ref<SceneObject>> m_candidators;
+    std::vector<engine::Ref<engine::SceneObject>> m_candidators;
     std::vector<Selected> m_funcs;
-    std::vector<Ref<SceneObject>> m_prev_candidators;
+    std::vector<engine::Ref<engine::SceneObject>> m_prev_candidators;
     int prev = -1;
     Selected prev_func;
     bool do_selecting = false;
-    Component& This;
+    engine::Component& This;
 };
 
 }  // namespace atlas

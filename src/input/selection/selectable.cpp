@@ -3,7 +3,7 @@
 namespace atlas {
 namespace {
 
-void SetupSteady(Highlighter& highlighter, Color color) {
+void SetupSteady(engine::Highlighter& highlighter, engine::Color color) {
     highlighter.SetOverlay(true);
     highlighter.SetAnimated(false);
     highlighter.SetSteadyColor(color);
@@ -13,15 +13,15 @@ void SetupSteady(Highlighter& highlighter, Color color) {
 
 }  // namespace
 
-void SelectSettings::SetupSelected(Highlighter& highlighter) {
+void SelectSettings::SetupSelected(engine::Highlighter& highlighter) {
     SetupSteady(highlighter, gselect_color.color);
 }
 
-void SelectSettings::SetupHilight(Highlighter& highlighter) {
+void SelectSettings::SetupHilight(engine::Highlighter& highlighter) {
     SetupSteady(highlighter, ghilight_color.color);
 }
 
-void SelectSettings::SetupEditing(Highlighter& highlighter) {
+void SelectSettings::SetupEditing(engine::Highlighter& highlighter) {
     highlighter.SetOverlay(true);
     highlighter.SetAnimated(true);
     highlighter.SetSteady(false);

@@ -7,11 +7,11 @@ namespace atlas {
 
 /// What makes an object selectable by a tap on its collider. The selection manager says what has
 /// become of the object; how that looks, and what else happens, is up to the object.
-class SelectableBase : public Component {
+class SelectableBase : public engine::Component {
 public:
     virtual void Selected(bool show_menu) { Selected(show_menu, nullptr); }
     /// `from` is the object on whose behalf the selection is made; empty for a tap.
-    virtual void Selected(bool show_menu, const Ref<SceneObject>& from) = 0;
+    virtual void Selected(bool show_menu, const engine::Ref<engine::SceneObject>& from) = 0;
     virtual void UnSelected() = 0;
     virtual void Hilight() = 0;
     virtual void UnHilight() = 0;
@@ -24,22 +24,24 @@ public:
 class SelectSettings {
 public:
     struct GradientColor {
-        Color color, color2;
+        engine::Color color, color2;
 
         /// From `color`, opaque, to `color2`, clear.
-        Gradient gradient() const { return Gradient::Between(color, WithAlpha(color2, 0)); }
+        engine::Gradient gradient() const {
+            return engine::Gradient::Between(color, engine::WithAlpha(color2, 0));
+        }
     };
 
-    static constexpr GradientColor gselect_color{colors::kGreen, colors::kBlue};
-    static constexpr GradientColor ghilight_color{Rgb(0xFFEB04), colors::kBlue};
-    static constexpr GradientColor gediting_color{colors::kRed, colors::kBlue};
+    static constexpr GradientColor gselect_color{engine::colors::kGreen, engine::colors::kBlue};
+    static constexpr GradientColor ghilight_color{engine::Rgb(0xFFEB04), engine::colors::kBlue};
+    static constexpr GradientColor gediting_color{engine::colors::kRed, engine::colors::kBlue};
 
     /// Steady green.
-    static void SetupSelected(Highlighter& highlighter);
+    static void SetupSelected(engine::Highlighter& highlighter);
     /// Steady yellow.
-    static void SetupHilight(Highlighter& highlighter);
+    static void SetupHilight(engine::Highlighter& highlighter);
     /// Red, fading to blue and back.
-    static void SetupEditing(Highlighter& highlighter);
+    static void SetupEditing(engine::Highlighter& highlighter);
 };
 
 }  // namespace atlas

@@ -12,9 +12,9 @@ class ISelectListener {
 public:
     virtual ~ISelectListener() = default;
 
-    virtual void OnObjSelect(SceneObject& /*obj*/) {}
-    virtual void OnObjSelect(SceneObject& /*obj*/, Vec2 /*screen*/) {}
-    virtual void OnObjUnSelect(SceneObject& /*obj*/, Vec2 /*screen*/) {}
+    virtual void OnObjSelect(engine::SceneObject& /*obj*/) {}
+    virtual void OnObjSelect(engine::SceneObject& /*obj*/, engine::Vec2 /*screen*/) {}
+    virtual void OnObjUnSelect(engine::SceneObject& /*obj*/, engine::Vec2 /*screen*/) {}
 };
 
 /// The selection service. It keeps one selected object, one object being edited and a set of
@@ -33,25 +33,26 @@ public:
     virtual void EnableEditingSelect() = 0;
     /// Also ends the editing selection.
     virtual void DisableEditingSelect() = 0;
-    virtual void EditingSelect(const Ref<SceneObject>& obj) = 0;
+    virtual void EditingSelect(const engine::Ref<engine::SceneObject>& obj) = 0;
     /// Ends the editing selection at once, if it is `obj`.
-    virtual void CancelEditingSelect(const Ref<SceneObject>& obj) = 0;
+    virtual void CancelEditingSelect(const engine::Ref<engine::SceneObject>& obj) = 0;
 
-    virtual Ref<SceneObject> GetSelectedObj() const = 0;
+    virtual engine::Ref<engine::SceneObject> GetSelectedObj() const = 0;
     /// No history is kept: both throw `std::logic_error`.
-    virtual Ref<SceneObject> GetPreviosSelect() const = 0;
-    virtual std::vector<Ref<SceneObject>> GetPrevioisSelects() const = 0;
+    virtual engine::Ref<engine::SceneObject> GetPreviosSelect() const = 0;
+    virtual std::vector<engine::Ref<engine::SceneObject>> GetPrevioisSelects() const = 0;
 
-    void Select(const Ref<SceneObject>& obj) { Select(obj, nullptr); }
+    void Select(const engine::Ref<engine::SceneObject>& obj) { Select(obj, nullptr); }
     /// `from` is handed to the object's selectable. An empty `obj` is like a tap on nothing.
-    virtual void Select(const Ref<SceneObject>& obj, const Ref<SceneObject>& from) = 0;
+    virtual void Select(const engine::Ref<engine::SceneObject>& obj,
+                        const engine::Ref<engine::SceneObject>& from) = 0;
     /// Ends the selection at once, if it is `obj`.
-    virtual void UnSelect(const Ref<SceneObject>& obj) = 0;
+    virtual void UnSelect(const engine::Ref<engine::SceneObject>& obj) = 0;
 
-    void Hilight(const Ref<SceneObject>& obj) { Hilight(obj, false); }
+    void Hilight(const engine::Ref<engine::SceneObject>& obj) { Hilight(obj, false); }
     /// An object without a selectable is not highlighted.
-    virtual void Hilight(const Ref<SceneObject>& obj, bool erase_other) = 0;
-    virtual void UnHilight(const Ref<SceneObject>& obj) = 0;
+    virtual void Hilight(const engine::Ref<engine::SceneObject>& obj, bool erase_other) = 0;
+    virtual void UnHilight(const engine::Ref<engine::SceneObject>& obj) = 0;
     /// Saves the set of highlighted objects; `PopHighlight` clears the set and brings that one
     /// back.
     virtual void PushHighlight() = 0;

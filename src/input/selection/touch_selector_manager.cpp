@@ -9,20 +9,21 @@ namespace atlas {
 namespace {
 
 constexpr auto kOnObjSelect =
-    static_cast<void (ISelectListener::*)(SceneObject&)>(&ISelectListener::OnObjSelect);
+    static_cast<void (ISelectListener::*)(engine::SceneObject&)>(&ISelectListener::OnObjSelect);
 constexpr auto kOnObjSelectAt =
-    static_cast<void (ISelectListener::*)(SceneObject&, Vec2)>(&ISelectListener::OnObjSelect);
+    static_cast<void (ISelectListener::*)(engine::SceneObject&, engine::Vec2)>(
+        &ISelectListener::OnObjSelect);
 
-LayerMask HighLayers() {
+engine::LayerMask HighLayers() {
     return TavelinNames::GetLayerMask({TavelinNames::LAYER_XUEWEI});
 }
 
-LayerMask NormalLayers() {
+engine::LayerMask NormalLayers() {
     return TavelinNames::GetLayerMask(
         {TavelinNames::LAYER_BODY, TavelinNames::LAYER_BODY_DETAIL, TavelinNames::LAYER_ZANGFU});
 }
 
-Ref<SelectableBase> SelectableOf(const Ref<SceneObject>& obj) {
+engine::Ref<SelectableBase> SelectableOf(const engine::Ref<engine::SceneObject>& obj) {
     return obj ? obj->GetComponent<SelectableBase>() : nullptr;
 }
 
@@ -40,8 +41,8 @@ void SelectorMangerWithTouchSourcer::Listeners::Remove(ISelectListener& listener
     on_obj_unselect.Remove(&listener, &ISelectListener::OnObjUnSelect);
 }
 
-void SelectorMangerWithTouchSourcer::Listeners::Tell(SceneObject& obj, bool selected,
-                                                     Vec2 pos) const {
+void SelectorMangerWithTouchSourcer::Listeners::Tell(engine::SceneObject& obj, bool selected,
+                                                     engine::Vec2 pos) const {
     if (selected) {
         on_obj_select.Fire(obj);
         on_obj_select2.Fire(obj, pos);
@@ -59,8 +60,8 @@ void SelectorMangerWithTouchSourcer::Start() {
 }
 
 MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateSelect(
-    Vec2 pos, const Ref<SceneObject>& from) {
-    return [this, pos, from](SceneObject& obj, bool selected) {
+    engine::Vec2 pos, const engine::Ref<engine::SceneObject>& from) {
+    return [this, pos, from](engine::SceneObject& obj, bool selected) {
         const auto selectable = SelectableOf(obj);
         if (!selectable) return;
         selected ? selectable->Selected(true, from) : selectable->UnSelected();
@@ -68,8 +69,8 @@ MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateSelect(
     };
 }
 
-MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateEdit(Vec2 pos) {
-    return [this, pos](SceneObject& obj, bool selected) {
+MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateEdit(engine::Vec2 pos) {
+    return [this, pos](engine::SceneObject& obj, bool selected) {
         const auto selectable = SelectableOf(obj);
         if (!selectable) return;
         selected ? selectable->SetEditing() : selectable->CancelEditing();
@@ -77,30 +78,31 @@ MultiObjTurn::Selected SelectorMangerWithTouchSourcer::DoSelectDelegateEdit(Vec2
     };
 }
 
-void SelectorMangerWithTouchSourcer::OnClick(Vec2 pos) {
+void SelectorMangerWithTouchSourcer::OnClick(engine::Vec2 pos) {
     if (!m_selectable) return;
-    OfferHits(m_selector, pos, {HighLayers(), NormalLayers(), Layers::kDefaultRaycast},
+    OfferHits(m_selector, pos, {HighLayers(), NormalLayers(), engine::Layers::kDefaultRaycast},
               DoSelectDelegateSelect(pos, nullptr));
 }
 
-void SelectorMangerWithTouchSourcer::OnDoubleClick(Vec2 pos) {
+void SelectorMangerWithTouchSourcer::OnDoubleClick(engine::Vec2 pos) {
     if (!m_editing) return;
-    OfferHits(m_editing_selector, pos, {NormalLayers(), Layers::kDefaultRaycast},
+    OfferHits(m_editing_selector, pos, {NormalLayers(), engine::Layers::kDefaultRaycast},
               DoSelectDelegateEdit(pos));
 }
 
-void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, Vec2 pos,
-                                               std::initializer_list<LayerMask> groups,
+void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, engine::Vec2 pos,
+                                               std::initializer_list<engine::LayerMask> groups,
                                                const MultiObjTurn::Selected& callback) {
-    for (LayerMask group : groups) {
+    for (engine::LayerMask group : groups) {
         bool found = false;
-        std::vector<RayHit> hits = ITouchSourcer::SingleTon::Instance()->GetHits(pos, group);
-        std::stable_partition(hits.begin(), hits.end(), [](const RayHit& hit) {
+        std::vector<engine::RayHit> hits =
+            ITouchSourcer::SingleTon::Instance()->GetHits(pos, group);
+        std::stable_partition(hits.begin(), hits.end(), [](const engine::RayHit& hit) {
             return !hit.object->GetComponent<Enclosure>();
         });
-        for (const RayHit& hit : hits) {
-            SceneObject& obj = *hit.object;
-            LogInfo("检测到物体{}", obj.Name());
+        for (const engine::RayHit& hit : hits) {
+            engine::SceneObject& obj = *hit.object;
+            engine::LogInfo("检测到物体{}", obj.Name());
             if (!SelectableOf(obj)) continue;
             selector.TrySelect(obj, callback);
             found = true;
@@ -110,12 +112,12 @@ void SelectorMangerWithTouchSourcer::OfferHits(MultiObjTurn& selector, Vec2 pos,
     selector.TrySelect(nullptr, nullptr);
 }
 
-void SelectorMangerWithTouchSourcer::Select(const Ref<SceneObject>& obj,
-                                            const Ref<SceneObject>& from) {
+void SelectorMangerWithTouchSourcer::Select(const engine::Ref<engine::SceneObject>& obj,
+                                            const engine::Ref<engine::SceneObject>& from) {
     m_selector.TrySelect(obj, DoSelectDelegateSelect({}, from));
 }
 
-void SelectorMangerWithTouchSourcer::UnSelect(const Ref<SceneObject>& obj) {
+void SelectorMangerWithTouchSourcer::UnSelect(const engine::Ref<engine::SceneObject>& obj) {
     if (obj && obj == m_selector.Current()) m_selector.ClearPrev();
 }
 
@@ -124,35 +126,38 @@ void SelectorMangerWithTouchSourcer::DisableEditingSelect() {
     m_editing_selector.ClearPrev();
 }
 
-void SelectorMangerWithTouchSourcer::EditingSelect(const Ref<SceneObject>& obj) {
+void SelectorMangerWithTouchSourcer::EditingSelect(const engine::Ref<engine::SceneObject>& obj) {
     m_editing_selector.TrySelect(obj, DoSelectDelegateEdit({}));
 }
 
-void SelectorMangerWithTouchSourcer::CancelEditingSelect(const Ref<SceneObject>& obj) {
+void SelectorMangerWithTouchSourcer::CancelEditingSelect(
+    const engine::Ref<engine::SceneObject>& obj) {
     if (obj && obj == m_editing_selector.Current()) m_editing_selector.ClearPrev();
 }
 
-Ref<SceneObject> SelectorMangerWithTouchSourcer::GetPreviosSelect() const {
+engine::Ref<engine::SceneObject> SelectorMangerWithTouchSourcer::GetPreviosSelect() const {
     throw std::logic_error("GetPreviosSelect is not implemented");
 }
 
-std::vector<Ref<SceneObject>> SelectorMangerWithTouchSourcer::GetPrevioisSelects() const {
+std::vector<engine::Ref<engine::SceneObject>> SelectorMangerWithTouchSourcer::GetPrevioisSelects()
+    const {
     throw std::logic_error("GetPrevioisSelects is not implemented");
 }
 
-void SelectorMangerWithTouchSourcer::Hilight(const Ref<SceneObject>& obj, bool erase_other) {
+void SelectorMangerWithTouchSourcer::Hilight(const engine::Ref<engine::SceneObject>& obj,
+                                             bool erase_other) {
     const auto selectable = SelectableOf(obj);
     if (selectable && std::ranges::find(m_hilightings, obj) == m_hilightings.end()) {
         m_hilightings.push_back(obj);
         selectable->Hilight();
     }
     if (!erase_other) return;
-    for (const Ref<SceneObject>& other : std::vector(m_hilightings)) {
+    for (const engine::Ref<engine::SceneObject>& other : std::vector(m_hilightings)) {
         if (other != obj) UnHilight(other);
     }
 }
 
-void SelectorMangerWithTouchSourcer::UnHilight(const Ref<SceneObject>& obj) {
+void SelectorMangerWithTouchSourcer::UnHilight(const engine::Ref<engine::SceneObject>& obj) {
     if (std::erase(m_hilightings, obj) == 0) return;
     if (const auto selectable = SelectableOf(obj)) selectable->UnHilight();
 }
@@ -167,7 +172,7 @@ void SelectorMangerWithTouchSourcer::PopHighlight() {
     if (m_hilight_stack.empty()) return;
     const auto saved = std::move(m_hilight_stack.back());
     m_hilight_stack.pop_back();
-    for (const Ref<SceneObject>& obj : saved) Hilight(obj);
+    for (const engine::Ref<engine::SceneObject>& obj : saved) Hilight(obj);
 }
 
 }  // namespace atlas

@@ -8,7 +8,7 @@ namespace atlas {
 
 /// Selects what is tapped: an acupoint or meridian anywhere along the ray, else the body or an
 /// organ, else anything selectable. It installs itself as the `ISelectorManger` service.
-class SelectorMangerWithTouchSourcer : public Component,
+class SelectorMangerWithTouchSourcer : public engine::Component,
                                        public ISelectorManger,
                                        public ITouchListener1 {
 public:
@@ -21,19 +21,22 @@ public:
 
     void EnableEditingSelect() override { m_editing = true; }
     void DisableEditingSelect() override;
-    void EditingSelect(const Ref<SceneObject>& obj) override;
-    void CancelEditingSelect(const Ref<SceneObject>& obj) override;
+    void EditingSelect(const engine::Ref<engine::SceneObject>& obj) override;
+    void CancelEditingSelect(const engine::Ref<engine::SceneObject>& obj) override;
 
-    Ref<SceneObject> GetSelectedObj() const override { return m_selector.Current(); }
-    Ref<SceneObject> GetPreviosSelect() const override;
-    std::vector<Ref<SceneObject>> GetPrevioisSelects() const override;
+    engine::Ref<engine::SceneObject> GetSelectedObj() const override {
+        return m_selector.Current();
+    }
+    engine::Ref<engine::SceneObject> GetPreviosSelect() const override;
+    std::vector<engine::Ref<engine::SceneObject>> GetPrevioisSelects() const override;
     using ISelectorManger::Select;
-    void Select(const Ref<SceneObject>& obj, const Ref<SceneObject>& from) override;
-    void UnSelect(const Ref<SceneObject>& obj) override;
+    void Select(const engine::Ref<engine::SceneObject>& obj,
+                const engine::Ref<engine::SceneObject>& from) override;
+    void UnSelect(const engine::Ref<engine::SceneObject>& obj) override;
 
     using ISelectorManger::Hilight;
-    void Hilight(const Ref<SceneObject>& obj, bool erase_other) override;
-    void UnHilight(const Ref<SceneObject>& obj) override;
+    void Hilight(const engine::Ref<engine::SceneObject>& obj, bool erase_other) override;
+    void UnHilight(const engine::Ref<engine::SceneObject>& obj) override;
     void PushHighlight() override { m_hilight_stack.push_back(m_hilightings); }
     void ClearHighlight() override;
     void PopHighlight() override;
@@ -41,33 +44,35 @@ public:
     void Lock() override { m_selectable = false; }
     void UnLock() override { m_selectable = true; }
 
-    void OnClick(Vec2 pos) override;
-    void OnDoubleClick(Vec2 pos) override;
+    void OnClick(engine::Vec2 pos) override;
+    void OnDoubleClick(engine::Vec2 pos) override;
 
 private:
     struct Listeners {
         void Add(ISelectListener& listener);
         void Remove(ISelectListener& listener);
-        void Tell(SceneObject& obj, bool selected, Vec2 pos) const;
+        void Tell(engine::SceneObject& obj, bool selected, engine::Vec2 pos) const;
 
-        Event<SceneObject&> on_obj_select;
-        Event<SceneObject&, Vec2> on_obj_select2, on_obj_unselect;
+        engine::Event<engine::SceneObject&> on_obj_select;
+        engine::Event<engine::SceneObject&, engine::Vec2> on_obj_select2, on_obj_unselect;
     };
 
     void Awake() override;
     void Start() override;
 
-    MultiObjTurn::Selected DoSelectDelegateSelect(Vec2 pos, const Ref<SceneObject>& from);
-    MultiObjTurn::Selected DoSelectDelegateEdit(Vec2 pos);
+    MultiObjTurn::Selected DoSelectDelegateSelect(engine::Vec2 pos,
+                                                  const engine::Ref<engine::SceneObject>& from);
+    MultiObjTurn::Selected DoSelectDelegateEdit(engine::Vec2 pos);
     /// Offers what lies under `pos` on the first group of layers that has anything selectable.
-    static void OfferHits(MultiObjTurn& selector, Vec2 pos, std::initializer_list<LayerMask> groups,
+    static void OfferHits(MultiObjTurn& selector, engine::Vec2 pos,
+                          std::initializer_list<engine::LayerMask> groups,
                           const MultiObjTurn::Selected& callback);
 
     Listeners m_select_listeners, m_edit_listeners;
     bool m_editing = false;
     bool m_selectable = true;
-    std::vector<Ref<SceneObject>> m_hilightings;
-    std::vector<std::vector<Ref<SceneObject>>> m_hilight_stack;
+    std::vector<engine::Ref<engine::SceneObject>> m_hilightings;
+    std::vector<std::vector<engine::Ref<engine::SceneObject>>> m_hilight_stack;
     MultiObjTurn m_selector{*this}, m_editing_selector{*this};
 };
 

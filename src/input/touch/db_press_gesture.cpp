@@ -3,7 +3,7 @@
 namespace atlas {
 
 void DBPressGesture::OnEnable() {
-    TapGesture::OnEnable();
+    engine::TapGesture::OnEnable();
     tapped.Add(this, &DBPressGesture::OnTapped);
 }
 
@@ -14,13 +14,13 @@ void DBPressGesture::Start() {
 }
 
 void DBPressGesture::OnDisable() {
-    TapGesture::OnDisable();
+    engine::TapGesture::OnDisable();
     tapped.Remove(this, &DBPressGesture::OnTapped);
 }
 
 void DBPressGesture::OnTapped() {
     if (DBPressed.Empty()) return;
-    LogInfo("{} dbclick", Object().Name());
+    engine::LogInfo("{} dbclick", Object().Name());
     DBPressed.Fire();
 }
 

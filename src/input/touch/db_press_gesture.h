@@ -5,9 +5,9 @@
 namespace atlas {
 
 /// Two taps of one finger, within half a second and a centimetre.
-class DBPressGesture : public TapGesture {
+class DBPressGesture : public engine::TapGesture {
 public:
-    Event<> DBPressed;
+    engine::Event<> DBPressed;
 
 protected:
     // A subclass that overrides these calls them too.

@@ -15,7 +15,7 @@ struct Grade {
     float standard, most;
     void (ITouchSourcerSetting::*apply)(float);
 
-    float Stored() const { return Preferences::GetFloat(key, standard); }
+    float Stored() const { return engine::Preferences::GetFloat(key, standard); }
 };
 
 constexpr Grade kPan{"SliderPan",
@@ -47,9 +47,10 @@ constexpr Grade kGrades[] = {kPan, kRotate, kScale, kSelfRotate};
 /// No slider goes so low that its gesture would seem broken.
 constexpr float kLeastMultiplier = 0.1f;
 
-void Bind(Slider& slider, const Grade& grade) {
-    const auto show = [label = slider.Object().GetComponentInChildren<Text>(Inactive::Include)](
-                          float value) { label->SetText(fmt::format("{:.2f}", value)); };
+void Bind(engine::Slider& slider, const Grade& grade) {
+    const auto show =
+        [label = slider.Object().GetComponentInChildren<engine::Text>(engine::Inactive::Include)](
+            float value) { label->SetText(fmt::format("{:.2f}", value)); };
     slider.SetValueQuiet(grade.Stored());
     show(grade.Stored());
     slider.changed.Add([grade, show](float value) {
@@ -66,8 +67,8 @@ Setting::PlayerRefVisitor::Multipliers TouchGradeSetting::PlayerRefVisitor::Read
 }
 
 void TouchGradeSetting::PlayerRefVisitor::Save(const std::string& key, float value) {
-    Preferences::SetFloat(key, value);
-    Preferences::Save();
+    engine::Preferences::SetFloat(key, value);
+    engine::Preferences::Save();
 }
 
 void TouchGradeSetting::PlayerRefVisitor::LoadToTouchSourcer(ITouchSourcerSetting& sourcer) {
@@ -79,7 +80,8 @@ void TouchGradeSetting::PlayerRefVisitor::LoadToTouchSourcer(ITouchSourcerSettin
 }
 
 void TouchGradeSetting::Awake() {
-    for (const Ref<Slider>& slider : Object().GetComponentsInChildren<Slider>(Inactive::Include)) {
+    for (const engine::Ref<engine::Slider>& slider :
+         Object().GetComponentsInChildren<engine::Slider>(engine::Inactive::Include)) {
         const auto grade = std::ranges::find(kGrades, slider->Object().Name(), &Grade::slider);
         if (grade == std::end(kGrades)) continue;
         Bind(*slider, *grade);
@@ -88,27 +90,31 @@ void TouchGradeSetting::Awake() {
     TipResetButton->clicked.Add(&Settings::SetAllTipsNeeded);
 }
 
-ui::Builder BuildTouchGradeSetting(ui::Builder column) {
+engine::ui::Builder BuildTouchGradeSetting(engine::ui::Builder column) {
     constexpr float kCaptionWidth = 56, kValueWidth = 60;
-    const ui::Builder section = column.Child("TouchGrade").Column(theme::kSmallGap).FitHeight();
+    const engine::ui::Builder section =
+        column.Child("TouchGrade").Column(engine::theme::kSmallGap).FitHeight();
     for (const Grade& grade : kGrades) {
-        const ui::Builder row = section.Child("Row").Height(theme::kTouchTarget).Row();
+        const engine::ui::Builder row =
+            section.Child("Row").Height(engine::theme::kTouchTarget).Row();
         row.Text("Caption", grade.caption)
-            .Size(kCaptionWidth, theme::kTouchTarget)
-            .Aligned(Align::Left);
-        const ui::Builder slider =
+            .Size(kCaptionWidth, engine::theme::kTouchTarget)
+            .Aligned(engine::Align::Left);
+        const engine::ui::Builder slider =
             row.Slider(grade.slider, kLeastMultiplier, grade.most, grade.standard).Flex();
-        slider.Text("Value", "", theme::kCaption)
-            .Size(kValueWidth, theme::kTouchTarget)
-            .At(Align::Right, -kValueWidth - theme::kGap)
-            .Aligned(Align::Right)
+        slider.Text("Value", "", engine::theme::kCaption)
+            .Size(kValueWidth, engine::theme::kTouchTarget)
+            .At(engine::Align::Right, -kValueWidth - engine::theme::kGap)
+            .Aligned(engine::Align::Right)
             .PassThrough();
-        row.Child("ValueRoom").Size(kValueWidth, theme::kTouchTarget);
+        row.Child("ValueRoom").Size(kValueWidth, engine::theme::kTouchTarget);
     }
-    const ui::Builder buttons =
-        section.Child("Buttons").Height(theme::kControlHeight + theme::kGap).Row();
-    Button& reset = buttons.Button("ResetButton").Label("恢复默认").Flex().Get<Button>();
-    Button& tips = buttons.Button("TipResetButton").Label("重置提示").Flex().Get<Button>();
+    const engine::ui::Builder buttons =
+        section.Child("Buttons").Height(engine::theme::kControlHeight + engine::theme::kGap).Row();
+    engine::Button& reset =
+        buttons.Button("ResetButton").Label("恢复默认").Flex().Get<engine::Button>();
+    engine::Button& tips =
+        buttons.Button("TipResetButton").Label("重置提示").Flex().Get<engine::Button>();
 
     // On a live column the component would wake before it has its buttons.
     section.Object().SetActive(false);

@@ -8,7 +8,7 @@ namespace atlas {
 /// The sensitivity sliders below its object, found by name: "SliderPan", "SliderRotate",
 /// "SliderScale" and "SliderSelfRotate". Each shows its value in the first text below it. A change
 /// applies, and is saved, at once.
-class TouchGradeSetting : public Component {
+class TouchGradeSetting : public engine::Component {
 public:
     static constexpr char TOUCH_PAN_MULTIPLIER[] = "TouchPanMultiplier";
     static constexpr char TOUCH_ROTATE_MULTIPLIER[] = "TouchRotateMultiplier";
@@ -29,13 +29,13 @@ public:
         static void LoadToTouchSourcer(ITouchSourcerSetting& sourcer);
     };
 
-    Ref<Button> ResetButton, TipResetButton;
+    engine::Ref<engine::Button> ResetButton, TipResetButton;
 
 private:
     void Awake() override;
 };
 
 /// Adds the child "TouchGrade" to a column: the four sliders, "ResetButton" and "TipResetButton".
-ui::Builder BuildTouchGradeSetting(ui::Builder column);
+engine::ui::Builder BuildTouchGradeSetting(engine::ui::Builder column);
 
 }  // namespace atlas

@@ -17,11 +17,11 @@ public:
     virtual ~ITouchListener1() = default;
 
     /// `pos` is where the finger went down.
-    virtual void OnClick(Vec2 /*pos*/) {}
-    virtual void OnDoubleClick(Vec2 /*pos*/) {}
-    virtual void OnLongPress(Vec2 /*pos*/) {}
-    virtual void OnTransform(Vec2 /*pos*/, Vec3 /*distance*/) {}
-    virtual void OnTransformCompleted(Vec2 /*pos*/, Vec3 /*distance*/) {}
+    virtual void OnClick(engine::Vec2 /*pos*/) {}
+    virtual void OnDoubleClick(engine::Vec2 /*pos*/) {}
+    virtual void OnLongPress(engine::Vec2 /*pos*/) {}
+    virtual void OnTransform(engine::Vec2 /*pos*/, engine::Vec3 /*distance*/) {}
+    virtual void OnTransformCompleted(engine::Vec2 /*pos*/, engine::Vec3 /*distance*/) {}
 };
 
 /// Hears two-finger gestures. A class that wants both kinds needs a separate object for each:
@@ -30,21 +30,21 @@ class ITouchListener2 {
 public:
     virtual ~ITouchListener2() = default;
 
-    virtual void OnTransform(Vec2 /*pos*/, Vec3 /*distance*/) {}
-    virtual void OnRotate(Vec2 /*pos*/, Quat /*rotation*/) {}
-    virtual void OnSelfRotate(Vec2 /*pos*/, Quat /*rotation*/) {}
-    virtual void OnScale(Vec2 /*pos*/, float /*scale*/) {}
+    virtual void OnTransform(engine::Vec2 /*pos*/, engine::Vec3 /*distance*/) {}
+    virtual void OnRotate(engine::Vec2 /*pos*/, engine::Quat /*rotation*/) {}
+    virtual void OnSelfRotate(engine::Vec2 /*pos*/, engine::Quat /*rotation*/) {}
+    virtual void OnScale(engine::Vec2 /*pos*/, float /*scale*/) {}
 };
 
 /// Holds the one `T` of the main scene; empty before that has woken.
 template <class T>
 class TouchSourceHolder {
 public:
-    static Ref<T> Instance() { return *gInstance; }
-    static void SetInstance(Ref<T> instance) { *gInstance = std::move(instance); }
+    static engine::Ref<T> Instance() { return *gInstance; }
+    static void SetInstance(engine::Ref<T> instance) { *gInstance = std::move(instance); }
 
 private:
-    static inline Static<Ref<T>> gInstance;
+    static inline engine::Static<engine::Ref<T>> gInstance;
 };
 
 /// The touch source of the 3D view. A listener that is not `Tracked` must be removed before it
@@ -61,12 +61,13 @@ public:
     virtual void RemoveListener(ITouchListener2& listener) = 0;
 
     /// What the main camera's ray through a screen point meets, nearest first.
-    virtual std::optional<RayHit> GetHit(Vec2 screen_pos) const = 0;
-    virtual std::vector<RayHit> GetHits(Vec2 screen_pos) const = 0;
-    virtual std::vector<RayHit> GetHits(Vec2 screen_pos, LayerMask layer_mask) const = 0;
+    virtual std::optional<engine::RayHit> GetHit(engine::Vec2 screen_pos) const = 0;
+    virtual std::vector<engine::RayHit> GetHits(engine::Vec2 screen_pos) const = 0;
+    virtual std::vector<engine::RayHit> GetHits(engine::Vec2 screen_pos,
+                                                engine::LayerMask layer_mask) const = 0;
 
     /// Where the last gesture took place.
-    virtual Vec2 GetTouchingPosition() const = 0;
+    virtual engine::Vec2 GetTouchingPosition() const = 0;
 
     /// Whether gestures over the UI are kept from the listeners.
     virtual bool BePreventByUI() const = 0;

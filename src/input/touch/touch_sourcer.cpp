@@ -16,14 +16,14 @@ void TouchSourcer::Awake() {
     ITouchSourcer::SingleTon::SetInstance(this);
     ITouchSourcerSetting::SingleTon::SetInstance(this);
 
-    const auto gestures = Object().GetComponents<TransformGesture>();
+    const auto gestures = Object().GetComponents<engine::TransformGesture>();
     m_oneFinger = gestures.at(0);
     m_twoFingers = gestures.at(1);
     if (m_oneFinger->min_pointers > 1) std::swap(m_oneFinger, m_twoFingers);
 
     m_dbpressed = Object().AddComponent<DBPressGesture>();
-    m_pressed = Object().AddComponent<PressGesture>();
-    m_long_pressed = Object().AddComponent<LongPressGesture>();
+    m_pressed = Object().AddComponent<engine::PressGesture>();
+    m_long_pressed = Object().AddComponent<engine::LongPressGesture>();
 }
 
 void TouchSourcer::Start() {
@@ -34,7 +34,7 @@ void TouchSourcer::Start() {
     m_twoFingers->transformed.Add(this, &TouchSourcer::OnTwoFingersTransformed);
     m_long_pressed->long_pressed.Add(this,
                                      [this] { Report(*m_long_pressed, delegate1_OnLongPress); });
-    Pointers::Released().Add(this, &TouchSourcer::OnPointersReleased);
+    engine::Pointers::Released().Add(this, &TouchSourcer::OnPointersReleased);
 }
 
 void TouchSourcer::AddListener(ITouchListener1& listener) {
@@ -67,53 +67,55 @@ void TouchSourcer::RemoveListener(ITouchListener2& listener) {
     delegate2_OnScale.Remove(&listener, &ITouchListener2::OnScale);
 }
 
-std::optional<RayHit> TouchSourcer::GetHit(Vec2 screen_pos) const {
-    return Physics::Raycast(Camera::Main()->ScreenRay(screen_pos));
+std::optional<engine::RayHit> TouchSourcer::GetHit(engine::Vec2 screen_pos) const {
+    return engine::Physics::Raycast(engine::Camera::Main()->ScreenRay(screen_pos));
 }
 
-std::vector<RayHit> TouchSourcer::GetHits(Vec2 screen_pos) const {
-    return GetHits(screen_pos, Layers::kDefaultRaycast);
+std::vector<engine::RayHit> TouchSourcer::GetHits(engine::Vec2 screen_pos) const {
+    return GetHits(screen_pos, engine::Layers::kDefaultRaycast);
 }
 
-std::vector<RayHit> TouchSourcer::GetHits(Vec2 screen_pos, LayerMask layer_mask) const {
-    return Physics::RaycastAll(Camera::Main()->ScreenRay(screen_pos), layer_mask);
+std::vector<engine::RayHit> TouchSourcer::GetHits(engine::Vec2 screen_pos,
+                                                  engine::LayerMask layer_mask) const {
+    return engine::Physics::RaycastAll(engine::Camera::Main()->ScreenRay(screen_pos), layer_mask);
 }
 
 bool TouchSourcer::Blocked() const {
-    return m_preventByUI && UiSystem::IsOverUi(Pointers::Position());
+    return m_preventByUI && engine::UiSystem::IsOverUi(engine::Pointers::Position());
 }
 
 void TouchSourcer::OnPressed() {
     if (Blocked() || delegate1_OnClick.Empty()) {
-        m_last_press_time = Pointers::EventTime();
+        m_last_press_time = engine::Pointers::EventTime();
         return;
     }
-    LogInfo("Pressed1 :Recognized activePointers:{}", m_pressed->PointerCount());
+    engine::LogInfo("Pressed1 :Recognized activePointers:{}", m_pressed->PointerCount());
     m_check_click = true;
-    m_check_press_time = Pointers::EventTime();
+    m_check_press_time = engine::Pointers::EventTime();
     m_check_position = m_pressed->ScreenPosition();
 }
 
-void TouchSourcer::OnPointersReleased(std::span<const Pointer>) {
-    LogInfo("PointersReleased : {}", Pointers::Down().size());
-    if (!m_check_click || Pointers::Held()) return;
+void TouchSourcer::OnPointersReleased(std::span<const engine::Pointer>) {
+    engine::LogInfo("PointersReleased : {}", engine::Pointers::Down().size());
+    if (!m_check_click || engine::Pointers::Held()) return;
     m_check_click = false;
 
-    const double now = Pointers::EventTime();
+    const double now = engine::Pointers::EventTime();
     if (now >= m_check_press_time + m_check_press_interval) return;
     if (now < std::exchange(m_last_press_time, now) + m_db_clicke_clamp) return;
     m_listening_postion = m_check_position;
     delegate1_OnClick.Fire(m_check_position);
 }
 
-void TouchSourcer::Report(const Gesture& gesture, const Event<Vec2>& event) {
+void TouchSourcer::Report(const engine::Gesture& gesture,
+                          const engine::Event<engine::Vec2>& event) {
     if (event.Empty() || Blocked()) return;
     m_listening_postion = gesture.ScreenPosition();
     event.Fire(m_listening_postion);
 }
 
-Vec3 TouchSourcer::PanOf(const TransformGesture& gesture) const {
-    return Vec3(gesture.DeltaPosition(), 0) * m_PanSpeed;
+engine::Vec3 TouchSourcer::PanOf(const engine::TransformGesture& gesture) const {
+    return engine::Vec3(gesture.DeltaPosition(), 0) * m_PanSpeed;
 }
 
 void TouchSourcer::OnOneFingerTransformed() {
@@ -129,8 +131,8 @@ void TouchSourcer::OnOneFingerCompleted() {
 
 void TouchSourcer::OnTwoFingersTransformed() {
     if (Blocked()) return;
-    const TransformGesture& gesture = *m_twoFingers;
-    const Vec2 position = m_listening_postion = gesture.ScreenPosition();
+    const engine::TransformGesture& gesture = *m_twoFingers;
+    const engine::Vec2 position = m_listening_postion = gesture.ScreenPosition();
     delegate2_OnTransform.Fire(position, PanOf(gesture));
 
     if (!delegate2_OnScale.Empty()) {
@@ -139,10 +141,11 @@ void TouchSourcer::OnTwoFingersTransformed() {
         if (std::abs(scale) > kPinchOnly) return;
     }
 
-    const Vec2 turn = gesture.DeltaPosition() / Vec2(Screen::Size()) * m_RotationSpeed;
-    delegate2_OnRotate.Fire(position, Euler(turn.y, -turn.x, 0));
-    delegate2_OnSelfRotate.Fire(position,
-                                Euler(0, 0, -gesture.DeltaRotation() * m_SelfRotationSpeed));
+    const engine::Vec2 turn =
+        gesture.DeltaPosition() / engine::Vec2(engine::Screen::Size()) * m_RotationSpeed;
+    delegate2_OnRotate.Fire(position, engine::Euler(turn.y, -turn.x, 0));
+    delegate2_OnSelfRotate.Fire(
+        position, engine::Euler(0, 0, -gesture.DeltaRotation() * m_SelfRotationSpeed));
 }
 
 }  // namespace atlas

@@ -7,20 +7,21 @@ namespace atlas {
 
 /// Turns the gestures on the 3D view into the events of `ITouchListener1` and `ITouchListener2`.
 /// Its object must already carry two `TransformGesture`s: one for one finger and one for two.
-class TouchSourcer : public Component, public ITouchSourcer, public ITouchSourcerSetting {
+class TouchSourcer : public engine::Component, public ITouchSourcer, public ITouchSourcerSetting {
 public:
-    Ref<TransformGesture> OneFingerMoveGesture() const { return m_oneFinger; }
-    Ref<TransformGesture> TwoFingerMoveGesture() const { return m_twoFingers; }
+    engine::Ref<engine::TransformGesture> OneFingerMoveGesture() const { return m_oneFinger; }
+    engine::Ref<engine::TransformGesture> TwoFingerMoveGesture() const { return m_twoFingers; }
 
     void AddListener(ITouchListener1& listener) override;
     void RemoveListener(ITouchListener1& listener) override;
     void AddListener(ITouchListener2& listener) override;
     void RemoveListener(ITouchListener2& listener) override;
 
-    std::optional<RayHit> GetHit(Vec2 screen_pos) const override;
-    std::vector<RayHit> GetHits(Vec2 screen_pos) const override;
-    std::vector<RayHit> GetHits(Vec2 screen_pos, LayerMask layer_mask) const override;
-    Vec2 GetTouchingPosition() const override { return m_listening_postion; }
+    std::optional<engine::RayHit> GetHit(engine::Vec2 screen_pos) const override;
+    std::vector<engine::RayHit> GetHits(engine::Vec2 screen_pos) const override;
+    std::vector<engine::RayHit> GetHits(engine::Vec2 screen_pos,
+                                        engine::LayerMask layer_mask) const override;
+    engine::Vec2 GetTouchingPosition() const override { return m_listening_postion; }
     bool BePreventByUI() const override { return m_preventByUI; }
     void SetBePreventByUI(bool prevent) override { m_preventByUI = prevent; }
 
@@ -49,30 +50,30 @@ private:
 
     bool Blocked() const;
     void OnPressed();
-    void OnPointersReleased(std::span<const Pointer> lifted);
-    void Report(const Gesture& gesture, const Event<Vec2>& event);
+    void OnPointersReleased(std::span<const engine::Pointer> lifted);
+    void Report(const engine::Gesture& gesture, const engine::Event<engine::Vec2>& event);
     void OnOneFingerTransformed();
     void OnOneFingerCompleted();
     void OnTwoFingersTransformed();
-    Vec3 PanOf(const TransformGesture& gesture) const;
+    engine::Vec3 PanOf(const engine::TransformGesture& gesture) const;
 
-    Ref<TransformGesture> m_oneFinger, m_twoFingers;
-    Ref<DBPressGesture> m_dbpressed;
-    Ref<LongPressGesture> m_long_pressed;
-    Ref<PressGesture> m_pressed;
+    engine::Ref<engine::TransformGesture> m_oneFinger, m_twoFingers;
+    engine::Ref<DBPressGesture> m_dbpressed;
+    engine::Ref<engine::LongPressGesture> m_long_pressed;
+    engine::Ref<engine::PressGesture> m_pressed;
     float m_PanSpeed = m_PanSpeedBase, m_RotationSpeed = m_RotationSpeedBase;
     float m_SelfRotationSpeed = m_SelfRotationSpeedBase, m_ZoomSpeed = m_ZoomSpeedBase;
 
-    Event<Vec2> delegate1_OnClick, delegate1_OnDoubleClick, delegate1_OnLongPress;
-    Event<Vec2, Vec3> delegate1_OnTransform, delegate1_OnTransformCompleted;
-    Event<Vec2, Vec3> delegate2_OnTransform;
-    Event<Vec2, Quat> delegate2_OnRotate, delegate2_OnSelfRotate;
-    Event<Vec2, float> delegate2_OnScale;
+    engine::Event<engine::Vec2> delegate1_OnClick, delegate1_OnDoubleClick, delegate1_OnLongPress;
+    engine::Event<engine::Vec2, engine::Vec3> delegate1_OnTransform, delegate1_OnTransformCompleted;
+    engine::Event<engine::Vec2, engine::Vec3> delegate2_OnTransform;
+    engine::Event<engine::Vec2, engine::Quat> delegate2_OnRotate, delegate2_OnSelfRotate;
+    engine::Event<engine::Vec2, float> delegate2_OnScale;
 
     // Times are the device's own stamps, so that a slow frame does not make a tap a long one.
     bool m_check_click = false;
     double m_check_press_time = 0, m_last_press_time = 0;
-    Vec2 m_check_position, m_listening_postion;
+    engine::Vec2 m_check_position, m_listening_postion;
     bool m_preventByUI = false;
 };
 

@@ -13,13 +13,13 @@ using ShiChen = LuopanSwitcher::ShiChen;
 
 // In canvas units, which are also those of the drawings in content/art/dial.
 constexpr float kInnerSize = 300, kCenterSize = 56;
-constexpr Vec2 kHandSize{160, 20}, kSecondHandSize{96, 12};
+constexpr engine::Vec2 kHandSize{160, 20}, kSecondHandSize{96, 12};
 /// A period's sector lies between two radii.
 constexpr float kSectorFrom = 70, kSectorTo = 150, kSectorWidth = 80;
 constexpr float kBranchRadius = 92, kMeridianRadius = 119, kHoursRadius = 139;
-constexpr TextStyle kBranch{Font::Kai, 29, theme::kPaperInk};
-constexpr TextStyle kMeridian{Font::Kai, 17, theme::kPaperInk};
-constexpr TextStyle kHours{Font::Sans, 12, theme::kPaperInk};
+constexpr engine::TextStyle kBranch{engine::Font::Kai, 29, engine::theme::kPaperInk};
+constexpr engine::TextStyle kMeridian{engine::Font::Kai, 17, engine::theme::kPaperInk};
+constexpr engine::TextStyle kHours{engine::Font::Sans, 12, engine::theme::kPaperInk};
 
 struct Inscription {
     const char *branch, *meridian;
@@ -40,38 +40,40 @@ constexpr std::array<Inscription, LuopanSwitcher::kPeriods> kInscriptions{{
 }};
 
 /// Reports its clicks to the dial as those of `part`.
-class DialClick : public Component {
+class DialClick : public engine::Component {
 public:
-    DialClick(LuopanSwitcher& dial, SceneObject& part) : m_dial(dial), m_part(part) {}
+    DialClick(LuopanSwitcher& dial, engine::SceneObject& part) : m_dial(dial), m_part(part) {}
 
 private:
     void Awake() override {
-        GetComponent<Button>()->clicked.Add(this, [this] { m_dial->OnChildClick(*m_part); });
+        GetComponent<engine::Button>()->clicked.Add(this,
+                                                    [this] { m_dial->OnChildClick(*m_part); });
     }
 
-    Ref<LuopanSwitcher> m_dial;
-    Ref<SceneObject> m_part;
+    engine::Ref<LuopanSwitcher> m_dial;
+    engine::Ref<engine::SceneObject> m_part;
 };
 
 /// A sector of the inner ring, whose own face shows only under the pointer. It keeps its
 /// inscriptions readable: pale while it is lit, and the right way up however the dial is turned.
-class PeriodButton : public Button {
+class PeriodButton : public engine::Button {
 public:
-    Sprite lit_ring;
+    engine::Sprite lit_ring;
 
 private:
     void ShowState() override {
-        Button::ShowState();
-        Face()->SetAlpha(Clamp01(2 * Face()->Wash().a));
+        engine::Button::ShowState();
+        Face()->SetAlpha(engine::Clamp01(2 * Face()->Wash().a));
     }
     void LateUpdate() override {
-        const bool lit = Object().Parent()->GetComponent<Image>()->GetSprite() == lit_ring;
+        const bool lit = Object().Parent()->GetComponent<engine::Image>()->GetSprite() == lit_ring;
         const bool hanging = Object().Up().y < -0.1f;
         if (m_shown == std::pair(lit, hanging)) return;
         m_shown = {lit, hanging};
-        for (const Ref<Text>& text : Object().GetComponentsInChildren<Text>()) {
-            text->SetColor(lit ? theme::kPaper : theme::kPaperInk);
-            text->Object().SetLocalRotation(Euler(0, 0, hanging ? 180 : 0));
+        for (const engine::Ref<engine::Text>& text :
+             Object().GetComponentsInChildren<engine::Text>()) {
+            text->SetColor(lit ? engine::theme::kPaper : engine::theme::kPaperInk);
+            text->Object().SetLocalRotation(engine::Euler(0, 0, hanging ? 180 : 0));
         }
     }
 
@@ -80,33 +82,35 @@ private:
 
 constexpr char kArtFolder[] = "dial";
 
-Sprite DialArt(std::string_view name) {
-    Sprite sprite = Resources::Require<Texture>(kArtFolder + ("/" + ToLowerAscii(name)));
+engine::Sprite DialArt(std::string_view name) {
+    engine::Sprite sprite = engine::Resources::Require<engine::Texture>(
+        kArtFolder + ("/" + engine::ToLowerAscii(name)));
     // It is drawn near its own size, where a smaller copy would only blur the engraving.
     sprite->SetOptions({.mipmaps = false});
     return sprite;
 }
 
-ui::Builder WithArt(ui::Builder part, std::string_view name) {
-    part.Add<Image>().SetSprite(DialArt(name));
+engine::ui::Builder WithArt(engine::ui::Builder part, std::string_view name) {
+    part.Add<engine::Image>().SetSprite(DialArt(name));
     return part;
 }
 
-void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Sprite& lit_ring) {
+void BuildPeriod(engine::ui::Builder inner, LuopanSwitcher& dial, int period,
+                 const engine::Sprite& lit_ring) {
     constexpr float kMiddle = (kSectorFrom + kSectorTo) / 2;
-    const Quat turn = Euler(0, 0, -LuopanWorker::kPeriodDegrees * period);
-    const Vec3 place = turn * kUp * kMiddle;
-    const ui::Builder sector = inner.Child(LuopanSwitcher::m_shichenNames[period]);
-    sector.Size(kSectorWidth, kSectorTo - kSectorFrom).At(Align::Center, place.x, place.y);
-    WithArt(sector, "sector").Tint(WithAlpha(theme::kGold, 0));
+    const engine::Quat turn = engine::Euler(0, 0, -LuopanWorker::kPeriodDegrees * period);
+    const engine::Vec3 place = turn * engine::kUp * kMiddle;
+    const engine::ui::Builder sector = inner.Child(LuopanSwitcher::m_shichenNames[period]);
+    sector.Size(kSectorWidth, kSectorTo - kSectorFrom).At(engine::Align::Center, place.x, place.y);
+    WithArt(sector, "sector").Tint(engine::WithAlpha(engine::theme::kGold, 0));
     sector.Object().SetLocalRotation(turn);
-    sector.Get<Image>().SetAlphaHitThreshold(0.5f);
+    sector.Get<engine::Image>().SetAlphaHitThreshold(0.5f);
     sector.Add<PeriodButton>().lit_ring = lit_ring;
     sector.Add<DialClick>(dial, sector.Object());
 
-    const auto inscribe = [&](const char* name, std::string_view text, const TextStyle& style,
-                              float radius) {
-        sector.Text(name, text, style).At(Align::Center, 0, radius - kMiddle);
+    const auto inscribe = [&](const char* name, std::string_view text,
+                              const engine::TextStyle& style, float radius) {
+        sector.Text(name, text, style).At(engine::Align::Center, 0, radius - kMiddle);
     };
     inscribe("Branch", kInscriptions[period].branch, kBranch, kBranchRadius);
     inscribe("Meridian", kInscriptions[period].meridian, kMeridian, kMeridianRadius);
@@ -117,25 +121,26 @@ void BuildPeriod(ui::Builder inner, LuopanSwitcher& dial, int period, const Spri
 }  // namespace
 
 void PreloadDialArt() {
-    for (const std::string& path : Resources::List(kArtFolder)) Resources::Load<Texture>(path);
+    for (const std::string& path : engine::Resources::List(kArtFolder))
+        engine::Resources::Load<engine::Texture>(path);
 }
 
-LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
+LuopanSwitcher& BuildDial(engine::ui::Builder dial, engine::ui::Builder opener) {
     auto& switcher = dial.Size(kDialSize).Add<LuopanSwitcher>();
-    const ui::Builder body = dial.Child("DialBody").Fill().Hidden();
+    const engine::ui::Builder body = dial.Child("DialBody").Fill().Hidden();
     const auto ring = [&](const char* name, std::string_view art, float size) {
-        const ui::Builder part = WithArt(body.Child(name).Size(size), art).Clickable();
+        const engine::ui::Builder part = WithArt(body.Child(name).Size(size), art).Clickable();
         part.Add<DialClick>(switcher, part.Object());
         return part;
     };
-    const auto hand = [&](const char* name, std::string_view art, Vec2 size) {
+    const auto hand = [&](const char* name, std::string_view art, engine::Vec2 size) {
         return WithArt(body.Child(name).Size(size.x, size.y), art).PassThrough();
     };
 
     auto& worker = body.Add<LuopanWorkerHilight>();
     switcher.m_big = body.Object();
     switcher.m_outter = ring("DialOuter", "outer", kDialSize).With<LuopanOutterWorker>().Object();
-    const ui::Builder inner = ring("DialInner", "inner", kInnerSize);
+    const engine::ui::Builder inner = ring("DialInner", "inner", kInnerSize);
     switcher.m_inner = worker.m_luopanInner = inner.Object();
     for (int period = 0; period < LuopanSwitcher::kPeriods; ++period) {
         worker.m_Images[period] =
@@ -147,7 +152,7 @@ LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener) {
     worker.m_shiChenHand = hand("DialHand", "hand", kHandSize).Object();
     switcher.m_center = ring("DialCenter", "center", kCenterSize).Object();
 
-    const ui::Builder closed = dial.IconButton("DialClosed", "dial").Hidden();
+    const engine::ui::Builder closed = dial.IconButton("DialClosed", "dial").Hidden();
     switcher.m_breiva = closed.Object();
     closed.Add<DialClick>(switcher, closed.Object());
     opener.Add<DialClick>(switcher, closed.Object());

@@ -12,6 +12,6 @@ inline constexpr float kDialSize = 364;
 void PreloadDialArt();
 
 /// Builds the dial, closed, on a dormant object. `opener` is the toolbar's button for it.
-LuopanSwitcher& BuildDial(ui::Builder dial, ui::Builder opener);
+LuopanSwitcher& BuildDial(engine::ui::Builder dial, engine::ui::Builder opener);
 
 }  // namespace atlas

@@ -7,9 +7,9 @@ namespace atlas {
 
 /// On a button that stands in for the closed dial's own: that one is hidden whenever this appears.
 /// Its object is shown at the scene point "Normal" only.
-class luopanProxy : public Component {
+class luopanProxy : public engine::Component {
 public:
-    Ref<LuopanSwitcher> luopan;
+    engine::Ref<LuopanSwitcher> luopan;
 
 private:
     void OnEnable() override { luopan->SetIsBreivaActive(false); }
@@ -19,9 +19,9 @@ private:
 };
 
 /// On a button that gives way to a dial which is hidden until then.
-class Launch_luopan : public Component {
+class Launch_luopan : public engine::Component {
 public:
-    Ref<SceneObject> m_Luopan;
+    engine::Ref<engine::SceneObject> m_Luopan;
 
     void Lauch() {
         Object().SetActive(false);
@@ -30,10 +30,10 @@ public:
 };
 
 /// Only logs: for checking a dial's click bindings.
-class StartRotate : public Component {
+class StartRotate : public engine::Component {
 public:
-    void Begin() { LogInfo("StartRotate.Begin"); }
-    void Accelerate() { LogInfo("StartRotate.Accelerate"); }
+    void Begin() { engine::LogInfo("StartRotate.Begin"); }
+    void Accelerate() { engine::LogInfo("StartRotate.Accelerate"); }
 };
 
 }  // namespace atlas

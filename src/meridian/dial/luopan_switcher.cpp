@@ -23,7 +23,7 @@ protected:
         m_switcher.SetStrategy(std::make_shared<State>(m_switcher, args...));
     }
     /// None unless it is one of the period buttons.
-    std::optional<ShiChen> PeriodOf(const SceneObject& clicked) const {
+    std::optional<ShiChen> PeriodOf(const engine::SceneObject& clicked) const {
         const int index = LuopanSwitcher::getNameIndex(clicked.Name());
         if (index < 0 || clicked.Parent() != m_switcher.m_inner) return std::nullopt;
         return ShiChen(index);
@@ -43,10 +43,10 @@ public:
         m_switcher.TriggerLuopanState(LuopanSwitcher::Close);
     }
     void Detach() override { m_switcher.SetIsBreivaActive(false); }
-    void OnChildClick(SceneObject& from) override;
+    void OnChildClick(engine::SceneObject& from) override;
 };
 
-class PhysicAlarmLuopanStrategy : public DialState, public Tracked {
+class PhysicAlarmLuopanStrategy : public DialState, public engine::Tracked {
 public:
     using DialState::DialState;
 
@@ -63,7 +63,7 @@ public:
         if (m_bCloseOnDettach) m_switcher.m_big->SetActive(false);
         m_timerCorutine.Stop();
     }
-    void OnChildClick(SceneObject& from) override;
+    void OnChildClick(engine::SceneObject& from) override;
 
 private:
     /// Seconds between looks at the clock.
@@ -75,7 +75,7 @@ private:
     }
 
     ShiChen m_shiChenTriggered = LuopanSwitcher::ZI;
-    RoutineHandle m_timerCorutine;
+    engine::RoutineHandle m_timerCorutine;
     bool m_bCloseOnDettach = false;
 };
 
@@ -92,7 +92,7 @@ public:
         m_switcher.TriggerShichen(m_selectedShichen);
     }
     void Detach() override { m_outter->Reset(); }
-    void OnChildClick(SceneObject& from) override;
+    void OnChildClick(engine::SceneObject& from) override;
     void NextSelectShichen() override {
         m_selectedShichen = ShiChen((m_selectedShichen + 1) % LuopanSwitcher::kPeriods);
         ShowPeriod(m_selectedShichen);
@@ -100,7 +100,7 @@ public:
 
 private:
     ShiChen m_selectedShichen;
-    Ref<LuopanOutterWorker> m_outter;
+    engine::Ref<LuopanOutterWorker> m_outter;
 };
 
 class WholeRotationLuopanStrategy : public DialState {
@@ -113,14 +113,14 @@ public:
         m_switcher.TriggerLuopanState(LuopanSwitcher::WholeRotation);
     }
     void Detach() override { m_switcher.Worker().StopRotate(); }
-    void OnChildClick(SceneObject& from) override;
+    void OnChildClick(engine::SceneObject& from) override;
 };
 
-void CloseLuopanStrategy::OnChildClick(SceneObject& from) {
+void CloseLuopanStrategy::OnChildClick(engine::SceneObject& from) {
     if (&from == m_switcher.m_breiva.Get()) GoTo<PhysicAlarmLuopanStrategy>();
 }
 
-void PhysicAlarmLuopanStrategy::OnChildClick(SceneObject& from) {
+void PhysicAlarmLuopanStrategy::OnChildClick(engine::SceneObject& from) {
     Settings::SetIsNeedShowTipLuoPan(false);
     if (&from == m_switcher.m_center.Get()) {
         m_bCloseOnDettach = true;
@@ -132,7 +132,7 @@ void PhysicAlarmLuopanStrategy::OnChildClick(SceneObject& from) {
     }
 }
 
-void ShichenStaticLuopanStrategy::OnChildClick(SceneObject& from) {
+void ShichenStaticLuopanStrategy::OnChildClick(engine::SceneObject& from) {
     if (&from == m_switcher.m_center.Get()) {
         GoTo<PhysicAlarmLuopanStrategy>();
     } else if (&from == m_switcher.m_inner.Get()) {
@@ -145,7 +145,7 @@ void ShichenStaticLuopanStrategy::OnChildClick(SceneObject& from) {
     }
 }
 
-void WholeRotationLuopanStrategy::OnChildClick(SceneObject& from) {
+void WholeRotationLuopanStrategy::OnChildClick(engine::SceneObject& from) {
     if (&from == m_switcher.m_center.Get()) {
         GoTo<PhysicAlarmLuopanStrategy>();
     } else if (&from == m_switcher.m_inner.Get()) {
@@ -163,8 +163,8 @@ int LuopanSwitcher::getNameIndex(std::string_view name) {
 }
 
 void LuopanSwitcher::Awake() {
-    for (const Ref<SceneObject>& part : {m_outter, m_inner, m_center}) {
-        part->GetComponent<Image>()->SetAlphaHitThreshold(kHitAlpha);
+    for (const engine::Ref<engine::SceneObject>& part : {m_outter, m_inner, m_center}) {
+        part->GetComponent<engine::Image>()->SetAlphaHitThreshold(kHitAlpha);
     }
     // Not attached: nothing has been open, so there is no closing to report.
     m_luopanStrategy = std::make_shared<CloseLuopanStrategy>(*this);
@@ -183,8 +183,8 @@ void LuopanSwitcher::SetIsBreivaActive(bool active) {
     m_breiva->SetActive(active);
 }
 
-void LuopanSwitcher::OnChildClick(SceneObject& from) {
-    LogInfo("{}", from.Name());
+void LuopanSwitcher::OnChildClick(engine::SceneObject& from) {
+    engine::LogInfo("{}", from.Name());
     if (const auto strategy = m_luopanStrategy) strategy->OnChildClick(from);
 }
 
@@ -200,7 +200,7 @@ void LuopanSwitcher::SetStrategy(const std::shared_ptr<LuopanStrategy>& strategy
 
 void LuopanSwitcher::TriggerShichen(ShiChen shiChen) {
     if (OnShiChenHandlers.Empty()) return;
-    LogInfo("LuopanSwitcherTriggerShichen {}{}", m_shichenNames[shiChen], kLogRule);
+    engine::LogInfo("LuopanSwitcherTriggerShichen {}{}", m_shichenNames[shiChen], kLogRule);
     OnShiChenHandlers.Fire(shiChen);
 }
 

@@ -11,14 +11,14 @@ class LuopanWorker;
 /// The time dial's state machine. Opened, it follows the clock; a period button chooses a period,
 /// the inner ring starts the whole cycle, and the centre steps back to the clock and then closes.
 /// On entering a state it reports the state first, and then the period if there is one.
-class LuopanSwitcher : public Component {
+class LuopanSwitcher : public engine::Component {
 public:
     /// The two-hour periods of the day; the first begins at 23:00.
     enum ShiChen : int { ZI, CHOU, YIN, MAO, CHEN, SI, WU, WEI, SHEN, YOU, XU, HAI };
     enum LuopanState { Close, PhysicsAlarm, ShichenSeeked, WholeRotation };
-    using OnShiChenHandler = Event<ShiChen>;
-    using OnLuopanStateHandler = Event<LuopanState>;
-    using OnLuopanSpeedHandler = Event<int>;
+    using OnShiChenHandler = engine::Event<ShiChen>;
+    using OnLuopanStateHandler = engine::Event<LuopanState>;
+    using OnLuopanSpeedHandler = engine::Event<int>;
 
     /// One state. It may replace itself from within any of its calls.
     class LuopanStrategy {
@@ -28,7 +28,7 @@ public:
 
         virtual void Attach() {}
         virtual void Detach() {}
-        virtual void OnChildClick(SceneObject& /*from*/) {}
+        virtual void OnChildClick(engine::SceneObject& /*from*/) {}
         virtual void NextSelectShichen() {}
 
     protected:
@@ -46,17 +46,17 @@ public:
     OnLuopanSpeedHandler OnLuopanSpeedHandlers;
 
     /// The closed dial's button, and the body, which carries a `LuopanWorker`.
-    Ref<SceneObject> m_breiva, m_big;
+    engine::Ref<engine::SceneObject> m_breiva, m_big;
     /// Each has an image. The outer ring carries a `LuopanOutterWorker`; the inner ring's children
     /// are the period buttons, named after their periods.
-    Ref<SceneObject> m_outter, m_inner, m_center;
+    engine::Ref<engine::SceneObject> m_outter, m_inner, m_center;
 
     /// Whether the closed dial's button is meant to be shown.
     bool isBreivaActive() const { return m_isBreivaActive; }
     void SetIsBreivaActive(bool active);
     LuopanWorker& Worker() const;
 
-    void OnChildClick(SceneObject& from);
+    void OnChildClick(engine::SceneObject& from);
     /// Moves a chosen period on by one; does nothing in the other states.
     void NextSelectShichen();
     void SetStrategy(const std::shared_ptr<LuopanStrategy>& strategy);
@@ -69,7 +69,7 @@ private:
     void Awake() override;
     void Start() override;
 
-    Ref<LuopanWorker> m_luopanWorker;
+    engine::Ref<LuopanWorker> m_luopanWorker;
     bool m_isBreivaActive = false;
     std::shared_ptr<LuopanStrategy> m_luopanStrategy;
 };

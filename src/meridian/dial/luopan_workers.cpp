@@ -11,8 +11,8 @@ namespace {
 constexpr float kTurn = 6;
 constexpr float kTipSeconds = 2, kTipSize = 1.2f;
 
-void Spin(SceneObject& part, float degrees) {
-    part.Rotate(Euler(0, 0, degrees));
+void Spin(engine::SceneObject& part, float degrees) {
+    part.Rotate(engine::Euler(0, 0, degrees));
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void SecondRun::StartRotate(float speed) {
 
 void SecondRun::StopRotate() {
     m_bRotating = false;
-    Object().SetLocalRotation(Quat());
+    Object().SetLocalRotation(engine::Quat());
 }
 
 void SecondRun::Update() {
@@ -32,13 +32,13 @@ void SecondRun::Update() {
 }
 
 LuopanWorker::ShiChen LuopanWorker::CurrentShichen() {
-    const auto period = ShiChen((Clock::OfDay().hour + 1) / 2 % LuopanSwitcher::kPeriods);
-    LogInfo("LuopanWorker.RefreshShichen: {}", LuopanSwitcher::m_shichenNames[period]);
+    const auto period = ShiChen((engine::Clock::OfDay().hour + 1) / 2 % LuopanSwitcher::kPeriods);
+    engine::LogInfo("LuopanWorker.RefreshShichen: {}", LuopanSwitcher::m_shichenNames[period]);
     return period;
 }
 
 void LuopanWorker::SetShiChenHand(ShiChen shichen) {
-    m_shiChenHand->SetLocalRotation(Euler(0, 0, 90 - kPeriodDegrees * int(shichen)));
+    m_shiChenHand->SetLocalRotation(engine::Euler(0, 0, 90 - kPeriodDegrees * int(shichen)));
 }
 
 void LuopanWorker::ResetLuopan() {
@@ -50,22 +50,22 @@ void LuopanWorker::ResetLuopan() {
 int LuopanWorker::SpeedUp() {
     if (!m_bWholeRotating) return 0;
     m_luopanSpeed = m_luopanSpeed * 2 > SPEED_MAX ? 1 : m_luopanSpeed * 2;
-    LogInfo("LuopanWorker m_luopanSpeed :{}", m_luopanSpeed);
+    engine::LogInfo("LuopanWorker m_luopanSpeed :{}", m_luopanSpeed);
     return m_luopanSpeed;
 }
 
 void LuopanWorker::OnEnable() {
-    LogInfo("LuopanWorker.start");
+    engine::LogInfo("LuopanWorker.start");
     SetCurrentShiChenHand();
 }
 
 void LuopanWorker::Update() {
-    if (m_bWholeRotating) Spin(Object(), Clock::Delta() * kTurn * m_luopanSpeed);
+    if (m_bWholeRotating) Spin(Object(), engine::Clock::Delta() * kTurn * m_luopanSpeed);
 }
 
 void LuopanWorkerHilight::SetShiChenHand(ShiChen shichen) {
     LuopanWorker::SetShiChenHand(shichen);
-    m_luopanInner->GetComponent<Image>()->SetSprite(m_Images[shichen]);
+    m_luopanInner->GetComponent<engine::Image>()->SetSprite(m_Images[shichen]);
     if (!Settings::IsNeedShowTipLuoPan()) return;
     Utility::ShowUITipTopFollow("点击时辰选中对应的经络",
                                 m_luopanInner->FindChild(LuopanSwitcher::m_shichenNames[shichen]),
@@ -74,11 +74,11 @@ void LuopanWorkerHilight::SetShiChenHand(ShiChen shichen) {
 
 void LuopanOutterWorker::Reset() {
     m_speedGrade = 0;
-    Object().SetLocalRotation(Quat());
+    Object().SetLocalRotation(engine::Quat());
 }
 
 void LuopanOutterWorker::Update() {
-    if (m_speedGrade > 0) Spin(Object(), Clock::Delta() * kTurn * m_speedGrade);
+    if (m_speedGrade > 0) Spin(Object(), engine::Clock::Delta() * kTurn * m_speedGrade);
 }
 
 }  // namespace atlas

@@ -7,7 +7,7 @@
 namespace atlas {
 
 /// On the second hand, which turns by the frame and not by the clock.
-class SecondRun : public Component {
+class SecondRun : public engine::Component {
 public:
     void StartRotate(float speed);
     /// Also puts the hand back to rest.
@@ -21,7 +21,7 @@ private:
 };
 
 /// On the dial's body: sets the hand, and turns the body during the whole cycle.
-class LuopanWorker : public Component {
+class LuopanWorker : public engine::Component {
 public:
     using ShiChen = LuopanSwitcher::ShiChen;
 
@@ -29,7 +29,7 @@ public:
     static constexpr float kPeriodDegrees = 360.0f / LuopanSwitcher::kPeriods;
 
     /// The second hand carries a `SecondRun`.
-    Ref<SceneObject> m_shiChenHand, m_shiChenSecond;
+    engine::Ref<engine::SceneObject> m_shiChenHand, m_shiChenSecond;
 
     /// By the local time.
     static ShiChen CurrentShichen();
@@ -55,22 +55,22 @@ private:
 /// Also lights the hand's period on the inner ring, and points it out to a new user.
 class LuopanWorkerHilight : public LuopanWorker {
 public:
-    Ref<SceneObject> m_luopanInner;
+    engine::Ref<engine::SceneObject> m_luopanInner;
     /// The inner ring with each period lit.
-    std::array<Sprite, LuopanSwitcher::kPeriods> m_Images;
+    std::array<engine::Sprite, LuopanSwitcher::kPeriods> m_Images;
 
     void SetShiChenHand(ShiChen shichen) override;
 };
 
 /// On the outer ring, which turns the faster the higher its grade.
-class LuopanOutterWorker : public Component {
+class LuopanOutterWorker : public engine::Component {
 public:
     static constexpr int MAX_GRADE = 8;
 
     /// The next grade, from 1 to `MAX_GRADE` and round again.
     int SpeedUp() { return m_speedGrade = m_speedGrade % MAX_GRADE + 1; }
     void Reset();
-    void DoClick() { LogInfo("LuopanOutterClick"); }
+    void DoClick() { engine::LogInfo("LuopanOutterClick"); }
 
 private:
     void Update() override;

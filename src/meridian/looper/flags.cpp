@@ -18,67 +18,68 @@ constexpr float kTrailSeconds = 16;
 constexpr float kSublineRadius = 0.05f;
 
 /// The glow shrinks as a camera comes near, so that it does not drown a close view.
-float GlowScale(const Component& glow, const Camera& camera) {
+float GlowScale(const engine::Component& glow, const engine::Camera& camera) {
     constexpr float kSmallest = 0.13f;
-    const float distance = Distance(glow.Object().Position(), camera.Object().Position());
-    return Lerp(kSmallest, 1.0f, distance / kFullSizeDistance);
+    const float distance = engine::Distance(glow.Object().Position(), camera.Object().Position());
+    return engine::Lerp(kSmallest, 1.0f, distance / kFullSizeDistance);
 }
 
-class QiTrail : public TrailRenderer {
-    Geometry GeometryFor(const Camera& camera) override {
+class QiTrail : public engine::TrailRenderer {
+    Geometry GeometryFor(const engine::Camera& camera) override {
         const float width = kTrailWidth * GlowScale(*this, camera);
         SetWidth(width, width / 2);
-        return TrailRenderer::GeometryFor(camera);
+        return engine::TrailRenderer::GeometryFor(camera);
     }
 };
 
 /// A quad that faces each camera.
-class QiHead : public Renderer {
-    Bounds WorldBounds() const override {
+class QiHead : public engine::Renderer {
+    engine::Bounds WorldBounds() const override {
         return {Object().Position() - kHeadSize / 2, Object().Position() + kHeadSize / 2};
     }
-    Geometry GeometryFor(const Camera& camera) override {
-        return {Mesh::Quad(), Compose(Object().Position(), camera.Object().Rotation(),
-                                      Vec3(kHeadSize * GlowScale(*this, camera)))};
+    Geometry GeometryFor(const engine::Camera& camera) override {
+        return {engine::Mesh::Quad(),
+                engine::Compose(Object().Position(), camera.Object().Rotation(),
+                                engine::Vec3(kHeadSize * GlowScale(*this, camera)))};
     }
 };
 
-void BuildLoopFlag(SceneObject& flag) {
+void BuildLoopFlag(engine::SceneObject& flag) {
     auto& trail = flag.AddComponent<QiTrail>();
-    trail.SetSharedMaterial(Material::Create("qi_trail"));
+    trail.SetSharedMaterial(engine::Material::Create("qi_trail"));
     trail.SetLifetime(kTrailSeconds);
     trail.SetSpacing(kTrailSpacing);
-    trail.SetColors({{{0, Rgb(0xFFD66B)},
-                      {0.35f, Rgb(0xFFB23E, 0.95f)},
-                      {0.75f, Rgb(0xF2702E, 0.65f)},
-                      {1, Rgb(0xC8452F, 0)}}});
-    flag.AddComponent<QiHead>().SetSharedMaterial(Material::Create("qi_head"));
+    trail.SetColors({{{0, engine::Rgb(0xFFD66B)},
+                      {0.35f, engine::Rgb(0xFFB23E, 0.95f)},
+                      {0.75f, engine::Rgb(0xF2702E, 0.65f)},
+                      {1, engine::Rgb(0xC8452F, 0)}}});
+    flag.AddComponent<QiHead>().SetSharedMaterial(engine::Material::Create("qi_head"));
 }
 
-void BuildSublineCollider(SceneObject& trigger) {
-    trigger.SetLayer(Layers::kIgnoreRaycast);
-    trigger.AddComponent<SphereCollider>(kSublineRadius, SphereCollider::Trigger);
+void BuildSublineCollider(engine::SceneObject& trigger) {
+    trigger.SetLayer(engine::Layers::kIgnoreRaycast);
+    trigger.AddComponent<engine::SphereCollider>(kSublineRadius, engine::SphereCollider::Trigger);
     trigger.AddComponent<LiuZhuCollider>();
 }
 
-void BuildProbeFlag(SceneObject& flag) {
-    flag.SetLayer(Layers::kIgnoreRaycast);
-    flag.AddComponent<SphereCollider>(kFlagRadius, SphereCollider::Trigger);
+void BuildProbeFlag(engine::SceneObject& flag) {
+    flag.SetLayer(engine::Layers::kIgnoreRaycast);
+    flag.AddComponent<engine::SphereCollider>(kFlagRadius, engine::SphereCollider::Trigger);
 }
 
 }  // namespace
 
 void RegisterFlagTemplates() {
-    Templates::Register(kLoopFlagPath, BuildLoopFlag);
-    Templates::Register(kSublineColliderPath, BuildSublineCollider);
-    Templates::Register(kProbeFlagPath, BuildProbeFlag);
+    engine::Templates::Register(kLoopFlagPath, BuildLoopFlag);
+    engine::Templates::Register(kSublineColliderPath, BuildSublineCollider);
+    engine::Templates::Register(kProbeFlagPath, BuildProbeFlag);
 }
 
-std::optional<std::string> TouchedAcupoint(const Collider& other) {
+std::optional<std::string> TouchedAcupoint(const engine::Collider& other) {
     const std::string& name = other.Object().Name();
-    if (!Contains(name, TavelinNames::JINGXUE_PREFIX)) return std::nullopt;
+    if (!engine::Contains(name, TavelinNames::JINGXUE_PREFIX)) return std::nullopt;
     std::string code = name.substr(name.find('_') + 1);
-    if (!Contains(code, "_")) return std::nullopt;
+    if (!engine::Contains(code, "_")) return std::nullopt;
     return code;
 }
 

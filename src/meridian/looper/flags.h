@@ -6,22 +6,22 @@
 namespace atlas {
 
 /// Passes on the trigger contacts of its object.
-class LiuZhuCollider : public Component, public ITriggerListener {
+class LiuZhuCollider : public engine::Component, public engine::ITriggerListener {
 public:
-    using FTriggerEnter = Delegate<void(Collider& other)>;
+    using FTriggerEnter = engine::Delegate<void(engine::Collider& other)>;
 
     /// Adds to the handlers that are there.
     void SetTriggerEnterHandler(FTriggerEnter handler) {
         m_TriggerEnterHandler.Add(std::move(handler));
     }
-    void OnTriggerEnter(Collider& other) override { m_TriggerEnterHandler.Fire(other); }
+    void OnTriggerEnter(engine::Collider& other) override { m_TriggerEnterHandler.Fire(other); }
 
 private:
-    Event<Collider&> m_TriggerEnterHandler;
+    engine::Event<engine::Collider&> m_TriggerEnterHandler;
 };
 
 /// Says what its object is, to those that touch it.
-struct FlagTag : Component {
+struct FlagTag : engine::Component {
     explicit FlagTag(std::string name) : tag(std::move(name)) {}
 
     std::string tag;
@@ -37,6 +37,6 @@ inline constexpr float kFlagRadius = 0.01f;
 void RegisterFlagTemplates();
 
 /// "fei_taiyuan" for the marker "jingxue_fei_taiyuan"; none for a meridian's group or a stranger.
-std::optional<std::string> TouchedAcupoint(const Collider& other);
+std::optional<std::string> TouchedAcupoint(const engine::Collider& other);
 
 }  // namespace atlas

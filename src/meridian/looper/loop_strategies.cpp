@@ -2,19 +2,22 @@
 
 namespace atlas {
 
-void JinLuoMultiLooper::LoopStrategy::OnSubLoopStart(SceneObject&, const std::string& name) {
+void JinLuoMultiLooper::LoopStrategy::OnSubLoopStart(engine::SceneObject&,
+                                                     const std::string& name) {
     m_Looper.TriggerStart(m_Looper.Object(), combineSubName(name));
 }
 
-void JinLuoMultiLooper::LoopStrategy::OnSubLoopRestart(SceneObject&, const std::string& name) {
+void JinLuoMultiLooper::LoopStrategy::OnSubLoopRestart(engine::SceneObject&,
+                                                       const std::string& name) {
     m_Looper.TriggerRestart(m_Looper.Object(), combineSubName(name));
 }
 
-void JinLuoMultiLooper::LoopStrategy::OnSubLoopComplete(SceneObject&, const std::string& name) {
+void JinLuoMultiLooper::LoopStrategy::OnSubLoopComplete(engine::SceneObject&,
+                                                        const std::string& name) {
     m_Looper.TriggerComplete(m_Looper.Object(), combineSubName(name));
 }
 
-void JinLuoMultiLooper::LoopStrategy::OnSubLoopStop(SceneObject&, const std::string& name) {
+void JinLuoMultiLooper::LoopStrategy::OnSubLoopStop(engine::SceneObject&, const std::string& name) {
     m_Looper.TriggerStop(m_Looper.Object(), combineSubName(name));
 }
 
@@ -27,20 +30,20 @@ void FixedOnceLoopStrategy::StartLoop() {
 }
 
 void FixedOnceLoopStrategy::SeekLoop(const std::string& name) {
-    LogInfo("{}SeekLoop {}{}", TypeName(), name, kLogRule);
-    const Ref<ACJinLuoLooper> looper = m_Looper.GetJinLuoLooper(name);
+    engine::LogInfo("{}SeekLoop {}{}", TypeName(), name, kLogRule);
+    const engine::Ref<ACJinLuoLooper> looper = m_Looper.GetJinLuoLooper(name);
     if (m_lastJingluo && m_lastJingluo != looper) {
         cancelListener = true;
         m_lastJingluo->StopLoop();
         cancelListener = false;
     }
-    if (!looper) return LogError("SeekLoop error looper =null");
+    if (!looper) return engine::LogError("SeekLoop error looper =null");
     // Noted first: a start handler may seek another member or replace the strategy.
     m_lastJingluo = looper;
     looper->StartLoop();
 }
 
-void FixedOnceLoopStrategy::OnSubLoopStop(SceneObject& obj, const std::string& name) {
+void FixedOnceLoopStrategy::OnSubLoopStop(engine::SceneObject& obj, const std::string& name) {
     if (cancelListener) return;
     LoopStrategy::OnSubLoopStop(obj, name);
     if (!isFromSuber(name)) ReportOwnStop();
@@ -52,16 +55,16 @@ void FixedLoopStrategy::StopLoop() {
     cancelListener = false;
 }
 
-void FixedLoopStrategy::OnSubLoopComplete(SceneObject&, const std::string& name) {
+void FixedLoopStrategy::OnSubLoopComplete(engine::SceneObject&, const std::string& name) {
     if (!isFromSuber(name)) SeekLoop(name);
 }
 
-void FixedLoopStrategy::OnSubLoopStop(SceneObject&, const std::string& name) {
+void FixedLoopStrategy::OnSubLoopStop(engine::SceneObject&, const std::string& name) {
     if (!cancelListener && !isFromSuber(name)) SeekLoop(name);
 }
 
 void SequenceOnceLoopStrategy::SeekLoop(const std::string& name) {
-    LogInfo("ShiChenStaticLoopStrategy.SeekLoop {}", name);
+    engine::LogInfo("ShiChenStaticLoopStrategy.SeekLoop {}", name);
     FixedOnceLoopStrategy::SeekLoop(name);
 }
 
@@ -71,7 +74,7 @@ void SequenceOnceLoopStrategy::StopLoop() {
     m_stopping = false;
 }
 
-void SequenceOnceLoopStrategy::OnSubLoopStop(SceneObject& obj, const std::string& name) {
+void SequenceOnceLoopStrategy::OnSubLoopStop(engine::SceneObject& obj, const std::string& name) {
     if (cancelListener) return;
     // Not the fixed strategy's own, which would report a stop after every line.
     LoopStrategy::OnSubLoopStop(obj, name);  // NOLINT(bugprone-parent-virtual-call)
@@ -89,18 +92,18 @@ void ParallelLoopStrategy::Attach() {
 }
 
 void ParallelLoopStrategy::Dettach() {
-    LogInfo("ParallelLoopStrategyDettach {}{}", m_Looper.MyName(), kLogRule);
+    engine::LogInfo("ParallelLoopStrategyDettach {}{}", m_Looper.MyName(), kLogRule);
     m_Looper.StopAllLoop();
     m_Looper.setHideOnStopManual(oldHideManual);
 }
 
 void ParallelLoopStrategy::StartLoop() {
-    LogInfo("ParallelLoopStrategyStartLoop {}{}", m_Looper.MyName(), kLogRule);
+    engine::LogInfo("ParallelLoopStrategyStartLoop {}{}", m_Looper.MyName(), kLogRule);
     count = 0;
     m_Looper.StartAllLoop();
 }
 
-void ParallelLoopStrategy::OnSubLoopStop(SceneObject& obj, const std::string& name) {
+void ParallelLoopStrategy::OnSubLoopStop(engine::SceneObject& obj, const std::string& name) {
     LoopStrategy::OnSubLoopStop(obj, name);
     if (isFromSuber(name) || ++count != m_Looper.subCount()) return;
     m_Looper.Hide();

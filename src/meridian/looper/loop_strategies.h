@@ -20,10 +20,10 @@ public:
         m_Looper.SetLoopStrategy(state, param);
     }
     virtual void SpeedUpLoop(int speedGrade) { m_Looper.SpeedUpAllLoop(speedGrade); }
-    virtual void OnSubLoopStart(SceneObject& obj, const std::string& name);
-    virtual void OnSubLoopRestart(SceneObject& obj, const std::string& name);
-    virtual void OnSubLoopComplete(SceneObject& obj, const std::string& name);
-    virtual void OnSubLoopStop(SceneObject& obj, const std::string& name);
+    virtual void OnSubLoopStart(engine::SceneObject& obj, const std::string& name);
+    virtual void OnSubLoopRestart(engine::SceneObject& obj, const std::string& name);
+    virtual void OnSubLoopComplete(engine::SceneObject& obj, const std::string& name);
+    virtual void OnSubLoopStop(engine::SceneObject& obj, const std::string& name);
     virtual bool subHideOnManual() const { return false; }
 
     /// Whether an event was only passed on by a member, and is not that member's own.
@@ -53,7 +53,7 @@ public:
     void Dettach() override;
     void StartLoop() override;
     void SeekLoop(const std::string& name) override;
-    void OnSubLoopStop(SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStop(engine::SceneObject& obj, const std::string& name) override;
 
 protected:
     virtual const char* TypeName() const { return "FixedOnceLoopStrategy"; }
@@ -62,7 +62,7 @@ protected:
     bool cancelListener = false;
 
 private:
-    Ref<ACJinLuoLooper> m_lastJingluo;
+    engine::Ref<ACJinLuoLooper> m_lastJingluo;
 };
 
 /// Plays the member that is sought again and again, and reports no ends.
@@ -71,8 +71,8 @@ public:
     using FixedOnceLoopStrategy::FixedOnceLoopStrategy;
 
     void StopLoop() override;
-    void OnSubLoopComplete(SceneObject& obj, const std::string& name) override;
-    void OnSubLoopStop(SceneObject& obj, const std::string& name) override;
+    void OnSubLoopComplete(engine::SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStop(engine::SceneObject& obj, const std::string& name) override;
 
 private:
     const char* TypeName() const override { return "FixedLoopStrategy"; }
@@ -85,7 +85,7 @@ public:
 
     void SeekLoop(const std::string& name) override;
     void StopLoop() override;
-    void OnSubLoopStop(SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStop(engine::SceneObject& obj, const std::string& name) override;
 
 private:
     const char* TypeName() const override { return "SequenceOnceLoopStrategy"; }
@@ -101,7 +101,7 @@ public:
     void Attach() override;
     void Dettach() override;
     void StartLoop() override;
-    void OnSubLoopStop(SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStop(engine::SceneObject& obj, const std::string& name) override;
 
 private:
     /// Members that have stopped since the start.

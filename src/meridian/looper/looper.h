@@ -7,9 +7,9 @@ namespace atlas {
 /// Shows qi flowing along one meridian or a group of them. Its events name the looper's object
 /// and the looper; those that a group passes on are named "group/member". Handlers may call back
 /// into the looper.
-class ACJinLuoLooper : public Component {
+class ACJinLuoLooper : public engine::Component {
 public:
-    using FSendLoopStart = Event<SceneObject&, const std::string&>;
+    using FSendLoopStart = engine::Event<engine::SceneObject&, const std::string&>;
     using FSendLoopRestart = FSendLoopStart;
     using FSendLoopComplete = FSendLoopStart;
     using FSendLoopStop = FSendLoopStart;
@@ -28,26 +28,26 @@ public:
     virtual void StopLoop() = 0;
     virtual void SpeedUpLoop(int speedGrade) = 0;
 
-    virtual void OnSubLoopStart(SceneObject& /*obj*/, const std::string& /*name*/) {}
-    virtual void OnSubLoopRestart(SceneObject& /*obj*/, const std::string& /*name*/) {}
-    virtual void OnSubLoopComplete(SceneObject& /*obj*/, const std::string& /*name*/) {}
-    virtual void OnSubLoopStop(SceneObject& /*obj*/, const std::string& /*name*/) {}
+    virtual void OnSubLoopStart(engine::SceneObject& /*obj*/, const std::string& /*name*/) {}
+    virtual void OnSubLoopRestart(engine::SceneObject& /*obj*/, const std::string& /*name*/) {}
+    virtual void OnSubLoopComplete(engine::SceneObject& /*obj*/, const std::string& /*name*/) {}
+    virtual void OnSubLoopStop(engine::SceneObject& /*obj*/, const std::string& /*name*/) {}
 
     /// While set, a flag that has reached its end stays in view until `StopLoop` or `Hide`.
     virtual void setHideOnStopManual(bool v) { m_isHideOnStopManual = v; }
     virtual bool isHideOnStopManual() const { return m_isHideOnStopManual; }
     virtual void Hide() = 0;
 
-    void TriggerStart(SceneObject& obj, const std::string& name) {
+    void TriggerStart(engine::SceneObject& obj, const std::string& name) {
         SendStartHandler.Fire(obj, name);
     }
-    void TriggerRestart(SceneObject& obj, const std::string& name) {
+    void TriggerRestart(engine::SceneObject& obj, const std::string& name) {
         SendLoopRestartHandler.Fire(obj, name);
     }
-    void TriggerComplete(SceneObject& obj, const std::string& name) {
+    void TriggerComplete(engine::SceneObject& obj, const std::string& name) {
         SendLoopCompleteHandler.Fire(obj, name);
     }
-    void TriggerStop(SceneObject& obj, const std::string& name) {
+    void TriggerStop(engine::SceneObject& obj, const std::string& name) {
         SendLoopStopdHandler.Fire(obj, name);
     }
 

@@ -6,10 +6,11 @@
 namespace atlas {
 
 JinLuoLooperDataInner::JinLuoLooperDataInner() {
-    if (const auto table = Resources::Load<TextResource>(DATA_FOLDER() + "nametable")) {
-        m_names = Split(table->text, ",");
+    if (const auto table =
+            engine::Resources::Load<engine::TextResource>(DATA_FOLDER() + "nametable")) {
+        m_names = engine::Split(table->text, ",");
     } else {
-        LogError("JinLuoLooperDataInner error");
+        engine::LogError("JinLuoLooperDataInner error");
     }
 }
 

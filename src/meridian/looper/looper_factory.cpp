@@ -10,8 +10,8 @@
 namespace atlas {
 namespace {
 
-SceneObject& InstantiateAt(const char* path, Vec3 position, Quat rotation) {
-    SceneObject& object = Templates::Instantiate(path);
+engine::SceneObject& InstantiateAt(const char* path, engine::Vec3 position, engine::Quat rotation) {
+    engine::SceneObject& object = engine::Templates::Instantiate(path);
     object.SetPosition(position);
     object.SetRotation(rotation);
     return object;
@@ -19,7 +19,7 @@ SceneObject& InstantiateAt(const char* path, Vec3 position, Quat rotation) {
 
 }  // namespace
 
-Static<JinLuoLooperFactory> JinLuoLooperFactory::gInstance;
+engine::Static<JinLuoLooperFactory> JinLuoLooperFactory::gInstance;
 
 JinLuoLooperFactory::JinLuoLooperFactory(std::unique_ptr<IJinLuoLooperData> data)
     : m_data(std::move(data)) {
@@ -28,18 +28,18 @@ JinLuoLooperFactory::JinLuoLooperFactory(std::unique_ptr<IJinLuoLooperData> data
         if (bar == std::string::npos) continue;
         const std::string value = entry.substr(bar + 1);
         m_namesData.emplace(entry.substr(0, bar),
-                            Contains(value, ".") ? DATA_FOLDER() + value : value);
+                            engine::Contains(value, ".") ? DATA_FOLDER() + value : value);
     }
 }
 
-Ref<ACJinLuoLooper> JinLuoLooperFactory::createLooper(SceneObject& obj,
-                                                      const std::string& name) const {
+engine::Ref<ACJinLuoLooper> JinLuoLooperFactory::createLooper(engine::SceneObject& obj,
+                                                              const std::string& name) const {
     const std::optional<LooperType> type = getLooperType(name);
     if (!type) {
-        LogError("error{}", name);
+        engine::LogError("error{}", name);
         return nullptr;
     }
-    Ref<ACJinLuoLooper> looper;
+    engine::Ref<ACJinLuoLooper> looper;
     if (type == LooperType::Single) {
         looper = obj.AddComponent<JinLuoSingleLooper>();
     } else {
@@ -53,7 +53,7 @@ std::optional<JinLuoLooperFactory::LooperType> JinLuoLooperFactory::getLooperTyp
     const std::string& name) const {
     const auto entry = m_namesData.find(name);
     if (entry == m_namesData.end()) return std::nullopt;
-    return Contains(entry->second, DATA_FOLDER()) ? LooperType::Single : LooperType::Multi;
+    return engine::Contains(entry->second, DATA_FOLDER()) ? LooperType::Single : LooperType::Multi;
 }
 
 std::optional<std::string> JinLuoLooperFactory::getJingluoData(const std::string& name) const {
@@ -78,13 +78,14 @@ std::shared_ptr<FollowObserver> JinLuoLooperFactory::CreateFollowObserver() {
     return std::make_shared<TwoCameraObserver>(m_viewParts);
 }
 
-SceneObject& JinLuoLooperFactory::CreateLoopFlag(Vec3 pos, Quat rotation) {
-    SceneObject& flag = InstantiateAt(kLoopFlagPath, pos, rotation);
+engine::SceneObject& JinLuoLooperFactory::CreateLoopFlag(engine::Vec3 pos, engine::Quat rotation) {
+    engine::SceneObject& flag = InstantiateAt(kLoopFlagPath, pos, rotation);
     flag.AddComponent<FlagTag>(LOOP_FLAG_TAG);
     return flag;
 }
 
-SceneObject& JinLuoLooperFactory::CreateSublineCollider(Vec3 pos, Quat rotation) {
+engine::SceneObject& JinLuoLooperFactory::CreateSublineCollider(engine::Vec3 pos,
+                                                                engine::Quat rotation) {
     return InstantiateAt(kSublineColliderPath, pos, rotation);
 }
 

@@ -42,7 +42,8 @@ public:
     std::string NORMAL_FOLDER() const { return m_data->NORMAL_FOLDER(); }
 
     /// Adds the looper of that name to the object; empty for a name that is not in the table.
-    Ref<ACJinLuoLooper> createLooper(SceneObject& obj, const std::string& name) const;
+    engine::Ref<ACJinLuoLooper> createLooper(engine::SceneObject& obj,
+                                             const std::string& name) const;
     std::optional<LooperType> getLooperType(const std::string& name) const;
     /// A spline's resource path, or a group's members joined by "|".
     std::optional<std::string> getJingluoData(const std::string& name) const;
@@ -54,8 +55,8 @@ public:
     /// A view of the caller's own. The shared one is dropped.
     std::shared_ptr<FollowObserver> CreateFollowObserver();
 
-    static SceneObject& CreateLoopFlag(Vec3 pos, Quat rotation);
-    static SceneObject& CreateSublineCollider(Vec3 pos, Quat rotation);
+    static engine::SceneObject& CreateLoopFlag(engine::Vec3 pos, engine::Quat rotation);
+    static engine::SceneObject& CreateSublineCollider(engine::Vec3 pos, engine::Quat rotation);
     std::shared_ptr<NormalProber> CreateNormalProber() const;
 
     void setSameSpeed(bool v) { m_speedStrategy.setSameSpeed(v); }
@@ -65,7 +66,7 @@ public:
     void RecordLen(const std::string& name, float len) { m_speedStrategy.RecordLen(name, len); }
 
 private:
-    static Static<JinLuoLooperFactory> gInstance;
+    static engine::Static<JinLuoLooperFactory> gInstance;
 
     std::unique_ptr<IJinLuoLooperData> m_data;
     std::map<std::string, std::string> m_namesData;

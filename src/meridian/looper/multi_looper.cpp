@@ -40,10 +40,10 @@ void JinLuoMultiLooper::Awake() {
 }
 
 void JinLuoMultiLooper::Init(const std::string& name, const std::string& data) {
-    if (Contains(data, JinLuoLooperFactory::GIntance().DATA_FOLDER())) {
-        return LogError("Multi Looper has a file");
+    if (engine::Contains(data, JinLuoLooperFactory::GIntance().DATA_FOLDER())) {
+        return engine::LogError("Multi Looper has a file");
     }
-    m_subNames = Split(data, "|");
+    m_subNames = engine::Split(data, "|");
     m_myName = name;
     SetLoopStrategy(ParallelLoop);
 }
@@ -69,13 +69,14 @@ std::optional<std::string> JinLuoMultiLooper::nextSub(const std::string& name) c
     return next < subCount() ? std::optional(m_subNames[next]) : std::nullopt;
 }
 
-Ref<ACJinLuoLooper> JinLuoMultiLooper::GetJinLuoLooper(const std::string& name) {
+engine::Ref<ACJinLuoLooper> JinLuoMultiLooper::GetJinLuoLooper(const std::string& name) {
     const auto made = std::ranges::find(m_SubLoopers, name, &Member::name);
     if (made != m_SubLoopers.end()) return made->looper;
     if (!isSub(name)) return nullptr;
 
-    LogInfo("GetJinLuoLooper {}", name);
-    const Ref<SceneObject> group = Object().FindChild(TavelinNames::JINGXUE_PREFIX + name);
+    engine::LogInfo("GetJinLuoLooper {}", name);
+    const engine::Ref<engine::SceneObject> group =
+        Object().FindChild(TavelinNames::JINGXUE_PREFIX + name);
     auto looper = JinLuoLooperFactory::GIntance().createLooper(group ? *group : Object(), name);
     if (looper) {
         m_SubLoopers.push_back({name, looper});
@@ -85,14 +86,14 @@ Ref<ACJinLuoLooper> JinLuoMultiLooper::GetJinLuoLooper(const std::string& name) 
 }
 
 void JinLuoMultiLooper::StartAllLoop() {
-    LogInfo("{}StartAllLoop {}{}", kType, m_myName, kLogRule);
+    engine::LogInfo("{}StartAllLoop {}{}", kType, m_myName, kLogRule);
     for (const std::string& name : m_subNames) {
         if (const auto looper = GetJinLuoLooper(name)) looper->StartLoop();
     }
 }
 
 void JinLuoMultiLooper::StopAllLoop() {
-    LogInfo("{}StopAllLoop {}{}", kType, m_myName, kLogRule);
+    engine::LogInfo("{}StopAllLoop {}{}", kType, m_myName, kLogRule);
     for (const Member& member : MadeSoFar()) member.looper->StopLoop();
 }
 
@@ -101,17 +102,17 @@ void JinLuoMultiLooper::SpeedUpAllLoop(int speedGrade) {
 }
 
 void JinLuoMultiLooper::StartLoop() {
-    LogInfo("{}{}StartLoop {}", kType, m_myName, kLogRule);
+    engine::LogInfo("{}{}StartLoop {}", kType, m_myName, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->StartLoop();
 }
 
 void JinLuoMultiLooper::SeekLoop(const std::string& name) {
-    LogInfo("{}{}SeekLoop {}{}", kType, m_myName, name, kLogRule);
+    engine::LogInfo("{}{}SeekLoop {}{}", kType, m_myName, name, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->SeekLoop(name);
 }
 
 void JinLuoMultiLooper::StopLoop() {
-    LogInfo("{}{}StopLoop {}", kType, m_myName, kLogRule);
+    engine::LogInfo("{}{}StopLoop {}", kType, m_myName, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->StopLoop();
 }
 
@@ -119,31 +120,32 @@ void JinLuoMultiLooper::SpeedUpLoop(int speedGrade) {
     if (const auto strategy = m_loopStrategy) strategy->SpeedUpLoop(speedGrade);
 }
 
-void JinLuoMultiLooper::OnSubLoopStart(SceneObject& obj, const std::string& name) {
+void JinLuoMultiLooper::OnSubLoopStart(engine::SceneObject& obj, const std::string& name) {
     if (const auto strategy = m_loopStrategy) strategy->OnSubLoopStart(obj, name);
 }
 
-void JinLuoMultiLooper::OnSubLoopRestart(SceneObject& obj, const std::string& name) {
+void JinLuoMultiLooper::OnSubLoopRestart(engine::SceneObject& obj, const std::string& name) {
     if (const auto strategy = m_loopStrategy) strategy->OnSubLoopRestart(obj, name);
 }
 
-void JinLuoMultiLooper::OnSubLoopComplete(SceneObject& obj, const std::string& name) {
-    LogInfo("{}OnSubLoopComplete {}/{}{}", kType, m_myName, name, kLogRule);
+void JinLuoMultiLooper::OnSubLoopComplete(engine::SceneObject& obj, const std::string& name) {
+    engine::LogInfo("{}OnSubLoopComplete {}/{}{}", kType, m_myName, name, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->OnSubLoopComplete(obj, name);
 }
 
-void JinLuoMultiLooper::OnSubLoopStop(SceneObject& obj, const std::string& name) {
-    LogInfo("{}OnSubLoopStop {}/{}{}", kType, m_myName, name, kLogRule);
+void JinLuoMultiLooper::OnSubLoopStop(engine::SceneObject& obj, const std::string& name) {
+    engine::LogInfo("{}OnSubLoopStop {}/{}{}", kType, m_myName, name, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->OnSubLoopStop(obj, name);
 }
 
 void JinLuoMultiLooper::setHideOnStopManual(bool v) {
-    LogInfo("{} {} setHideOnStopManual {}", kType, DDDdebug, TrueOrFalse(v));
+    engine::LogInfo("{} {} setHideOnStopManual {}", kType, DDDdebug, TrueOrFalse(v));
     ACJinLuoLooper::setHideOnStopManual(v);
 }
 
 void JinLuoMultiLooper::Hide() {
-    LogInfo("{} {} Hide isHideOnStopManual {}", kType, DDDdebug, TrueOrFalse(isHideOnStopManual()));
+    engine::LogInfo("{} {} Hide isHideOnStopManual {}", kType, DDDdebug,
+                    TrueOrFalse(isHideOnStopManual()));
     if (!isHideOnStopManual()) return;
     for (const Member& member : MadeSoFar()) member.looper->Hide();
 }

@@ -30,7 +30,7 @@ public:
     /// None after the last member, and the first for a stranger.
     std::optional<std::string> nextSub(const std::string& name) const;
     /// Empty for a stranger, and for a member that the name table lacks.
-    Ref<ACJinLuoLooper> GetJinLuoLooper(const std::string& name);
+    engine::Ref<ACJinLuoLooper> GetJinLuoLooper(const std::string& name);
 
     void StartAllLoop();
     void StopAllLoop();
@@ -40,17 +40,17 @@ public:
     void SeekLoop(const std::string& name) override;
     void StopLoop() override;
     void SpeedUpLoop(int speedGrade) override;
-    void OnSubLoopStart(SceneObject& obj, const std::string& name) override;
-    void OnSubLoopRestart(SceneObject& obj, const std::string& name) override;
-    void OnSubLoopComplete(SceneObject& obj, const std::string& name) override;
-    void OnSubLoopStop(SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStart(engine::SceneObject& obj, const std::string& name) override;
+    void OnSubLoopRestart(engine::SceneObject& obj, const std::string& name) override;
+    void OnSubLoopComplete(engine::SceneObject& obj, const std::string& name) override;
+    void OnSubLoopStop(engine::SceneObject& obj, const std::string& name) override;
     void setHideOnStopManual(bool v) override;
     void Hide() override;
 
 private:
     struct Member {
         std::string name;
-        Ref<ACJinLuoLooper> looper;
+        engine::Ref<ACJinLuoLooper> looper;
     };
 
     void Awake() override;

@@ -9,7 +9,7 @@
 
 namespace atlas {
 
-void NormalProber::init(std::string name, std::vector<Vec3> verticles,
+void NormalProber::init(std::string name, std::vector<engine::Vec3> verticles,
                         std::vector<float> sublength) {
     m_Name = std::move(name);
     m_verticles = std::move(verticles);
@@ -17,15 +17,15 @@ void NormalProber::init(std::string name, std::vector<Vec3> verticles,
     if (TryRead(static_cast<int>(m_verticles.size()))) m_state = TESTED;
 }
 
-std::optional<std::vector<Vec3>> NormalProber::ftechNormal() {
+std::optional<std::vector<engine::Vec3>> NormalProber::ftechNormal() {
     return isProbed() ? std::exchange(m_Normals, std::nullopt) : std::nullopt;
 }
 
 void NormalProber::InitNormals() {
     if (isProbed()) return;
     if (!m_flag) {
-        m_flag = Templates::Instantiate(kProbeFlagPath);
-        m_flag->AddComponent<TriggerBody>();
+        m_flag = engine::Templates::Instantiate(kProbeFlagPath);
+        m_flag->AddComponent<engine::TriggerBody>();
         m_flag->AddComponent<LiuZhuCollider>().SetTriggerEnterHandler(
             {this, &NormalProber::ProbeTriggerEnter});
         m_Normals.emplace(m_verticles.size());
@@ -44,7 +44,7 @@ void NormalProber::Update() {
         return;
     }
     m_state = TESTED;
-    Destroy(std::exchange(m_flag, {}));
+    engine::Destroy(std::exchange(m_flag, {}));
     Record();
     TriggerComplete();
 }
@@ -54,20 +54,20 @@ void NormalProber::Stop() {
     m_Normals.reset();
     m_TestCurrentV = 0;
     m_KeyV = -1;
-    Destroy(std::exchange(m_flag, {}));
+    engine::Destroy(std::exchange(m_flag, {}));
     m_state = TOBE_TEST;
 }
 
-void NormalProber::ProbeTriggerEnter(Collider& other) {
+void NormalProber::ProbeTriggerEnter(engine::Collider& other) {
     if (!TouchedAcupoint(other)) return;
-    if (Contains(other.Object().Name(), TavelinNames::COLLIDERS_POSTFIX)) return;
+    if (engine::Contains(other.Object().Name(), TavelinNames::COLLIDERS_POSTFIX)) return;
     AssignNormals(other.Object());
 }
 
-void NormalProber::AssignNormals(const SceneObject& nextKeyNormal) {
+void NormalProber::AssignNormals(const engine::SceneObject& nextKeyNormal) {
     const int here = m_TestCurrentV - 1;
     if (!isProbing() || here < 0) return;
-    std::vector<Vec3>& normals = *m_Normals;
+    std::vector<engine::Vec3>& normals = *m_Normals;
     normals[here] = nextKeyNormal.Forward();
 
     const int from = std::exchange(m_KeyV, here);
@@ -76,48 +76,49 @@ void NormalProber::AssignNormals(const SceneObject& nextKeyNormal) {
     for (int i = from; i < here; ++i) arc += m_subLength[i];
     for (int i = from; i < here - 1; ++i) {
         walked += m_subLength[i];
-        normals[i + 1] = Lerp(normals[i], normals[here], walked / arc);
+        normals[i + 1] = engine::Lerp(normals[i], normals[here], walked / arc);
     }
 }
 
 void NormalProber::DrawLine() const {
     if (!m_Normals) return;
     for (std::size_t i = 0; i < m_verticles.size(); ++i) {
-        DebugDraw::Line(m_verticles[i], m_verticles[i] + (*m_Normals)[i], colors::kRed);
+        engine::DebugDraw::Line(m_verticles[i], m_verticles[i] + (*m_Normals)[i],
+                                engine::colors::kRed);
     }
 }
 
-Path NormalProber::fileName() const {
-    return JoinInside(Folders::Current().data / "Resources", fileName2() + ".txt");
+engine::Path NormalProber::fileName() const {
+    return engine::JoinInside(engine::Folders::Current().data / "Resources", fileName2() + ".txt");
 }
 
 void NormalProber::Record() const {
     try {
         if (std::filesystem::exists(fileName())) return;
-        WriteFileAtomically(fileName(), FormatVectorList(*m_Normals));
+        engine::WriteFileAtomically(fileName(), FormatVectorList(*m_Normals));
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
 }
 
 bool NormalProber::TryRead(int length) {
     try {
         if (!std::filesystem::exists(fileName())) return false;
-        const std::string text = ReadFile(fileName());
-        if (ParseInt(text.substr(0, text.find('\n'))) != length) {
-            LogError("NormalProbernormal file cout error");
+        const std::string text = engine::ReadFile(fileName());
+        if (engine::ParseInt(text.substr(0, text.find('\n'))) != length) {
+            engine::LogError("NormalProbernormal file cout error");
         }
         return Accept(text, length);
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
         return false;
     }
 }
 
 bool NormalProber::Accept(std::string_view text, int length) {
-    std::optional<std::vector<Vec3>> normals = ParseVectorList(text);
+    std::optional<std::vector<engine::Vec3>> normals = ParseVectorList(text);
     if (!normals || std::ssize(*normals) < length) {
-        LogError("{} does not hold {} normals", fileName2(), length);
+        engine::LogError("{} does not hold {} normals", fileName2(), length);
         return false;
     }
     m_Normals = std::move(normals);
@@ -137,8 +138,8 @@ void NormalProber::TriggerComplete() const {
 }
 
 bool NormalProberAndroid::TryRead(int length) {
-    const auto resource = Resources::Load<TextResource>(fileName2());
-    if (!resource) LogError("TryRead error");
+    const auto resource = engine::Resources::Load<engine::TextResource>(fileName2());
+    if (!resource) engine::LogError("TryRead error");
     return resource && Accept(resource->text, length);
 }
 

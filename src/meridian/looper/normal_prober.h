@@ -9,33 +9,33 @@ namespace atlas {
 /// or, without one, sends a flag along the line, a point a frame, takes the facing of each marker
 /// that it touches, and writes the file. The complete handler may let go of the prober, so whoever
 /// calls `Update` holds it meanwhile.
-class NormalProber : public Tracked {
+class NormalProber : public engine::Tracked {
 public:
     enum state { TOBE_TEST, TESTING, TESTED };
-    using FSendStart = Action;
-    using FSendRestart = Action;
-    using FSendComplete = Delegate<void(const std::vector<Vec3>& normals)>;
+    using FSendStart = engine::Action;
+    using FSendRestart = engine::Action;
+    using FSendComplete = engine::Delegate<void(const std::vector<engine::Vec3>& normals)>;
 
     /// `normal_folder` ends with "/".
     explicit NormalProber(std::string normal_folder) : m_folder(std::move(normal_folder)) {}
 
     /// `sublength[i]` is the distance from point i to the next.
-    void init(std::string name, std::vector<Vec3> verticles, std::vector<float> sublength);
+    void init(std::string name, std::vector<engine::Vec3> verticles, std::vector<float> sublength);
     bool isProbed() const { return m_state == TESTED; }
     bool isProbing() const { return m_state == TESTING; }
     /// Hands the normals over, once. Points before the first marker and after the last have zero.
-    std::optional<std::vector<Vec3>> ftechNormal();
+    std::optional<std::vector<engine::Vec3>> ftechNormal();
 
     void Start() { InitNormals(); }
     void Update();
     /// Forgets what has been probed so far.
     void Stop();
-    void ProbeTriggerEnter(Collider& other);
+    void ProbeTriggerEnter(engine::Collider& other);
     /// Shows the normals as debug lines.
     void DrawLine() const;
 
     /// The file below the data folder, and the resource.
-    Path fileName() const;
+    engine::Path fileName() const;
     std::string fileName2() const { return m_folder + m_Name + "_normal"; }
 
     FSendStart m_SendStartHandler;
@@ -50,7 +50,7 @@ protected:
 
 private:
     void InitNormals();
-    void AssignNormals(const SceneObject& nextKeyNormal);
+    void AssignNormals(const engine::SceneObject& nextKeyNormal);
     /// Never overwrites a file.
     void Record() const;
     void TriggerStart() const;
@@ -58,10 +58,10 @@ private:
     void TriggerComplete() const;
 
     std::string m_folder;
-    Ref<SceneObject> m_flag;
-    std::vector<Vec3> m_verticles;
+    engine::Ref<engine::SceneObject> m_flag;
+    std::vector<engine::Vec3> m_verticles;
     std::vector<float> m_subLength;
-    std::optional<std::vector<Vec3>> m_Normals;
+    std::optional<std::vector<engine::Vec3>> m_Normals;
     state m_state = TOBE_TEST;
     /// The point that the flag goes to next, and the last one at which it met a marker.
     int m_TestCurrentV = 0;

@@ -20,7 +20,7 @@ constexpr int kFewestPoints = 3;
 
 void JinLuoSingleLooper::Init(const std::string& name, const std::string& data) {
     m_Name = name;
-    const std::vector<std::string> fields = Split(data, "_");
+    const std::vector<std::string> fields = engine::Split(data, "_");
     const auto says_yes = [&](int field) {
         return field < std::ssize(fields) && fields[field] == "y";
     };
@@ -28,19 +28,20 @@ void JinLuoSingleLooper::Init(const std::string& name, const std::string& data) 
     if (!m_isMain) setHideOnStopManual(true);
     m_isWantTrigger = says_yes(ATTR_TRRIGER);
 
-    const auto spline = Resources::Load<TextResource>(data);
-    std::optional<std::vector<Vec3>> points = spline ? ParseSpline(spline->text) : std::nullopt;
+    const auto spline = engine::Resources::Load<engine::TextResource>(data);
+    std::optional<std::vector<engine::Vec3>> points =
+        spline ? ParseSpline(spline->text) : std::nullopt;
     if (!points || points->empty()) {
-        LogError("{} {} cannot load its line from {}", kType, name, data);
+        engine::LogError("{} {} cannot load its line from {}", kType, name, data);
     } else if (m_verticles.empty()) {
         SetUpLine(std::move(*points));
     }
 }
 
-void JinLuoSingleLooper::SetUpLine(std::vector<Vec3> points) {
+void JinLuoSingleLooper::SetUpLine(std::vector<engine::Vec3> points) {
     m_verticles = std::move(points);
     for (std::size_t i = 1; i < m_verticles.size(); ++i) {
-        m_subLength.push_back(Distance(m_verticles[i - 1], m_verticles[i]));
+        m_subLength.push_back(engine::Distance(m_verticles[i - 1], m_verticles[i]));
         m_length += m_subLength.back();
     }
     JinLuoLooperFactory& factory = JinLuoLooperFactory::GIntance();
@@ -51,17 +52,18 @@ void JinLuoSingleLooper::SetUpLine(std::vector<Vec3> points) {
     if (m_NormalProber->isProbed()) {
         UseNormals(*m_NormalProber->ftechNormal());
     } else {
-        m_NormalProber->m_SendCompleteHandler = {this, [this](const std::vector<Vec3>& normals) {
+        m_NormalProber->m_SendCompleteHandler = {this,
+                                                 [this](const std::vector<engine::Vec3>& normals) {
                                                      UseNormals(normals);
                                                      Rewind();
                                                  }};
         m_NormalProber->m_SendStartHandler = {this, [this] { TriggerStart(Object(), m_Name); }};
         m_NormalProber->m_SendRestartHandler = {this, [this] { TriggerRestart(Object(), m_Name); }};
     }
-    LogInfo("{} length is: {}", Object().Name(), m_length);
+    engine::LogInfo("{} length is: {}", Object().Name(), m_length);
 }
 
-void JinLuoSingleLooper::UseNormals(std::vector<Vec3> normals) {
+void JinLuoSingleLooper::UseNormals(std::vector<engine::Vec3> normals) {
     m_Normals = std::move(normals);
     m_NormalProber.reset();
     MakeFlag();
@@ -72,27 +74,28 @@ void JinLuoSingleLooper::MakeFlag() {
     if (m_flag) return;
     m_flag = JinLuoLooperFactory::CreateLoopFlag(m_verticles.front(), Object().Rotation());
     m_flag->SetName(FlagName());
-    m_flag->AddComponent<SphereCollider>(kFlagRadius, SphereCollider::Trigger);
-    m_flag->AddComponent<TriggerBody>();
+    m_flag->AddComponent<engine::SphereCollider>(kFlagRadius, engine::SphereCollider::Trigger);
+    m_flag->AddComponent<engine::TriggerBody>();
     m_flag->AddComponent<LiuZhuCollider>().SetTriggerEnterHandler(
         {this, &JinLuoSingleLooper::OnFlagTouches});
-    m_flag->SetLayer(Layers::Named(TavelinNames::LAYER_XUEWEI));
+    m_flag->SetLayer(engine::Layers::Named(TavelinNames::LAYER_XUEWEI));
 }
 
 void JinLuoSingleLooper::MakeSublineCollider() {
-    m_sublineCollider = JinLuoLooperFactory::CreateSublineCollider(m_verticles.front(), Quat());
+    m_sublineCollider =
+        JinLuoLooperFactory::CreateSublineCollider(m_verticles.front(), engine::Quat());
     m_sublineCollider->SetName("dummy");
     m_sublineCollider->GetComponent<LiuZhuCollider>()->SetTriggerEnterHandler(
         {this, &JinLuoSingleLooper::OnSublineTouched});
 }
 
-void JinLuoSingleLooper::OnFlagTouches(Collider& other) {
+void JinLuoSingleLooper::OnFlagTouches(engine::Collider& other) {
     if (!m_follower) return;
     if (const auto code = TouchedAcupoint(other)) m_follower->observerXueWei(*code);
 }
 
-void JinLuoSingleLooper::OnSublineTouched(Collider& other) {
-    const Ref<FlagTag> flag = other.GetComponent<FlagTag>();
+void JinLuoSingleLooper::OnSublineTouched(engine::Collider& other) {
+    const engine::Ref<FlagTag> flag = other.GetComponent<FlagTag>();
     if (m_isStart && flag && flag->tag == JinLuoLooperFactory::LOOP_FLAG_TAG &&
         other.Object().Name() != FlagName()) {
         m_isTriggered = true;
@@ -100,11 +103,11 @@ void JinLuoSingleLooper::OnSublineTouched(Collider& other) {
 }
 
 void JinLuoSingleLooper::StartLoop() {
-    LogInfo("{}StartLoop {}{}", kType, m_Name, kLogRule);
+    engine::LogInfo("{}StartLoop {}{}", kType, m_Name, kLogRule);
     JinLuoLooperFactory& factory = JinLuoLooperFactory::GIntance();
     m_follower = m_isMain ? factory.GetFollowObserver() : nullptr;
     m_speedRate = factory.getSpeedRate(m_Name, m_length);
-    LogInfo("get speed rate {}:{} len:{}", m_Name, m_speedRate, m_length);
+    engine::LogInfo("get speed rate {}:{} len:{}", m_Name, m_speedRate, m_length);
     if (const auto prober = m_NormalProber) return prober->Start();
 
     const bool was_running = m_isStart;
@@ -117,17 +120,17 @@ void JinLuoSingleLooper::StartLoop() {
 }
 
 void JinLuoSingleLooper::SeekLoop(const std::string&) {
-    LogInfo("{}SeekLoop {}{}", kType, m_Name, kLogRule);
+    engine::LogInfo("{}SeekLoop {}{}", kType, m_Name, kLogRule);
 }
 
 void JinLuoSingleLooper::StopLoop() {
-    LogInfo("{}StopLoop {}{}", kType, m_Name, kLogRule);
+    engine::LogInfo("{}StopLoop {}{}", kType, m_Name, kLogRule);
     if (m_NormalProber) return m_NormalProber->Stop();
 
     const bool was_running = m_isStart;
     if (m_flag) {
         m_flag->SetPosition(m_verticles.front());
-        LogInfo("{} _StopLoop m_flag .postion set to m_verticles[0]", kType);
+        engine::LogInfo("{} _StopLoop m_flag .postion set to m_verticles[0]", kType);
     }
     Halt();
     HideFlag();
@@ -151,7 +154,7 @@ void JinLuoSingleLooper::Update() {
 }
 
 void JinLuoSingleLooper::Walk() {
-    float distance = m_walked + Clock::Delta() * m_speedRate * m_speed * m_speedGrade;
+    float distance = m_walked + engine::Clock::Delta() * m_speedRate * m_speed * m_speedGrade;
     while (distance >= m_subLength[m_currentStart]) {
         distance -= m_subLength[m_currentStart];
         if (++m_currentStart == std::ssize(m_subLength)) return EndWalk();
@@ -160,9 +163,10 @@ void JinLuoSingleLooper::Walk() {
 
     const int i = m_currentStart;
     const float t = distance / m_subLength[i];
-    const Vec3 position = Lerp(m_verticles[i], m_verticles[i + 1], t);
+    const engine::Vec3 position = engine::Lerp(m_verticles[i], m_verticles[i + 1], t);
     m_flag->SetPosition(position);
-    if (m_follower) m_follower->observe(position, Lerp(m_Normals[i], m_Normals[i + 1], t), kUp);
+    if (m_follower)
+        m_follower->observe(position, engine::Lerp(m_Normals[i], m_Normals[i + 1], t), engine::kUp);
 }
 
 void JinLuoSingleLooper::EndWalk() {
@@ -189,13 +193,13 @@ void JinLuoSingleLooper::Halt() {
 void JinLuoSingleLooper::ShowFlagAtStart() {
     m_flag->SetPosition(m_verticles.front());
     // Or the way back would be drawn straight through the body.
-    m_flag->GetComponent<TrailRenderer>()->Clear();
+    m_flag->GetComponent<engine::TrailRenderer>()->Clear();
     m_flag->SetActive(true);
 }
 
 void JinLuoSingleLooper::HideFlag() {
     if (!m_flag) return;
-    m_flag->GetComponent<TrailRenderer>()->Clear();
+    m_flag->GetComponent<engine::TrailRenderer>()->Clear();
     m_flag->SetActive(false);
 }
 

@@ -32,12 +32,12 @@ public:
 private:
     void Update() override;
 
-    void SetUpLine(std::vector<Vec3> points);
-    void UseNormals(std::vector<Vec3> normals);
+    void SetUpLine(std::vector<engine::Vec3> points);
+    void UseNormals(std::vector<engine::Vec3> normals);
     void MakeFlag();
     void MakeSublineCollider();
-    void OnFlagTouches(Collider& other);
-    void OnSublineTouched(Collider& other);
+    void OnFlagTouches(engine::Collider& other);
+    void OnSublineTouched(engine::Collider& other);
 
     void Rewind();
     void Walk();
@@ -49,9 +49,9 @@ private:
 
     /// Only while the normals are not known.
     std::shared_ptr<NormalProber> m_NormalProber;
-    std::vector<Vec3> m_verticles, m_Normals;
+    std::vector<engine::Vec3> m_verticles, m_Normals;
     std::string m_Name;
-    Ref<SceneObject> m_flag;
+    engine::Ref<engine::SceneObject> m_flag;
     /// The point at which the current segment begins; -1 until the first frame of a walk.
     int m_currentStart = -1;
     bool m_isStart = false;
@@ -64,7 +64,7 @@ private:
     float m_length = 0;
     std::vector<float> m_subLength;
     bool m_isMain = false, m_isWantTrigger = false;
-    Ref<SceneObject> m_sublineCollider;
+    engine::Ref<engine::SceneObject> m_sublineCollider;
     bool m_isTriggered = false;
     std::shared_ptr<FollowObserver> m_follower;
 };

@@ -11,16 +11,17 @@ constexpr int kKeyPoints = 3;
 // In world units.
 constexpr float kFieldSize = 10, kKeyRadius = 0.05f, kControlRadius = 0.03f;
 constexpr float kLongestStep = 0.05f;
-constexpr std::array kSegmentColors{colors::kRed, colors::kYellow, colors::kBlue};
+constexpr std::array kSegmentColors{engine::colors::kRed, engine::colors::kYellow,
+                                    engine::colors::kBlue};
 
 }  // namespace
 
-Vec3 Beisizer::BeisizerSeg::Lerp(float t) const {
+engine::Vec3 Beisizer::BeisizerSeg::Lerp(float t) const {
     return engine::Lerp(engine::Lerp(p0, p1, t), engine::Lerp(p1, p2, t), t);
 }
 
 float Beisizer::BeisizerSeg::Circule() const {
-    return Distance(p0, p1) + Distance(p0, p2) + Distance(p2, p1);
+    return engine::Distance(p0, p1) + engine::Distance(p0, p2) + engine::Distance(p2, p1);
 }
 
 void Beisizer::Start() {
@@ -40,23 +41,24 @@ void Beisizer::Start() {
 }
 
 void Beisizer::Update() {
-    for (Vec3 key : m_key_points) DebugDraw::Sphere(key, kKeyRadius);
+    for (engine::Vec3 key : m_key_points) engine::DebugDraw::Sphere(key, kKeyRadius);
     for (std::size_t j = 0; j < m_drawers.size(); ++j) {
-        std::vector<Vec3> points;
+        std::vector<engine::Vec3> points;
         m_drawers[j].GetPoint(points);
-        DebugDraw::Polyline(points);
-        for (Vec3 control : m_drawers[j].Seg().Points()) {
-            DebugDraw::Sphere(control, kControlRadius, kSegmentColors[j % kSegmentColors.size()]);
+        engine::DebugDraw::Polyline(points);
+        for (engine::Vec3 control : m_drawers[j].Seg().Points()) {
+            engine::DebugDraw::Sphere(control, kControlRadius,
+                                      kSegmentColors[j % kSegmentColors.size()]);
         }
     }
 }
 
-Routine TestLineWalker::Prepare() {
-    co_await EndOfFrame{};
+engine::Routine TestLineWalker::Prepare() {
+    co_await engine::EndOfFrame{};
     for (const char16_t* name : {u"神庭", u"太渊", u"三里", u"太冲", u"会阴"}) {
         m_words.push_back(std::make_shared<WordCut>(name, 0, 0, WordCut::XUE_WEI));
     }
-    DebugDraw::Line({0, 0, 0}, {1, 1, 1});
+    engine::DebugDraw::Line({0, 0, 0}, {1, 1, 1});
 }
 
 }  // namespace atlas

@@ -5,14 +5,14 @@
 
 namespace atlas {
 
-std::vector<Vec3> LineBuilder::PointsAsset::getPoints() const {
+std::vector<engine::Vec3> LineBuilder::PointsAsset::getPoints() const {
     if (auto points = ParseSpline(asset->text)) return std::move(*points);
-    LogError("{} is not a list of points", asset->name);
+    engine::LogError("{} is not a list of points", asset->name);
     return {};
 }
 
 void LineBuilder::Start() {
-    auto& line = Object().GetOrAddComponent<LineRenderer>();
+    auto& line = Object().GetOrAddComponent<engine::LineRenderer>();
     if (Points) line.SetPositions(PointsAsset{Points}.getPoints());
     line.SetSharedMaterial(material);
 }

@@ -6,17 +6,17 @@
 namespace atlas {
 
 /// Shows a spline file with the line renderer on its object; a malformed file shows nothing.
-class LineBuilder : public Component {
+class LineBuilder : public engine::Component {
 public:
     struct PointsAsset {
-        std::shared_ptr<TextResource> asset;
+        std::shared_ptr<engine::TextResource> asset;
 
         /// In world units.
-        std::vector<Vec3> getPoints() const;
+        std::vector<engine::Vec3> getPoints() const;
     };
 
-    std::shared_ptr<TextResource> Points;
-    std::shared_ptr<Material> material;
+    std::shared_ptr<engine::TextResource> Points;
+    std::shared_ptr<engine::Material> material;
 
 private:
     void Start() override;

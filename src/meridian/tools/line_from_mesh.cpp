@@ -12,8 +12,9 @@ constexpr float kWidthMultiplier = 1.5f;
 
 // The cache: an int32 count of lines; for each an int32 count of points, a float length, and the
 // points as four floats each.
-static_assert(std::endian::native == std::endian::little && sizeof(Vec4) == 16);
-constexpr std::size_t kSmallestLineBytes = sizeof(std::int32_t) + sizeof(float) + sizeof(Vec4);
+static_assert(std::endian::native == std::endian::little && sizeof(engine::Vec4) == 16);
+constexpr std::size_t kSmallestLineBytes =
+    sizeof(std::int32_t) + sizeof(float) + sizeof(engine::Vec4);
 
 template <class T>
 void Put(std::string& bytes, T value) {
@@ -32,7 +33,7 @@ T Take(std::string_view& bytes) {
 /// A count of at least `least` things, for each of which the rest of the file has to have room.
 int TakeCount(std::string_view& bytes, int least, std::size_t bytes_each) {
     const auto count = Take<std::int32_t>(bytes);
-    LogInfo("{}", count);
+    engine::LogInfo("{}", count);
     if (count < least || static_cast<std::size_t>(count) > bytes.size() / bytes_each) {
         throw std::runtime_error(fmt::format("the cache holds the impossible count {}", count));
     }
@@ -54,48 +55,49 @@ void LineFromMesh::Start() {
 
 void LineFromMesh::Update() {
     TubeMeshTool::Update();
-    for (const Line& line : mlines) DebugDraw::Polyline(InWorld(line), colors::kGreen);
+    for (const Line& line : mlines)
+        engine::DebugDraw::Polyline(InWorld(line), engine::colors::kGreen);
 }
 
-bool LineFromMesh::loadLines(const Path& path) {
+bool LineFromMesh::loadLines(const engine::Path& path) {
     try {
-        const std::string file = ReadFile(path);
+        const std::string file = engine::ReadFile(path);
         std::string_view bytes = file;
         mlines.resize(TakeCount(bytes, 0, kSmallestLineBytes));
         for (Line& line : mlines) {
-            line.points.resize(TakeCount(bytes, 1, sizeof(Vec4)));
+            line.points.resize(TakeCount(bytes, 1, sizeof(engine::Vec4)));
             line.length = Take<float>(bytes);
-            for (Vec4& point : line.points) point = Take<Vec4>(bytes);
+            for (engine::Vec4& point : line.points) point = Take<engine::Vec4>(bytes);
         }
         return true;
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
         mlines.clear();
         return false;
     }
 }
 
-void LineFromMesh::saveLines(const Path& path) const {
+void LineFromMesh::saveLines(const engine::Path& path) const {
     std::string bytes;
     const auto put_count = [&](std::size_t count) {
         Put(bytes, static_cast<std::int32_t>(count));
-        LogInfo("{}", count);
+        engine::LogInfo("{}", count);
     };
     put_count(mlines.size());
     for (const Line& line : mlines) {
         put_count(line.points.size());
         Put(bytes, line.length);
-        for (Vec4 point : line.points) Put(bytes, point);
+        for (engine::Vec4 point : line.points) Put(bytes, point);
     }
     try {
-        WriteFileAtomically(std::filesystem::absolute(path), bytes);
+        engine::WriteFileAtomically(std::filesystem::absolute(path), bytes);
     } catch (const std::exception& error) {
-        LogFailure("{}", error.what());
+        engine::LogFailure("{}", error.what());
     }
 }
 
 void LineFromMesh::calculateCenterLine() {
-    LogError("calculateCenterLine by class");
+    engine::LogError("calculateCenterLine by class");
     std::vector<int> elements;
     std::map<int, std::vector<int>> mElementTriangle;
     for (auto corner = mesh->indices.begin(); mesh->indices.end() - corner >= 3; corner += 3) {
@@ -112,7 +114,9 @@ void LineFromMesh::calculateCenterLine() {
         mHoles.insert(mHoles.begin(), tube.Holes().begin(), tube.Holes().end());
     }
     for (Line& line : mlines) {
-        const auto reach = [&](Vec4 end) { return Distance(Vec3(end), xin_position); };
+        const auto reach = [&](engine::Vec4 end) {
+            return engine::Distance(engine::Vec3(end), xin_position);
+        };
         if (reach(line.points.front()) > reach(line.points.back())) {
             std::ranges::reverse(line.points);
         }
@@ -121,19 +125,21 @@ void LineFromMesh::calculateCenterLine() {
 }
 
 LineFromMesh::Line LineFromMesh::calMidLine(const std::vector<MidLine::Ring>& rings) const {
-    const std::vector<Vec3>& vertices = mesh->positions;
+    const std::vector<engine::Vec3>& vertices = mesh->positions;
     Line line;
     for (const MidLine::Ring& ring : rings) {
-        Vec3 centre;
+        engine::Vec3 centre;
         for (MidLine::Edge edge : ring) {
             const auto [a, b] = MidLine::Utility::splitVerticleAB(edge);
             centre += vertices[a] + vertices[b];
         }
         centre /= 2.0f * ring.size();
-        const float radius = Distance(vertices[MidLine::Utility::splitVerticleA(ring[0])], centre);
-        LogTrace("calMidLine({:.9f}, {:.9f}, {:.9f}, {:.9f})", centre.x, centre.y, centre.z,
-                 radius);
-        if (!line.points.empty()) line.length += Distance(Vec3(line.points.back()), centre);
+        const float radius =
+            engine::Distance(vertices[MidLine::Utility::splitVerticleA(ring[0])], centre);
+        engine::LogTrace("calMidLine({:.9f}, {:.9f}, {:.9f}, {:.9f})", centre.x, centre.y, centre.z,
+                         radius);
+        if (!line.points.empty())
+            line.length += engine::Distance(engine::Vec3(line.points.back()), centre);
         line.points.emplace_back(centre, radius);
     }
     return line;
@@ -141,30 +147,32 @@ LineFromMesh::Line LineFromMesh::calMidLine(const std::vector<MidLine::Ring>& ri
 
 void LineFromMesh::createLineRender() {
     for (const Line& line : mlines) {
-        std::vector<Vec3> positions = InWorld(line);
-        std::vector<RibbonRenderer::WidthKey> widths;
+        std::vector<engine::Vec3> positions = InWorld(line);
+        std::vector<engine::RibbonRenderer::WidthKey> widths;
         float along = 0;
         for (std::size_t j = 0; j < positions.size(); ++j) {
-            if (j > 0) along += Distance(positions[j - 1], positions[j]);
+            if (j > 0) along += engine::Distance(positions[j - 1], positions[j]);
             widths.push_back({line.length > 0 ? along / line.length : 0, line.points[j].w});
-            LogTrace("p.w{}", line.points[j].w);
+            engine::LogTrace("p.w{}", line.points[j].w);
         }
-        LogInfo("widthCurve{}", widths.size());
+        engine::LogInfo("widthCurve{}", widths.size());
 
-        SceneObject& copy = Instantiate(proType->Object());
+        engine::SceneObject& copy = engine::Instantiate(proType->Object());
         copy.SetPosition({});
         copy.SetRotation({});
-        const Ref<LineRenderer> renderer = copy.GetComponent<LineRenderer>();
+        const engine::Ref<engine::LineRenderer> renderer =
+            copy.GetComponent<engine::LineRenderer>();
         renderer->SetPositions(std::move(positions));
         renderer->SetWidthCurve(std::move(widths), kWidthMultiplier);
-        LogInfo("line");
+        engine::LogInfo("line");
         mLineRenders.push_back(renderer);
     }
 }
 
-std::vector<Vec3> LineFromMesh::InWorld(const Line& line) const {
-    std::vector<Vec3> positions;
-    for (Vec4 point : line.points) positions.push_back(Object().ToWorld(Vec3(point)));
+std::vector<engine::Vec3> LineFromMesh::InWorld(const Line& line) const {
+    std::vector<engine::Vec3> positions;
+    for (engine::Vec4 point : line.points)
+        positions.push_back(Object().ToWorld(engine::Vec3(point)));
     return positions;
 }
 

@@ -12,33 +12,35 @@ class LineFromMesh : public TubeMeshTool {
 public:
     struct Line {
         /// Position and radius, in the object's space.
-        std::vector<Vec4> points;
+        std::vector<engine::Vec4> points;
         float length = 0;
     };
 
-    Ref<LineRenderer> proType;
+    engine::Ref<engine::LineRenderer> proType;
     /// Each line begins at the end that is nearer to this.
-    Ref<SceneObject> xin_transform;
+    engine::Ref<engine::SceneObject> xin_transform;
 
     /// In the order of the tubes' first triangles.
     const std::vector<Line>& Lines() const { return mlines; }
-    const std::vector<Ref<LineRenderer>>& LineRenders() const { return mLineRenders; }
+    const std::vector<engine::Ref<engine::LineRenderer>>& LineRenders() const {
+        return mLineRenders;
+    }
 
 private:
     void Start() override;
     void Update() override;
 
-    bool loadLines(const Path& path);
-    void saveLines(const Path& path) const;
+    bool loadLines(const engine::Path& path);
+    void saveLines(const engine::Path& path) const;
     void calculateCenterLine();
     Line calMidLine(const std::vector<MidLine::Ring>& rings) const;
     void createLineRender();
-    std::vector<Vec3> InWorld(const Line& line) const;
+    std::vector<engine::Vec3> InWorld(const Line& line) const;
 
-    Vec3 xin_position;
+    engine::Vec3 xin_position;
     std::string mMidLineFile;
     std::vector<Line> mlines;
-    std::vector<Ref<LineRenderer>> mLineRenders;
+    std::vector<engine::Ref<engine::LineRenderer>> mLineRenders;
 };
 
 /// The earlier tool: it takes the mesh's first slot for one tube, and only shows its rings.

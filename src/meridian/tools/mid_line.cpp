@@ -15,9 +15,9 @@ MidLine::Edge EdgeBetween(int a, int b) {
 
 }  // namespace
 
-MidLine::MidLine(std::vector<int> elementTriangles, std::span<const IVec2> additonEdge)
+MidLine::MidLine(std::vector<int> elementTriangles, std::span<const engine::IVec2> additonEdge)
     : triangles_index(std::move(elementTriangles)) {
-    for (IVec2 pair : additonEdge) {
+    for (engine::IVec2 pair : additonEdge) {
         for (int vertex : {pair.x, pair.y}) m_welded.emplace(vertex, std::min(pair.x, pair.y));
     }
 }
@@ -42,17 +42,18 @@ void MidLine::AddTriangle(std::array<int, 3> corners, std::set<Edge>& boundary) 
     for (int& corner : corners) corner = uniqueIndex(corner);
     std::ranges::sort(corners);
     const auto [a, b, c] = corners;
-    if (a == b || b == c) return LogError("a:{0},b{1},c{2} is welded flat, and left out", a, b, c);
+    if (a == b || b == c)
+        return engine::LogError("a:{0},b{1},c{2} is welded flat, and left out", a, b, c);
 
     for (Edge edge : {EdgeBetween(a, b), EdgeBetween(a, c), EdgeBetween(b, c)}) {
         if (boundary.erase(edge) == 0) boundary.insert(edge);
         m_edgesSorted.insert(edge);
         m_edgesReverseSorted.insert(Keys::swapAB(edge));
     }
-    if (!TraceEnabled()) return;
-    LogTrace("a:{0},b{1},c{2}", a, b, c);
+    if (!engine::TraceEnabled()) return;
+    engine::LogTrace("a:{0},b{1},c{2}", a, b, c);
     printHole({boundary.begin(), boundary.end()});
-    LogTrace("m_edges.Count:{}", m_edgesSorted.size());
+    engine::LogTrace("m_edges.Count:{}", m_edgesSorted.size());
 }
 
 std::optional<MidLine::Ring> MidLine::getOneHole(const std::set<Edge>& boundary) const {
@@ -63,7 +64,7 @@ std::optional<MidLine::Ring> MidLine::getOneHole(const std::set<Edge>& boundary)
     while (current != start) {
         const std::optional<int> next = findNextVertex(left, current);
         if (!next) {
-            LogError(kOpenHole);
+            engine::LogError(kOpenHole);
             break;
         }
         ring.push_back(EdgeBetween(current, *next));
@@ -104,7 +105,7 @@ std::optional<MidLine::Ring> MidLine::getNextHole(const Ring& ring) {
         }
     }
     if (found.empty()) return std::nullopt;
-    LogTrace("newHole");
+    engine::LogTrace("newHole");
     printHole(found);
     std::ranges::sort(found);
     return found;
@@ -127,18 +128,18 @@ void MidLine::removeEdgeSorted(Edge e) {
 }
 
 void MidLine::printHole(const Ring& ring) {
-    if (!TraceEnabled()) return;
+    if (!engine::TraceEnabled()) return;
     std::string line = "hole:";
     for (Edge edge : ring) {
         line += fmt::format("({0},{1})", Keys::splitVerticleA(edge), Keys::splitVerticleB(edge));
     }
-    LogTrace("{}", line);
+    engine::LogTrace("{}", line);
 }
 
 std::optional<MidLine::Ring> SortedMidLine::getOneHole(const std::set<Edge>& boundary) const {
     printHole({boundary.begin(), boundary.end()});
     if (boundary.empty()) {
-        LogError(kOpenHole);
+        engine::LogError(kOpenHole);
         return Ring();
     }
     Ring ring{*boundary.begin()};
@@ -152,7 +153,7 @@ std::optional<MidLine::Ring> SortedMidLine::getOneHole(const std::set<Edge>& bou
     if (const Edge closing = EdgeBetween(start, current); boundary.contains(closing)) {
         ring.push_back(closing);
     } else {
-        LogError(kOpenHole);
+        engine::LogError(kOpenHole);
     }
     return ring;
 }

@@ -32,7 +32,7 @@ public:
     };
 
     /// Three indices for each triangle, and the pairs of vertices that count as one.
-    MidLine(std::vector<int> elementTriangles, std::span<const IVec2> additonEdge);
+    MidLine(std::vector<int> elementTriangles, std::span<const engine::IVec2> additonEdge);
     virtual ~MidLine() = default;
 
     void calculateHoles();

@@ -20,7 +20,7 @@ std::int64_t Saturated(float value) {
     return static_cast<std::int64_t>(value);
 }
 
-std::string Precisely(Vec3 v) {
+std::string Precisely(engine::Vec3 v) {
     return fmt::format("({:.9f}, {:.9f}, {:.9f})", v.x, v.y, v.z);
 }
 
@@ -40,8 +40,8 @@ struct TubeMeshTool::elementPointer : elementRefrence {
     int getElementID() const override { return inner->getElementID(); }
     bool isReal() const override { return false; }
     void PointTo(Element t) override {
-        if (TraceEnabled())
-            LogTrace("Point from {}to another{}", getElementID(), t->getElementID());
+        if (engine::TraceEnabled())
+            engine::LogTrace("Point from {}to another{}", getElementID(), t->getElementID());
         if (inner->isReal()) {
             inner = std::move(t);
         } else {
@@ -53,11 +53,13 @@ struct TubeMeshTool::elementPointer : elementRefrence {
 };
 
 void TubeMeshTool::classifyMesh(bool log) {
-    const std::shared_ptr<Mesh> source = GetComponent<MeshRenderer>()->GetMesh();
+    const std::shared_ptr<engine::Mesh> source = GetComponent<engine::MeshRenderer>()->GetMesh();
     if (!source) throw std::runtime_error(Object().Name() + " has no mesh");
     mesh = source->SharedData();
     index_to_elements.assign(mesh->positions.size(), nullptr);
-    if (log) LogInfo("verticle count{} subMeshCount:{}", mesh->positions.size(), mesh->SlotCount());
+    if (log)
+        engine::LogInfo("verticle count{} subMeshCount:{}", mesh->positions.size(),
+                        mesh->SlotCount());
 
     initEliminate();
     for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -69,15 +71,15 @@ void TubeMeshTool::classifyMesh(bool log) {
 }
 
 void TubeMeshTool::initEliminate() {
-    const Bounds bounds = mesh->ComputeBounds();
-    const Vec3 size = bounds.Size();
+    const engine::Bounds bounds = mesh->ComputeBounds();
+    const engine::Vec3 size = bounds.Size();
     const auto cells = static_cast<float>(mesh->positions.size() / kVerticesPerCell);
     deltasz = std::cbrt(size.x * size.y * size.z / cells);
     boundorg = bounds.min;
 }
 
-void TubeMeshTool::eliminateDupilicate(Vec3 p, int index) {
-    const Vec3 at = (p - boundorg) / deltasz;
+void TubeMeshTool::eliminateDupilicate(engine::Vec3 p, int index) {
+    const engine::Vec3 at = (p - boundorg) / deltasz;
     std::vector<SPoint>& cell =
         duplicatePoints[Saturated(at.z) | Saturated(at.y) << 16 | Saturated(at.x) << 32];
     if (std::ranges::find(cell, index, &SPoint::index) != cell.end()) return;
@@ -99,7 +101,7 @@ void TubeMeshTool::classifyElement(int ia, int ib, int ic) {
         if (!element) element = index_to_elements[index];
     }
     if (!element) {
-        LogError("classifyElement {},{},{} new class {}", ia, ib, ic, element_class_id);
+        engine::LogError("classifyElement {},{},{} new class {}", ia, ib, ic, element_class_id);
         element =
             std::make_shared<elementPointer>(std::make_shared<elementReal>(element_class_id++));
     }
@@ -120,21 +122,21 @@ bool TubeMeshTool::InOneElement(int ia, int ib, int ic) const {
 }
 
 void TubeMeshTool::verifyElement(int ia, int ib, int ic) const {
-    if (!InOneElement(ia, ib, ic)) LogError("verifyElement error{}{}{}", ia, ib, ic);
+    if (!InOneElement(ia, ib, ic)) engine::LogError("verifyElement error{}{}{}", ia, ib, ic);
 }
 
 void TubeMeshTool::drawElement(bool log) {
     const int count = mesh->SlotEnd(0);
     for (int i = 0; i + 2 < std::min(throld, count); i += 3) {
         const int ia = mesh->indices[i], ib = mesh->indices[i + 1], ic = mesh->indices[i + 2];
-        if (log) LogTrace("{},{},{}", ia, ib, ic);
+        if (log) engine::LogTrace("{},{},{}", ia, ib, ic);
         if (!InOneElement(ia, ib, ic)) {
-            LogError("Assert error{}{}{}clsIDa {}clsIDb {}clsIDc {}", ia, ib, ic, ElementOf(ia),
-                     ElementOf(ib), ElementOf(ic));
+            engine::LogError("Assert error{}{}{}clsIDa {}clsIDb {}clsIDc {}", ia, ib, ic,
+                             ElementOf(ia), ElementOf(ib), ElementOf(ic));
         }
-        DebugDraw::Polyline(
+        engine::DebugDraw::Polyline(
             std::array{WorldVertex(ia), WorldVertex(ib), WorldVertex(ic), WorldVertex(ia)},
-            Rgb(10 * (i / 3 + 1)));
+            engine::Rgb(10 * (i / 3 + 1)));
     }
     throld = throld >= count ? 3 : std::min(throld + kWindowGrowth, count);
 }
@@ -144,22 +146,22 @@ void TubeMeshTool::printElements() const {
     for (const Element& element : index_to_elements) {
         if (element) mElementClasses.insert(element->getElementID());
     }
-    LogInfo("classes {}", mElementClasses.size());
+    engine::LogInfo("classes {}", mElementClasses.size());
 }
 
 void TubeMeshTool::printAddtionEdge() const {
     std::string line = "additonEdge:";
-    for (IVec2 pair : additonEdge) {
+    for (engine::IVec2 pair : additonEdge) {
         line += fmt::format("({0}:{2},{1}:{3})", pair.x, pair.y, Precisely(mesh->positions[pair.x]),
                             Precisely(mesh->positions[pair.y]));
     }
-    LogInfo("{}", line);
+    engine::LogInfo("{}", line);
 }
 
 void TubeMeshTool::drawHole(const MidLine::Ring& ring) const {
     for (MidLine::Edge edge : ring) {
         const auto [a, b] = MidLine::Utility::splitVerticleAB(edge);
-        DebugDraw::Line(WorldVertex(a), WorldVertex(b), colors::kRed);
+        engine::DebugDraw::Line(WorldVertex(a), WorldVertex(b), engine::colors::kRed);
     }
 }
 

@@ -8,7 +8,7 @@ namespace atlas {
 
 /// What the two mid-line tools share. It takes the mesh of its object, welds the vertices that
 /// coincide, groups the triangles into connected elements, and shows rings as red debug lines.
-class TubeMeshTool : public Component {
+class TubeMeshTool : public engine::Component {
 public:
     /// Every ring found; none when the lines came from a cache.
     const std::vector<MidLine::Ring>& Holes() const { return mHoles; }
@@ -17,7 +17,7 @@ protected:
     /// Welds and groups. Throws if the object has no mesh.
     void classifyMesh(bool log);
     int ElementOf(int vertex) const { return index_to_elements[vertex]->getElementID(); }
-    Vec3 WorldVertex(int index) const { return Object().ToWorld(mesh->positions[index]); }
+    engine::Vec3 WorldVertex(int index) const { return Object().ToWorld(mesh->positions[index]); }
 
     /// Shows a window of the first slot's triangles, which grows with each call.
     void drawElement(bool log);
@@ -26,14 +26,14 @@ protected:
     void drawHole(const MidLine::Ring& ring) const;
     void Update() override;
 
-    std::shared_ptr<const MeshData> mesh;
+    std::shared_ptr<const engine::MeshData> mesh;
     /// Welded pairs: the vertex met later, and the first one at that place.
-    std::vector<IVec2> additonEdge;
+    std::vector<engine::IVec2> additonEdge;
     std::vector<MidLine::Ring> mHoles;
 
 private:
     struct SPoint {
-        Vec3 p;
+        engine::Vec3 p;
         int index;
     };
 
@@ -51,7 +51,7 @@ private:
 
     void initEliminate();
     /// `p` is in the world.
-    void eliminateDupilicate(Vec3 p, int index);
+    void eliminateDupilicate(engine::Vec3 p, int index);
     void classifyElement(int ia, int ib, int ic);
     void addToClass(int i, const Element& toclass);
     bool InOneElement(int ia, int ib, int ic) const;
@@ -61,7 +61,7 @@ private:
     /// The vertices met so far, by the cell of the grid in which they lie.
     std::unordered_map<std::int64_t, std::vector<SPoint>> duplicatePoints;
     float deltasz = 0;
-    Vec3 boundorg;
+    engine::Vec3 boundorg;
     int element_class_id = 0;
     /// Where `drawElement`'s window ends among the indices.
     int throld = 3;

@@ -12,8 +12,8 @@ constexpr float kLongAxisScale = 1.5f, kShortAxisScale = 1.8f;
 
 }  // namespace
 
-Vec2 EllipseRotate::ellipse::point(float angle) const {
-    const float radians = angle / 180 * kPi;
+engine::Vec2 EllipseRotate::ellipse::point(float angle) const {
+    const float radians = angle / 180 * engine::kPi;
     return {m_R * std::cos(radians), m_r * std::sin(radians)};
 }
 
@@ -24,9 +24,9 @@ void EllipseRotate::Setup(FTriggerPoint f) {
 }
 
 void EllipseRotate::Start() {
-    const Vec3 top = baihui->Position(), bottom = yongquan->Position();
-    const Vec3 front = shanzhong->Position(), back = zhiyang->Position();
-    const Vec3 chest = (front + back) / 2.0f;
+    const engine::Vec3 top = baihui->Position(), bottom = yongquan->Position();
+    const engine::Vec3 front = shanzhong->Position(), back = zhiyang->Position();
+    const engine::Vec3 chest = (front + back) / 2.0f;
     m_ellipV = {(top.y - bottom.y) * 0.5f * kLongAxisScale,
                 (back.z - front.z) * 0.5f * kShortAxisScale};
     m_centerV = {0, (top.y + bottom.y) / 2, chest.z};
@@ -36,38 +36,39 @@ void EllipseRotate::Start() {
 
 void EllipseRotate::Update() {
     const bool vertical = m_count % 2 == 1;
-    Vec3 target = vertical ? PlaceVertical() : PlaceHorizontal();
+    engine::Vec3 target = vertical ? PlaceVertical() : PlaceHorizontal();
     if (!vertical && target.x > 0) {
         // The paired meridians are drawn on the figure's right only.
         m_angle += 180;
         target = PlaceHorizontal();
     }
-    m_angle += Clock::Delta() * (vertical ? kVerticalSpeed : kHorizontalSpeed);
+    m_angle += engine::Clock::Delta() * (vertical ? kVerticalSpeed : kHorizontalSpeed);
     if (std::abs(m_angle) > 360) {
         m_angle = 0;
         ++m_count;
     }
-    Object().SetRotation(LookRotation(Object().Position() - target));
+    Object().SetRotation(engine::LookRotation(Object().Position() - target));
     if (m_FTriggerPoint) m_FTriggerPoint(target, Object().Forward());
 }
 
-Vec3 EllipseRotate::PlaceHorizontal() {
-    const Vec2 on_ellipse = m_ellipH.point(m_angle + m_starth);
-    const Vec3 position = m_centerH - Vec3(on_ellipse.x, 0, on_ellipse.y);
+engine::Vec3 EllipseRotate::PlaceHorizontal() {
+    const engine::Vec2 on_ellipse = m_ellipH.point(m_angle + m_starth);
+    const engine::Vec3 position = m_centerH - engine::Vec3(on_ellipse.x, 0, on_ellipse.y);
     Object().SetPosition(position);
-    const Vec3 fingertip = zhongchong->Position();
+    const engine::Vec3 fingertip = zhongchong->Position();
     const float reach = std::abs(fingertip.x);
     return {std::clamp(position.x, -reach, reach), fingertip.y, baihui->Position().z};
 }
 
-Vec3 EllipseRotate::PlaceVertical() {
-    const Vec2 on_ellipse = m_ellipV.point(m_angle + m_startv);
-    const Vec3 position = m_centerV + Vec3(0, -on_ellipse.x, on_ellipse.y);
+engine::Vec3 EllipseRotate::PlaceVertical() {
+    const engine::Vec2 on_ellipse = m_ellipV.point(m_angle + m_startv);
+    const engine::Vec3 position = m_centerV + engine::Vec3(0, -on_ellipse.x, on_ellipse.y);
     Object().SetPosition(position);
-    const Vec3 top = baihui->Position(), bottom = yongquan->Position();
+    const engine::Vec3 top = baihui->Position(), bottom = yongquan->Position();
     if (position.y > top.y) return top;
     if (position.y <= bottom.y) return bottom;
-    return {Lerp(top.x, bottom.x, (top.y - position.y) / (top.y - bottom.y)), position.y, top.z};
+    return {engine::Lerp(top.x, bottom.x, (top.y - position.y) / (top.y - bottom.y)), position.y,
+            top.z};
 }
 
 }  // namespace atlas

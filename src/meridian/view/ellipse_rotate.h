@@ -6,12 +6,12 @@ namespace atlas {
 
 /// While enabled, carries its object round the figure, facing away from it: half a level ellipse
 /// past the right hand, then a whole upright one over head and feet, and so on by turns.
-class EllipseRotate : public Component {
+class EllipseRotate : public engine::Component {
 public:
-    using FTriggerPoint = Delegate<void(Vec3 point, Vec3 normal)>;
+    using FTriggerPoint = engine::Delegate<void(engine::Vec3 point, engine::Vec3 normal)>;
 
     /// The figure's top, bottom, front, back and right fingertip.
-    Ref<SceneObject> baihui, yongquan, shanzhong, zhiyang, zhongchong;
+    engine::Ref<engine::SceneObject> baihui, yongquan, shanzhong, zhiyang, zhongchong;
 
     /// Goes back to the beginning. `f`, if any, is told each frame what is looked at, and from
     /// which side.
@@ -21,17 +21,17 @@ private:
     struct ellipse {
         float m_R = 0, m_r = 0;
 
-        Vec2 point(float angle) const;
+        engine::Vec2 point(float angle) const;
     };
 
     void Start() override;
     void Update() override;
     /// Both place the object for the current angle, and return the point that it is to look at.
-    Vec3 PlaceHorizontal();
-    Vec3 PlaceVertical();
+    engine::Vec3 PlaceHorizontal();
+    engine::Vec3 PlaceVertical();
 
     ellipse m_ellipV, m_ellipH;
-    Vec3 m_centerV, m_centerH;
+    engine::Vec3 m_centerV, m_centerH;
     // In degrees.
     float m_startv = 225, m_starth = 90;
     float m_angle = 0;

@@ -23,28 +23,29 @@ TwoCameraObserver::TwoCameraObserver(const FollowViewParts& parts)
       m_function(parts.function),
       m_dict(parts.dict) {
     m_realCamera1->SetEnabled(true);
-    SceneObject& eye = m_realCamera1->Object();
+    engine::SceneObject& eye = m_realCamera1->Object();
     eye.SetParent(m_camer1);
-    eye.SetLocalPosition(kForward * kCloseUpDistance);
+    eye.SetLocalPosition(engine::kForward * kCloseUpDistance);
     eye.LookAt(m_camer1->Position());
 }
 
 void TwoCameraObserver::SetState(STATE s) {
     if (std::exchange(m_state, s) == s) return;
     const bool orbits = s == PROACTIVE;
-    SceneObject& eye = m_realCamera1->Object();
+    engine::SceneObject& eye = m_realCamera1->Object();
     eye.SetPosition(eye.Position() + eye.Forward() * (orbits ? 1 : -1.0f) * kCloseUpDistance);
 
-    const Ref<EllipseRotate> orbit = m_camer1->GetComponent<EllipseRotate>();
+    const engine::Ref<EllipseRotate> orbit = m_camer1->GetComponent<EllipseRotate>();
     orbit->Setup(orbits ? EllipseRotate::FTriggerPoint(this, &TwoCameraObserver::OnPoint)
                         : nullptr);
     orbit->SetEnabled(orbits);
 }
 
-void TwoCameraObserver::observe(Vec3 pos, Vec3 normal, Vec3 up) {
+void TwoCameraObserver::observe(engine::Vec3 pos, engine::Vec3 normal, engine::Vec3 up) {
     if (m_state != PASSIVE) return;
     m_camer1->SetPosition(pos);
-    if (Normalized(normal) != Vec3()) m_camer1->SetRotation(LookRotation(normal));
+    if (engine::Normalized(normal) != engine::Vec3())
+        m_camer1->SetRotation(engine::LookRotation(normal));
     Singleton<ICameraController>::Instance()->CameraLookAt(m_camer1, up, kFollowDistance);
 }
 
@@ -58,8 +59,8 @@ void TwoCameraObserver::observerXueWei(const std::string& name) {
     m_function->SetText(m_dict->LookupFuntion(*point).value_or(""));
 }
 
-void TwoCameraObserver::OnPoint(Vec3, Vec3) {
-    Singleton<ICameraController>::Instance()->CameraLookAt(m_camer1, kUp, kOrbitDistance);
+void TwoCameraObserver::OnPoint(engine::Vec3, engine::Vec3) {
+    Singleton<ICameraController>::Instance()->CameraLookAt(m_camer1, engine::kUp, kOrbitDistance);
 }
 
 }  // namespace atlas

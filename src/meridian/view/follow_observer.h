@@ -24,24 +24,24 @@ public:
     virtual ~FollowObserver() = default;
     virtual void SetState(STATE s) = 0;
     /// The flag is at `pos`, best seen from the side of `normal`. A zero normal keeps the side.
-    virtual void observe(Vec3 pos, Vec3 normal, Vec3 up) = 0;
+    virtual void observe(engine::Vec3 pos, engine::Vec3 normal, engine::Vec3 up) = 0;
     /// The flag has met the point of this code.
     virtual void observerXueWei(const std::string& name) = 0;
 };
 
 struct FollowViewParts {
     /// What both cameras look at; it carries an `EllipseRotate`, disabled.
-    Ref<SceneObject> objsee;
+    engine::Ref<engine::SceneObject> objsee;
     /// The small view's camera.
-    Ref<Camera> camerasee;
+    engine::Ref<engine::Camera> camerasee;
     /// The captions: meridian, point, and what the point is used for.
-    Ref<Text> jingluo, xuewei, function;
-    Ref<xueWeiDictionaryAsset> dict;
+    engine::Ref<engine::Text> jingluo, xuewei, function;
+    engine::Ref<xueWeiDictionaryAsset> dict;
 };
 
 /// Follows the flow with the main camera from afar and the see camera from close by, and writes
 /// the captions. It begins passive.
-class TwoCameraObserver : public FollowObserver, public Tracked {
+class TwoCameraObserver : public FollowObserver, public engine::Tracked {
 public:
     explicit TwoCameraObserver(const FollowViewParts& parts);
 
@@ -49,16 +49,16 @@ public:
     bool Whole() const { return m_camer1 && m_realCamera1; }
 
     void SetState(STATE s) override;
-    void observe(Vec3 pos, Vec3 normal, Vec3 up) override;
+    void observe(engine::Vec3 pos, engine::Vec3 normal, engine::Vec3 up) override;
     void observerXueWei(const std::string& name) override;
 
 private:
-    void OnPoint(Vec3 point, Vec3 normal);
+    void OnPoint(engine::Vec3 point, engine::Vec3 normal);
 
-    Ref<SceneObject> m_camer1;
-    Ref<Camera> m_realCamera1;
-    Ref<Text> m_jingluo, m_xuewei, m_function;
-    Ref<xueWeiDictionaryAsset> m_dict;
+    engine::Ref<engine::SceneObject> m_camer1;
+    engine::Ref<engine::Camera> m_realCamera1;
+    engine::Ref<engine::Text> m_jingluo, m_xuewei, m_function;
+    engine::Ref<xueWeiDictionaryAsset> m_dict;
     STATE m_state = PASSIVE;
 };
 

@@ -18,21 +18,23 @@ float ParameterStep(float stroke, float length, float longest) {
 
 }  // namespace
 
-Vec3 BeisizerLine::BeisizerSeg3::Lerp(float t) const {
+engine::Vec3 BeisizerLine::BeisizerSeg3::Lerp(float t) const {
     using engine::Lerp;
-    const Vec3 a = Lerp(p0, p1, t), b = Lerp(p1, p2, t), c = Lerp(p2, p3, t);
-    return Lerp(Lerp(a, b, t), Lerp(b, c, t), t);
+    const engine::Vec3 a = engine::Lerp(p0, p1, t), b = engine::Lerp(p1, p2, t),
+                       c = engine::Lerp(p2, p3, t);
+    return engine::Lerp(engine::Lerp(a, b, t), engine::Lerp(b, c, t), t);
 }
 
 float BeisizerLine::BeisizerSeg3::CoarseCircule() const {
-    return Distance(p0, p1) + Distance(p1, p2) + Distance(p2, p3) + Distance(p3, p0);
+    return engine::Distance(p0, p1) + engine::Distance(p1, p2) + engine::Distance(p2, p3) +
+           engine::Distance(p3, p0);
 }
 
 float BeisizerLine::BeisizerSeg3::Circule() const {
     if (circule > 0) return circule;
     const int chords = std::max(static_cast<int>(CoarseCircule()), 2);
     for (int i = 0; i < chords; ++i) {
-        circule += Distance(Lerp(float(i) / chords), Lerp(float(i + 1) / chords));
+        circule += engine::Distance(Lerp(float(i) / chords), Lerp(float(i + 1) / chords));
     }
     return circule;
 }
@@ -40,21 +42,21 @@ float BeisizerLine::BeisizerSeg3::Circule() const {
 BeisizerLine::SegProducer::SegProducer(std::shared_ptr<IBeisizerSeg> segment, float one_stroke,
                                        float longest_step)
     : t(ParameterStep(one_stroke, segment->Circule(), longest_step)), seg(std::move(segment)) {
-    LogInfo("t={0}", t);
+    engine::LogInfo("t={0}", t);
 }
 
 void BeisizerLine::SegProducer::SetOneStroke(float len) {
     t = ParameterStep(len, seg->Circule(), kLongestStep);
 }
 
-void BeisizerLine::SegProducer::GetPoint(std::vector<Vec3>& points) const {
+void BeisizerLine::SegProducer::GetPoint(std::vector<engine::Vec3>& points) const {
     points.push_back(seg->Start());
     for (float at = t; at < 1; at += t) points.push_back(seg->Lerp(at));
     points.push_back(seg->End());
 }
 
 std::vector<BeisizerLine::SegProducer> BeisizerLine::GetSegs() const {
-    const std::vector<Vec3>& keys = m_key_points;
+    const std::vector<engine::Vec3>& keys = m_key_points;
     const int last = static_cast<int>(keys.size()) - 1;
     std::vector<SegProducer> producers;
     producers.reserve(std::max(last, 0));
@@ -71,13 +73,13 @@ float BeisizerLine::GetCirule(const std::vector<SegProducer>& producers) {
     return length;
 }
 
-std::vector<Vec3> BeisizerLine::GetLine(KeyIndex& key_index, int addtion_points) {
+std::vector<engine::Vec3> BeisizerLine::GetLine(KeyIndex& key_index, int addtion_points) {
     std::vector<SegProducer> producers = GetSegs();
     m_stroke_length = GetCirule(producers) / (std::max(addtion_points, 2) - 1);
     return GetLine(std::move(producers), key_index);
 }
 
-std::vector<Vec3> BeisizerLine::GetLine(KeyIndex& key_index) {
+std::vector<engine::Vec3> BeisizerLine::GetLine(KeyIndex& key_index) {
     std::vector<SegProducer> producers = GetSegs();
     if (std::isnan(m_stroke_length) && !producers.empty()) {
         m_stroke_length = producers.front().Seg().Circule() / 10;
@@ -85,10 +87,10 @@ std::vector<Vec3> BeisizerLine::GetLine(KeyIndex& key_index) {
     return GetLine(std::move(producers), key_index);
 }
 
-std::vector<Vec3> BeisizerLine::GetLine(std::vector<SegProducer> producers,
-                                        KeyIndex& key_index) const {
+std::vector<engine::Vec3> BeisizerLine::GetLine(std::vector<SegProducer> producers,
+                                                KeyIndex& key_index) const {
     key_index.clear();
-    std::vector<Vec3> points;
+    std::vector<engine::Vec3> points;
     int key = 0;
     for (SegProducer& producer : producers) {
         // The end of one segment is the start of the next.
@@ -101,11 +103,12 @@ std::vector<Vec3> BeisizerLine::GetLine(std::vector<SegProducer> producers,
     return points;
 }
 
-BeisizerLine::BeisizerSeg3 BeisizerLine::GetBezierSegment(Vec3 currentPt, Vec3 lastPt, Vec3 nextPt1,
-                                                          Vec3 nextPt2) {
-    const Vec3 before = GetCenterPoint(lastPt, currentPt);
-    const Vec3 middle = GetCenterPoint(currentPt, nextPt1);
-    const Vec3 after = GetCenterPoint(nextPt1, nextPt2);
+BeisizerLine::BeisizerSeg3 BeisizerLine::GetBezierSegment(engine::Vec3 currentPt,
+                                                          engine::Vec3 lastPt, engine::Vec3 nextPt1,
+                                                          engine::Vec3 nextPt2) {
+    const engine::Vec3 before = GetCenterPoint(lastPt, currentPt);
+    const engine::Vec3 middle = GetCenterPoint(currentPt, nextPt1);
+    const engine::Vec3 after = GetCenterPoint(nextPt1, nextPt2);
     return {currentPt, middle + (currentPt - GetCenterPoint(before, middle)),
             middle + (nextPt1 - GetCenterPoint(middle, after)), nextPt1};
 }

@@ -14,7 +14,7 @@ constexpr float kLineWidth = 0.5f, kTrailWidth = 0.1f;
 constexpr float kArrivalTolerance = 0.001f;
 
 template <class Ribbon>
-Ribbon& AddRibbon(SceneObject& object, std::string_view material, float width) {
+Ribbon& AddRibbon(engine::SceneObject& object, std::string_view material, float width) {
     Ribbon& ribbon = object.AddComponent<Ribbon>();
     ribbon.SetSharedMaterial(
         MaterialFactory::IMaterialFactory::Instance().GetLineMaterial(material));
@@ -24,7 +24,7 @@ Ribbon& AddRibbon(SceneObject& object, std::string_view material, float width) {
 
 }  // namespace
 
-class BeisizerWalkerOneLine::Attacher : public Component {
+class BeisizerWalkerOneLine::Attacher : public engine::Component {
 public:
     explicit Attacher(std::shared_ptr<BeisizerWalkerOneLine> walker) : This(std::move(walker)) {}
 
@@ -39,13 +39,14 @@ BeisizerWalkerOneLine::BeisizerWalkerOneLine(std::vector<KeyPointPtr> tranforms,
     : m_transforms(std::move(tranforms)),
       m_point_index_of_key(m_transforms.size()),
       m_type(std::move(type)) {
-    std::vector<Vec3> positions;
+    std::vector<engine::Vec3> positions;
     for (const KeyPointPtr& key : m_transforms) positions.push_back(key->Position());
     m_beisizer_points = BeisizerLine(std::move(positions)).GetLine(m_key_index, kCurvePoints);
     for (const auto& [point, key] : m_key_index) m_point_index_of_key[key] = point;
 }
 
-void BeisizerWalkerOneLine::Attach(SceneObject& walker_obj, const Ref<SceneObject>& line_attacher) {
+void BeisizerWalkerOneLine::Attach(engine::SceneObject& walker_obj,
+                                   const engine::Ref<engine::SceneObject>& line_attacher) {
     Detach();
     m_walk_attacher = walker_obj.AddComponent<Attacher>(shared_from_this());
     m_line_attacher = line_attacher;
@@ -57,30 +58,30 @@ void BeisizerWalkerOneLine::Detach() {
     m_redirected = true;
     // Destruction waits for the end of the frame, and there must be no step before then.
     if (m_walk_attacher) m_walk_attacher->SetEnabled(false);
-    Destroy(std::exchange(m_walk_attacher, {}));
-    Destroy(std::exchange(m_line_render, {}));
-    Destroy(std::exchange(m_trail_render, {}));
+    engine::Destroy(std::exchange(m_walk_attacher, {}));
+    engine::Destroy(std::exchange(m_line_render, {}));
+    engine::Destroy(std::exchange(m_trail_render, {}));
     m_line_attacher = nullptr;
 }
 
-Ref<SceneObject> BeisizerWalkerOneLine::WalkerObject() const {
+engine::Ref<engine::SceneObject> BeisizerWalkerOneLine::WalkerObject() const {
     return m_walk_attacher ? &m_walk_attacher->Object() : nullptr;
 }
 
 void BeisizerWalkerOneLine::SetHasLine(bool has_line) {
     m_has_line = has_line;
-    Destroy(std::exchange(m_line_render, {}));
+    engine::Destroy(std::exchange(m_line_render, {}));
     if (!has_line || !m_line_attacher) return;
-    m_line_render = AddRibbon<LineRenderer>(*m_line_attacher, m_type, kLineWidth);
-    m_line_render->SetColors(colors::kWhite, colors::kWhite);
+    m_line_render = AddRibbon<engine::LineRenderer>(*m_line_attacher, m_type, kLineWidth);
+    m_line_render->SetColors(engine::colors::kWhite, engine::colors::kWhite);
     m_line_render->SetPositions(m_beisizer_points);
 }
 
 void BeisizerWalkerOneLine::SetHasTrail(bool has_trail) {
     m_has_trail = has_trail;
-    Destroy(std::exchange(m_trail_render, {}));
+    engine::Destroy(std::exchange(m_trail_render, {}));
     if (!has_trail || !m_walk_attacher) return;
-    m_trail_render = AddRibbon<TrailRenderer>(*WalkerObject(), "Light", kTrailWidth);
+    m_trail_render = AddRibbon<engine::TrailRenderer>(*WalkerObject(), "Light", kTrailWidth);
 }
 
 void BeisizerWalkerOneLine::SetUpdateEventInterval(int interval) {
@@ -111,7 +112,7 @@ void BeisizerWalkerOneLine::MoveBeforeKePoint(int index) {
 }
 
 void BeisizerWalkerOneLine::Draw() const {
-    DebugDraw::Polyline(m_beisizer_points);
+    engine::DebugDraw::Polyline(m_beisizer_points);
 }
 
 void BeisizerWalkerOneLine::Rewind(int next_point, int key_point_triggered) {
@@ -121,9 +122,9 @@ void BeisizerWalkerOneLine::Rewind(int next_point, int key_point_triggered) {
     m_redirected = true;
 }
 
-void BeisizerWalkerOneLine::JumpTo(Vec3 point) {
+void BeisizerWalkerOneLine::JumpTo(engine::Vec3 point) {
     m_last_point = point;
-    if (const Ref<SceneObject> object = WalkerObject()) object->SetPosition(point);
+    if (const engine::Ref<engine::SceneObject> object = WalkerObject()) object->SetPosition(point);
 }
 
 void BeisizerWalkerOneLine::Step() {
@@ -139,17 +140,17 @@ void BeisizerWalkerOneLine::Step() {
     if (m_i_next_point < PointCount()) return;
     m_walking = false;
     m_i_next_point = 0;
-    LogError("m_i_next_point {0}", m_i_next_point);
+    engine::LogError("m_i_next_point {0}", m_i_next_point);
     m_listeners.TriggerOnEnd();
 }
 
 bool BeisizerWalkerOneLine::Advance(std::optional<KeyPair>& pair) {
-    float budget = m_speed * Clock::Delta();
+    float budget = m_speed * engine::Clock::Delta();
     // Each mark is set before its event, so that what a listener does to the marks stands.
     while (m_walking && !m_redirected) {
         const int i = m_i_next_point;
         if (i >= PointCount()) return true;
-        const Vec3 target = m_beisizer_points[i];
+        const engine::Vec3 target = m_beisizer_points[i];
 
         if (i > m_point_triggered && i % m_update_event_interval == 0) {
             m_point_triggered = i;
@@ -161,7 +162,7 @@ bool BeisizerWalkerOneLine::Advance(std::optional<KeyPair>& pair) {
         // The last stretch waits a frame, so that the walk's end follows its last position event.
         if (pair && i == PointCount() - 1) return true;
 
-        const float distance = Distance(m_last_point, target);
+        const float distance = engine::Distance(m_last_point, target);
         const auto key = m_key_index.find(i);
         const bool is_key = key != m_key_index.end();
         if (is_key && m_key_point_triggered < i && distance - budget < kArrivalTolerance &&
@@ -172,7 +173,7 @@ bool BeisizerWalkerOneLine::Advance(std::optional<KeyPair>& pair) {
         }
 
         if (i > 0 && distance > budget) {
-            m_last_point = Lerp(m_last_point, target, budget / distance);
+            m_last_point = engine::Lerp(m_last_point, target, budget / distance);
             return true;
         }
         if (m_trail_render) m_trail_render->AddPosition(target);

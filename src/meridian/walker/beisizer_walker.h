@@ -24,10 +24,11 @@ public:
 
     /// `walker_obj` walks and gets the trail; `line_attacher` gets the line, and may be empty
     /// when there is to be none.
-    void Attach(SceneObject& walker_obj, const Ref<SceneObject>& line_attacher);
+    void Attach(engine::SceneObject& walker_obj,
+                const engine::Ref<engine::SceneObject>& line_attacher);
     void Detach();
     /// Empty unless attached.
-    Ref<SceneObject> WalkerObject() const;
+    engine::Ref<engine::SceneObject> WalkerObject() const;
 
     bool HasLine() const { return m_has_line; }
     void SetHasLine(bool has_line);
@@ -68,20 +69,20 @@ private:
 
     int PointCount() const { return static_cast<int>(m_beisizer_points.size()); }
     void Rewind(int next_point, int key_point_triggered);
-    void JumpTo(Vec3 point);
+    void JumpTo(engine::Vec3 point);
     void Step();
     /// Walks this frame's distance. False if a listener took over on the way.
     bool Advance(std::optional<KeyPair>& pair);
     KeyPair CurrentPair() const;
 
     std::vector<KeyPointPtr> m_transforms;
-    Ref<Component> m_walk_attacher;
-    Ref<SceneObject> m_line_attacher;
-    Ref<LineRenderer> m_line_render;
+    engine::Ref<engine::Component> m_walk_attacher;
+    engine::Ref<engine::SceneObject> m_line_attacher;
+    engine::Ref<engine::LineRenderer> m_line_render;
     BeisizerLine::KeyIndex m_key_index;
     std::vector<int> m_point_index_of_key;
-    std::vector<Vec3> m_beisizer_points;
-    Ref<TrailRenderer> m_trail_render;
+    std::vector<engine::Vec3> m_beisizer_points;
+    engine::Ref<engine::TrailRenderer> m_trail_render;
     std::string m_type;
     bool m_has_line = true, m_has_trail = true;
     Listeners m_listeners;
@@ -93,7 +94,7 @@ private:
     int m_i_next_point = 0;
     int m_key_point_triggered = -1;
     int m_point_triggered = -1;
-    Vec3 m_last_point;
+    engine::Vec3 m_last_point;
     /// Set by whatever puts the walk somewhere else, so that a step can tell that a listener did.
     bool m_redirected = false;
 };

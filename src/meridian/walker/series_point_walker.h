@@ -16,9 +16,9 @@ public:
     /// The stop's index in its owner's data.
     virtual int DataIndex() const = 0;
     /// In the world.
-    virtual Vec3 Position() const = 0;
+    virtual engine::Vec3 Position() const = 0;
     /// What listeners turn the walking object to at this stop.
-    virtual Quat Rotation() const = 0;
+    virtual engine::Quat Rotation() const = 0;
     virtual std::string Name() const = 0;
 };
 
@@ -37,10 +37,10 @@ public:
         /// It heads for `point`, which lies between the two stops; the first is null until a stop
         /// has been reached.
         virtual void OnPoint(const KeyPointPtr& key_point, const KeyPointPtr& key_point2,
-                             Vec3 point) = 0;
+                             engine::Vec3 point) = 0;
         /// Where it stands at the end of a frame that had an `OnPoint`, with that one's stops.
         virtual void OnPerUpdateWalkTo(const KeyPointPtr& key_point, const KeyPointPtr& key_point2,
-                                       Vec3 point) = 0;
+                                       engine::Vec3 point) = 0;
         /// It has reached the last point and stopped.
         virtual void OnEnd() = 0;
     };
@@ -51,19 +51,21 @@ public:
         void RemoveListener(Listener* listener);
 
         void TriggerOnKeyPoint(const KeyPointPtr& key_point) { event_on_key_point.Fire(key_point); }
-        void TriggerOnPoint(const KeyPointPtr& from, const KeyPointPtr& to, Vec3 point) {
+        void TriggerOnPoint(const KeyPointPtr& from, const KeyPointPtr& to, engine::Vec3 point) {
             event_on_point.Fire(from, to, point);
         }
-        void TriggerOnPerUpdateWalkTo(const KeyPointPtr& from, const KeyPointPtr& to, Vec3 point) {
+        void TriggerOnPerUpdateWalkTo(const KeyPointPtr& from, const KeyPointPtr& to,
+                                      engine::Vec3 point) {
             event_on_perupdate_walk_to.Fire(from, to, point);
         }
         void TriggerOnEnd() { event_on_end.Fire(); }
 
     private:
-        Event<const KeyPointPtr&> event_on_key_point;
-        Event<const KeyPointPtr&, const KeyPointPtr&, Vec3> event_on_point;
-        Event<const KeyPointPtr&, const KeyPointPtr&, Vec3> event_on_perupdate_walk_to;
-        Event<> event_on_end;
+        engine::Event<const KeyPointPtr&> event_on_key_point;
+        engine::Event<const KeyPointPtr&, const KeyPointPtr&, engine::Vec3> event_on_point;
+        engine::Event<const KeyPointPtr&, const KeyPointPtr&, engine::Vec3>
+            event_on_perupdate_walk_to;
+        engine::Event<> event_on_end;
     };
 
     virtual ~ISeriesPointWalker() = default;

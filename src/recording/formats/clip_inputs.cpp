@@ -9,19 +9,19 @@ constexpr int kRoundingPixels = 3;
 }  // namespace
 
 /// The render hook on the camera's object.
-class CameraInputLastResizable::Attachment : public Component {
+class CameraInputLastResizable::Attachment : public engine::Component {
 public:
     CameraInputLastResizable* This = nullptr;
 
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
         if (This) This->doRenderImage(source);
-        Blit(source, destination);
+        engine::Blit(source, destination);
     }
 };
 
-CameraInputLastResizable::CameraInputLastResizable(std::shared_ptr<ClipEncoder> recorder,
+CameraInputLastResizable::CameraInputLastResizable(std::shared_ptr<engine::ClipEncoder> recorder,
                                                    std::optional<RealtimeClock> clock,
-                                                   const Ref<Camera>& camera)
+                                                   const engine::Ref<engine::Camera>& camera)
     : CameraInputLastResizable(recorder->FrameSize().x, recorder->FrameSize().y, clock, camera,
                                nullptr) {
     m_recorder = std::move(recorder);
@@ -29,11 +29,12 @@ CameraInputLastResizable::CameraInputLastResizable(std::shared_ptr<ClipEncoder> 
 
 CameraInputLastResizable::CameraInputLastResizable(int width, int height,
                                                    std::optional<RealtimeClock> clock,
-                                                   const Ref<Camera>& camera, TextureCallback func)
+                                                   const engine::Ref<engine::Camera>& camera,
+                                                   TextureCallback func)
     : m_func(std::move(func)),
       m_clock(clock),
       m_attachment(camera->Object().AddComponent<Attachment>()),
-      m_frameBuffer(RenderTexture::Temporary(width, height)),
+      m_frameBuffer(engine::RenderTexture::Temporary(width, height)),
       m_readbackTexture(width, height) {
     m_attachment->This = this;
     camera->AddImageEffect({m_attachment, &Attachment::OnRenderImage});
@@ -41,12 +42,12 @@ CameraInputLastResizable::CameraInputLastResizable(int width, int height,
 
 void CameraInputLastResizable::Dispose() {
     if (m_attachment) m_attachment->This = nullptr;
-    Destroy(std::exchange(m_attachment, nullptr));
+    engine::Destroy(std::exchange(m_attachment, nullptr));
     m_frameBuffer.reset();
     m_readbackTexture = {};
 }
 
-void CameraInputLastResizable::doRenderImage(RenderTexture& source) {
+void CameraInputLastResizable::doRenderImage(engine::RenderTexture& source) {
     if (m_frameCount++ % (frameSkip + 1) != 0) return;
     const double timestamp = m_clock ? m_clock->Timestamp() : 0;
     if (source.Size() == m_frameBuffer->Size()) {
@@ -62,32 +63,33 @@ void CameraInputLastResizable::doRenderImage(RenderTexture& source) {
     }
 }
 
-void CameraInputLastResizable::DrawFitted(const RenderTexture& source) {
-    const IVec2 frame = m_frameBuffer->Size();
-    const Vec2 ratios = Vec2(frame) / Vec2(source.Size());
-    const Vec2 exact = Vec2(source.Size()) * std::min(ratios.x, ratios.y);
-    const IVec2 fitted = glm::clamp(IVec2(glm::round(exact)), IVec2(1), frame);
+void CameraInputLastResizable::DrawFitted(const engine::RenderTexture& source) {
+    const engine::IVec2 frame = m_frameBuffer->Size();
+    const engine::Vec2 ratios = engine::Vec2(frame) / engine::Vec2(source.Size());
+    const engine::Vec2 exact = engine::Vec2(source.Size()) * std::min(ratios.x, ratios.y);
+    const engine::IVec2 fitted =
+        glm::clamp(engine::IVec2(glm::round(exact)), engine::IVec2(1), frame);
 
     // Shrinking to less than half in one step would skip pixels, and break up lines and text.
-    const RenderTexture* picture = &source;
-    std::shared_ptr<RenderTexture> halved;
+    const engine::RenderTexture* picture = &source;
+    std::shared_ptr<engine::RenderTexture> halved;
     while (picture->Width() > 2 * fitted.x) {
-        auto next = RenderTexture::Temporary(picture->Width() / 2, picture->Height() / 2);
-        Blit(*picture, *next);
+        auto next = engine::RenderTexture::Temporary(picture->Width() / 2, picture->Height() / 2);
+        engine::Blit(*picture, *next);
         halved = std::move(next);
         picture = halved.get();
     }
 
-    const IVec2 bars = frame - fitted;
-    if (bars.x + bars.y <= kRoundingPixels) return Blit(*picture, *m_frameBuffer);
-    const auto inner = RenderTexture::Temporary(fitted.x, fitted.y);
-    Blit(*picture, *inner);
-    m_frameBuffer->Clear(colors::kBlack);
-    CopyPixels(*inner, inner->Area(), *m_frameBuffer, bars / 2);
+    const engine::IVec2 bars = frame - fitted;
+    if (bars.x + bars.y <= kRoundingPixels) return engine::Blit(*picture, *m_frameBuffer);
+    const auto inner = engine::RenderTexture::Temporary(fitted.x, fitted.y);
+    engine::Blit(*picture, *inner);
+    m_frameBuffer->Clear(engine::colors::kBlack);
+    engine::CopyPixels(*inner, inner->Area(), *m_frameBuffer, bars / 2);
 }
 
-AudioInput::AudioInput(std::shared_ptr<ClipEncoder> recorder, RealtimeClock clock,
-                       std::shared_ptr<Microphone> source)
+AudioInput::AudioInput(std::shared_ptr<engine::ClipEncoder> recorder, RealtimeClock clock,
+                       std::shared_ptr<engine::Microphone> source)
     : m_recorder(std::move(recorder)),
       m_clock(clock),
       m_source(std::move(source)),
@@ -96,8 +98,8 @@ AudioInput::AudioInput(std::shared_ptr<ClipEncoder> recorder, RealtimeClock cloc
 void AudioInput::Commit() {
     std::vector<float> samples = m_source->ReadFrom(m_position);
     if (samples.empty()) return;
-    const double seconds =
-        static_cast<double>(samples.size()) / (Microphone::kSampleRate * Microphone::kChannels);
+    const double seconds = static_cast<double>(samples.size()) /
+                           (engine::Microphone::kSampleRate * engine::Microphone::kChannels);
     m_recorder->CommitSamples(std::move(samples), m_clock.Timestamp() - seconds);
 }
 

@@ -10,24 +10,25 @@ namespace atlas {
 /// Seconds of real time since it was made.
 class RealtimeClock {
 public:
-    double Timestamp() const { return Clock::Real() - m_start; }
+    double Timestamp() const { return engine::Clock::Real() - m_start; }
 
 private:
-    double m_start = Clock::Real();
+    double m_start = engine::Clock::Real();
 };
 
 /// Reads a camera's frames back at the recording size, and leaves its picture as it is. A picture
 /// of another shape is fitted between black bars.
 class CameraInputLastResizable {
 public:
-    using TextureCallback = Delegate<void(const Picture&)>;
+    using TextureCallback = engine::Delegate<void(const engine::Picture&)>;
 
     /// Without a clock every time stamp is 0.
-    CameraInputLastResizable(std::shared_ptr<ClipEncoder> recorder,
-                             std::optional<RealtimeClock> clock, const Ref<Camera>& camera);
+    CameraInputLastResizable(std::shared_ptr<engine::ClipEncoder> recorder,
+                             std::optional<RealtimeClock> clock,
+                             const engine::Ref<engine::Camera>& camera);
     /// The frames go to `func` in place of an encoder.
     CameraInputLastResizable(int width, int height, std::optional<RealtimeClock> clock,
-                             const Ref<Camera>& camera, TextureCallback func);
+                             const engine::Ref<engine::Camera>& camera, TextureCallback func);
     CameraInputLastResizable(const CameraInputLastResizable&) = delete;
     ~CameraInputLastResizable() { Dispose(); }
 
@@ -40,31 +41,31 @@ public:
 private:
     class Attachment;
 
-    void doRenderImage(RenderTexture& source);
-    void DrawFitted(const RenderTexture& source);
+    void doRenderImage(engine::RenderTexture& source);
+    void DrawFitted(const engine::RenderTexture& source);
 
-    std::shared_ptr<ClipEncoder> m_recorder;
+    std::shared_ptr<engine::ClipEncoder> m_recorder;
     TextureCallback m_func;
     std::optional<RealtimeClock> m_clock;
-    Ref<Attachment> m_attachment;
-    std::shared_ptr<RenderTexture> m_frameBuffer;
-    Picture m_readbackTexture;
+    engine::Ref<Attachment> m_attachment;
+    std::shared_ptr<engine::RenderTexture> m_frameBuffer;
+    engine::Picture m_readbackTexture;
     std::int64_t m_frameCount = 0;
 };
 
 /// Passes what a microphone hears from now on to an encoder.
 class AudioInput {
 public:
-    AudioInput(std::shared_ptr<ClipEncoder> recorder, RealtimeClock clock,
-               std::shared_ptr<Microphone> source);
+    AudioInput(std::shared_ptr<engine::ClipEncoder> recorder, RealtimeClock clock,
+               std::shared_ptr<engine::Microphone> source);
 
     /// Commits what has been heard since the last call. For every frame, and the clip's end.
     void Commit();
 
 private:
-    std::shared_ptr<ClipEncoder> m_recorder;
+    std::shared_ptr<engine::ClipEncoder> m_recorder;
     RealtimeClock m_clock;
-    std::shared_ptr<Microphone> m_source;
+    std::shared_ptr<engine::Microphone> m_source;
     std::int64_t m_position;
 };
 

@@ -5,7 +5,7 @@
 
 namespace atlas {
 
-void ClipStrategy::Attach(SceneObject& host, const std::string& tag) {
+void ClipStrategy::Attach(engine::SceneObject& host, const std::string& tag) {
     m_param = RecoderParams::getParam(tag);
     m_att = host.AddComponent<innerAttach>();
     m_att->This = shared_from_this();
@@ -17,12 +17,13 @@ const RecoderParams& ClipStrategy::FreshParams() {
     return *m_param;
 }
 
-ClipStrategy::Clip& ClipStrategy::BeginClip(const ClipFormat& format,
+ClipStrategy::Clip& ClipStrategy::BeginClip(const engine::ClipFormat& format,
                                             std::optional<RealtimeClock> clock,
-                                            const Ref<Camera>& cam) {
+                                            const engine::Ref<engine::Camera>& cam) {
     assert(!m_clip);
     auto clip = std::make_unique<Clip>();
-    clip->recorder = std::make_shared<ClipEncoder>(Folders::Current().cache / "recordings", format);
+    clip->recorder = std::make_shared<engine::ClipEncoder>(
+        engine::Folders::Current().cache / "recordings", format);
     clip->clock = clock;
     clip->cameraInputLast.emplace(clip->recorder, clock, cam);
     m_clip = std::move(clip);
@@ -30,10 +31,10 @@ ClipStrategy::Clip& ClipStrategy::BeginClip(const ClipFormat& format,
     return *m_clip;
 }
 
-Routine ClipStrategy::Tend() {
+engine::Routine ClipStrategy::Tend() {
     std::exception_ptr failure;
     while (!failure) {
-        co_await NextFrame{};
+        co_await engine::NextFrame{};
         if (m_clip->audioInput) m_clip->audioInput->Commit();
         failure = m_clip->recorder->Failure();
     }
@@ -41,8 +42,8 @@ Routine ClipStrategy::Tend() {
     ReportRecordingFailure(Description(), failure);
 }
 
-Future<ClipPath> ClipStrategy::FinishClip(std::string saved_text) {
-    Future<ClipPath> result;
+engine::Future<ClipPath> ClipStrategy::FinishClip(std::string saved_text) {
+    engine::Future<ClipPath> result;
     // Taken out first, so that the next clip can begin while this one is being finished.
     const std::unique_ptr<Clip> clip = std::move(m_clip);
     if (!clip) {
@@ -53,7 +54,8 @@ Future<ClipPath> ClipStrategy::FinishClip(std::string saved_text) {
     if (clip->audioInput) clip->audioInput->Commit();
     clip->recorder->Finish(clip->clock ? clip->clock->Timestamp() : 0)
         .Then([self = shared_from_this(), result, saved_text = std::move(saved_text),
-               reported = clip->failure_reported](const Future<std::optional<Path>>& finished) {
+               reported = clip->failure_reported](
+                  const engine::Future<std::optional<engine::Path>>& finished) {
             ClipPath path;
             try {
                 if (const auto file = finished.Get()) path = file->string();
@@ -64,19 +66,20 @@ Future<ClipPath> ClipStrategy::FinishClip(std::string saved_text) {
             }
             if (path) {
                 self->m_path = path;
-                LogInfo("{}{}", saved_text, *path);
+                engine::LogInfo("{}{}", saved_text, *path);
             }
             result.Complete(path);
         });
     return result;
 }
 
-Routine ClipStrategy::Show(std::string file) {
-    const Future<bool> opening = Viewer::Open(file);
+engine::Routine ClipStrategy::Show(std::string file) {
+    const engine::Future<bool> opening = engine::Viewer::Open(file);
     const bool opened = co_await opening;
     if (opened) co_return;
-    LogWarning("there is no viewer for {}", file);
-    if (const auto notice = SceneObject::FindOfType<SavedNotice>(Inactive::Include)) {
+    engine::LogWarning("there is no viewer for {}", file);
+    if (const auto notice =
+            engine::SceneObject::FindOfType<SavedNotice>(engine::Inactive::Include)) {
         notice->Show(file);
     }
 }

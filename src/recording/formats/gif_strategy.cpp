@@ -10,25 +10,26 @@ constexpr int kFrameSkip = 15;
 
 }  // namespace
 
-void GIFStrategy::Init(SceneObject& This, Action onInited) {
+void GIFStrategy::Init(engine::SceneObject& This, engine::Action onInited) {
     Attach(This, PRARAM_TAG);
     if (onInited) onInited();
 }
 
-void GIFStrategy::doRecording(const Ref<Camera>& cam) {
+void GIFStrategy::doRecording(const engine::Ref<engine::Camera>& cam) {
     m_path = m_platformPath = std::nullopt;
     const RecoderParams& param = FreshParams();
-    LogInfo("GIFStrategy.doRecording {}:{}", param.Width(), param.Height());
-    Clip& clip = BeginClip(GifFormat{param.Width(), param.Height(), kFrameDuration}, {}, cam);
+    engine::LogInfo("GIFStrategy.doRecording {}:{}", param.Width(), param.Height());
+    Clip& clip =
+        BeginClip(engine::GifFormat{param.Width(), param.Height(), kFrameDuration}, {}, cam);
     clip.cameraInputLast->frameSkip = kFrameSkip;
 }
 
-Future<ClipPath> GIFStrategy::doStopRecording() {
+engine::Future<ClipPath> GIFStrategy::doStopRecording() {
     return FinishClip("Saved animated GIF image to: ");
 }
 
 void GIFStrategy::showResult() {
-    if (m_platformPath) StartDetached(Show(*m_platformPath));
+    if (m_platformPath) engine::StartDetached(Show(*m_platformPath));
 }
 
 const char* GIFStrategy::Description() const {

@@ -9,11 +9,11 @@ class GIFStrategy : public ClipStrategy {
 public:
     static constexpr char PRARAM_TAG[] = "gif";
 
-    void Init(SceneObject& This, Action onInited) override;
+    void Init(engine::SceneObject& This, engine::Action onInited) override;
     /// Throws when the clip cannot be begun.
-    void doRecording(const Ref<Camera>& cam) override;
+    void doRecording(const engine::Ref<engine::Camera>& cam) override;
     /// A failure fails the future.
-    Future<ClipPath> doStopRecording() override;
+    engine::Future<ClipPath> doStopRecording() override;
     /// Shows nothing until the album has the clip.
     void showResult() override;
     const char* Description() const override;

@@ -12,32 +12,32 @@ public:
     /// How long, in real time, the microphone has to open and deliver.
     static constexpr double kMicrophoneSeconds = 2;
 
-    void Init(SceneObject& This, Action onInited) override;
-    void doRecording(const Ref<Camera>& cam) override;
+    void Init(engine::SceneObject& This, engine::Action onInited) override;
+    void doRecording(const engine::Ref<engine::Camera>& cam) override;
     /// A failure gives no path.
-    Future<ClipPath> doStopRecording() override;
+    engine::Future<ClipPath> doStopRecording() override;
     void showResult() override;
     const char* Description() const override;
 
 private:
-    Routine doInit(Action onInited);
-    Routine Play(std::string file);
+    engine::Routine doInit(engine::Action onInited);
+    engine::Routine Play(std::string file);
     void onDestory() override;
 
     /// Null when no sound is recorded.
-    std::shared_ptr<Microphone> m_microphoneSource;
+    std::shared_ptr<engine::Microphone> m_microphoneSource;
 };
 
 /// Starts its clips a frame late, and so reports a failed start on the error channel.
 class CorouteMp4Strategy : public MP4Strategy {
 public:
-    void doRecording(const Ref<Camera>& cam) override;
-    Future<ClipPath> doStopRecording() override;
+    void doRecording(const engine::Ref<engine::Camera>& cam) override;
+    engine::Future<ClipPath> doStopRecording() override;
 
 private:
-    Routine StartNextFrame(Ref<Camera> cam);
+    engine::Routine StartNextFrame(engine::Ref<engine::Camera> cam);
 
-    RoutineHandle m_starting;
+    engine::RoutineHandle m_starting;
 };
 
 }  // namespace atlas

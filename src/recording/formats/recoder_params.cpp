@@ -12,11 +12,11 @@ namespace {
 constexpr float kFullBitRate = 11819520;
 
 std::optional<std::array<int, 5>> ParseRange(std::string_view text) {
-    const std::vector<std::string> parts = Split(text, ",");
+    const std::vector<std::string> parts = engine::Split(text, ",");
     std::array<int, 5> numbers;
     if (parts.size() < numbers.size()) return std::nullopt;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::optional<int> number = ParseInt(parts[i]);
+        const std::optional<int> number = engine::ParseInt(parts[i]);
         if (!number) return std::nullopt;
         numbers[i] = *number;
     }
@@ -26,7 +26,7 @@ std::optional<std::array<int, 5>> ParseRange(std::string_view text) {
 }  // namespace
 
 void RecoderParams::setRange(const std::optional<std::string>& range) {
-    LogInfo("RecoderParams {}", range.value_or(""));
+    engine::LogInfo("RecoderParams {}", range.value_or(""));
     const auto numbers = ParseRange(range.value_or(""));
     if (!numbers || numbers->back() <= 0) {
         gDevice->lowRange = gDevice->highRange = std::nullopt;
@@ -53,8 +53,8 @@ std::string RecoderParamsRW::Resolution() const {
 }
 
 RecoderParamsByDivClamp2::RecoderParamsByDivClamp2()
-    : m_shortSc(std::min(Screen::Width(), Screen::Height())),
-      m_longSc(std::max(Screen::Width(), Screen::Height())),
+    : m_shortSc(std::min(engine::Screen::Width(), engine::Screen::Height())),
+      m_longSc(std::max(engine::Screen::Width(), engine::Screen::Height())),
       m_shortUp(RoundedDown(m_shortSc)),
       m_longUp(RoundedDown(m_longSc)) {
     ClampRange();
@@ -68,8 +68,8 @@ void RecoderParamsByDivClamp2::ClampRange() {
     const auto short_side = static_cast<float>(m_shortSc), long_side = static_cast<float>(m_longSc);
     m_resUp = std::min({short_up / short_side, long_up / long_side, 1.0f});
     m_resLow = std::max(short_low / short_side, long_low / long_side);
-    LogError("ClampInit _resUp:{}({},{})| _resLow:{}({},{})", m_resUp, m_resUp * short_side,
-             m_resUp * long_side, m_resLow, m_resLow * short_side, m_resLow * long_side);
+    engine::LogError("ClampInit _resUp:{}({},{})| _resLow:{}({},{})", m_resUp, m_resUp * short_side,
+                     m_resUp * long_side, m_resLow, m_resLow * short_side, m_resLow * long_side);
 
     m_align = gDevice->alignment;
     m_shortUp = RoundedDown(short_up);
@@ -87,11 +87,11 @@ int RecoderParamsByDivClamp2::Side(bool long_side, float divisor) const {
 }
 
 int RecoderParamsByDivClamp2::WidthAt(float divisor) const {
-    return Side(Screen::Width() > Screen::Height(), divisor);
+    return Side(engine::Screen::Width() > engine::Screen::Height(), divisor);
 }
 
 int RecoderParamsByDivClamp2::HeightAt(float divisor) const {
-    return Side(Screen::Height() > Screen::Width(), divisor);
+    return Side(engine::Screen::Height() > engine::Screen::Width(), divisor);
 }
 
 int RecoderParamsByDivClamp2::BitRate() const {
@@ -100,12 +100,12 @@ int RecoderParamsByDivClamp2::BitRate() const {
 }
 
 int RecoderParamsByDivClamp2::MaxWH() const {
-    return std::max(Screen::Width(), Screen::Height());
+    return std::max(engine::Screen::Width(), engine::Screen::Height());
 }
 
 void RecoderParamsByDivClamp2::SetNewData(float d) {
     if (!(d > 0)) return;
-    LogInfo("divbuffer {}", m_divbuffer);
+    engine::LogInfo("divbuffer {}", m_divbuffer);
     m_divbuffer = d;
 }
 

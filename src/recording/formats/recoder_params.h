@@ -38,10 +38,12 @@ protected:
         std::optional<std::array<int, 2>> lowRange = std::array{0, 0}, highRange;
         int alignment = 0;
     };
-    static inline Static<Device> gDevice;
+    static inline engine::Static<Device> gDevice;
 
 private:
-    static inline Static<std::vector<std::pair<std::string, std::shared_ptr<RecoderParams>>>> gAll;
+    static inline engine::Static<
+        std::vector<std::pair<std::string, std::shared_ptr<RecoderParams>>>>
+        gAll;
 };
 
 /// Adds a pending setting, which a slider writes and the next clip applies.

@@ -24,7 +24,7 @@ void ReportRecordingFailure(const std::string& description, std::exception_ptr e
     try {
         std::rethrow_exception(std::move(error));
     } catch (const std::exception& cause) {
-        LogFailure("the {} recording has failed: {}", description, cause.what());
+        engine::LogFailure("the {} recording has failed: {}", description, cause.what());
         if (const auto manager = Singleton<IUIManager>::Instance()) {
             manager->ShowMessage(
                 IsOutOfSpace(cause) ? "磁盘空间不足，录制未能保存" : "录制失败，未能保存",

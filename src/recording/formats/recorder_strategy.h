@@ -15,16 +15,16 @@ using ClipPath = std::optional<std::string>;
 /// held by a `shared_ptr`.
 class RecorderStrategy {
 public:
-    using Err = Action;
+    using Err = engine::Action;
 
     virtual ~RecorderStrategy() = default;
 
     /// Attaches it to the host's object. `onInited` may be called at once, or be empty.
-    virtual void Init(SceneObject& This, Action onInited) = 0;
+    virtual void Init(engine::SceneObject& This, engine::Action onInited) = 0;
     /// The clip before may still be finishing.
-    virtual void doRecording(const Ref<Camera>& cam) = 0;
+    virtual void doRecording(const engine::Ref<engine::Camera>& cam) = 0;
     /// Also cancels a start that is still pending, and then gives no path.
-    virtual Future<ClipPath> doStopRecording() = 0;
+    virtual engine::Future<ClipPath> doStopRecording() = 0;
     virtual void showResult() = 0;
     /// Where the album has put the last clip.
     virtual void setPlatformPath(const std::string& str) = 0;

@@ -8,12 +8,12 @@
 namespace atlas {
 
 void MenuButton::Start() {
-    GetComponent<Button>()->clicked.Add(this, &MenuButton::OnClick);
+    GetComponent<engine::Button>()->clicked.Add(this, &MenuButton::OnClick);
     if (Settings::IsNeedShowTipRecorder()) {
         // On a stand-in of the button, so that a click takes the tip away, also while it waits for
         // its turn; else it would come up later beneath the open panel.
-        SceneObject& anchor = Object().AddChild("TipAnchor");
-        UiRect::Of(anchor).Fill();
+        engine::SceneObject& anchor = Object().AddChild("TipAnchor");
+        engine::UiRect::Of(anchor).Fill();
         m_tipAnchor = anchor;
         Utility::ShowUITipSeq("录制视频/GIF", m_tipAnchor, Utility::CORNER_RIGHT_BOTTOM, 3, 2,
                               false);
@@ -21,9 +21,9 @@ void MenuButton::Start() {
 }
 
 void MenuButton::OnClick() {
-    LogInfo("OnClick");
+    engine::LogInfo("OnClick");
     Settings::SetIsNeedShowTipRecorder(false);
-    Destroy(m_tipAnchor);
+    engine::Destroy(m_tipAnchor);
     for (const auto& item : m_menuItems) item->IItemSateSwitch();
 }
 
@@ -31,8 +31,8 @@ void MenuButton::Clear() {
     for (const auto& item : m_menuItems) item->IItemSateSwitch(false);
 }
 
-void MenuButton::MonitorPress(std::span<const Pointer> pressed) {
-    const Vec2 point = pressed.front().position;
+void MenuButton::MonitorPress(std::span<const engine::Pointer> pressed) {
+    const engine::Vec2 point = pressed.front().position;
     const auto claims = [point](const auto& item) { return item->IsHitted(point); };
     if (!m_Hitter.IsHitted(point) && std::ranges::none_of(m_menuItems, claims)) Clear();
 }

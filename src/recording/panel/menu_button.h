@@ -9,7 +9,7 @@
 namespace atlas {
 
 /// Has the button on its object show and hide its items. A press elsewhere hides them.
-class MenuButton : public Component {
+class MenuButton : public engine::Component {
 public:
     class ItemSate {
     public:
@@ -18,7 +18,7 @@ public:
         virtual void IItemSateSwitch() = 0;
         virtual void IItemSateSwitch(bool b) = 0;
         /// Whether the screen point lies on the item.
-        virtual bool IsHitted(Vec2 pos) = 0;
+        virtual bool IsHitted(engine::Vec2 pos) = 0;
     };
 
     /// Binds it to the button.
@@ -30,15 +30,17 @@ public:
     void Clear();
 
 private:
-    void OnEnable() override { Pointers::Pressed().Add(this, &MenuButton::MonitorPress); }
-    void OnDisable() override { Pointers::Pressed().Remove(this, &MenuButton::MonitorPress); }
+    void OnEnable() override { engine::Pointers::Pressed().Add(this, &MenuButton::MonitorPress); }
+    void OnDisable() override {
+        engine::Pointers::Pressed().Remove(this, &MenuButton::MonitorPress);
+    }
     void Start() override;
-    void MonitorPress(std::span<const Pointer> pressed);
+    void MonitorPress(std::span<const engine::Pointer> pressed);
 
     UIHiTester m_Hitter;
     std::vector<std::shared_ptr<ItemSate>> m_menuItems;
     /// What the first-use tip hangs from, while it is due.
-    Ref<SceneObject> m_tipAnchor;
+    engine::Ref<engine::SceneObject> m_tipAnchor;
 };
 
 }  // namespace atlas

@@ -7,11 +7,11 @@ namespace atlas {
 
 void RecordeButton::Start() {
     m_flashPoint = Object().FindChild(FlashPointChild())->AddComponent<FlashUI>();
-    SceneObject& time = *Object().FindChild(RecTimeChild());
-    m_RecText = time.GetComponent<Text>();
-    m_RecTextCG = time.AddComponent<CanvasGroup>();
-    GetComponent<Button>()->clicked.Add(this, &RecordeButton::OnClick);
-    m_Sprites = {GetComponent<Image>()->GetSprite(), LoadSprite(StopSprite())};
+    engine::SceneObject& time = *Object().FindChild(RecTimeChild());
+    m_RecText = time.GetComponent<engine::Text>();
+    m_RecTextCG = time.AddComponent<engine::CanvasGroup>();
+    GetComponent<engine::Button>()->clicked.Add(this, &RecordeButton::OnClick);
+    m_Sprites = {GetComponent<engine::Image>()->GetSprite(), engine::LoadSprite(StopSprite())};
     m_TextTimer.emplace(*this);
     m_flashPoint->HideAnim();
     m_RecTextCG->SetAlpha(0);
@@ -28,19 +28,19 @@ void RecordeButton::stopManual() {
 }
 
 void RecordeButton::SetInteractable(bool interactable) {
-    GetComponent<Button>()->SetInteractable(interactable);
+    GetComponent<engine::Button>()->SetInteractable(interactable);
     if (AppendixInteractListener) AppendixInteractListener(interactable, m_action);
 }
 
 void RecordeButton::Become(Action action) {
     m_action = action;
-    GetComponent<Image>()->SetSprite(m_Sprites[static_cast<int>(action)]);
-    if (AppendixListener) AppendixListener(action, GetComponent<Button>()->Interactable());
+    GetComponent<engine::Image>()->SetSprite(m_Sprites[static_cast<int>(action)]);
+    if (AppendixListener) AppendixListener(action, GetComponent<engine::Button>()->Interactable());
 
     m_RecTextCG->SetAlpha(Recording() ? 1 : 0);
     if (Recording()) {
         m_flashPoint->ShowAnim();
-        m_StartTime = Clock::PreciseNow();
+        m_StartTime = engine::Clock::PreciseNow();
         ShowTime();
         m_TextTimer->LoopFunc(1, {this, &RecordeButton::ShowTime});
     } else {
@@ -50,7 +50,7 @@ void RecordeButton::Become(Action action) {
 }
 
 void RecordeButton::ShowTime() {
-    m_RecText->SetText(fmt::format("{:07.3f}S", Clock::PreciseNow() - m_StartTime));
+    m_RecText->SetText(fmt::format("{:07.3f}S", engine::Clock::PreciseNow() - m_StartTime));
 }
 
 }  // namespace atlas

@@ -10,16 +10,16 @@ namespace atlas {
 
 /// Has the button on its object alternate between asking for a recording and for its stop. While it
 /// records it shows a stop picture, a blinking point and the time.
-class RecordeButton : public Component {
+class RecordeButton : public engine::Component {
 public:
     /// What the next click will ask for.
     enum class Action { toBeStart, toBeStop };
-    using RecordOberver = Delegate<void(RecordeButton& from)>;
+    using RecordOberver = engine::Delegate<void(RecordeButton& from)>;
     using StopRecordOberver = RecordOberver;
 
     /// Told after each change of the action, with whether the button is interactable.
-    Delegate<void(Action newAction, bool underinteract)> AppendixListener;
-    Delegate<void(bool interactable, Action underAction)> AppendixInteractListener;
+    engine::Delegate<void(Action newAction, bool underinteract)> AppendixListener;
+    engine::Delegate<void(bool interactable, Action underAction)> AppendixInteractListener;
 
     bool Recording() const { return m_action == Action::toBeStop; }
     void OnClick();
@@ -43,13 +43,13 @@ private:
     void ShowTime();
 
     /// By action.
-    std::array<Sprite, 2> m_Sprites;
-    Ref<FlashUI> m_flashPoint;
+    std::array<engine::Sprite, 2> m_Sprites;
+    engine::Ref<FlashUI> m_flashPoint;
     std::optional<TimerFuncInvoke> m_TextTimer;
     double m_StartTime = 0;
-    Ref<Text> m_RecText;
-    Ref<CanvasGroup> m_RecTextCG;
-    Event<RecordeButton&> m_RecordObserver, m_StopRecordObserver;
+    engine::Ref<engine::Text> m_RecText;
+    engine::Ref<engine::CanvasGroup> m_RecTextCG;
+    engine::Event<RecordeButton&> m_RecordObserver, m_StopRecordObserver;
     Action m_action = Action::toBeStart;
 };
 

@@ -19,24 +19,24 @@ void RecordePaner::Awake() {
     m_recButton = Object().FindBelow("Recorder")->AddComponent<RecordeButtonMp4>();
     m_recButtonGif = Object().FindBelow("RecorderGIF")->AddComponent<RecordeButtonGIF>();
     m_recButtons = {m_recButton, m_recButtonGif};
-    for (const Ref<RecordeButton>& button : m_recButtons) {
+    for (const engine::Ref<RecordeButton>& button : m_recButtons) {
         button->ObservRecord({this, &RecordePaner::OnRecord});
         button->ObservStopRecord({this, &RecordePaner::OnStopRecord});
     }
     DeepErrorRegisterFactory::Instance().getCenter().RegisterListener(
         DeepErrorRegisterFactory::RECORDE, {this, &RecordePaner::OnErrStop});
-    m_cam = SceneObject::FindOfType<ReplayCam5>(Inactive::Include);
+    m_cam = engine::SceneObject::FindOfType<ReplayCam5>(engine::Inactive::Include);
     // Loaded while the user reads the panel, so that the first clip starts without delay.
-    ClipEncoder::Prepare();
+    engine::ClipEncoder::Prepare();
 }
 
 void RecordePaner::OnRecord(RecordeButton& from) {
-    LogError("OnRecord Push");
+    engine::LogError("OnRecord Push");
     m_Clicked.emplace_back(from);
     m_Holdon = true;
     if (m_cam->isRecording() || m_preparing) return from.OnClick();
 
-    for (const Ref<RecordeButton>& button : m_recButtons) {
+    for (const engine::Ref<RecordeButton>& button : m_recButtons) {
         if (&*button != &from) button->SetInteractable(false);
     }
     const RecordStrategyFactory& factory = RecordStrategyFactory::Instance();
@@ -59,12 +59,12 @@ void RecordePaner::OnStopRecord(RecordeButton&) {
     if (!m_Clicked.empty()) return;
     if (m_preparing) std::exchange(m_preparing, {})->detach();
     m_cam->StopRecording();
-    for (const Ref<RecordeButton>& button : m_recButtons) button->SetInteractable(true);
+    for (const engine::Ref<RecordeButton>& button : m_recButtons) button->SetInteractable(true);
     m_Holdon = false;
 }
 
 void RecordePaner::OnErrStop(int, const std::string& desc) {
-    Ref<RecordeButton> button;
+    engine::Ref<RecordeButton> button;
     if (desc == DeepErrorRegisterFactory::DESC_MP4) button = m_recButton;
     if (desc == DeepErrorRegisterFactory::DESC_GIF) button = m_recButtonGif;
     if (button && button->Recording()) button->OnClick();
@@ -84,9 +84,9 @@ void RecordePanerWithSlider::Awake() {
     // After the binding, since the lowered value is what sets the first divisor.
     m_sliderGIF->SetMax(kBestGifQuality);
 
-    m_screen = SceneObject::FindOfType<SwitchScreen>(Inactive::Include);
+    m_screen = engine::SceneObject::FindOfType<SwitchScreen>(engine::Inactive::Include);
     // A window can also be turned by dragging its edge.
-    Screen::Resized().Add(this, &RecordePanerWithSlider::RefreshLabels);
+    engine::Screen::Resized().Add(this, &RecordePanerWithSlider::RefreshLabels);
 }
 
 RecorderSlider& RecordePanerWithSlider::AddSlider(std::string_view name, RecordeButton& button) {
@@ -105,19 +105,20 @@ void RecordePanerWithSlider::OnEnable() {
     RefreshLabels();
     if (!m_screen) return;
     m_screen->AddObserver({this, &RecordePanerWithSlider::RefreshResolution});
-    LogInfo("screen.AddObserver");
+    engine::LogInfo("screen.AddObserver");
 }
 
 void RecordePanerWithSlider::OnDisable() {
     if (!m_screen) return;
     m_screen->RemoveObserver({this, &RecordePanerWithSlider::RefreshResolution});
-    LogInfo("screen.RemoveObserver");
+    engine::LogInfo("screen.RemoveObserver");
 }
 
-Routine RecordePanerWithSlider::WaitSwitch(int ow, int oh) {
-    while (Screen::Width() == ow || Screen::Height() == oh) co_await NextFrame{};
+engine::Routine RecordePanerWithSlider::WaitSwitch(int ow, int oh) {
+    while (engine::Screen::Width() == ow || engine::Screen::Height() == oh)
+        co_await engine::NextFrame{};
     RefreshLabels();
-    LogError("WaitSwitch");
+    engine::LogError("WaitSwitch");
 }
 
 void RecordePanerWithSlider::RefreshLabels() {

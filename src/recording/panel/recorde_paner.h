@@ -9,19 +9,19 @@ namespace atlas {
 
 /// The record panel: it turns the clicks of "Recorder" and "RecorderGIF" into starts and stops of
 /// the host, one recording at a time, and stays open from the request to the stop.
-class RecordePaner : public Component {
+class RecordePaner : public engine::Component {
 public:
     /// Toggles.
     void SwitchActive() { SwitchActive(!Object().ActiveSelf()); }
     void SwitchActive(bool b) { Object().SetActive(m_Holdon || b); }
-    bool IsHitted(Vec2 point) { return m_Hitter.IsHitted(point); }
+    bool IsHitted(engine::Vec2 point) { return m_Hitter.IsHitted(point); }
     /// Binds it to the panel.
     void SetHitter(UIHiTester hitter) { m_Hitter = hitter.Init(Object()); }
 
 protected:
     void Awake() override;
 
-    Ref<RecordeButton> m_recButton, m_recButtonGif;
+    engine::Ref<RecordeButton> m_recButton, m_recButtonGif;
 
 private:
     void OnRecord(RecordeButton& from);
@@ -30,10 +30,10 @@ private:
     void OnErrStop(int type, const std::string& desc);
     void Prepare(const std::shared_ptr<RecorderStrategy>& strategy);
 
-    Ref<ReplayCam5> m_cam;
+    engine::Ref<ReplayCam5> m_cam;
     /// The buttons whose request is open, as a stack.
-    std::vector<Ref<RecordeButton>> m_Clicked;
-    std::vector<Ref<RecordeButton>> m_recButtons;
+    std::vector<engine::Ref<RecordeButton>> m_Clicked;
+    std::vector<engine::Ref<RecordeButton>> m_recButtons;
     /// A new strategy that is not yet ready.
     std::shared_ptr<RecorderStrategy> m_preparing;
     UIHiTester m_Hitter;
@@ -47,11 +47,11 @@ class RecordePanerWithSlider : public RecordePaner {
     void OnDisable() override;
     RecorderSlider& AddSlider(std::string_view name, RecordeButton& button);
     void RefreshResolution(int ow, int oh) { StartRoutine(WaitSwitch(ow, oh)); }
-    Routine WaitSwitch(int ow, int oh);
+    engine::Routine WaitSwitch(int ow, int oh);
     void RefreshLabels();
 
-    Ref<RecorderSlider> m_sliderMP4, m_sliderGIF;
-    Ref<SwitchScreen> m_screen;
+    engine::Ref<RecorderSlider> m_sliderMP4, m_sliderGIF;
+    engine::Ref<SwitchScreen> m_screen;
 };
 
 }  // namespace atlas

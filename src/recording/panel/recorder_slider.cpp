@@ -5,11 +5,11 @@
 namespace atlas {
 
 void RecorderSlider::Awake() {
-    m_slider = GetComponent<Slider>();
-    m_resolution = Object().FindChild("resolution")->GetComponent<Text>();
+    m_slider = GetComponent<engine::Slider>();
+    m_resolution = Object().FindChild("resolution")->GetComponent<engine::Text>();
     // The size has to stay readable during a recording, so only the track is dimmed.
     m_slider->SetDimsWhenDisabled(false);
-    m_track = Object().FindChild("Track")->AddComponent<CanvasGroup>();
+    m_track = Object().FindChild("Track")->AddComponent<engine::CanvasGroup>();
     m_slider->SetValueQuiet(kFullQuality);
 }
 
@@ -24,8 +24,8 @@ void RecorderSlider::SetParam(std::shared_ptr<RecoderParamsRW> p) {
 
 void RecorderSlider::EnableInteract(bool b) {
     m_slider->SetInteractable(b);
-    m_track->SetAlpha(b ? 1 : theme::kDisabledAlpha);
-    m_resolution->SetColor(b ? theme::kText : theme::kQuietText);
+    m_track->SetAlpha(b ? 1 : engine::theme::kDisabledAlpha);
+    m_resolution->SetColor(b ? engine::theme::kText : engine::theme::kQuietText);
 }
 
 }  // namespace atlas

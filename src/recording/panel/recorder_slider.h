@@ -9,7 +9,7 @@ namespace atlas {
 
 /// Has the slider on its object set a format's quality, and the child "resolution" show the size
 /// of the next clip.
-class RecorderSlider : public Component {
+class RecorderSlider : public engine::Component {
 public:
     /// The value that stands for a divisor of 1.
     static constexpr float kFullQuality = 10;
@@ -26,9 +26,9 @@ private:
     void Awake() override;
 
     std::shared_ptr<RecoderParamsRW> m_param;
-    Ref<Text> m_resolution;
-    Ref<Slider> m_slider;
-    Ref<CanvasGroup> m_track;
+    engine::Ref<engine::Text> m_resolution;
+    engine::Ref<engine::Slider> m_slider;
+    engine::Ref<engine::CanvasGroup> m_track;
 };
 
 }  // namespace atlas

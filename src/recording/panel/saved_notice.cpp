@@ -9,12 +9,15 @@ constexpr float kLift = 150;
 
 }  // namespace
 
-void SavedNotice::Build(ui::Builder canvas) {
-    const ui::Builder notice = canvas.Child("SavedNotice").Panel(theme::kDialog).PassThrough();
-    notice.Hidden().Width(theme::kDialogWidth).At(Align::Bottom, 0, kLift);
-    notice.Column(theme::kSmallGap).Pad({24, 14}).FitHeight();
-    notice.Text("Title", "录制已保存").Aligned(Align::Center);
-    Text& file = notice.Text("File", "", theme::kCaption).Aligned(Align::Center).Get<Text>();
+void SavedNotice::Build(engine::ui::Builder canvas) {
+    const engine::ui::Builder notice =
+        canvas.Child("SavedNotice").Panel(engine::theme::kDialog).PassThrough();
+    notice.Hidden().Width(engine::theme::kDialogWidth).At(engine::Align::Bottom, 0, kLift);
+    notice.Column(engine::theme::kSmallGap).Pad({24, 14}).FitHeight();
+    notice.Text("Title", "录制已保存").Aligned(engine::Align::Center);
+    engine::Text& file = notice.Text("File", "", engine::theme::kCaption)
+                             .Aligned(engine::Align::Center)
+                             .Get<engine::Text>();
     file.SetRichText(false);
     notice.Add<SavedNotice>().m_file = file;
 }

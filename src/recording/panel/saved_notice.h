@@ -5,17 +5,17 @@
 namespace atlas {
 
 /// The tip that says where a clip is. A message tip has no room for a path.
-class SavedNotice : public Component {
+class SavedNotice : public engine::Component {
 public:
     /// Adds it to the canvas, hidden.
-    static void Build(ui::Builder canvas);
+    static void Build(engine::ui::Builder canvas);
 
     /// Goes again by itself.
     void Show(const std::string& file);
 
 private:
-    Ref<Text> m_file;
-    RoutineHandle m_closing;
+    engine::Ref<engine::Text> m_file;
+    engine::RoutineHandle m_closing;
 };
 
 }  // namespace atlas

@@ -13,7 +13,7 @@ constexpr int kMaxTraceIndent = 100;
 constexpr char kNeedEof[] = "ERROR need eof";
 
 void Trace(int tab, std::string_view text, std::string_view cause = "") {
-    LogTrace("{:{}}{}{}", "", std::min(tab, kMaxTraceIndent), text, cause);
+    engine::LogTrace("{:{}}{}{}", "", std::min(tab, kMaxTraceIndent), text, cause);
 }
 
 /// The lexer's position at one moment, for an error message.
@@ -52,23 +52,24 @@ std::u16string Terminal(Token& token, int tab, Token::Kind kind, std::string_vie
     if (symbol.type == kind) return std::move(*symbol.value);
 
     const Value found = kind == Token::RESERVE_ID ? symbol.value : std::nullopt;
-    LogTrace("{:{}}get {}{} failed", "", std::min(tab, kMaxTraceIndent), rule, Traced(found));
+    engine::LogTrace("{:{}}get {}{} failed", "", std::min(tab, kMaxTraceIndent), rule,
+                     Traced(found));
     throw Failure(place.Need(needed));
 }
 
 }  // namespace
 
 bool Parser::Paragram() {
-    LogTrace("Paragram -> Exp()");
+    engine::LogTrace("Paragram -> Exp()");
     try {
         m_Root.m_states = ParseExp(0);
     } catch (const std::exception& error) {
         m_Error = error.what();
-        LogTrace("Paragram -> Exp() failed");
-        LogTrace("{}", m_Error);
+        engine::LogTrace("Paragram -> Exp() failed");
+        engine::LogTrace("{}", m_Error);
         return false;
     }
-    LogTrace("Paragram success");
+    engine::LogTrace("Paragram success");
     return true;
 }
 

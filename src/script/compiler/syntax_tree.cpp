@@ -12,7 +12,7 @@ constexpr char16_t kRegisterName[] = u"func_return";
 }  // namespace
 
 std::u16string Name::Value() const {
-    LogTrace("func_return=read addr of name ({})", Traced(m_Value));
+    engine::LogTrace("func_return=read addr of name ({})", Traced(m_Value));
     return kRegisterName;
 }
 
@@ -25,7 +25,7 @@ void Name::PrepareInterpreter(Runner& runner) const {
 }
 
 std::u16string Literal::Value() const {
-    LogTrace("func_return=read addr of {} {}", m_Kind, Traced(m_Text));
+    engine::LogTrace("func_return=read addr of {} {}", m_Kind, Traced(m_Text));
     return kRegisterName;
 }
 
@@ -44,9 +44,9 @@ int FuncName::Addr(const Runner& runner) const {
 }
 
 std::u16string FuncCall::Value() const {
-    for (const StatePtr& argument : m_Param) LogTrace("push {}", Traced(argument->Value()));
-    LogTrace("func_return = call {}", Traced(m_Func.Value()));
-    LogTrace("pop {}\n", m_Param.size());
+    for (const StatePtr& argument : m_Param) engine::LogTrace("push {}", Traced(argument->Value()));
+    engine::LogTrace("func_return = call {}", Traced(m_Func.Value()));
+    engine::LogTrace("pop {}\n", m_Param.size());
     return kRegisterName;
 }
 
@@ -63,7 +63,7 @@ void FuncCall::PrepareInterpreter(Runner& runner) const {
 std::u16string Assign::Value() const {
     const std::u16string left = m_LeftState->Value();
     const std::u16string right = m_State->Value();
-    LogTrace("Write addr:{}  {}", Traced(left), Traced(right));
+    engine::LogTrace("Write addr:{}  {}", Traced(left), Traced(right));
     return m_LeftState->Value();
 }
 

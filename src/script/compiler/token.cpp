@@ -53,7 +53,7 @@ Token::Token(std::u16string data, const IInstructionSetAdapter& adapter)
 
 Symbol Token::Get() {
     Symbol symbol = Next();
-    LogTrace("Get :{}", symbol);
+    engine::LogTrace("Get :{}", symbol);
     return symbol;
 }
 
@@ -126,14 +126,14 @@ Token::Kind Token::IDType(const std::u16string& word) const {
 }
 
 void Token::print() const {
-    for (const Symbol& symbol : m_Symbols) LogTrace("{}", symbol);
+    for (const Symbol& symbol : m_Symbols) engine::LogTrace("{}", symbol);
 }
 
 void Token::ScanAll() {
     for (bool more = true; more;) {
         const int before = Pos();
         const Symbol symbol = Get();
-        LogTrace("{}", symbol);
+        engine::LogTrace("{}", symbol);
         more = symbol.type != EOF_ && Pos() > before;
     }
 }

@@ -7,7 +7,8 @@ namespace atlas::book_reader {
 namespace {
 
 bool IsPairAt(std::u16string_view text, std::size_t at) {
-    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]);
+    return at + 1 < text.size() && engine::IsHighSurrogate(text[at]) &&
+           engine::IsLowSurrogate(text[at + 1]);
 }
 
 }  // namespace
@@ -18,7 +19,7 @@ const std::u16string& Present(const Value& value) {
 }
 
 int Integer(const Value& value) {
-    const std::optional<int> number = ParseInt(ToUtf8(Present(value)));
+    const std::optional<int> number = engine::ParseInt(engine::ToUtf8(Present(value)));
     if (!number) throw ScriptError(fmt::format("'{}' is no integer", Traced(value)));
     return *number;
 }

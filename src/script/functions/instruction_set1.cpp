@@ -23,7 +23,7 @@ ReserveFunc Fixed(const char16_t* name, const char16_t* result) {
 /// Like Fixed, but its first argument must be there, and is traced.
 ReserveFunc FixedAndTraced(const std::u16string& name, const char16_t* result) {
     return {name, [name, result](Set&, const Arguments& args) {
-                LogTrace("_call_{} {}", Traced(name), Traced(args[0]));
+                engine::LogTrace("_call_{} {}", Traced(name), Traced(args[0]));
                 return Value(result);
             }};
 }
@@ -69,7 +69,7 @@ Value CallStrRemove(Set& set, const Arguments& args) {
 
 Value CallStrReplace(Set& set, const Arguments& args) {
     Value result = set.string_replace(args[0], OuterRemoved(args[1]), OuterRemoved(args[2]));
-    LogTrace("_call_replace {}", Traced(args[0]));
+    engine::LogTrace("_call_replace {}", Traced(args[0]));
     return result;
 }
 
@@ -168,7 +168,7 @@ InstructionSet1Base::AddrableFunciton InstructionSet1Base::AddrOf(const Text& fu
     };
     if (func_name == FUNC_ADDRESS_SCATTER) return bound(CallScatter);
     if (func_name == FUNC_ADDRESS_TRANSFER_XUEWEI) return bound(CallTransferXuewei);
-    LogError("a button cannot call '{}'", Traced(func_name));
+    engine::LogError("a button cannot call '{}'", Traced(func_name));
     return nullptr;
 }
 

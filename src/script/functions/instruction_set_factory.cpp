@@ -6,7 +6,7 @@
 namespace atlas::book_reader {
 
 InstructionSetFactory& InstructionSetFactory::Instance() {
-    static Static<InstructionSetFactory> g_instance;
+    static engine::Static<InstructionSetFactory> g_instance;
     return *g_instance;
 }
 
@@ -18,7 +18,7 @@ void InstructionSetFactory::set(std::weak_ptr<IShowSentence> shower) {
     m_ShowSentence = std::move(shower);
 }
 
-void InstructionSetFactory::SetCommander(Ref<ICmdPathAttacher> attacher) {
+void InstructionSetFactory::SetCommander(engine::Ref<ICmdPathAttacher> attacher) {
     m_CmdPathAttacher = std::move(attacher);
 }
 

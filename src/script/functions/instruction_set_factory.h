@@ -17,19 +17,19 @@ namespace atlas::book_reader {
 class IRollBackable {
 public:
     virtual ~IRollBackable() = default;
-    virtual void SetCommander(Ref<ICmdPathAttacher> attacher) = 0;
+    virtual void SetCommander(engine::Ref<ICmdPathAttacher> attacher) = 0;
 };
 
 /// Makes the instruction set of each script run from the current reader and page surface, and
 /// turns the surface's undo actions into commands of the return button.
-class InstructionSetFactory final : public IRollBackable, public Tracked {
+class InstructionSetFactory final : public IRollBackable, public engine::Tracked {
 public:
     static InstructionSetFactory& Instance();
 
     void set(std::shared_ptr<IKnowledgeSentence> reader);
     /// Held weakly.
     void set(std::weak_ptr<IShowSentence> shower);
-    void SetCommander(Ref<ICmdPathAttacher> attacher) override;
+    void SetCommander(engine::Ref<ICmdPathAttacher> attacher) override;
 
     /// Throws ScriptError without a page surface. Every set listens to the surface anew, so a
     /// surface that is run on twice gives two return commands for each undo action.
@@ -40,7 +40,7 @@ public:
 private:
     std::shared_ptr<IKnowledgeSentence> m_KnowledgeSentence;
     std::weak_ptr<IShowSentence> m_ShowSentence;
-    Ref<ICmdPathAttacher> m_CmdPathAttacher;
+    engine::Ref<ICmdPathAttacher> m_CmdPathAttacher;
 };
 
 }  // namespace atlas::book_reader

@@ -12,11 +12,12 @@ namespace {
 using Text = IInstructionSet1::Text;
 
 Text Replaced(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
-    return ToUtf16(ReplaceAll(ToUtf8(text), ToUtf8(from), ToUtf8(to)));
+    return engine::ToUtf16(
+        engine::ReplaceAll(engine::ToUtf8(text), engine::ToUtf8(from), engine::ToUtf8(to)));
 }
 
 void TraceRead(const auto& first, const auto& second, const auto& third) {
-    LogTrace("KnowledgeParseCommander.sentence {} {} {}", first, second, third);
+    engine::LogTrace("KnowledgeParseCommander.sentence {} {} {}", first, second, third);
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ Value KnowledgeRuntimeInstructionSet::add_button(const Text& name, const Text& a
         if (function) {
             function(args);
         } else {
-            LogError("the button has no action '{}' to run", Traced(action));
+            engine::LogError("the button has no action '{}' to run", Traced(action));
         }
     });
     return {};
@@ -154,7 +155,7 @@ Value KnowledgeRuntimeInstructionSet::transfer_chapter(const Value& chapter, int
 }
 
 Value KnowledgeRuntimeInstructionSet::alloc_words_cut() {
-    return ToUtf16(std::to_string(Reader().AllocWordsCutSlot()));
+    return engine::ToUtf16(std::to_string(Reader().AllocWordsCutSlot()));
 }
 
 Value KnowledgeRuntimeInstructionSet::filter_xuewei(const Value& src, const Value& dst) {

@@ -6,33 +6,33 @@
 namespace atlas::book_reader {
 
 void Call::Exec(Runner& runner) const {
-    LogTrace("call  {}", func_addr);
+    engine::LogTrace("call  {}", func_addr);
     // A copy, because the function may start a run that rebinds the table.
     const Func func = runner.FuncAt(func_addr);
     func(runner.m_Stack, runner.m_RegisterFuncReturn);
 }
 
 void Push::Exec(Runner& runner) const {
-    LogTrace("push  func_return");
+    engine::LogTrace("push  func_return");
     runner.m_Stack.Push(runner.m_RegisterFuncReturn);
 }
 
 void Pop::Exec(Runner& runner) const {
-    LogTrace("pop  {}", count);
+    engine::LogTrace("pop  {}", count);
     runner.m_Stack.Pop(count);
 }
 
 void Write::Exec(Runner& runner) const {
-    LogTrace("*({})=func_return", addr);
+    engine::LogTrace("*({})=func_return", addr);
     runner.WriteLeap(addr, runner.m_RegisterFuncReturn);
 }
 
 func_return::func_return(int addr) : addr(addr) {
-    if (addr == 0) LogTrace("addr ==0");
+    if (addr == 0) engine::LogTrace("addr ==0");
 }
 
 void func_return::Exec(Runner& runner) const {
-    LogTrace("func_return = *({})", addr);
+    engine::LogTrace("func_return = *({})", addr);
     runner.m_RegisterFuncReturn = runner.Read(addr);
 }
 

@@ -43,13 +43,13 @@ BinFile Runner::Program() const {
 }
 
 void Runner::Dump(const std::filesystem::path& path) const {
-    WriteFileAtomically(path, Program().Encode());
+    engine::WriteFileAtomically(path, Program().Encode());
 }
 
 void Runner::Load(const std::filesystem::path& path) {
-    LogTrace("*********************Load*************");
+    engine::LogTrace("*********************Load*************");
     try {
-        BinFile::Decode(ReadFile(path)).LoadTo(*this);
+        BinFile::Decode(engine::ReadFile(path)).LoadTo(*this);
     } catch (const DamagedProgramFile& error) {
         throw DamagedProgramFile(fmt::format("{}: {}", path.string(), error.what()));
     }
@@ -143,7 +143,7 @@ void Runner::Run(const Root& root) const {
 
 void Runner::PrintLeap() const {
     for (const auto& [name, addr] : m_Symbols)
-        LogTrace("{} = {}", Traced(name), Traced(Read(addr)));
+        engine::LogTrace("{} = {}", Traced(name), Traced(Read(addr)));
 }
 
 }  // namespace atlas::book_reader

@@ -20,6 +20,6 @@ struct Traced {
 template <>
 struct fmt::formatter<atlas::book_reader::Traced> : formatter<string_view> {
     auto format(const atlas::book_reader::Traced& traced, format_context& context) const {
-        return formatter<string_view>::format(atlas::ToUtf8(traced.text), context);
+        return formatter<string_view>::format(atlas::engine::ToUtf8(traced.text), context);
     }
 };

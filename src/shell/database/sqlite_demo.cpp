@@ -6,7 +6,7 @@
 namespace atlas {
 
 void SQLiteDemo::Start() {
-    const Path file = Folders::Current().cache / "demo.db";
+    const engine::Path file = engine::Folders::Current().cache / "demo.db";
     Utility::EnsureDirectory(file.parent_path());
     std::filesystem::remove(file);
     SQLiteHelper sql("data source=" + file.string());
@@ -24,7 +24,8 @@ void SQLiteDemo::Start() {
 
     const auto log = [](const SQLiteHelper::Reader& rows, const SQLiteHelper::Texts& columns) {
         while (rows->Read()) {
-            for (const std::string& column : columns) LogInfo("{}", rows->GetString(column));
+            for (const std::string& column : columns)
+                engine::LogInfo("{}", rows->GetString(column));
         }
     };
     log(sql.ReadFullTable(table), {"ID", "Name", "Age", "Email"});

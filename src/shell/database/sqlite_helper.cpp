@@ -17,14 +17,14 @@ constexpr std::string_view kComparisons[] = {"=", "==", "!=", "<>", "<", "<=", "
 
 std::string Quoted(const std::string& identifier) {
     if (identifier.find('\0') != identifier.npos) throw DatabaseError("a name holds a null byte");
-    return '"' + ReplaceAll(identifier, "\"", "\"\"") + '"';
+    return '"' + engine::ReplaceAll(identifier, "\"", "\"\"") + '"';
 }
 
 /// The quoted names, each with `suffix` after it.
 std::string Listed(const Texts& names, std::string_view suffix = {}) {
     Texts pieces;
     for (const std::string& name : names) pieces.push_back(Quoted(name).append(suffix));
-    return Join(pieces, ", ");
+    return engine::Join(pieces, ", ");
 }
 
 std::string Where(const Texts& columns, const Texts& operations, std::string_view joiner) {
@@ -37,11 +37,11 @@ std::string Where(const Texts& columns, const Texts& operations, std::string_vie
         }
         conditions.push_back(fmt::format("{} {} ?", Quoted(columns[i]), operation));
     }
-    return " WHERE " + Join(conditions, joiner);
+    return " WHERE " + engine::Join(conditions, joiner);
 }
 
 std::shared_ptr<sqlite3> Open(const std::string& connection) {
-    if (!ToLowerAscii(connection).starts_with(kDataSource)) {
+    if (!engine::ToLowerAscii(connection).starts_with(kDataSource)) {
         throw DatabaseError(fmt::format("\"{}\" names no data source", connection));
     }
     sqlite3* handle = nullptr;
@@ -87,7 +87,8 @@ int DataReader::FieldCount() const {
 int DataReader::Ordinal(std::string_view column) const {
     if (!m_statement || !m_started || !m_has_row) throw DatabaseError("there is no current row");
     for (int i = 0; i < FieldCount(); ++i) {
-        if (ToLowerAscii(sqlite3_column_name(m_statement.get(), i)) == ToLowerAscii(column))
+        if (engine::ToLowerAscii(sqlite3_column_name(m_statement.get(), i)) ==
+            engine::ToLowerAscii(column))
             return i;
     }
     throw DatabaseError(fmt::format("no such column: {}", column));
@@ -107,7 +108,7 @@ SQLiteHelper::SQLiteHelper(const std::string& connectionString) {
     try {
         dbConnection = Open(connectionString);
     } catch (const DatabaseError& error) {
-        LogError("{}", error.what());
+        engine::LogError("{}", error.what());
     }
 }
 
@@ -137,7 +138,7 @@ SQLiteHelper::Reader SQLiteHelper::InsertValues(const std::string& tableName, co
     if (ReadFullTable(tableName)->FieldCount() != std::ssize(values)) {
         throw DatabaseError("values.Length!=fieldCount");
     }
-    const std::string marks = Join(Texts(values.size(), "?"), ", ");
+    const std::string marks = engine::Join(Texts(values.size(), "?"), ", ");
     return Run(fmt::format("INSERT INTO {} VALUES ({})", Quoted(tableName), marks), values);
 }
 
@@ -183,7 +184,8 @@ SQLiteHelper::Reader SQLiteHelper::CreateTable(const std::string& tableName, con
     for (std::size_t i = 0; i < colNames.size(); ++i) {
         columns.push_back(Quoted(colNames[i]) + " " + Quoted(colTypes.at(i)));
     }
-    return Run(fmt::format("CREATE TABLE {} ({})", Quoted(tableName), Join(columns, ", ")), {});
+    return Run(fmt::format("CREATE TABLE {} ({})", Quoted(tableName), engine::Join(columns, ", ")),
+               {});
 }
 
 SQLiteHelper::Reader SQLiteHelper::ReadTable(const std::string& tableName, const Texts& items,

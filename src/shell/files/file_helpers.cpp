@@ -26,19 +26,22 @@ std::basic_string<Unit> Units(std::string_view bytes, ByteOrder order) {
 
 }  // namespace
 
-std::string ReadFileStream(const Path& path) {
+std::string ReadFileStream(const engine::Path& path) {
     using namespace std::string_view_literals;
-    std::string bytes = ReadFile(path);
+    std::string bytes = engine::ReadFile(path);
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
     if (bytes.starts_with("\xFF\xFE\0\0"sv))
-        return ToUtf8(Units<char32_t>(bytes, ByteOrder::Little));
-    if (bytes.starts_with("\0\0\xFE\xFF"sv)) return ToUtf8(Units<char32_t>(bytes, ByteOrder::Big));
-    if (bytes.starts_with("\xFF\xFE")) return ToUtf8(Units<char16_t>(bytes, ByteOrder::Little));
-    if (bytes.starts_with("\xFE\xFF")) return ToUtf8(Units<char16_t>(bytes, ByteOrder::Big));
+        return engine::ToUtf8(Units<char32_t>(bytes, ByteOrder::Little));
+    if (bytes.starts_with("\0\0\xFE\xFF"sv))
+        return engine::ToUtf8(Units<char32_t>(bytes, ByteOrder::Big));
+    if (bytes.starts_with("\xFF\xFE"))
+        return engine::ToUtf8(Units<char16_t>(bytes, ByteOrder::Little));
+    if (bytes.starts_with("\xFE\xFF"))
+        return engine::ToUtf8(Units<char16_t>(bytes, ByteOrder::Big));
     return bytes;
 }
 
-void EnsureDirectory(const Path& path) {
+void EnsureDirectory(const engine::Path& path) {
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);
 }

@@ -18,7 +18,7 @@ inline constexpr int TYPE_UNKNOWN = 0, TYPE_JSON = 1, TYPE_TXT = 2, TYPE_PNG = 4
 /// A text, a picture, or with neither something else.
 struct Asset {
     std::string name;
-    std::shared_ptr<TextResource> text;
+    std::shared_ptr<engine::TextResource> text;
     /// As a PNG file.
     std::optional<std::string> picture;
 };

@@ -6,8 +6,8 @@
 namespace atlas {
 namespace {
 
-std::shared_ptr<Texture> TextureOf(Picture picture) {
-    return std::make_shared<Texture>(std::move(picture));
+std::shared_ptr<engine::Texture> TextureOf(engine::Picture picture) {
+    return std::make_shared<engine::Texture>(std::move(picture));
 }
 
 void RequireSize(int width, int height) {
@@ -20,23 +20,24 @@ void RequireSize(int width, int height) {
 
 namespace Utility {
 
-std::shared_ptr<Texture> DeCompress(const Texture& source) {
+std::shared_ptr<engine::Texture> DeCompress(const engine::Texture& source) {
     return TextureOf(source.ToPicture());
 }
 
-void SaveTexture2DToPngFile_(const Path& filePath, const Texture& tex) {
-    WritePng(filePath, tex.ToPicture());
+void SaveTexture2DToPngFile_(const engine::Path& filePath, const engine::Texture& tex) {
+    engine::WritePng(filePath, tex.ToPicture());
 }
 
 }  // namespace Utility
 
 namespace Content::Utility {
 
-std::shared_ptr<Texture> ResizeTexture(const Texture& orginalTexture, int newWidth, int newHeight) {
+std::shared_ptr<engine::Texture> ResizeTexture(const engine::Texture& orginalTexture, int newWidth,
+                                               int newHeight) {
     RequireSize(newWidth, newHeight);
-    const Picture source = orginalTexture.ToPicture();
+    const engine::Picture source = orginalTexture.ToPicture();
     const float sx = float(source.width) / newWidth, sy = float(source.height) / newHeight;
-    Picture resized(newWidth, newHeight);
+    engine::Picture resized(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y) {
         for (int x = 0; x < newWidth; ++x) {
             resized.At(x, y) = source.At(static_cast<int>(sx * x), static_cast<int>(sy * y));
@@ -45,69 +46,72 @@ std::shared_ptr<Texture> ResizeTexture(const Texture& orginalTexture, int newWid
     return TextureOf(std::move(resized));
 }
 
-std::shared_ptr<Texture> ResizeTexture2(const Texture& orginalTexture, int newWidth,
-                                        int newHeight) {
+std::shared_ptr<engine::Texture> ResizeTexture2(const engine::Texture& orginalTexture, int newWidth,
+                                                int newHeight) {
     RequireSize(newWidth, newHeight);
-    return TextureOf(Resized(orginalTexture.ToPicture(), newWidth, newHeight));
+    return TextureOf(engine::Resized(orginalTexture.ToPicture(), newWidth, newHeight));
 }
 
-std::shared_ptr<Texture> ResizeTexture2(const Texture& orginalTexture, int newWidth, int newHeight,
-                                        const Material& material) {
+std::shared_ptr<engine::Texture> ResizeTexture2(const engine::Texture& orginalTexture, int newWidth,
+                                                int newHeight, const engine::Material& material) {
     RequireSize(newWidth, newHeight);
-    const auto target = RenderTexture::Temporary(newWidth, newHeight, {.depth = true});
+    const auto target = engine::RenderTexture::Temporary(newWidth, newHeight, {.depth = true});
     target->Clear();
-    Blit(orginalTexture, *target, material);
+    engine::Blit(orginalTexture, *target, material);
     return GetTexture2D(target);
 }
 
-std::shared_ptr<Texture> ClipTextureCenter(const Texture& orginalTexture, int srcWidth,
-                                           int srcHeight, int newWidth, int newHeight) {
+std::shared_ptr<engine::Texture> ClipTextureCenter(const engine::Texture& orginalTexture,
+                                                   int srcWidth, int srcHeight, int newWidth,
+                                                   int newHeight) {
     RequireSize(srcWidth, srcHeight);
     RequireSize(newWidth, newHeight);
-    const Vec2 wanted(newWidth, newHeight);
-    const Vec2 scaled = Vec2(orginalTexture.Size()) / Vec2(srcWidth, srcHeight) * wanted;
-    const IVec2 size = glm::max(IVec2(scaled), 1), corner = (scaled - wanted) * 0.5f;
-    const Picture whole = Resized(orginalTexture.ToPicture(), size.x, size.y);
-    return TextureOf(Cropped(whole, corner.x, corner.y, newWidth, newHeight));
+    const engine::Vec2 wanted(newWidth, newHeight);
+    const engine::Vec2 scaled =
+        engine::Vec2(orginalTexture.Size()) / engine::Vec2(srcWidth, srcHeight) * wanted;
+    const engine::IVec2 size = glm::max(engine::IVec2(scaled), 1),
+                        corner = (scaled - wanted) * 0.5f;
+    const engine::Picture whole = engine::Resized(orginalTexture.ToPicture(), size.x, size.y);
+    return TextureOf(engine::Cropped(whole, corner.x, corner.y, newWidth, newHeight));
 }
 
-std::shared_ptr<Texture> GetTexture2D(const std::shared_ptr<RenderTexture>& rt) {
+std::shared_ptr<engine::Texture> GetTexture2D(const std::shared_ptr<engine::RenderTexture>& rt) {
     return rt ? atlas::Utility::DeCompress(*rt) : nullptr;
 }
 
-bool WriteTexture(const Path& file, const std::shared_ptr<Texture>& texture) {
+bool WriteTexture(const engine::Path& file, const std::shared_ptr<engine::Texture>& texture) {
     try {
-        if (!texture) throw FileError(file, "there is no picture to write");
+        if (!texture) throw engine::FileError(file, "there is no picture to write");
         atlas::Utility::SaveTexture2DToPngFile_(file, *texture);
         return true;
     } catch (const std::exception& error) {
-        LogFailure("{}", error.what());
+        engine::LogFailure("{}", error.what());
         return false;
     }
 }
 
-std::shared_ptr<Texture> LoadTextureFromFile(const Path& file_path) {
+std::shared_ptr<engine::Texture> LoadTextureFromFile(const engine::Path& file_path) {
     try {
-        return TextureOf(ReadPicture(file_path));
-    } catch (const FileError& error) {
-        LogError("{}", error.what());
+        return TextureOf(engine::ReadPicture(file_path));
+    } catch (const engine::FileError& error) {
+        engine::LogError("{}", error.what());
         return nullptr;
     }
 }
 
-std::shared_ptr<Texture> CaptureScreen() {
-    return TextureOf(ReadScreen());
+std::shared_ptr<engine::Texture> CaptureScreen() {
+    return TextureOf(engine::ReadScreen());
 }
 
-std::shared_ptr<Texture> CaptureScreen(int maxsize) {
+std::shared_ptr<engine::Texture> CaptureScreen(int maxsize) {
     RequireSize(maxsize, maxsize);
-    const Picture screen = ReadScreen();
+    const engine::Picture screen = engine::ReadScreen();
     // In whole numbers, so that the longer side comes out exactly.
     const auto scaled = [&](std::int64_t side) {
         return std::max(static_cast<int>(side * maxsize / std::max(screen.width, screen.height)),
                         1);
     };
-    return TextureOf(Resized(screen, scaled(screen.width), scaled(screen.height)));
+    return TextureOf(engine::Resized(screen, scaled(screen.width), scaled(screen.height)));
 }
 
 }  // namespace Content::Utility

@@ -3,12 +3,12 @@
 namespace atlas {
 
 void CallAndroidFunc::CallFunc(const std::string& func, const std::string& param) const {
-    LogInfo("CallFunc ");
+    engine::LogInfo("CallFunc ");
     CallHost(func, param);
 }
 
 void CallAndroid::Start() {
-    LogInfo("CallAndroid ");
+    engine::LogInfo("CallAndroid ");
     if (!Singleton<IHostActivity>::Instance()) return;
     voiceButton->SetActive(true);
     privacyButton->Object().SetActive(true);
@@ -16,24 +16,24 @@ void CallAndroid::Start() {
 }
 
 void CallAndroid::OnPrivacyClick() {
-    LogInfo("OnPrivacyClick ");
+    engine::LogInfo("OnPrivacyClick ");
     CallHost(IHostActivity::kShowPrivacy);
 }
 
 void CallVideoCaputured::Awake() {
-    LogInfo("CallVideoCaputured Awake");
+    engine::LogInfo("CallVideoCaputured Awake");
     RegisterWithHost(IHostActivity::kAlbumTag, "OnPuttedAlbum",
                      {this, &CallVideoCaputured::OnPuttedAlbum});
 }
 
 void CallVideoCaputured::MoveToAlbum(const std::string& path) {
-    LogInfo("MoveToAlbum ");
+    engine::LogInfo("MoveToAlbum ");
     CallHost(IHostActivity::kMoveToAlbum, path);
 }
 
 std::optional<std::string> CallVideoCaputured::GetSizeRange() {
     std::optional<std::string> range = CallHost(IHostActivity::kGetSizeRange);
-    LogInfo("GetSizeRange {}", range.value_or(""));
+    engine::LogInfo("GetSizeRange {}", range.value_or(""));
     return range;
 }
 

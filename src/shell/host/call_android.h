@@ -11,16 +11,16 @@ public:
     static constexpr const char* CLEAR_SPLASH = IHostActivity::kClearSplash;
     static constexpr char PARAM_NULL[] = "";
 
-    CallAndroidFunc() { LogInfo("CallAndroidFunc "); }
+    CallAndroidFunc() { engine::LogInfo("CallAndroidFunc "); }
     void CallFunc(const std::string& func, const std::string& param) const;
 };
 
 /// Shows the controls that need a host, if there is one, and has the privacy button ask for its
 /// page.
-class CallAndroid : public Component {
+class CallAndroid : public engine::Component {
 public:
-    Ref<SceneObject> voiceButton;
-    Ref<Button> privacyButton;
+    engine::Ref<engine::SceneObject> voiceButton;
+    engine::Ref<engine::Button> privacyButton;
 
 private:
     void Start() override;
@@ -31,7 +31,7 @@ private:
 class CallVideoCaputured : public HostReceiver {
 public:
     /// The host's answer to `MoveToAlbum`: where the clips now are, joined by "|".
-    Event<const std::string&> OnAndroidPuttedAlbumHandler;
+    engine::Event<const std::string&> OnAndroidPuttedAlbumHandler;
 
     /// One path, or several joined by "|".
     void MoveToAlbum(const std::string& path);

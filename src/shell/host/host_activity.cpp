@@ -3,13 +3,14 @@
 namespace atlas {
 
 std::optional<std::string> CallHost(const std::string& method, const std::string& argument) {
-    const Ref<IHostActivity> host = Singleton<IHostActivity>::Instance();
+    const engine::Ref<IHostActivity> host = Singleton<IHostActivity>::Instance();
     return host ? host->Call(method, argument) : std::nullopt;
 }
 
 void HostReceiver::Deliver(const std::string& object, const std::string& operation,
                            const std::string& argument) {
-    for (const Ref<HostReceiver>& receiver : SceneObject::FindAllOfType<HostReceiver>()) {
+    for (const engine::Ref<HostReceiver>& receiver :
+         engine::SceneObject::FindAllOfType<HostReceiver>()) {
         if (receiver && receiver->Object().Name() == object && receiver->m_operation == operation &&
             receiver->m_answer) {
             receiver->m_answer(argument);

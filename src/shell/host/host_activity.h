@@ -29,14 +29,14 @@ public:
 std::optional<std::string> CallHost(const std::string& method, const std::string& argument = {});
 
 /// A component to which the host sends answers, by the names of its object and of an operation.
-class HostReceiver : public Component {
+class HostReceiver : public engine::Component {
 public:
     /// Gives the answer to the receivers on the active objects of that name.
     static void Deliver(const std::string& object, const std::string& operation,
                         const std::string& argument);
 
 protected:
-    using Answer = Delegate<void(const std::string&)>;
+    using Answer = engine::Delegate<void(const std::string&)>;
 
     /// Asks the host, if there is one, to send its answers with that tag to `answer`.
     void RegisterWithHost(const std::string& tag, const std::string& operation, Answer answer);

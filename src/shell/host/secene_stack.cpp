@@ -5,19 +5,19 @@
 namespace atlas {
 
 SeceneStack& SeceneStack::Singleton() {
-    static Static<SeceneStack> instance;
+    static engine::Static<SeceneStack> instance;
     return *instance;
 }
 
 void SeceneStack::LoadScene(const std::string& Str,
                             const std::optional<std::string>& currentProxy) {
-    Scenes::Load(Str);
-    LastScene.push_back(currentProxy.value_or(Scenes::ActiveName()));
+    engine::Scenes::Load(Str);
+    LastScene.push_back(currentProxy.value_or(engine::Scenes::ActiveName()));
 }
 
 void SeceneStack::LoadLastScene() {
-    if (LastScene.empty()) return LogInfo("已是最初场景，无法后退");
-    Scenes::Load(LastScene.back());
+    if (LastScene.empty()) return engine::LogInfo("已是最初场景，无法后退");
+    engine::Scenes::Load(LastScene.back());
     LastScene.pop_back();
 }
 

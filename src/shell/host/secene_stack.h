@@ -23,7 +23,7 @@ private:
 };
 
 /// For a button that opens the scene "AR".
-class CallAR : public Component {
+class CallAR : public engine::Component {
 public:
     void DoCall() { SeceneStack::Singleton().LoadScene("AR", "loadtonren"); }
 };

@@ -22,25 +22,26 @@ SwitchScreen::ScreenFlip SwitchScreen::RemoveAfterFlipObserver(ScreenFlip o) {
 }
 
 void SwitchScreen::DoSwitch(Orientation orientation) {
-    const int oldW = Screen::Width(), oldH = Screen::Height();
+    const int oldW = engine::Screen::Width(), oldH = engine::Screen::Height();
     m_turning = orientation == Orientation::Landscape ? oldW < oldH : oldW > oldH;
     if (m_turning) {
-        Screen::RequestSize({oldH, oldW});
+        engine::Screen::RequestSize({oldH, oldW});
     } else {
         // Withdraws a switch the other way that has not been carried out yet.
-        Screen::TakeRequestedSize();
+        engine::Screen::TakeRequestedSize();
     }
     m_ScreenFlipObserver.Fire(oldW, oldH);
     if (!m_AfterScreenFlipObserver.Empty()) StartRoutine(TellAfterFlip(oldW, oldH));
 }
 
-Routine SwitchScreen::TellAfterFlip(int oldW, int oldH) {
-    while (Screen::Width() == oldW || Screen::Height() == oldH) co_await NextFrame{};
+engine::Routine SwitchScreen::TellAfterFlip(int oldW, int oldH) {
+    while (engine::Screen::Width() == oldW || engine::Screen::Height() == oldH)
+        co_await engine::NextFrame{};
     m_AfterScreenFlipObserver.Fire(oldW, oldH);
 }
 
 void TriggerScreenSwitch::Awake() {
-    switchScreen = SceneObject::FindOfType<SwitchScreen>();
+    switchScreen = engine::SceneObject::FindOfType<SwitchScreen>();
 }
 
 void TriggerScreenSwitch::OnDisable() {
@@ -49,7 +50,7 @@ void TriggerScreenSwitch::OnDisable() {
 }
 
 void FullScreen::Start() {
-    const Vec2 scales = canvas->PixelRect().Size() / UiRect::Of(Object()).Size();
+    const engine::Vec2 scales = canvas->PixelRect().Size() / engine::UiRect::Of(Object()).Size();
     const float scale = std::min(scales.x, scales.y);
     Object().SetLocalScale({scale, scale, Object().LocalScale().z});
 }

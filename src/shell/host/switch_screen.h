@@ -10,9 +10,9 @@ class Canvas;
 
 /// Turns the screen, which on a desktop swaps the window's sides in a later frame. Observers get
 /// the size from before the switch, also when the screen has that orientation already.
-class SwitchScreen : public Component {
+class SwitchScreen : public engine::Component {
 public:
-    using ScreenFlip = Delegate<void(int oldW, int oldH)>;
+    using ScreenFlip = engine::Delegate<void(int oldW, int oldH)>;
 
     /// Told inside the switch.
     ScreenFlip AddObserver(ScreenFlip o);
@@ -30,25 +30,25 @@ private:
     enum class Orientation { Portrait, Landscape };
 
     void DoSwitch(Orientation orientation);
-    Routine TellAfterFlip(int oldW, int oldH);
+    engine::Routine TellAfterFlip(int oldW, int oldH);
 
-    Event<int, int> m_ScreenFlipObserver, m_AfterScreenFlipObserver;
+    engine::Event<int, int> m_ScreenFlipObserver, m_AfterScreenFlipObserver;
     bool m_turning = false;
 };
 
 /// Keeps the screen in landscape while it is enabled.
-class TriggerScreenSwitch : public Component {
+class TriggerScreenSwitch : public engine::Component {
     void Awake() override;
     void OnEnable() override { switchScreen->Landscape(); }
     void OnDisable() override;
 
-    Ref<SwitchScreen> switchScreen;
+    engine::Ref<SwitchScreen> switchScreen;
 };
 
 /// Scales its element once, evenly, until it just fits the canvas's pixels.
-class FullScreen : public Component {
+class FullScreen : public engine::Component {
 public:
-    Ref<Canvas> canvas;
+    engine::Ref<engine::Canvas> canvas;
 
 private:
     void Start() override;

@@ -5,8 +5,8 @@
 
 namespace atlas {
 
-Ref<AutoHideMediator> AutoHideMediator::Instance() {
-    return *gInstance ? *gInstance : SceneObject::FindOfType<AutoHideMediator>();
+engine::Ref<AutoHideMediator> AutoHideMediator::Instance() {
+    return *gInstance ? *gInstance : engine::SceneObject::FindOfType<AutoHideMediator>();
 }
 
 void AutoHideMediator::Start() {
@@ -15,15 +15,16 @@ void AutoHideMediator::Start() {
 }
 
 void AutoHideMediator::MonitorFigure() {
-    Pointers::Pressed().Add(this, &AutoHideMediator::Monitor);
+    engine::Pointers::Pressed().Add(this, &AutoHideMediator::Monitor);
 }
 
 void AutoHideMediator::UnMonitorFigure() {
-    Pointers::Pressed().Remove(this, &AutoHideMediator::Monitor);
+    engine::Pointers::Pressed().Remove(this, &AutoHideMediator::Monitor);
 }
 
-void AutoHideMediator::Monitor(std::span<const Pointer>) {
-    if (delegate_AutoHide.Empty() || UiSystem::IsOverUi(Pointers::Position())) return;
+void AutoHideMediator::Monitor(std::span<const engine::Pointer>) {
+    if (delegate_AutoHide.Empty() || engine::UiSystem::IsOverUi(engine::Pointers::Position()))
+        return;
     delegate_AutoHide.Fire({});
     m_restore.Start(hide_interval, {this, [this] { delegate_AtuoHideRestore.Fire(); }});
 }
@@ -53,13 +54,13 @@ void AutoHider::OnDestroy() {
 }
 
 void AutoHider::OnAutoHide(const AutoHideMediator::Skip&) {
-    if (m_skipped_frame == Clock::Frame()) return;
-    LogError("OnAutoHide");
+    if (m_skipped_frame == engine::Clock::Frame()) return;
+    engine::LogError("OnAutoHide");
     SetFactor(0);
 }
 
 void AutoHider::SkipOnce() {
-    m_skipped_frame = Clock::Frame();
+    m_skipped_frame = engine::Clock::Frame();
 }
 
 void AutoHider::SetAutoHideMode(AutoHideMode mode) {

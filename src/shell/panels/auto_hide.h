@@ -10,10 +10,10 @@ namespace atlas {
 
 /// Hides its listeners at a press that lands on no UI, and brings them back `hide_interval`
 /// seconds after the last such press.
-class AutoHideMediator : public Component {
+class AutoHideMediator : public engine::Component {
 public:
     /// The UI objects under the press.
-    using Skip = std::vector<Ref<SceneObject>>;
+    using Skip = std::vector<engine::Ref<engine::SceneObject>>;
 
     class Listener {
     public:
@@ -23,7 +23,7 @@ public:
     };
 
     /// The scene's mediator, whether or not it has started; empty when there is none.
-    static Ref<AutoHideMediator> Instance();
+    static engine::Ref<AutoHideMediator> Instance();
 
     float hide_interval = 2;
 
@@ -34,17 +34,17 @@ public:
 
 private:
     void Start() override;
-    void Monitor(std::span<const Pointer> pressed);
+    void Monitor(std::span<const engine::Pointer> pressed);
 
-    static inline Static<Ref<AutoHideMediator>> gInstance;
+    static inline engine::Static<engine::Ref<AutoHideMediator>> gInstance;
 
-    Event<const Skip&> delegate_AutoHide;
-    Event<> delegate_AtuoHideRestore;
+    engine::Event<const Skip&> delegate_AutoHide;
+    engine::Event<> delegate_AtuoHideRestore;
     GraceTimer m_restore;
 };
 
 /// Fades its object out and in at the mediator's word.
-class AutoHider : public Component, public AutoHideMediator::Listener {
+class AutoHider : public engine::Component, public AutoHideMediator::Listener {
 public:
     enum class AutoHideMode { ForceHide, ForceShow, Obey };
 
@@ -63,9 +63,9 @@ private:
     void FollowMode();
     void SetFactor(float factor);
 
-    Ref<CanvasGroupOperator> group;
+    engine::Ref<CanvasGroupOperator> group;
     int factor_index = -1;
-    Ref<AutoHideMediator> mediator;
+    engine::Ref<AutoHideMediator> mediator;
     AutoHideMode m_mode = AutoHideMode::Obey;
     std::int64_t m_skipped_frame = -1;
 };

@@ -4,9 +4,9 @@
 
 namespace atlas {
 
-CanvasGroup& CanvasGroupOperator::Group() {
+engine::CanvasGroup& CanvasGroupOperator::Group() {
     if (!m_group) {
-        m_group = Object().GetOrAddComponent<CanvasGroup>();
+        m_group = Object().GetOrAddComponent<engine::CanvasGroup>();
         group_alpha = m_group->Alpha();
         group_interactable = m_group->Interactable();
         group_block_raycast = m_group->BlocksRaycasts();
@@ -35,7 +35,7 @@ void CanvasGroupOperator::DoUpdate() {
 }
 
 void CanvasGroupOperator::SetFactorForce(float factor) {
-    CanvasGroup& group = Group();
+    engine::CanvasGroup& group = Group();
     group.SetAlpha(factor);
     group.SetInteractable(factor != 0 && group_interactable);
     group.SetBlocksRaycasts(factor != 0 && group_block_raycast);
@@ -51,7 +51,7 @@ void CanvasGroupOperator::FreeFactor(int index) {
 }
 
 void CanvasGroupOperator::TryDestroy() {
-    if (std::ranges::none_of(m_factors, &std::optional<float>::has_value)) Destroy(*this);
+    if (std::ranges::none_of(m_factors, &std::optional<float>::has_value)) engine::Destroy(*this);
 }
 
 }  // namespace atlas

@@ -10,7 +10,7 @@ namespace atlas {
 /// Lets several effects fade one object: each writes a factor of its own, and the canvas group gets
 /// their product. At exactly 0 the group takes no input. The first effect adds this component,
 /// which takes the group with it when it is destroyed.
-class CanvasGroupOperator : public Component {
+class CanvasGroupOperator : public engine::Component {
 public:
     static constexpr int factor_count = 5;
 
@@ -30,13 +30,13 @@ public:
 
 private:
     void Awake() override { Group(); }
-    void OnDestroy() override { Destroy(m_group); }
+    void OnDestroy() override { engine::Destroy(m_group); }
     /// A holder that comes before it on the object may use it before it has woken.
-    CanvasGroup& Group();
+    engine::CanvasGroup& Group();
 
     /// None for a free slot.
     std::array<std::optional<float>, factor_count> m_factors;
-    Ref<CanvasGroup> m_group;
+    engine::Ref<engine::CanvasGroup> m_group;
     float group_alpha = 1;
     bool group_interactable = true, group_block_raycast = true;
 };

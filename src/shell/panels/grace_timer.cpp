@@ -10,24 +10,25 @@ constexpr double kSlack = 1e-3;
 
 }  // namespace
 
-void GraceTimer::Start(float seconds, Action done) {
-    if (!Pending()) m_routine = StartDetached(Timer(this, seconds, std::move(done)));
+void GraceTimer::Start(float seconds, engine::Action done) {
+    if (!Pending()) m_routine = engine::StartDetached(Timer(this, seconds, std::move(done)));
     Extend(seconds);
 }
 
 void GraceTimer::Extend(float seconds) {
-    m_elasped_time = Clock::PreciseNow() + seconds;
+    m_elasped_time = engine::Clock::PreciseNow() + seconds;
 }
 
-Routine GraceTimer::Timer(Ref<GraceTimer> self, double interval, Action done) {
+engine::Routine GraceTimer::Timer(engine::Ref<GraceTimer> self, double interval,
+                                  engine::Action done) {
     for (;;) {
-        co_await Seconds{interval};
+        co_await engine::Seconds{interval};
         if (!self) co_return;
-        interval = self->m_elasped_time - Clock::PreciseNow();
+        interval = self->m_elasped_time - engine::Clock::PreciseNow();
         if (interval < kSlack) break;
-        LogError("re schedule Timer");
+        engine::LogError("re schedule Timer");
     }
-    self->m_routine = RoutineHandle();
+    self->m_routine = engine::RoutineHandle();
     done();
 }
 

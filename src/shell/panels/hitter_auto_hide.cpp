@@ -6,8 +6,8 @@
 
 namespace atlas {
 
-UIHiTester HitterAutoHide::HitterStub::CreateTester(SceneObject& t, bool brealtime) {
-    const Ref<Canvas> canvas = Canvas::Of(t);
+UIHiTester HitterAutoHide::HitterStub::CreateTester(engine::SceneObject& t, bool brealtime) {
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(t);
     return UIHiTester(canvas->WorldCamera(), canvas, brealtime).Init(t);
 }
 
@@ -16,31 +16,31 @@ void HitterAutoHide::HitterStub::ExemptTestOnce() {
 }
 
 void HitterAutoHide::HitterStub::OnEnable() {
-    Pointers::Pressed().Add(this, &HitterStub::MonitorPress);
+    engine::Pointers::Pressed().Add(this, &HitterStub::MonitorPress);
 }
 
 void HitterAutoHide::HitterStub::OnDisable() {
-    Pointers::Pressed().Remove(this, &HitterStub::MonitorPress);
+    engine::Pointers::Pressed().Remove(this, &HitterStub::MonitorPress);
 }
 
-void HitterAutoHide::HitterStub::MonitorPress(std::span<const Pointer>) {
-    LogInfo("MonitorPress  ");
-    if (Live()) StartRoutine(TestAtEndOfFrame(Pointers::Position()));
+void HitterAutoHide::HitterStub::MonitorPress(std::span<const engine::Pointer>) {
+    engine::LogInfo("MonitorPress  ");
+    if (Live()) StartRoutine(TestAtEndOfFrame(engine::Pointers::Position()));
 }
 
-Routine HitterAutoHide::HitterStub::TestAtEndOfFrame(Vec2 pos) {
-    co_await EndOfFrame{};
+engine::Routine HitterAutoHide::HitterStub::TestAtEndOfFrame(engine::Vec2 pos) {
+    co_await engine::EndOfFrame{};
     if (std::exchange(m_exempt_once, false)) co_return;
     if (m_Hitter.IsHitted(pos) || AdditionPreventTest(pos)) co_return;
     Object().SetActive(false);
     OnClear.Fire();
 }
 
-void HitterAutoHide::MultiHitterStub::AddAdditonTester(SceneObject& t, bool brealtime) {
+void HitterAutoHide::MultiHitterStub::AddAdditonTester(engine::SceneObject& t, bool brealtime) {
     m_additons.push_back(CreateTester(t, brealtime));
 }
 
-bool HitterAutoHide::MultiHitterStub::AdditionPreventTest(Vec2 pos) {
+bool HitterAutoHide::MultiHitterStub::AdditionPreventTest(engine::Vec2 pos) {
     return std::ranges::any_of(m_additons, [pos](UIHiTester& area) { return area.IsHitted(pos); });
 }
 
@@ -48,7 +48,7 @@ void HitterAutoHide::Awake() {
     if (!m_stub) m_stub = Object().AddComponent<HitterStub>();
     m_stub->OnClear.Add(this, &HitterAutoHide::OnCleared);
     // For its whole life: the presses that matter come while the panel is off.
-    Pointers::Pressed().Add(this, &HitterAutoHide::Monitor);
+    engine::Pointers::Pressed().Add(this, &HitterAutoHide::Monitor);
 }
 
 void HitterAutoHide::SetShow(bool show) {
@@ -60,7 +60,7 @@ void HitterAutoHide::ExemptTestOnce() {
     if (m_stub) m_stub->ExemptTestOnce();
 }
 
-void HitterAutoHide::Monitor(std::span<const Pointer>) {
+void HitterAutoHide::Monitor(std::span<const engine::Pointer>) {
     m_timer.Extend(clear_interval);
 }
 

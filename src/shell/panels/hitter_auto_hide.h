@@ -12,18 +12,18 @@ namespace atlas {
 
 /// Switches its panel off at a press outside it and, while `Show` is set, on again
 /// `clear_interval` seconds after the last press anywhere.
-class HitterAutoHide : public Component {
+class HitterAutoHide : public engine::Component {
 public:
     static constexpr float clear_interval = 2;
 
     /// The press test alone, for a panel that only closes. It tests at the end of the frame.
-    class HitterStub : public Component {
+    class HitterStub : public engine::Component {
     public:
         /// After it has switched its object off.
-        Event<> OnClear;
+        engine::Event<> OnClear;
 
         /// The tester of an element, on the nearest canvas.
-        static UIHiTester CreateTester(SceneObject& t, bool brealtime);
+        static UIHiTester CreateTester(engine::SceneObject& t, bool brealtime);
 
         /// Counts only before it starts.
         void SetBeRealTime(bool realtime) { m_realtime = realtime; }
@@ -32,7 +32,7 @@ public:
 
     protected:
         /// Whether a point outside the panel counts as inside.
-        virtual bool AdditionPreventTest(Vec2 /*pos*/) { return false; }
+        virtual bool AdditionPreventTest(engine::Vec2 /*pos*/) { return false; }
 
     private:
         // A panel that closes at a press beside it opens over the controls and their tips.
@@ -40,8 +40,8 @@ public:
         void Start() override { m_Hitter = CreateTester(Object(), m_realtime); }
         void OnEnable() override;
         void OnDisable() override;
-        void MonitorPress(std::span<const Pointer> pressed);
-        Routine TestAtEndOfFrame(Vec2 pos);
+        void MonitorPress(std::span<const engine::Pointer> pressed);
+        engine::Routine TestAtEndOfFrame(engine::Vec2 pos);
 
         UIHiTester m_Hitter;
         bool m_realtime = true;
@@ -51,10 +51,10 @@ public:
     /// The same with further areas that count as inside, such as the button that opens the panel.
     class MultiHitterStub : public HitterStub {
     public:
-        void AddAdditonTester(SceneObject& t, bool brealtime);
+        void AddAdditonTester(engine::SceneObject& t, bool brealtime);
 
     private:
-        bool AdditionPreventTest(Vec2 pos) override;
+        bool AdditionPreventTest(engine::Vec2 pos) override;
 
         std::vector<UIHiTester> m_additons;
     };
@@ -66,13 +66,13 @@ public:
 
 private:
     void Awake() override;
-    void Monitor(std::span<const Pointer> pressed);
+    void Monitor(std::span<const engine::Pointer> pressed);
     void OnCleared();
     void Restore();
 
     bool should_show = false;
     GraceTimer m_timer;
-    Ref<HitterStub> m_stub;
+    engine::Ref<HitterStub> m_stub;
 };
 
 }  // namespace atlas

@@ -4,14 +4,15 @@
 
 namespace atlas {
 
-class HitterAutoScaleOut::HitterInnerStub : public Component {
+class HitterAutoScaleOut::HitterInnerStub : public engine::Component {
 public:
-    Event<> OnClear;
+    engine::Event<> OnClear;
 
 private:
     void Start() override {
         if (!m_AnyPressGesture) OnEnable();
-        const Ref<Canvas> canvas = Object().Root().GetComponentInChildren<Canvas>();
+        const engine::Ref<engine::Canvas> canvas =
+            Object().Root().GetComponentInChildren<engine::Canvas>();
         m_Hitter = UIHiTester(canvas->WorldCamera(), canvas, true).Init(Object());
     }
     void OnEnable() override {
@@ -23,24 +24,25 @@ private:
         m_AnyPressGesture->pressed.Remove(this, &HitterInnerStub::MonitorPress);
     }
     void Setup() {
-        const Ref<SceneObject> scene = SceneObject::Find("Scene");
-        if (scene && !m_AnyPressGesture) m_AnyPressGesture = scene->GetComponent<PressGesture>();
+        const engine::Ref<engine::SceneObject> scene = engine::SceneObject::Find("Scene");
+        if (scene && !m_AnyPressGesture)
+            m_AnyPressGesture = scene->GetComponent<engine::PressGesture>();
     }
     void MonitorPress() {
         const bool hit = m_Hitter.IsHitted(m_AnyPressGesture->ScreenPosition());
-        LogInfo("MonitorPress  {}", hit ? "True" : "False");
+        engine::LogInfo("MonitorPress  {}", hit ? "True" : "False");
         if (hit) return;
         Object().SetLocalScale({});
         OnClear.Fire();
     }
 
-    Ref<PressGesture> m_AnyPressGesture;
+    engine::Ref<engine::PressGesture> m_AnyPressGesture;
     UIHiTester m_Hitter;
 };
 
 void HitterAutoScaleOut::Awake() {
-    if (const Ref<SceneObject> scene = SceneObject::Find("Scene")) {
-        for (const auto& gesture : scene->GetComponents<TransformGesture>()) {
+    if (const engine::Ref<engine::SceneObject> scene = engine::SceneObject::Find("Scene")) {
+        for (const auto& gesture : scene->GetComponents<engine::TransformGesture>()) {
             gesture->transformed.Add(this, [this] { m_timer.Extend(clear_interval); });
         }
     }
@@ -54,7 +56,7 @@ void HitterAutoScaleOut::Awake() {
 void HitterAutoScaleOut::SetShow(bool show) {
     should_show = show;
     // Until it wakes, the panel's own scale is the one to remember.
-    if (m_stub) Object().SetLocalScale(show ? m_local_scale : Vec3());
+    if (m_stub) Object().SetLocalScale(show ? m_local_scale : engine::Vec3());
 }
 
 void HitterAutoScaleOut::OnCleared() {

@@ -9,7 +9,7 @@ namespace atlas {
 /// Shrinks its panel to nothing at a press outside it and, while `Show` is set, restores it
 /// `clear_interval` seconds after the view was last moved. It listens to the gestures that the
 /// object "Scene" has when this component wakes.
-class HitterAutoScaleOut : public Component {
+class HitterAutoScaleOut : public engine::Component {
 public:
     static constexpr float clear_interval = 2;
 
@@ -25,8 +25,8 @@ private:
 
     bool should_show = false;
     GraceTimer m_timer;
-    Ref<HitterInnerStub> m_stub;
-    Vec3 m_local_scale{1};
+    engine::Ref<HitterInnerStub> m_stub;
+    engine::Vec3 m_local_scale{1};
 };
 
 }  // namespace atlas

@@ -5,8 +5,9 @@
 namespace atlas {
 
 ValidUICenter& ValidUICenter::Instance() {
-    static Static<Ref<ValidUICenter>> ginstance;
-    if (!*ginstance) *ginstance = SceneObject::Find("Scene")->GetOrAddComponent<ValidUICenter>();
+    static engine::Static<engine::Ref<ValidUICenter>> ginstance;
+    if (!*ginstance)
+        *ginstance = engine::SceneObject::Find("Scene")->GetOrAddComponent<ValidUICenter>();
     return **ginstance;
 }
 
@@ -27,19 +28,19 @@ void AutoFolder::OnDisable() {
     if (center) center->RemoveListener(*this);
 }
 
-void AutoFolder::OnValidUIOp(const Ref<SceneObject>& obj) {
+void AutoFolder::OnValidUIOp(const engine::Ref<engine::SceneObject>& obj) {
     if (obj.Get() != &Object()) button->SetFolded(true);
 }
 
 namespace UIOpReporter {
 
-ButtonReporter& ButtonReporter::Watch(Button& button) {
+ButtonReporter& ButtonReporter::Watch(engine::Button& button) {
     auto& reporter = button.Object().AddComponent<ButtonReporter>();
     button.clicked.Add(&reporter, [&reporter] { reporter.Report(); });
     return reporter;
 }
 
-ToggleReporter& ToggleReporter::Watch(Toggle& toggle) {
+ToggleReporter& ToggleReporter::Watch(engine::Toggle& toggle) {
     auto& reporter = toggle.Object().AddComponent<ToggleReporter>();
     toggle.changed.Add(&reporter, [&reporter](bool) { reporter.Report(); });
     return reporter;

@@ -8,7 +8,7 @@
 namespace atlas {
 
 /// What one press of the return button does.
-using RetCommd = Action;
+using RetCommd = engine::Action;
 
 /// The way to the return button, found in `Singleton<ICmdPathAttacher>`.
 class ICmdPathAttacher {
@@ -28,10 +28,10 @@ public:
     static std::shared_ptr<ICmdPathAttacherFactory> Instance() { return *instance; }
 
     /// The command path of the moment.
-    virtual Ref<ICmdPathAttacher> GetAttacher() = 0;
+    virtual engine::Ref<ICmdPathAttacher> GetAttacher() = 0;
 
 protected:
-    static inline Static<std::shared_ptr<ICmdPathAttacherFactory>> instance;
+    static inline engine::Static<std::shared_ptr<ICmdPathAttacherFactory>> instance;
 };
 
 }  // namespace atlas

@@ -7,16 +7,16 @@
 namespace atlas {
 
 void RetButton::Start() {
-    GetComponent<Button>()->clicked.Add(this, &RetButton::OnClick);
+    GetComponent<engine::Button>()->clicked.Add(this, &RetButton::OnClick);
     Object().SetActive(!m_Cmds.empty());
 }
 
 void RetButton::Push(RetCommd cmd) {
     m_Cmds.push_back(std::move(cmd));
-    LogWarning("{} Push {}", Object().Name(), m_Cmds.size());
+    engine::LogWarning("{} Push {}", Object().Name(), m_Cmds.size());
     if (Object().ActiveSelf()) return;
     Object().SetActive(true);
-    LogInfo("{} SetActive(true)", Object().Name());
+    engine::LogInfo("{} SetActive(true)", Object().Name());
 }
 
 std::optional<RetCommd> RetButton::Pop() {

@@ -10,7 +10,7 @@ namespace atlas {
 
 /// The on-screen return button: a stack of commands, shown while the stack is not empty. Its object
 /// carries a button.
-class RetButton : public Component {
+class RetButton : public engine::Component {
 public:
     using RetCommd = atlas::RetCommd;
 

@@ -14,11 +14,11 @@ CancelRetrieveOp OfferOnReturnButton(const std::string&, RetrieveOp op) {
 
 }  // namespace
 
-CancelRetrieveOp OfferAsReturnCommand(const Ref<ICmdPathAttacher>& path, RetrieveOp op) {
+CancelRetrieveOp OfferAsReturnCommand(const engine::Ref<ICmdPathAttacher>& path, RetrieveOp op) {
     const RetCommd command = [op = std::move(op)] { op(); };
     path->Attach(command);
     return [path, command] {
-        LogInfo("OnNeedRetrieveOp.CancelRetrieveOp.m_cmdpath_attacher.ClearTo");
+        engine::LogInfo("OnNeedRetrieveOp.CancelRetrieveOp.m_cmdpath_attacher.ClearTo");
         // While the scene unloads, the path may have gone before the view.
         if (path) path->ClearTo(command);
     };
@@ -46,7 +46,7 @@ void RetrieveOpManer::ThrowRetrieveOp(const std::string& name, RetrieveOp op) {
         const auto at_end =
             std::make_shared<DestroyCancelOpThenRetrieve>(DestroyCancelOpThenRetrieve{nullptr, op});
         // Weakly, because the cancel operation holds on to this closure.
-        const auto on_press = [self = Ref(this), pending = std::weak_ptr(at_end), op] {
+        const auto on_press = [self = engine::Ref(this), pending = std::weak_ptr(at_end), op] {
             if (const auto held = pending.lock(); held && self) {
                 self->RemoveRetrieveOnDestroy({held, &DestroyCancelOpThenRetrieve::Run});
             }
@@ -60,7 +60,7 @@ void RetrieveOpManer::ThrowRetrieveOp(const std::string& name, RetrieveOp op) {
 void RetrieveOpManer::AddRetrieveOnDestroy(const std::string&, RetrieveOp op) {
     m_exec_on_destory.push_back(std::move(op));
     if (m_exec_on_destory.size() > 1) {
-        LogError("TriggerNeedRetrieveOp {} > 1", m_exec_on_destory.size());
+        engine::LogError("TriggerNeedRetrieveOp {} > 1", m_exec_on_destory.size());
     }
 }
 

@@ -8,21 +8,22 @@
 namespace atlas {
 
 /// An undo action: it takes back what a view did to the scene.
-using RetrieveOp = Action;
+using RetrieveOp = engine::Action;
 /// Withdraws a listener's offer of an undo action.
-using CancelRetrieveOp = Action;
+using CancelRetrieveOp = engine::Action;
 /// Offers an undo action to the user. The result may be empty.
-using OnNeedRetrieveOp = Delegate<CancelRetrieveOp(const std::string& op_name, RetrieveOp op)>;
+using OnNeedRetrieveOp =
+    engine::Delegate<CancelRetrieveOp(const std::string& op_name, RetrieveOp op)>;
 
 /// What such a listener does: puts `op` on the command path, and gives the way to take it off.
-CancelRetrieveOp OfferAsReturnCommand(const Ref<ICmdPathAttacher>& path, RetrieveOp op);
+CancelRetrieveOp OfferAsReturnCommand(const engine::Ref<ICmdPathAttacher>& path, RetrieveOp op);
 
 /// The undo actions of one view. Each runs when the user takes up a listener's offer, or else when
 /// the view calls `End`. A copy starts afresh.
-class RetrieveOpManer : public Tracked {
+class RetrieveOpManer : public engine::Tracked {
 public:
     RetrieveOpManer() = default;
-    RetrieveOpManer(const RetrieveOpManer& other) : Tracked(other) {}
+    RetrieveOpManer(const RetrieveOpManer& other) : engine::Tracked(other) {}
 
     /// A listener that is added twice makes two offers of each action.
     void AddNeedRetrieveOpListener(OnNeedRetrieveOp listener);

@@ -11,43 +11,45 @@ namespace {
 
 struct Values {
     Values() {
-        const Path file = Config::File();
+        const engine::Path file = Config::File();
         try {
             std::filesystem::exists(file) ? Read(file) : WriteBlank(file);
         } catch (const std::exception& error) {
-            LogFailure("the settings are not in force: {}", error.what());
+            engine::LogFailure("the settings are not in force: {}", error.what());
         }
     }
 
-    void Read(const Path& file) {
+    void Read(const engine::Path& file) {
         int number = 0;
-        for (const std::string& text : Split(Utility::ReadFileStream(file), "\n")) {
+        for (const std::string& text : engine::Split(Utility::ReadFileStream(file), "\n")) {
             ++number;
-            const std::string_view line = Trim(text);
+            const std::string_view line = engine::Trim(text);
             if (line.empty() || line.starts_with('#')) continue;
             if (const std::size_t equals = line.find('='); equals != line.npos) {
-                by_key[std::string(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+                by_key[std::string(engine::Trim(line.substr(0, equals)))] =
+                    engine::Trim(line.substr(equals + 1));
             } else {
-                LogFailure("{}:{}: not of the form key = value", file.string(), number);
+                engine::LogFailure("{}:{}: not of the form key = value", file.string(), number);
             }
         }
     }
 
-    static void WriteBlank(const Path& file) {
+    static void WriteBlank(const engine::Path& file) {
         using std::filesystem::perms;
-        WriteFileAtomically(file, Resources::Require<TextResource>("blank_settings")->text);
+        engine::WriteFileAtomically(
+            file, engine::Resources::Require<engine::TextResource>("blank_settings")->text);
         std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
     }
 
     std::map<std::string, std::string> by_key;
 };
 
-Static<Values> g_values;
+engine::Static<Values> g_values;
 
 }  // namespace
 
-Path Config::File() {
-    return Folders::Current().config / "settings.conf";
+engine::Path Config::File() {
+    return engine::Folders::Current().config / "settings.conf";
 }
 
 std::string Config::Get(const std::string& key) {

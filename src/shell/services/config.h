@@ -14,7 +14,7 @@ class Config {
 public:
     static constexpr char kServer[] = "server", kSpeechCommand[] = "speech_command";
 
-    static Path File();
+    static engine::Path File();
     /// Empty when it is not set.
     static std::string Get(const std::string& key);
     /// The value cut at blanks, except within single or double quotes.

@@ -12,7 +12,7 @@ namespace atlas::TavelinError {
 /// The listening side.
 class ICenter {
 public:
-    using Listener = Delegate<void(int param, const std::string& err)>;
+    using Listener = engine::Delegate<void(int param, const std::string& err)>;
 
     virtual ~ICenter() = default;
     /// There is no way to withdraw: give a listener that dies with its owner.
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    std::map<int, Event<int, const std::string&>> m_listeners;
+    std::map<int, engine::Event<int, const std::string&>> m_listeners;
 };
 
 /// Holds the process's one channel.
@@ -47,7 +47,7 @@ public:
     static constexpr char DESC_MP4[] = "MP4", DESC_GIF[] = "GIF";
 
     static DeepErrorRegisterFactory& Instance() {
-        static Static<DeepErrorRegisterFactory> gInstance;
+        static engine::Static<DeepErrorRegisterFactory> gInstance;
         return *gInstance;
     }
 

@@ -10,11 +10,11 @@ constexpr char KEY_HAS_ZANGFU[] = "haszangfu";
 constexpr char KEY_BODY_CLICK_TRANSPARENT[] = "bodyclicktransparent";
 constexpr char KEY_VERTICLE_LINE_SPACING[] = "Verticle_Line_Spacing";
 
-Static<Settings> g_instance;
+engine::Static<Settings> g_instance;
 
 void StoreFlag(const char* key, bool value) {
-    Preferences::SetInt(key, value ? 1 : 0);
-    Preferences::Save();
+    engine::Preferences::SetInt(key, value ? 1 : 0);
+    engine::Preferences::Save();
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ Settings& Settings::Instance() {
 }
 
 Settings::Settings() {
-    LogError("Settings KEY_HAS_ZANGFU");
-    Preferences::SetInt(KEY_HAS_ZANGFU, 1);
-    mBodyClickTransparent = Preferences::GetInt(KEY_BODY_CLICK_TRANSPARENT) == 1;
+    engine::LogError("Settings KEY_HAS_ZANGFU");
+    engine::Preferences::SetInt(KEY_HAS_ZANGFU, 1);
+    mBodyClickTransparent = engine::Preferences::GetInt(KEY_BODY_CLICK_TRANSPARENT) == 1;
 }
 
 void Settings::SetHasZangfu(bool has) {
@@ -41,25 +41,25 @@ void Settings::SetBodyClickTransparent(bool transparent) {
 
 float Settings::VerticleLineSpacing() {
     if (mVerticleLineSpacing > 0) return mVerticleLineSpacing;
-    if (!Preferences::Has(KEY_VERTICLE_LINE_SPACING)) throw ExceptionUnknownLineSpacing();
-    return mVerticleLineSpacing = Preferences::GetFloat(KEY_VERTICLE_LINE_SPACING);
+    if (!engine::Preferences::Has(KEY_VERTICLE_LINE_SPACING)) throw ExceptionUnknownLineSpacing();
+    return mVerticleLineSpacing = engine::Preferences::GetFloat(KEY_VERTICLE_LINE_SPACING);
 }
 
 void Settings::SetVerticleLineSpacing(float spacing) {
-    if (spacing == 0) return Preferences::Remove(KEY_VERTICLE_LINE_SPACING);
+    if (spacing == 0) return engine::Preferences::Remove(KEY_VERTICLE_LINE_SPACING);
     mVerticleLineSpacing = spacing;
-    Preferences::SetFloat(KEY_VERTICLE_LINE_SPACING, spacing);
-    Preferences::Save();
+    engine::Preferences::SetFloat(KEY_VERTICLE_LINE_SPACING, spacing);
+    engine::Preferences::Save();
 }
 
 bool Settings::TestTipTime(const std::string& key, int limit) {
-    const int shown = Preferences::GetInt(key);
-    if (shown < std::numeric_limits<int>::max()) Preferences::SetInt(key, shown + 1);
+    const int shown = engine::Preferences::GetInt(key);
+    if (shown < std::numeric_limits<int>::max()) engine::Preferences::SetInt(key, shown + 1);
     return shown < limit;
 }
 
 void Settings::SetTipTime(const std::string& key, int limit, bool due) {
-    Preferences::SetInt(key, due ? 0 : limit);
+    engine::Preferences::SetInt(key, due ? 0 : limit);
 }
 
 void Settings::SetAllTipsNeeded() {

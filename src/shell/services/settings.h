@@ -16,7 +16,7 @@ public:
     };
 
     /// From the touch point to an operator menu, in pixels.
-    static constexpr Vec2 FLY_MENU_OFFSET{50, 0};
+    static constexpr engine::Vec2 FLY_MENU_OFFSET{50, 0};
 
     static Settings& Instance();
     Settings();

@@ -13,10 +13,12 @@ template <class T>
 class Singleton {
 public:
     /// Empty when nothing is installed, or when what was has been destroyed.
-    static Ref<T> Instance() { return gInstance->service; }
+    static engine::Ref<T> Instance() { return gInstance->service; }
 
     /// The service stays its installer's.
-    static void SetInstance(const Ref<T>& service) { Install({service, nullptr, bool(service)}); }
+    static void SetInstance(const engine::Ref<T>& service) {
+        Install({service, nullptr, bool(service)});
+    }
     /// The slot keeps the service alive until it is written again.
     template <class U>
     static void SetInstance(std::shared_ptr<U> service) {
@@ -25,17 +27,17 @@ public:
 
 private:
     struct Slot {
-        Ref<T> service;
+        engine::Ref<T> service;
         std::shared_ptr<void> owned;
         bool installed = false;
     };
 
     static void Install(Slot slot) {
-        if (gInstance->installed) LogInfo("Singleton.Instance set twice");
+        if (gInstance->installed) engine::LogInfo("Singleton.Instance set twice");
         std::swap(*gInstance, slot);
     }
 
-    static inline Static<Slot> gInstance;
+    static inline engine::Static<Slot> gInstance;
 };
 
 }  // namespace atlas

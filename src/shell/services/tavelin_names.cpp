@@ -6,7 +6,7 @@ namespace atlas::TavelinNames {
 namespace {
 
 std::string Below(const std::string& root, std::string_view relative) {
-    JoinInside(root, relative);
+    engine::JoinInside(root, relative);
     return fmt::format("{}/{}", root, relative);
 }
 
@@ -14,7 +14,7 @@ std::string Below(const std::string& root, std::string_view relative) {
 // folder.
 std::string FolderOf(const std::string& parent, std::string_view id) {
     if (id.empty() || id == "." || id == ".." || id.find('/') != id.npos) {
-        throw FileError(id, "is no folder name");
+        throw engine::FileError(id, "is no folder name");
     }
     return Below(parent, id);
 }
@@ -22,7 +22,7 @@ std::string FolderOf(const std::string& parent, std::string_view id) {
 }  // namespace
 
 std::string GRAFFITI_PATH_ROOT() {
-    return Folders::Current().data.string() + "/graffiti";
+    return engine::Folders::Current().data.string() + "/graffiti";
 }
 
 std::string GRAFFITI_PATH_ME() {
@@ -42,7 +42,7 @@ std::string ID2Graffiti2FullPath(std::string_view relative_path) {
 }
 
 std::string BRUSH_PREDRAW_PATH_ROOT() {
-    return Folders::Current().data.string() + "/brush_prefab";
+    return engine::Folders::Current().data.string() + "/brush_prefab";
 }
 
 std::string BRUSH_PREDRAW_PATH_ME() {
@@ -62,15 +62,15 @@ std::string ID2BrushPreDrawFullPath(std::string_view relative_path) {
 }
 
 void DefineLayers() {
-    int layer = Layers::kFirstFree;
+    int layer = engine::Layers::kFirstFree;
     for (const char* name : {LAYER_BODY, LAYER_BODY_DETAIL, LAYER_ZANGFU, LAYER_XUEWEI}) {
-        Layers::Define(layer++, name);
+        engine::Layers::Define(layer++, name);
     }
 }
 
-LayerMask GetLayerMask(const std::vector<std::string>& layers) {
-    LayerMask mask = 0;
-    for (const std::string& name : layers) mask |= Layers::Bit(Layers::Named(name));
+engine::LayerMask GetLayerMask(const std::vector<std::string>& layers) {
+    engine::LayerMask mask = 0;
+    for (const std::string& name : layers) mask |= engine::Layers::Bit(engine::Layers::Named(name));
     return mask;
 }
 

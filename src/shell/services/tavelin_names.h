@@ -49,9 +49,9 @@ std::string ID2BrushPreDrawFullPath(std::string_view relative_path);
 /// Gives the four layers above their numbers, from `Layers::kFirstFree` up.
 void DefineLayers();
 /// A name that is no layer sets bit 31.
-LayerMask GetLayerMask(const std::vector<std::string>& layers);
-constexpr bool IsLayersContain(LayerMask layers, int layer) {
-    return (layers & Layers::Bit(layer)) != 0;
+engine::LayerMask GetLayerMask(const std::vector<std::string>& layers);
+constexpr bool IsLayersContain(engine::LayerMask layers, int layer) {
+    return (layers & engine::Layers::Bit(layer)) != 0;
 }
 
 }  // namespace atlas::TavelinNames

@@ -2,7 +2,7 @@
 
 namespace atlas {
 
-void TimerFunc::OnceFunc(float time, Action callback) {
+void TimerFunc::OnceFunc(float time, engine::Action callback) {
     CancelWait();
     const auto call = [callback = std::move(callback)] {
         if (callback) callback();
@@ -15,18 +15,18 @@ void TimerFunc::LoopFunc(float time, LooperFunction func) {
 }
 
 void TimerFunc::RepeatCall(LooperFunction func, float time) {
-    const Ref<TimerFunc> self = this;
+    const engine::Ref<TimerFunc> self = this;
     if (func && func() && self && m_task) LoopFunc(time, std::move(func));
 }
 
-TimerFuncInvoke::TimerFuncInvoke(Component& owner)
+TimerFuncInvoke::TimerFuncInvoke(engine::Component& owner)
     : m_task(owner.Object().AddComponent<TimerFuncInvokeInner>()) {}
 
-void TimerFuncInvoke::OnceFunc(float time, Action callback) {
+void TimerFuncInvoke::OnceFunc(float time, engine::Action callback) {
     m_task->After(time, Prepare(std::move(callback)));
 }
 
-void TimerFuncInvoke::LoopFunc(float time, Action callback) {
+void TimerFuncInvoke::LoopFunc(float time, engine::Action callback) {
     m_task->Every(time, time, Prepare(std::move(callback)));
 }
 
@@ -36,14 +36,14 @@ void TimerFuncInvoke::CancelWait() {
     m_task->m_func = nullptr;
 }
 
-Action TimerFuncInvoke::Prepare(Action callback) {
+engine::Action TimerFuncInvoke::Prepare(engine::Action callback) {
     CancelWait();
     m_task->m_func = std::move(callback);
     return {m_task, &TimerFuncInvokeInner::RepeatCall};
 }
 
 void TimerFuncInvoke::TimerFuncInvokeInner::RepeatCall() {
-    LogInfo("RepeatCall");
+    engine::LogInfo("RepeatCall");
     if (m_func) m_func();
 }
 

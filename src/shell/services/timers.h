@@ -7,14 +7,14 @@
 namespace atlas {
 
 /// Waits in a routine of its owner. Nothing is called once the timer itself has gone.
-class TimerFunc : public Tracked {
+class TimerFunc : public engine::Tracked {
 public:
     /// True to be called again.
-    using LooperFunction = Delegate<bool()>;
+    using LooperFunction = engine::Delegate<bool()>;
 
-    explicit TimerFunc(Ref<Component> owner) : m_task(std::move(owner)) {}
+    explicit TimerFunc(engine::Ref<engine::Component> owner) : m_task(std::move(owner)) {}
 
-    void OnceFunc(float time, Action callback);
+    void OnceFunc(float time, engine::Action callback);
     /// Each period counts from the end of the call before.
     void LoopFunc(float time, LooperFunction func);
     /// Like `LoopFunc`, but the first call is now.
@@ -22,31 +22,31 @@ public:
     void CancelWait() { m_waiting.Stop(); }
 
 private:
-    RoutineHandle m_waiting;
-    Ref<Component> m_task;
+    engine::RoutineHandle m_waiting;
+    engine::Ref<engine::Component> m_task;
 };
 
 /// Waits in a component that it adds to the owner's object, so the owner has to be on one.
 class TimerFuncInvoke {
 public:
-    explicit TimerFuncInvoke(Component& owner);
+    explicit TimerFuncInvoke(engine::Component& owner);
 
-    void OnceFunc(float time, Action callback);
-    void LoopFunc(float time, Action callback);
+    void OnceFunc(float time, engine::Action callback);
+    void LoopFunc(float time, engine::Action callback);
     void CancelWait();
 
 private:
-    class TimerFuncInvokeInner : public Component {
+    class TimerFuncInvokeInner : public engine::Component {
     public:
         void RepeatCall();
 
-        Action m_func;
+        engine::Action m_func;
     };
 
     /// Cancels, stores the callback, and gives the call that runs it.
-    Action Prepare(Action callback);
+    engine::Action Prepare(engine::Action callback);
 
-    Ref<TimerFuncInvokeInner> m_task;
+    engine::Ref<TimerFuncInvokeInner> m_task;
 };
 
 }  // namespace atlas

@@ -6,20 +6,20 @@
 namespace atlas {
 
 void Engine::Start() {
-    Application::Settings() = {
+    engine::Application::Settings() = {
         .target_frame_rate = 60, .run_in_background = true, .never_sleep = true};
     Object().KeepAcrossScenes();
 }
 
 void CloseScenceButton::Start() {
-    GetComponent<Button>()->clicked.Add([] {
-        LogInfo("CloseScenceButton OnClick");
-        Application::Close();
+    GetComponent<engine::Button>()->clicked.Add([] {
+        engine::LogInfo("CloseScenceButton OnClick");
+        engine::Application::Close();
     });
 }
 
 void ApplicationManager::Quit() {
-    Application::Quit();
+    engine::Application::Quit();
 }
 
 }  // namespace atlas

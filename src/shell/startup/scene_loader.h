@@ -7,18 +7,18 @@ namespace atlas {
 
 /// Loads the main scene behind a progress bar, which rises by one percent a frame at most and
 /// never passes the real progress. The scene comes in when the bar is full.
-class SceneLoader : public Component {
+class SceneLoader : public engine::Component {
 public:
     static constexpr int kMainSceneIndex = 1;
 
-    Ref<Slider> loadingBar;
+    engine::Ref<engine::Slider> loadingBar;
     /// The percentage, and the caption.
-    Ref<Text> loadingProgress, loadingText;
+    engine::Ref<engine::Text> loadingProgress, loadingText;
 
 private:
     void Start() override;
-    Routine Load(float start_fraction);
-    Routine RaiseTo(int toProgress);
+    engine::Routine Load(float start_fraction);
+    engine::Routine RaiseTo(int toProgress);
 
     int displayProgress = 0;
 };

@@ -119,7 +119,7 @@ int GetIndexByWordsAfterwards(const Bytes& data, int from_pos, std::u16string_vi
 int GetPatternIndexForwards(const Bytes& data, int from_pos, std::u16string_view pattern,
                             int nums) {
     if (from_pos > 0) CheckRange(0, from_pos, data->Length());
-    const std::string bytes = ToUtf8(pattern);
+    const std::string bytes = engine::ToUtf8(pattern);
     const int size = static_cast<int>(bytes.size());
     int hits = 0;
     for (int end = from_pos; end > 0;) {
@@ -133,7 +133,7 @@ int GetPatternIndexForwards(const Bytes& data, int from_pos, std::u16string_view
 int GetPatternIndexAfterwards(const Bytes& data, int from_pos, std::u16string_view pattern,
                               int nums) {
     if (from_pos < 0) CheckRange(from_pos, 0, data->Length());
-    const std::string bytes = ToUtf8(pattern);
+    const std::string bytes = engine::ToUtf8(pattern);
     int hits = 0, start = from_pos;
     while (start < data->Length()) {
         const bool match = MatchesAt(data, start, bytes);
@@ -145,26 +145,29 @@ int GetPatternIndexAfterwards(const Bytes& data, int from_pos, std::u16string_vi
 
 std::u16string GetStringByWordsBefore(const Bytes& data, int from_pos, std::u16string_view words,
                                       int nums) {
-    return ToUtf16(Slice(data, GetIndexBeforeWords(data, from_pos, words, nums), from_pos));
+    return engine::ToUtf16(Slice(data, GetIndexBeforeWords(data, from_pos, words, nums), from_pos));
 }
 
 std::u16string GetStringByWordsAfter(const Bytes& data, int from_pos, std::u16string_view words,
                                      int nums) {
-    return ToUtf16(Slice(data, from_pos, GetIndexByWordsAfterwards(data, from_pos, words, nums)));
+    return engine::ToUtf16(
+        Slice(data, from_pos, GetIndexByWordsAfterwards(data, from_pos, words, nums)));
 }
 
 std::u16string GetStringByPatternForwards(const Bytes& data, int from_pos,
                                           std::u16string_view pattern, int nums) {
-    return ToUtf16(Slice(data, GetPatternIndexForwards(data, from_pos, pattern, nums), from_pos));
+    return engine::ToUtf16(
+        Slice(data, GetPatternIndexForwards(data, from_pos, pattern, nums), from_pos));
 }
 
 std::u16string GetStringByPatternAfterwards(const Bytes& data, int from_pos,
                                             std::u16string_view pattern, int nums) {
-    return ToUtf16(Slice(data, from_pos, GetPatternIndexAfterwards(data, from_pos, pattern, nums)));
+    return engine::ToUtf16(
+        Slice(data, from_pos, GetPatternIndexAfterwards(data, from_pos, pattern, nums)));
 }
 
 bool Contains(std::u16string_view str, std::string_view data) {
-    return str.find(ToUtf16(data)) != str.npos;
+    return str.find(engine::ToUtf16(data)) != str.npos;
 }
 
 bool Contains(std::u16string_view str, std::uint8_t data) {
@@ -176,7 +179,8 @@ std::u16string ReadString(std::istream& reader, int start, int end) {
         throw std::out_of_range(fmt::format("no bytes from {} to {}", start, end));
     }
     const Bytes data(reader);
-    return ToUtf16(Slice(data, std::min(start, data->Length()), std::min(end, data->Length())));
+    return engine::ToUtf16(
+        Slice(data, std::min(start, data->Length()), std::min(end, data->Length())));
 }
 
 std::optional<std::u16string> ReadLineBackward(std::istream& reader, std::int64_t from,

@@ -9,7 +9,8 @@ namespace atlas::Utility {
 namespace {
 
 bool PairAt(std::u16string_view text, std::size_t at) {
-    return at + 1 < text.size() && IsHighSurrogate(text[at]) && IsLowSurrogate(text[at + 1]);
+    return at + 1 < text.size() && engine::IsHighSurrogate(text[at]) &&
+           engine::IsLowSurrogate(text[at + 1]);
 }
 
 struct Wrapped {
@@ -72,7 +73,7 @@ std::u16string ConstrainString(std::u16string_view str, int line_max_char) {
 std::u16string LineConstrain(std::u16string_view str, int line_char_max, int line_max) {
     if (line_char_max <= 0) return std::u16string(str);
     Wrapped out = Wrap(str, line_char_max, line_max, nullptr);
-    LogError("LineConstrain {}\n,lines:{}", ToUtf8(str), out.lines);
+    engine::LogError("LineConstrain {}\n,lines:{}", engine::ToUtf8(str), out.lines);
     const bool at_limit = out.at_limit;
     return std::move(out).Finish(at_limit);
 }

@@ -8,9 +8,9 @@ namespace {
 std::vector<float> ParseTuple(std::string_view str, std::size_t least) {
     std::vector<float> values;
     if (str.size() >= 2) {
-        for (const std::string& piece : Split(str.substr(1, str.size() - 2), ",")) {
-            values.push_back(ParseFloat(piece).value_or(0));
-            LogInfo("{}", values.back());
+        for (const std::string& piece : engine::Split(str.substr(1, str.size() - 2), ",")) {
+            values.push_back(engine::ParseFloat(piece).value_or(0));
+            engine::LogInfo("{}", values.back());
         }
     }
     if (values.size() < least) {
@@ -21,12 +21,12 @@ std::vector<float> ParseTuple(std::string_view str, std::size_t least) {
 
 }  // namespace
 
-Vec3 ParseVector3(std::string_view str) {
+engine::Vec3 ParseVector3(std::string_view str) {
     const std::vector<float> v = ParseTuple(str, 3);
     return {v[0], v[1], v[2]};
 }
 
-Quat ParseQuaternion(std::string_view str) {
+engine::Quat ParseQuaternion(std::string_view str) {
     const std::vector<float> v = ParseTuple(str, 4);
     return {v[3], v[0], v[1], v[2]};
 }

@@ -11,7 +11,7 @@ void InputFieldDealer::Awake() {
 
 void InputFieldDealer::Start() {
     inputField->edit_ended.Add(this, &InputFieldDealer::OnEndEdit);
-    for (const auto& button : inputField->Object().GetComponentsInChildren<Button>()) {
+    for (const auto& button : inputField->Object().GetComponentsInChildren<engine::Button>()) {
         const std::string& name = button->Object().Name();
         if (name != BUTTON_PASTE) (name == BUTTON_OK ? button_ok : button_cancel) = button;
     }
@@ -73,7 +73,7 @@ void InputFieldDealer::Cancel() {
 
 void InputFieldDealer::SetCommitMode(Mode mode) {
     m_mode = mode;
-    if (mode == Mode::Auto && !is_on_target) inputField->SetAlignment(Align::Center);
+    if (mode == Mode::Auto && !is_on_target) inputField->SetAlignment(engine::Align::Center);
 }
 
 void InputFieldDealer::EnableCommitButton(bool enable) {
@@ -85,7 +85,7 @@ void InputFieldDealer::Dock() {
     TargetParent->SetActive(true);
     MoveField(TargetParent);
     inputField->SetMultiLine(m_mode == Mode::Manual);
-    inputField->SetAlignment(Align::TopLeft);
+    inputField->SetAlignment(engine::Align::TopLeft);
     if (m_mode == Mode::Manual) EnableCommitButton(true);
     is_on_target = true;
 }
@@ -94,15 +94,15 @@ void InputFieldDealer::BackToSource() {
     if (inputField->IsFocused() || !is_on_target) return;
     MoveField(SourceParent);
     inputField->SetMultiLine(false);
-    inputField->SetAlignment(m_mode == Mode::Auto ? Align::Center : Align::TopLeft);
+    inputField->SetAlignment(m_mode == Mode::Auto ? engine::Align::Center : engine::Align::TopLeft);
     EnableCommitButton(false);
     TargetParent->SetActive(false);
     is_on_target = false;
 }
 
-void InputFieldDealer::MoveField(const Ref<SceneObject>& parent) {
-    inputField->Object().SetParent(parent, Keep::Local);
-    UiRect& frame = UiRect::Of(inputField->Object());
+void InputFieldDealer::MoveField(const engine::Ref<engine::SceneObject>& parent) {
+    inputField->Object().SetParent(parent, engine::Keep::Local);
+    engine::UiRect& frame = engine::UiRect::Of(inputField->Object());
     frame.SetSizeDelta({});
     frame.SetAnchoredPosition({});
 }

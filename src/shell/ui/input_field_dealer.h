@@ -10,13 +10,13 @@ namespace atlas {
 
 /// Runs the shared text field, which moves into a docking area while it is being edited. The field
 /// is anchored to fill its parent, and has the child buttons "ok" and "cancel".
-class InputFieldDealer : public Component, public IIputSource {
+class InputFieldDealer : public engine::Component, public IIputSource {
 public:
     static constexpr char BUTTON_OK[] = "ok", BUTTON_CANCEL[] = "cancel", BUTTON_PASTE[] = "paste";
 
-    Ref<InputField> inputField;
+    engine::Ref<engine::InputField> inputField;
     /// The docking area; without one the field stays where it is.
-    Ref<SceneObject> TargetParent;
+    engine::Ref<engine::SceneObject> TargetParent;
 
     void SetText(const std::string& text) override { inputField->SetText(text); }
     void SetTextQuiet(const std::string& text) override { inputField->SetTextQuiet(text); }
@@ -46,14 +46,14 @@ private:
     void Update() override;
     void OnEndEdit(const std::string& text);
     void Dock();
-    void MoveField(const Ref<SceneObject>& parent);
+    void MoveField(const engine::Ref<engine::SceneObject>& parent);
 
     Mode m_mode = Mode::Auto;
-    Ref<Button> button_ok, button_cancel;
+    engine::Ref<engine::Button> button_ok, button_cancel;
     DelegateTextIn m_temp_delegate;
-    Ref<SceneObject> SourceParent;
+    engine::Ref<engine::SceneObject> SourceParent;
     bool is_on_target = false;
-    std::deque<Event<const std::string&>> m_listener_stack;
+    std::deque<engine::Event<const std::string&>> m_listener_stack;
 };
 
 }  // namespace atlas

@@ -20,7 +20,7 @@ class IIputSource {
 public:
     /// Whether text is committed when editing ends, or only by the OK button.
     enum class Mode { Auto, Manual };
-    using DelegateTextIn = Delegate<void(const std::string& text)>;
+    using DelegateTextIn = engine::Delegate<void(const std::string& text)>;
 
     virtual ~IIputSource() = default;
 

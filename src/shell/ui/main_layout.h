@@ -19,35 +19,35 @@ namespace atlas {
 ///      return           [ operator_menu ]
 struct MainLayout {
     /// For further root objects. They wake after "Scene" and the canvases, in order of addition.
-    SceneObject& holder;
+    engine::SceneObject& holder;
     /// "Scene": it carries the composition root, and the camera as "Pivot/Camera".
-    SceneObject& scene;
-    Camera& camera;
+    engine::SceneObject& scene;
+    engine::Camera& camera;
     /// "UICamera" draws after the 3D view, and "UICamera_Top" last of all.
-    Camera &ui_camera, &top_camera;
+    engine::Camera &ui_camera, &top_camera;
 
     /// "Canvas", on `ui_camera`. From back to front it holds `common`, `views`, the return button
     /// with `operator_menu`, and `popups`.
-    ui::Builder canvas;
+    engine::ui::Builder canvas;
     /// Fills the canvas and holds the slots below. The meridian flow hides it while it runs.
-    ui::Builder common;
+    engine::ui::Builder common;
     /// Both fill the canvas and stay during the flow: for the dial, captions and pages, and for
     /// panels that open over everything on this canvas.
-    ui::Builder views, popups;
+    engine::ui::Builder views, popups;
     /// "Canvas_rec", on `top_camera`, so that it stays out of recordings.
-    ui::Builder canvas_rec;
+    engine::ui::Builder canvas_rec;
 
-    ui::Builder avatar, book, chapter;
+    engine::ui::Builder avatar, book, chapter;
     /// The toolbars' slots: see `ToolButton`.
-    ui::Builder regions, skin, organs, dial, notes, note_input;
+    engine::ui::Builder regions, skin, organs, dial, notes, note_input;
     /// On `canvas_rec`, for "MenuBtn".
-    ui::Builder record;
+    engine::ui::Builder record;
     /// At the bottom centre, with no graphic of its own; a menu stands on its bottom edge.
-    ui::Builder operator_menu;
+    engine::ui::Builder operator_menu;
 
     InputFieldDealer& input;
     /// "VoiceButton", within the search field's outline.
-    Button& voice_button;
+    engine::Button& voice_button;
 };
 
 /// Sorting orders of the canvases that come and go; the main scene's own have 0.
@@ -56,21 +56,22 @@ inline constexpr int kDialog = 50, kPrivacy = 80, kMessage = 100;
 }
 
 /// The room that the bars take from the canvas's edges.
-inline constexpr float kTopBarHeight = 2 * theme::kMargin + theme::kControlHeight;
-inline constexpr float kToolbarWidth = 2 * theme::kMargin + theme::kIconButtonSize;
+inline constexpr float kTopBarHeight = 2 * engine::theme::kMargin + engine::theme::kControlHeight;
+inline constexpr float kToolbarWidth = 2 * engine::theme::kMargin + engine::theme::kIconButtonSize;
 /// How far below the canvas's centre a dialog sits, so as to be centred in the room below the top
 /// bar. Dialogs that open over one another share it and so cover one another.
-inline constexpr float kDialogDrop = (kTopBarHeight - theme::kMargin) / 2;
+inline constexpr float kDialogDrop = (kTopBarHeight - engine::theme::kMargin) / 2;
 
 /// A round button that fills a toolbar slot, with the part "Caption" beneath it.
-ui::Builder ToolButton(ui::Builder slot, std::string name, const std::string& icon,
-                       std::string_view caption);
+engine::ui::Builder ToolButton(engine::ui::Builder slot, std::string name, const std::string& icon,
+                               std::string_view caption);
 /// The same as a toggle.
-ui::Builder ToolToggle(ui::Builder slot, std::string name, const std::string& icon,
-                       std::string_view caption);
+engine::ui::Builder ToolToggle(engine::ui::Builder slot, std::string name, const std::string& icon,
+                               std::string_view caption);
 
 /// Gives a dialog's column its first row: the title and, at the right, a button of that name with
 /// a cross, which it returns.
-ui::Builder TitleRow(ui::Builder dialog, std::string_view title, std::string close_name);
+engine::ui::Builder TitleRow(engine::ui::Builder dialog, std::string_view title,
+                             std::string close_name);
 
 }  // namespace atlas

@@ -13,42 +13,47 @@
 namespace atlas {
 namespace {
 
-Text& MessageText(SceneObject& root) {
-    return *root.GetComponentInChildren<Image>()->Object().GetComponentInChildren<Text>();
+engine::Text& MessageText(engine::SceneObject& root) {
+    return *root.GetComponentInChildren<engine::Image>()
+                ->Object()
+                .GetComponentInChildren<engine::Text>();
 }
 
 }  // namespace
 
-void MessageBox::Show(const std::string& message, Action ok, Action cancel) {
+void MessageBox::Show(const std::string& message, engine::Action ok, engine::Action cancel) {
     MessageText(Object()).SetText(message);
-    const std::vector<Ref<Button>> buttons = Object().GetComponentsInChildren<Button>();
-    const bool ok_first = Contains(buttons.at(0)->Object().Name(), "OK");
+    const std::vector<engine::Ref<engine::Button>> buttons =
+        Object().GetComponentsInChildren<engine::Button>();
+    const bool ok_first = engine::Contains(buttons.at(0)->Object().Name(), "OK");
     buttons.at(ok_first ? 0 : 1)->clicked.Add(std::move(ok));
     buttons.at(ok_first ? 1 : 0)->clicked.Add(std::move(cancel));
 }
 
 void MessageTip::Show(const std::string& message) {
-    MessageText(Object()).SetText(Left(ToUtf16(message), kLongestMessage));
+    MessageText(Object()).SetText(engine::Left(engine::ToUtf16(message), kLongestMessage));
 }
 
 // Each frame, since panels open, close and move while it is shown.
 void MessageTip::LateUpdate() {
-    UiRect& tip = UiRect::Of(Object().GetComponentInChildren<Image>()->Object());
-    const Ref<Canvas> canvas = Canvas::Of(tip.Object());
+    engine::UiRect& tip =
+        engine::UiRect::Of(Object().GetComponentInChildren<engine::Image>()->Object());
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(tip.Object());
     if (!canvas) return;
     if (!m_home) m_home = tip.AnchoredPosition();
     tip.SetAnchoredPosition(*m_home);
-    const Rect home = tip.ScreenRect();
+    const engine::Rect home = tip.ScreenRect();
     const float gap = kClearance * canvas->ScaleFactor();
-    const std::vector<Ref<KeepsMessagesClear>> panels =
-        SceneObject::FindAllOfType<KeepsMessagesClear>();
+    const std::vector<engine::Ref<KeepsMessagesClear>> panels =
+        engine::SceneObject::FindAllOfType<KeepsMessagesClear>();
     // Rising above one panel may bring it onto another, so it goes on until none is met.
     float rise = 0;
     for (bool moved = true; moved;) {
         moved = false;
-        const Rect at{home.x, home.y + rise, home.width, home.height};
-        for (const Ref<KeepsMessagesClear>& panel : panels) {
-            const std::optional<Rect> other = UiSystem::ScreenRectOf(panel->Object());
+        const engine::Rect at{home.x, home.y + rise, home.width, home.height};
+        for (const engine::Ref<KeepsMessagesClear>& panel : panels) {
+            const std::optional<engine::Rect> other =
+                engine::UiSystem::ScreenRectOf(panel->Object());
             if (!other || other->width <= 0 || other->height <= 0) continue;
             const bool meets = at.x < other->Max().x && other->x < at.Max().x &&
                                at.y < other->Max().y + gap && other->y < at.Max().y;
@@ -57,7 +62,7 @@ void MessageTip::LateUpdate() {
             moved = true;
         }
     }
-    if (rise > 0) tip.SetAnchoredPosition(*m_home + Vec2(0, rise / canvas->ScaleFactor()));
+    if (rise > 0) tip.SetAnchoredPosition(*m_home + engine::Vec2(0, rise / canvas->ScaleFactor()));
 }
 
 }  // namespace atlas

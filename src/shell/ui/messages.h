@@ -7,16 +7,16 @@
 namespace atlas {
 
 /// On the root of the message box. It does not close by itself.
-class MessageBox : public Component {
+class MessageBox : public engine::Component {
 public:
-    void Show(const std::string& message, Action ok, Action cancel);
+    void Show(const std::string& message, engine::Action ok, engine::Action cancel);
 };
 
 /// On a panel that the message tip rises above where the two would meet.
-class KeepsMessagesClear : public Component {};
+class KeepsMessagesClear : public engine::Component {};
 
 /// On the root of the message tip.
-class MessageTip : public Component {
+class MessageTip : public engine::Component {
 public:
     /// In 16-bit units.
     static constexpr std::size_t kLongestMessage = 30;
@@ -29,7 +29,7 @@ private:
     void LateUpdate() override;
 
     /// Where the template puts it.
-    std::optional<Vec2> m_home;
+    std::optional<engine::Vec2> m_home;
 };
 
 }  // namespace atlas

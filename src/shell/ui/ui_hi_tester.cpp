@@ -6,25 +6,26 @@
 
 namespace atlas {
 
-UIHiTester& UIHiTester::Init(SceneObject& element) {
+UIHiTester& UIHiTester::Init(engine::SceneObject& element) {
     m_transform = element;
     Measure();
     return *this;
 }
 
-bool UIHiTester::IsHitted(Vec2 point) {
+bool UIHiTester::IsHitted(engine::Vec2 point) {
     if (!m_transform) return false;
     if (m_realtime) Measure();
     return m_transform->ActiveSelf() && m_rect.Contains(point);
 }
 
 void UIHiTester::Measure() {
-    Bounds box;
-    for (const Vec3 corner : UiRect::Of(*m_transform).WorldCorners()) box.Enclose(corner);
-    if (canvas->Mode() != CanvasMode::Overlay) {
+    engine::Bounds box;
+    for (const engine::Vec3 corner : engine::UiRect::Of(*m_transform).WorldCorners())
+        box.Enclose(corner);
+    if (canvas->Mode() != engine::CanvasMode::Overlay) {
         box = {m_UICamera->WorldToScreen(box.min), m_UICamera->WorldToScreen(box.max)};
     }
-    m_rect = Rect::FromCorners(box.min, box.max);
+    m_rect = engine::Rect::FromCorners(box.min, box.max);
 }
 
 }  // namespace atlas

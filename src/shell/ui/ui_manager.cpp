@@ -7,11 +7,11 @@
 
 namespace atlas {
 
-class IUIManager::ScenePoints::Attacher : public Component {
+class IUIManager::ScenePoints::Attacher : public engine::Component {
 public:
     explicit Attacher(std::shared_ptr<ScenePoints> registration) : This(std::move(registration)) {}
     /// The registration speaks for the original object only.
-    Attacher(const Attacher& other) : Component(other) {}
+    Attacher(const Attacher& other) : engine::Component(other) {}
 
 private:
     void OnDestroy() override {
@@ -22,8 +22,9 @@ private:
     std::shared_ptr<ScenePoints> This;
 };
 
-void IUIManager::ScenePoints::Register(std::set<std::string> enable_points, SceneObject& obj,
-                                       Op enable_func, Op disable_func, IsEnable query_func) {
+void IUIManager::ScenePoints::Register(std::set<std::string> enable_points,
+                                       engine::SceneObject& obj, Op enable_func, Op disable_func,
+                                       IsEnable query_func) {
     if (obj.GetComponent<Attacher>()) return;
     const auto registration = std::make_shared<ScenePoints>();
     Singleton<IUIManager>::Instance()->AddListener(*registration);
@@ -34,7 +35,8 @@ void IUIManager::ScenePoints::Register(std::set<std::string> enable_points, Scen
     registration->op_query_enable = std::move(query_func);
 }
 
-void IUIManager::ScenePoints::Register(std::set<std::string> enable_points, SceneObject& obj) {
+void IUIManager::ScenePoints::Register(std::set<std::string> enable_points,
+                                       engine::SceneObject& obj) {
     Register(std::move(enable_points), obj, {&obj, [&obj] { obj.SetActive(true); }},
              {&obj, [&obj] { obj.SetActive(false); }}, {&obj, [&obj] { return obj.ActiveSelf(); }});
 }
@@ -61,14 +63,14 @@ void UIManager::ShowMessageBox(const std::string& message, MessageFunc func_ok,
 }
 
 void UIManager::CloseMessageBox() {
-    if (message_box) Destroy(message_box->Object());
+    if (message_box) engine::Destroy(message_box->Object());
     message_box = nullptr;
 }
 
 void UIManager::ShowMessage(const std::string& message, float second) {
     if (message_tip) {
-        LogError("destroy message_tip");
-        Destroy(message_tip->Object());
+        engine::LogError("destroy message_tip");
+        engine::Destroy(message_tip->Object());
     }
     message_tip = InstantiateOnCamera(kMessageTip, "UICamera").GetComponent<MessageTip>();
     message_tip->Show(message);
@@ -78,9 +80,9 @@ void UIManager::ShowMessage(const std::string& message, float second) {
 
 void UIManager::DestroyTip(int token) {
     if (!message_tip || token != message_tip_token) return;
-    Destroy(message_tip->Object());
+    engine::Destroy(message_tip->Object());
     message_tip = nullptr;
-    LogError("destroy message_tip in DestroyTip");
+    engine::LogError("destroy message_tip in DestroyTip");
 }
 
 void UIManager::AddListener(Listener& listener) {
@@ -96,7 +98,7 @@ void UIManager::EnterScenePoint(const std::string& point_name) {
     delegate_scene_point.Fire(point_name);
     std::string stack;
     for (const std::string& point : m_scene_points) stack.insert(0, " " + point);
-    LogError("EnterScenePoint {} stack: {}**************", point_name, stack);
+    engine::LogError("EnterScenePoint {} stack: {}**************", point_name, stack);
 }
 
 void UIManager::SwitchScenePoint(const std::string& point_name) {
@@ -114,11 +116,12 @@ std::optional<std::string> UIManager::CurrentScenePoint() const {
     return m_scene_points.back();
 }
 
-SceneObject& InstantiateOnCamera(const std::string& path, std::string_view camera_name) {
-    const Ref<Camera> camera = SceneObject::Find(camera_name)->GetComponent<Camera>();
-    SceneObject& root = Templates::Instantiate(path);
-    const Ref<Canvas> canvas = root.GetComponent<Canvas>();
-    canvas->SetMode(CanvasMode::Camera);
+engine::SceneObject& InstantiateOnCamera(const std::string& path, std::string_view camera_name) {
+    const engine::Ref<engine::Camera> camera =
+        engine::SceneObject::Find(camera_name)->GetComponent<engine::Camera>();
+    engine::SceneObject& root = engine::Templates::Instantiate(path);
+    const engine::Ref<engine::Canvas> canvas = root.GetComponent<engine::Canvas>();
+    canvas->SetMode(engine::CanvasMode::Camera);
     canvas->SetWorldCamera(camera);
     return root;
 }

@@ -11,7 +11,7 @@
 
 namespace atlas {
 
-using MessageFunc = Action;
+using MessageFunc = engine::Action;
 
 /// Keeps the stack of scene points, the modes of the screen, and shows messages.
 class IUIManager {
@@ -45,10 +45,10 @@ public:
 
 /// Shows a UI object at some scene points and hides it at the others, from the next change of
 /// point on. It lives as long as the object; a second one for the same object has no effect.
-class IUIManager::ScenePoints final : public IUIManager::Listener, public Tracked {
+class IUIManager::ScenePoints final : public IUIManager::Listener, public engine::Tracked {
 public:
-    using Op = Action;
-    using IsEnable = Delegate<bool()>;
+    using Op = engine::Action;
+    using IsEnable = engine::Delegate<bool()>;
 
     static constexpr char Normal[] = "Normal", LiuZhu[] = "LiuZhu", Help[] = "Help";
     static constexpr char CommentShow[] = "CommentShow", CommentEdit[] = "CommentEdit";
@@ -56,10 +56,10 @@ public:
     static constexpr char ALL[] = "ALL";
 
     /// Needs an installed UI manager. Only `query_func` is required.
-    static void Register(std::set<std::string> enable_points, SceneObject& obj, Op enable_func,
-                         Op disable_func, IsEnable query_func);
+    static void Register(std::set<std::string> enable_points, engine::SceneObject& obj,
+                         Op enable_func, Op disable_func, IsEnable query_func);
     /// Shows and hides by the object's own active flag.
-    static void Register(std::set<std::string> enable_points, SceneObject& obj);
+    static void Register(std::set<std::string> enable_points, engine::SceneObject& obj);
 
     void OnEneterScenePoint(const std::string& point_name) override;
 
@@ -74,7 +74,7 @@ private:
 class MessageBox;
 class MessageTip;
 
-class UIManager final : public IUIManager, public Tracked {
+class UIManager final : public IUIManager, public engine::Tracked {
 public:
     static constexpr char kMessageBox[] = "prefabs/UI/Canvas_MessageBox";
     static constexpr char kMessageTip[] = "prefabs/UI/Canvas_MessageTip";
@@ -93,14 +93,14 @@ private:
     void CloseMessageBox();
     void DestroyTip(int token);
 
-    Ref<MessageBox> message_box;
+    engine::Ref<MessageBox> message_box;
     int message_tip_token = 0;
-    Ref<MessageTip> message_tip;
-    Event<const std::string&> delegate_scene_point;
+    engine::Ref<MessageTip> message_tip;
+    engine::Event<const std::string&> delegate_scene_point;
     std::vector<std::string> m_scene_points;
 };
 
 /// A copy of a template whose root is a canvas, shown by the camera on the object of that name.
-SceneObject& InstantiateOnCamera(const std::string& path, std::string_view camera_name);
+engine::SceneObject& InstantiateOnCamera(const std::string& path, std::string_view camera_name);
 
 }  // namespace atlas

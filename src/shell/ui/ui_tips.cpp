@@ -10,10 +10,10 @@ namespace atlas::Utility {
 namespace {
 
 struct Corner {
-    Vec2 anchor, pivot, shift;
+    engine::Vec2 anchor, pivot, shift;
     const char* sprite;
     /// Of the text within the bubble: wider on the pointer's sides.
-    Insets insets;
+    engine::Insets insets;
     int mirror;
 };
 
@@ -37,78 +37,81 @@ double WholeMilliseconds(float second) {
 }
 
 /// What the two layouts share.
-SceneObject& Build(const UITip& tip, bool bforce, const std::string& path, float extra_width,
-                   Vec2 position) {
+engine::SceneObject& Build(const UITip& tip, bool bforce, const std::string& path,
+                           float extra_width, engine::Vec2 position) {
     const Corner& corner = kCorners.at(tip.corner);
-    const Ref<SceneObject> source = Templates::Load(path);
-    TextFormat format = source->GetComponentInChildren<Text>()->Format();
+    const engine::Ref<engine::SceneObject> source = engine::Templates::Load(path);
+    engine::TextFormat format = source->GetComponentInChildren<engine::Text>()->Format();
     format.size = static_cast<int>(format.size * tip.size);
     format.rich = false;
-    const Vec2 size =
-        MeasureText(tip.textmessage, format) + Vec2(kTextMargin + extra_width, kTextMargin);
+    const engine::Vec2 size = engine::MeasureText(tip.textmessage, format) +
+                              engine::Vec2(kTextMargin + extra_width, kTextMargin);
     if (!isFirst(*tip.attach_to, tip.corner, size.x) && !bforce) throw ExceptionOutOfScreen();
 
     // The same words twice, as each of several quick strokes asks for, would be piled up: the
     // newest takes the place of the one on show.
-    for (const Ref<TipBubble>& shown : SceneObject::FindAllOfType<TipBubble>()) {
-        const Ref<Text> words = shown->Object().GetComponentInChildren<Text>(Inactive::Include);
-        if (words && words->GetText() == tip.textmessage) Destroy(shown->Object());
+    for (const engine::Ref<TipBubble>& shown : engine::SceneObject::FindAllOfType<TipBubble>()) {
+        const engine::Ref<engine::Text> words =
+            shown->Object().GetComponentInChildren<engine::Text>(engine::Inactive::Include);
+        if (words && words->GetText() == tip.textmessage) engine::Destroy(shown->Object());
     }
-    SceneObject& root = Instantiate(*source, tip.attach_to);
-    UiRect& frame = UiRect::Of(root);
+    engine::SceneObject& root = engine::Instantiate(*source, tip.attach_to);
+    engine::UiRect& frame = engine::UiRect::Of(root);
     frame.SetAnchor(corner.anchor);
     frame.SetPivot(corner.pivot);
     frame.SetAnchoredPosition(position);
     frame.SetSize(size);
-    root.GetComponentInChildren<Image>(Inactive::Include)
-        ->SetSprite(LoadSprite(std::string("Utility/") + corner.sprite));
-    const Ref<Text> text = root.GetComponentInChildren<Text>(Inactive::Include);
+    root.GetComponentInChildren<engine::Image>(engine::Inactive::Include)
+        ->SetSprite(engine::LoadSprite(std::string("Utility/") + corner.sprite));
+    const engine::Ref<engine::Text> text =
+        root.GetComponentInChildren<engine::Text>(engine::Inactive::Include);
     text->SetFontSize(format.size);
     text->SetText(tip.textmessage);
     CancelTipAfter(tip.second, root);
     return root;
 }
 
-class RotateIdentity : public Component {
-    void Update() override { Object().SetRotation(Quat()); }
+class RotateIdentity : public engine::Component {
+    void Update() override { Object().SetRotation(engine::Quat()); }
 };
 
-class RotateIdentityFollow : public Component {
+class RotateIdentityFollow : public engine::Component {
 public:
-    explicit RotateIdentityFollow(Ref<SceneObject> target) : Target(std::move(target)) {}
+    explicit RotateIdentityFollow(engine::Ref<engine::SceneObject> target)
+        : Target(std::move(target)) {}
 
 private:
     void Update() override {
-        if (!Target) return Destroy(Object());
+        if (!Target) return engine::Destroy(Object());
         Object().SetPosition(Target->Position());
-        Object().SetRotation(Quat());
+        Object().SetRotation(engine::Quat());
     }
     void OnDestroy() override {
-        LogError("RotateIdentityFollow OnDestroy");
-        Destroy(Target);
+        engine::LogError("RotateIdentityFollow OnDestroy");
+        engine::Destroy(Target);
     }
 
-    Ref<SceneObject> Target;
+    engine::Ref<engine::SceneObject> Target;
 };
 
 // What becomes of a tip once it is built.
-using Finish = void (*)(SceneObject& tip);
+using Finish = void (*)(engine::SceneObject& tip);
 
-void Leave(SceneObject&) {}
+void Leave(engine::SceneObject&) {}
 
-void KeepUpright(SceneObject& tip) {
+void KeepUpright(engine::SceneObject& tip) {
     tip.AddComponent<RotateIdentity>();
 }
 
-void BringToTop(SceneObject& tip) {
-    tip.SetParent(Canvas::Of(tip)->Object(), Keep::World);
+void BringToTop(engine::SceneObject& tip) {
+    tip.SetParent(engine::Canvas::Of(tip)->Object(), engine::Keep::World);
 }
 
-class UITipsSequence : public Tracked {
+class UITipsSequence : public engine::Tracked {
 public:
     void Show(UITip tip, Finish finish) {
         m_pending.push_back({std::move(tip), finish});
-        if (!std::exchange(m_showing, true)) StartDetached(Run());
+        if (!std::exchange(m_showing, true)) engine::StartDetached(Run());
     }
 
 private:
@@ -117,26 +120,26 @@ private:
         Finish finish;
     };
 
-    Routine Run() {
+    engine::Routine Run() {
         while (!m_pending.empty()) {
             try {
                 co_await ShowUITips(std::exchange(m_pending, {}));
-                LogError("out of ShowUITips");
+                engine::LogError("out of ShowUITips");
             } catch (const std::exception& error) {
-                LogError("a tip could not be shown: {}", error.what());
+                engine::LogError("a tip could not be shown: {}", error.what());
             }
         }
         m_showing = false;
     }
 
-    static Routine ShowUITips(std::vector<Entry> batch) {
+    static engine::Routine ShowUITips(std::vector<Entry> batch) {
         for (const auto& [tip, finish] : batch) {
             if (tip.Valid()) finish(ShowUITipTry(tip));
-            LogError("tip.Show()");
+            engine::LogError("tip.Show()");
             for (float left = tip.second; tip.Valid() && left > 0.01f;) {
                 const float step = std::min(left, kQueueStep);
                 left -= step;
-                co_await RealSeconds{WholeMilliseconds(step)};
+                co_await engine::RealSeconds{WholeMilliseconds(step)};
             }
         }
     }
@@ -145,28 +148,29 @@ private:
     std::vector<Entry> m_pending;
 };
 
-Static<UITipsSequence> gUITipsSequenceInstance;
+engine::Static<UITipsSequence> gUITipsSequenceInstance;
 
 }  // namespace
 
-SceneObject& ShowUITip2(const UITip& tip, bool bforce) {
+engine::SceneObject& ShowUITip2(const UITip& tip, bool bforce) {
     const Corner& corner = kCorners.at(tip.corner);
-    SceneObject& root = Build(tip, bforce, "Utility/Text2", kPointerWidth,
-                              tip.align_to_org ? Vec2() : corner.shift);
-    root.GetComponentInChildren<Text>()->Frame().Fill(corner.insets);
+    engine::SceneObject& root = Build(tip, bforce, "Utility/Text2", kPointerWidth,
+                                      tip.align_to_org ? engine::Vec2() : corner.shift);
+    root.GetComponentInChildren<engine::Text>()->Frame().Fill(corner.insets);
     return root;
 }
 
-SceneObject& ShowUITip1(const UITip& tip, bool bforce) {
+engine::SceneObject& ShowUITip1(const UITip& tip, bool bforce) {
     const Corner& corner = kCorners.at(tip.corner);
-    SceneObject& root =
-        Build(tip, bforce, "Utility/Text", 0, tip.align_to_org ? -corner.shift : Vec2());
-    const Insets& in = corner.insets;
-    root.GetComponentInChildren<Image>()->Frame().Fill({-in.left, -in.top, -in.right, -in.bottom});
+    engine::SceneObject& root =
+        Build(tip, bforce, "Utility/Text", 0, tip.align_to_org ? -corner.shift : engine::Vec2());
+    const engine::Insets& in = corner.insets;
+    root.GetComponentInChildren<engine::Image>()->Frame().Fill(
+        {-in.left, -in.top, -in.right, -in.bottom});
     return root;
 }
 
-Ref<SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce) {
+engine::Ref<engine::SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce) {
     try {
         return ShowUITip2(tip, bforce);
     } catch (const ExceptionOutOfScreen&) {
@@ -174,84 +178,92 @@ Ref<SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce) {
     }
 }
 
-SceneObject& ShowUITipTry(UITip tip) {
+engine::SceneObject& ShowUITipTry(UITip tip) {
     // An operator menu stands at the foot of the screen, with no room beneath it.
-    const Ref<Canvas> canvas = Canvas::Of(*tip.attach_to);
-    if (canvas && UiRect::Of(*tip.attach_to).ScreenRect().y < kRoomBelow * canvas->ScaleFactor()) {
+    const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(*tip.attach_to);
+    if (canvas &&
+        engine::UiRect::Of(*tip.attach_to).ScreenRect().y < kRoomBelow * canvas->ScaleFactor()) {
         if (tip.corner == CORNER_LEFT_BOTTOM) tip.corner = CORNER_LEFT_TOP;
         if (tip.corner == CORNER_RIGHT_BOTTOM) tip.corner = CORNER_RIGHT_TOP;
     }
-    if (const Ref<SceneObject> shown = ShowUITipCatchException(tip, false)) return *shown;
+    if (const engine::Ref<engine::SceneObject> shown = ShowUITipCatchException(tip, false))
+        return *shown;
     tip.corner = kCorners.at(tip.corner).mirror;
     return ShowUITip2(tip, true);
 }
 
-void ShowUITip(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-               float second, float size, bool align_to_org) {
+void ShowUITip(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+               int corner, float second, float size, bool align_to_org) {
     ShowUITipTry({textmessage, attach_to, corner, second, size, align_to_org});
 }
 
-void ShowUITipAngleIdentity(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                            int corner, float second, float size, bool align_to_org) {
+void ShowUITipAngleIdentity(const std::string& textmessage,
+                            const engine::Ref<engine::SceneObject>& attach_to, int corner,
+                            float second, float size, bool align_to_org) {
     KeepUpright(ShowUITipTry({textmessage, attach_to, corner, second, size, align_to_org}));
 }
 
-void ShowUITipTop(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                  float second, float size, bool align_to_org) {
+void ShowUITipTop(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+                  int corner, float second, float size, bool align_to_org) {
     BringToTop(ShowUITipTry({textmessage, attach_to, corner, second, size, align_to_org}));
 }
 
-void ShowUITipTopFollow(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                        int corner, float second, float size, bool align_to_org) {
-    SceneObject& tip = ShowUITipTry({textmessage, attach_to, corner, second, size, align_to_org});
-    SceneObject& placeholder = attach_to->AddChild("TipPlaceholder");
+void ShowUITipTopFollow(const std::string& textmessage,
+                        const engine::Ref<engine::SceneObject>& attach_to, int corner, float second,
+                        float size, bool align_to_org) {
+    engine::SceneObject& tip =
+        ShowUITipTry({textmessage, attach_to, corner, second, size, align_to_org});
+    engine::SceneObject& placeholder = attach_to->AddChild("TipPlaceholder");
     placeholder.SetPosition(tip.Position());
     BringToTop(tip);
     tip.AddComponent<RotateIdentityFollow>(placeholder);
 }
 
-void ShowUITipSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                  float second, float size, bool align_to_org) {
+void ShowUITipSeq(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+                  int corner, float second, float size, bool align_to_org) {
     gUITipsSequenceInstance->Show({textmessage, attach_to, corner, second, size, align_to_org},
                                   Leave);
 }
 
-void ShowUITipAngleIdentitySeq(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                               int corner, float second, float size, bool align_to_org) {
+void ShowUITipAngleIdentitySeq(const std::string& textmessage,
+                               const engine::Ref<engine::SceneObject>& attach_to, int corner,
+                               float second, float size, bool align_to_org) {
     gUITipsSequenceInstance->Show({textmessage, attach_to, corner, second, size, align_to_org},
                                   KeepUpright);
 }
 
-void ShowUITipTopSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                     float second, float size, bool align_to_org) {
+void ShowUITipTopSeq(const std::string& textmessage,
+                     const engine::Ref<engine::SceneObject>& attach_to, int corner, float second,
+                     float size, bool align_to_org) {
     gUITipsSequenceInstance->Show({textmessage, attach_to, corner, second, size, align_to_org},
                                   BringToTop);
 }
 
-bool isFirst(SceneObject& attach_to, int corner, float width) {
-    const UiRect& frame = UiRect::Of(attach_to);
-    const Rect local = frame.LocalRect();
+bool isFirst(engine::SceneObject& attach_to, int corner, float width) {
+    const engine::UiRect& frame = engine::UiRect::Of(attach_to);
+    const engine::Rect local = frame.LocalRect();
     const float x = local.x + local.width * kCorners.at(corner).anchor.x;
     if (corner == CORNER_LEFT_BOTTOM || corner == CORNER_LEFT_TOP) {
         return frame.ScreenToLocal({0, 0}).x < x - width;
     }
-    return x + width < frame.ScreenToLocal(Screen::Size()).x;
+    return x + width < frame.ScreenToLocal(engine::Screen::Size()).x;
 }
 
-Vec2 GetUIScreenCorner(SceneObject& obj, int index) {
-    const Vec3 world = index < 0 ? obj.Position() : UiRect::Of(obj).WorldCorners().at(index);
-    return Canvas::Of(obj)->WorldToScreen(world);
+engine::Vec2 GetUIScreenCorner(engine::SceneObject& obj, int index) {
+    const engine::Vec3 world =
+        index < 0 ? obj.Position() : engine::UiRect::Of(obj).WorldCorners().at(index);
+    return engine::Canvas::Of(obj)->WorldToScreen(world);
 }
 
 void TipBubble::LateUpdate() {
-    Object().GetOrAddComponent<CanvasGroup>().SetAlpha(TipCover::Covers(Object()) ? 0 : 1);
+    Object().GetOrAddComponent<engine::CanvasGroup>().SetAlpha(TipCover::Covers(Object()) ? 0 : 1);
 }
 
-bool TipCover::Covers(SceneObject& tip) {
-    const Rect bubble = UiRect::Of(tip).ScreenRect();
-    return std::ranges::any_of(*gOpen, [&](const Ref<TipCover>& cover) {
+bool TipCover::Covers(engine::SceneObject& tip) {
+    const engine::Rect bubble = engine::UiRect::Of(tip).ScreenRect();
+    return std::ranges::any_of(*gOpen, [&](const engine::Ref<TipCover>& cover) {
         if (!cover || tip.IsWithin(cover->Object())) return false;
-        const Rect panel = UiRect::Of(cover->Object()).ScreenRect();
+        const engine::Rect panel = engine::UiRect::Of(cover->Object()).ScreenRect();
         return glm::all(glm::lessThan(bubble.Min(), panel.Max())) &&
                glm::all(glm::lessThan(panel.Min(), bubble.Max()));
     });
@@ -262,16 +274,17 @@ void TipCover::OnEnable() {
 }
 
 void TipCover::OnDisable() {
-    std::erase_if(*gOpen, [this](const Ref<TipCover>& cover) { return cover.Get() == this; });
+    std::erase_if(*gOpen,
+                  [this](const engine::Ref<TipCover>& cover) { return cover.Get() == this; });
 }
 
-void CancelTipAfter(float second, const Ref<SceneObject>& obj) {
-    AfterRealSeconds(WholeMilliseconds(second), [obj] { Destroy(obj); });
+void CancelTipAfter(float second, const engine::Ref<engine::SceneObject>& obj) {
+    engine::AfterRealSeconds(WholeMilliseconds(second), [obj] { engine::Destroy(obj); });
 }
 
-Routine CancelAfter(float second, Ref<SceneObject> obj) {
-    co_await Seconds{second};
-    Destroy(obj);
+engine::Routine CancelAfter(float second, engine::Ref<engine::SceneObject> obj) {
+    co_await engine::Seconds{second};
+    engine::Destroy(obj);
 }
 
 }  // namespace atlas::Utility

@@ -17,35 +17,39 @@ namespace atlas::Utility {
 inline constexpr int CORNER_LEFT_BOTTOM = 0, CORNER_LEFT_TOP = 1, CORNER_RIGHT_TOP = 2,
                      CORNER_RIGHT_BOTTOM = 3, CORNER_CENTER = 4;
 
-void ShowUITip(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-               float second, float size, bool align_to_org);
+void ShowUITip(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+               int corner, float second, float size, bool align_to_org);
 /// Stays upright however the element turns.
-void ShowUITipAngleIdentity(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                            int corner, float second, float size, bool align_to_org);
+void ShowUITipAngleIdentity(const std::string& textmessage,
+                            const engine::Ref<engine::SceneObject>& attach_to, int corner,
+                            float second, float size, bool align_to_org);
 /// Is drawn over the rest of the element's canvas, and stays where it appeared.
-void ShowUITipTop(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                  float second, float size, bool align_to_org);
+void ShowUITipTop(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+                  int corner, float second, float size, bool align_to_org);
 /// On top too, but upright and following the element.
-void ShowUITipTopFollow(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                        int corner, float second, float size, bool align_to_org);
+void ShowUITipTopFollow(const std::string& textmessage,
+                        const engine::Ref<engine::SceneObject>& attach_to, int corner, float second,
+                        float size, bool align_to_org);
 
 // The first three again, queued: each waits for those before it, and is left out if its element is
 // gone or switched off by then.
-void ShowUITipSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                  float second, float size, bool align_to_org);
-void ShowUITipAngleIdentitySeq(const std::string& textmessage, const Ref<SceneObject>& attach_to,
-                               int corner, float second, float size, bool align_to_org);
-void ShowUITipTopSeq(const std::string& textmessage, const Ref<SceneObject>& attach_to, int corner,
-                     float second, float size, bool align_to_org);
+void ShowUITipSeq(const std::string& textmessage, const engine::Ref<engine::SceneObject>& attach_to,
+                  int corner, float second, float size, bool align_to_org);
+void ShowUITipAngleIdentitySeq(const std::string& textmessage,
+                               const engine::Ref<engine::SceneObject>& attach_to, int corner,
+                               float second, float size, bool align_to_org);
+void ShowUITipTopSeq(const std::string& textmessage,
+                     const engine::Ref<engine::SceneObject>& attach_to, int corner, float second,
+                     float size, bool align_to_org);
 
 /// Whether a tip of that width has room on the screen beside the corner.
-bool isFirst(SceneObject& attach_to, int corner, float width);
+bool isFirst(engine::SceneObject& attach_to, int corner, float width);
 /// In screen pixels: 0 is the bottom left, and on clockwise. A negative index gives the pivot.
-Vec2 GetUIScreenCorner(SceneObject& obj, int index);
+engine::Vec2 GetUIScreenCorner(engine::SceneObject& obj, int index);
 
 /// Destroy the object after so many seconds: of real time, and of game time.
-void CancelTipAfter(float second, const Ref<SceneObject>& obj);
-Routine CancelAfter(float second, Ref<SceneObject> obj);
+void CancelTipAfter(float second, const engine::Ref<engine::SceneObject>& obj);
+engine::Routine CancelAfter(float second, engine::Ref<engine::SceneObject> obj);
 
 class ExceptionOutOfScreen : public std::runtime_error {
 public:
@@ -54,28 +58,28 @@ public:
 
 /// On the root of every tip: hides it while an open `TipCover` lies over it, since the panel would
 /// show only the end of a tip that pokes out from beneath it. The tip's time runs on meanwhile.
-class TipBubble : public Component {
+class TipBubble : public engine::Component {
 private:
     void LateUpdate() override;
 };
 
 /// On a dialog or panel that opens over the controls. Tips within it are not covered.
-class TipCover : public Component {
+class TipCover : public engine::Component {
 public:
     /// Whether an open cover lies over any of `tip` on screen.
-    static bool Covers(SceneObject& tip);
+    static bool Covers(engine::SceneObject& tip);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    static inline Static<std::vector<Ref<TipCover>>> gOpen;
+    static inline engine::Static<std::vector<engine::Ref<TipCover>>> gOpen;
 };
 
 /// A tip that has yet to be shown.
 struct UITip {
     std::string textmessage;
-    Ref<SceneObject> attach_to;
+    engine::Ref<engine::SceneObject> attach_to;
     int corner = CORNER_LEFT_BOTTOM;
     float second = 0;
     float size = 1;
@@ -85,12 +89,12 @@ struct UITip {
 };
 
 /// Builds one tip. Without `bforce`, throws `ExceptionOutOfScreen` when it has no room.
-SceneObject& ShowUITip2(const UITip& tip, bool bforce);
+engine::SceneObject& ShowUITip2(const UITip& tip, bool bforce);
 /// The same from the older template, a text with its bubble as a child.
-SceneObject& ShowUITip1(const UITip& tip, bool bforce);
+engine::SceneObject& ShowUITip1(const UITip& tip, bool bforce);
 /// Empty when it has no room.
-Ref<SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce);
+engine::Ref<engine::SceneObject> ShowUITipCatchException(const UITip& tip, bool bforce);
 /// At its corner, or else forced at the one across.
-SceneObject& ShowUITipTry(UITip tip);
+engine::SceneObject& ShowUITipTry(UITip tip);
 
 }  // namespace atlas::Utility

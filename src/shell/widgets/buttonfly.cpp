@@ -11,7 +11,7 @@ constexpr float kSlideSeconds = 2;
 }  // namespace
 
 void Buttonfly::Start() {
-    unfoldedx = UiRect::Of(Object()).AnchoredPosition().x;
+    unfoldedx = engine::UiRect::Of(Object()).AnchoredPosition().x;
 }
 
 void Buttonfly::onClick() {
@@ -22,9 +22,9 @@ void Buttonfly::onClick() {
 void Buttonfly::Update() {
     if (m_state == AniState::folded || m_state == AniState::unfolded) return;
     const bool folding = m_state == AniState::Fold;
-    t += Clock::Delta();
-    UiRect& frame = UiRect::Of(Object());
-    const float x = folding ? Lerp(unfoldedx, 0.0f, t) : Lerp(0.0f, unfoldedx, t);
+    t += engine::Clock::Delta();
+    engine::UiRect& frame = engine::UiRect::Of(Object());
+    const float x = folding ? engine::Lerp(unfoldedx, 0.0f, t) : engine::Lerp(0.0f, unfoldedx, t);
     frame.SetAnchoredPosition({x, frame.AnchoredPosition().y});
     if (t < kSlideSeconds) return;
 

@@ -6,11 +6,11 @@ namespace atlas {
 
 /// Slides its panel between the x at which it started (unfolded) and 0 (folded). A slide moves for
 /// one second and rests for another.
-class Buttonfly : public Component {
+class Buttonfly : public engine::Component {
 public:
     /// The first two are the slides.
     enum class AniState { Unfold, Fold, folded, unfolded };
-    using onFolded = Delegate<void(AniState s, SceneObject& obj)>;
+    using onFolded = engine::Delegate<void(AniState s, engine::SceneObject& obj)>;
 
     /// Is called at the end of each slide, if set.
     onFolded FoldedFunc;

@@ -4,21 +4,22 @@ namespace atlas {
 namespace {
 
 /// By value: the entry's callback may free the strip, or have the cell show another entry.
-void ReportClick(const OnClick& onclick, const Ref<IButtonsHandler>& strip, int index) {
+void ReportClick(const OnClick& onclick, const engine::Ref<IButtonsHandler>& strip, int index) {
     if (onclick) onclick();
     if (strip) strip->DoOverAllClick(index);
 }
 
 }  // namespace
 
-Ref<Button> ButtonDocker::NewButton(const std::string& name, const std::string& text) {
-    SceneObject& control = docker.NewObject(name);
-    if (!text.empty()) control.GetComponentInChildren<Text>()->SetText(text);
-    return control.GetComponent<Button>();
+engine::Ref<engine::Button> ButtonDocker::NewButton(const std::string& name,
+                                                    const std::string& text) {
+    engine::SceneObject& control = docker.NewObject(name);
+    if (!text.empty()) control.GetComponentInChildren<engine::Text>()->SetText(text);
+    return control.GetComponent<engine::Button>();
 }
 
-Buttons::Buttons(const std::vector<ButtonData>& buttons, Ref<SceneObject> panel,
-                 Ref<SceneObject> button_template, int orient)
+Buttons::Buttons(const std::vector<ButtonData>& buttons, engine::Ref<engine::SceneObject> panel,
+                 engine::Ref<engine::SceneObject> button_template, int orient)
     : ButtonDocker(std::move(panel), std::move(button_template), orient) {
     for (int i = 0; i < std::ssize(buttons); ++i) {
         const ButtonData& entry = buttons[i];

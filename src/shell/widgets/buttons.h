@@ -11,14 +11,14 @@
 
 namespace atlas {
 
-using OnClick = Action;
-using OverAllClick = Delegate<void(int id)>;
+using OnClick = engine::Action;
+using OverAllClick = engine::Delegate<void(int id)>;
 
 struct ButtonData {
     /// Of the button's object.
     std::string name;
     std::string label;
-    Sprite img;
+    engine::Sprite img;
     /// May be empty.
     OnClick onclick;
 };
@@ -46,12 +46,13 @@ private:
 /// Docks buttons that have a text label.
 class ButtonDocker {
 public:
-    ButtonDocker(Ref<SceneObject> panel, Ref<SceneObject> button_template, int orient)
+    ButtonDocker(engine::Ref<engine::SceneObject> panel,
+                 engine::Ref<engine::SceneObject> button_template, int orient)
         : docker(std::move(panel), std::move(button_template), orient) {}
 
     /// An empty text leaves the template's. Empty if the template has no button.
-    Ref<Button> NewButton(const std::string& name, const std::string& text);
-    void MoveToPanel(const Ref<SceneObject>& panel) { docker.MoveToPanel(panel); }
+    engine::Ref<engine::Button> NewButton(const std::string& name, const std::string& text);
+    void MoveToPanel(const engine::Ref<engine::SceneObject>& panel) { docker.MoveToPanel(panel); }
     void SetOrient(int orient) { docker.SetOrient(orient); }
     void Destroy() { docker.Destroy(); }
 
@@ -61,10 +62,10 @@ private:
 
 /// A whole row, built at once. An entry that cannot be made is passed over. The buttons answer
 /// only while this object lives.
-class Buttons : public ButtonDocker, public IButtonsHandler, public Tracked {
+class Buttons : public ButtonDocker, public IButtonsHandler, public engine::Tracked {
 public:
-    Buttons(const std::vector<ButtonData>& buttons, Ref<SceneObject> panel,
-            Ref<SceneObject> button_template, int orient);
+    Buttons(const std::vector<ButtonData>& buttons, engine::Ref<engine::SceneObject> panel,
+            engine::Ref<engine::SceneObject> button_template, int orient);
 
     void Destroy() override { ButtonDocker::Destroy(); }
     /// All of them always are.
@@ -72,18 +73,18 @@ public:
 };
 
 /// One button of a scrolling strip.
-class ButtonCellView : public ListCell {
+class ButtonCellView : public engine::ListCell {
 public:
     /// The strip sets it each time it hands the cell out.
-    Ref<IButtonsHandler> m_scroller;
-    Ref<Button> m_button;
-    Ref<Text> m_label;
+    engine::Ref<IButtonsHandler> m_scroller;
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Text> m_label;
 
     /// Forgets the entry that it showed before.
     void SetData(const ButtonData& data);
 };
 
 /// Marks an object as a button's stand-in.
-class ButtonStub : public Component {};
+class ButtonStub : public engine::Component {};
 
 }  // namespace atlas

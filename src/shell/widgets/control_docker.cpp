@@ -7,14 +7,14 @@ namespace {
 
 constexpr float kPadding = 5, kSpace = 5;
 
-Vec2 ScaledSize(const UiRect& frame) {
-    return frame.SizeDelta() * Vec2(frame.Object().LocalScale());
+engine::Vec2 ScaledSize(const engine::UiRect& frame) {
+    return frame.SizeDelta() * engine::Vec2(frame.Object().LocalScale());
 }
 
 }  // namespace
 
-SceneObject& ControlDocker::NewObject(const std::string& name) {
-    SceneObject& control = Instantiate(*m_template, m_panel);
+engine::SceneObject& ControlDocker::NewObject(const std::string& name) {
+    engine::SceneObject& control = engine::Instantiate(*m_template, m_panel);
     control.SetActive(true);
     if (!name.empty()) control.SetName(name);
     SetRectTransform(control, static_cast<int>(m_obj_list.size()));
@@ -26,9 +26,10 @@ void ControlDocker::SetOrient(int orient) {
     if (std::exchange(m_orient, orient) != orient) ReArrageObjects(orient);
 }
 
-void ControlDocker::MoveToPanel(const Ref<SceneObject>& panel) {
+void ControlDocker::MoveToPanel(const engine::Ref<engine::SceneObject>& panel) {
     m_panel = panel;
-    for (const Ref<SceneObject>& control : m_obj_list) control->SetParent(panel, Keep::World);
+    for (const engine::Ref<engine::SceneObject>& control : m_obj_list)
+        control->SetParent(panel, engine::Keep::World);
     ReArrageObjects(m_orient);
 }
 
@@ -38,27 +39,28 @@ void ControlDocker::ReArrageObjects(int orient) {
 }
 
 void ControlDocker::Destroy() {
-    for (const Ref<SceneObject>& control : std::exchange(m_obj_list, {})) engine::Destroy(control);
+    for (const engine::Ref<engine::SceneObject>& control : std::exchange(m_obj_list, {}))
+        engine::Destroy(control);
 }
 
-void ControlDocker::SetRectTransform(SceneObject& control, int index) const {
-    UiRect &rt = UiRect::Of(control), &panel_rt = UiRect::Of(*m_panel);
+void ControlDocker::SetRectTransform(engine::SceneObject& control, int index) const {
+    engine::UiRect &rt = engine::UiRect::Of(control), &panel_rt = engine::UiRect::Of(*m_panel);
     const bool row = m_cordinate == LEFT_RIGHT || m_cordinate == RIGHT_LEFT;
     const int along = row ? 0 : 1;
     const float length = ScaledSize(rt)[along];
-    const Vec2 anchor(m_cordinate != LEFT_RIGHT, m_cordinate == UP_DOWN);
+    const engine::Vec2 anchor(m_cordinate != LEFT_RIGHT, m_cordinate == UP_DOWN);
 
     // Measured from the anchor's corner into the panel.
-    Vec2 inwards = ScaledSize(panel_rt) * 0.5f;
+    engine::Vec2 inwards = ScaledSize(panel_rt) * 0.5f;
     inwards[along] = kPadding + (kSpace + length) * index + length / 2;
-    rt.SetPivot(Vec2(0.5f));
+    rt.SetPivot(engine::Vec2(0.5f));
     rt.SetAnchor(anchor);
     rt.SetAnchoredPosition(inwards * (1.0f - 2.0f * anchor));
 
-    Vec2 panel_size = panel_rt.SizeDelta();
+    engine::Vec2 panel_size = panel_rt.SizeDelta();
     panel_size[along] = kPadding + (kSpace + length) * (index + 1);
     panel_rt.SetSizeDelta(panel_size);
-    if (row) LogError("{}", panel_size.x);
+    if (row) engine::LogError("{}", panel_size.x);
 }
 
 }  // namespace atlas

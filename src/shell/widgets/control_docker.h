@@ -14,26 +14,27 @@ public:
     /// Any other number counts as `DOWN_UP`.
     static constexpr int LEFT_RIGHT = 0, RIGHT_LEFT = 1, UP_DOWN = 2, DOWN_UP = 3;
 
-    ControlDocker(Ref<SceneObject> panel, Ref<SceneObject> control_template, int orient)
+    ControlDocker(engine::Ref<engine::SceneObject> panel,
+                  engine::Ref<engine::SceneObject> control_template, int orient)
         : m_orient(orient), m_panel(std::move(panel)), m_template(std::move(control_template)) {}
 
     /// With an empty name the copy keeps the template's.
-    SceneObject& NewObject(const std::string& name);
+    engine::SceneObject& NewObject(const std::string& name);
     void SetOrient(int orient);
-    void MoveToPanel(const Ref<SceneObject>& panel);
+    void MoveToPanel(const engine::Ref<engine::SceneObject>& panel);
     /// Places every control anew, and later ones likewise.
     void ReArrageObjects(int orient);
     /// Destroys the controls.
     void Destroy();
 
 private:
-    void SetRectTransform(SceneObject& control, int index) const;
+    void SetRectTransform(engine::SceneObject& control, int index) const;
 
     int m_orient;
     /// The orientation in which the controls stand.
     int m_cordinate = m_orient;
-    Ref<SceneObject> m_panel, m_template;
-    std::vector<Ref<SceneObject>> m_obj_list;
+    engine::Ref<engine::SceneObject> m_panel, m_template;
+    std::vector<engine::Ref<engine::SceneObject>> m_obj_list;
 };
 
 }  // namespace atlas

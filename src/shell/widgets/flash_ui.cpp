@@ -6,14 +6,14 @@ namespace atlas {
 namespace {
 
 float Pulse(float speed) {
-    const float wave = std::sin(speed * Clock::Now());
+    const float wave = std::sin(speed * engine::Clock::Now());
     return wave * wave;
 }
 
 }  // namespace
 
-CanvasGroup& FlashUI::Group() {
-    if (!cg) cg = Object().GetOrAddComponent<CanvasGroup>();
+engine::CanvasGroup& FlashUI::Group() {
+    if (!cg) cg = Object().GetOrAddComponent<engine::CanvasGroup>();
     return *cg;
 }
 

@@ -5,7 +5,7 @@
 namespace atlas {
 
 /// Pulses its object through a canvas group of its own.
-class FlashUI : public Component {
+class FlashUI : public engine::Component {
 public:
     /// Radians a second; a pulse is half a turn.
     float alphaSpeed = 3;
@@ -17,16 +17,16 @@ public:
 private:
     void Awake() override { Group(); }
     void Update() override;
-    void OnDestroy() override { Destroy(cg); }
-    CanvasGroup& Group();
+    void OnDestroy() override { engine::Destroy(cg); }
+    engine::CanvasGroup& Group();
     void SetBlinking(bool blinking);
 
-    Ref<CanvasGroup> cg;
+    engine::Ref<engine::CanvasGroup> cg;
     bool isClick = false;
 };
 
 /// Pulses its object as one factor among other fading effects.
-class FlashUI2 : public Component {
+class FlashUI2 : public engine::Component {
 public:
     float alphaSpeed = 3;
 
@@ -43,7 +43,7 @@ private:
     void TakeSlot();
     void Set(bool animing, float factor);
 
-    Ref<CanvasGroupOperator> cg;
+    engine::Ref<CanvasGroupOperator> cg;
     bool is_animing = false;
     int factor_index = -1;
 };

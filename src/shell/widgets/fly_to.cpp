@@ -4,20 +4,22 @@
 
 namespace atlas::Utility {
 
-void FlyTo(Graphic& graphic, Vec3 target) {
+void FlyTo(engine::Graphic& graphic, engine::Vec3 target) {
     constexpr float kLift = 200, kFlightSeconds = 0.5f, kRestSeconds = 1;
-    SceneObject& object = graphic.Object();
-    const Color color = graphic.GetColor();
-    const auto tint = [shown = Ref(&graphic)](Color to) {
-        return Change([shown] { return shown->GetColor(); },
-                      [shown](Color now) { shown->SetColor(now); }, to, kFlightSeconds);
+    engine::SceneObject& object = graphic.Object();
+    const engine::Color color = graphic.GetColor();
+    const auto tint = [shown = engine::Ref(&graphic)](engine::Color to) {
+        return engine::Change([shown] { return shown->GetColor(); },
+                              [shown](engine::Color now) { shown->SetColor(now); }, to,
+                              kFlightSeconds);
     };
     graphic.SetAlpha(0);
-    Tween()
-        .Append(
-            MoveTo(object, object.ToWorld(object.ToLocal(target) + kUp * kLift), kFlightSeconds))
-        .Join(tint(WithAlpha(color, 1)))
-        .Insert(kFlightSeconds + kRestSeconds, MoveTo(object, object.Position(), kFlightSeconds))
+    engine::Tween()
+        .Append(engine::MoveTo(object, object.ToWorld(object.ToLocal(target) + engine::kUp * kLift),
+                               kFlightSeconds))
+        .Join(tint(engine::WithAlpha(color, 1)))
+        .Insert(kFlightSeconds + kRestSeconds,
+                engine::MoveTo(object, object.Position(), kFlightSeconds))
         .Join(tint({color.r, 0, 0, 1}))
         .Play(graphic);
 }

@@ -6,6 +6,6 @@ namespace atlas::Utility {
 
 /// Fades the graphic in as it flies to 200 of its own units above `target` (in the world), rests a
 /// second, and flies back, losing its green and blue.
-void FlyTo(Graphic& graphic, Vec3 target);
+void FlyTo(engine::Graphic& graphic, engine::Vec3 target);
 
 }  // namespace atlas::Utility

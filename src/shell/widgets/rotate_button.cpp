@@ -10,14 +10,14 @@ constexpr float kUnfoldedAngle = -90;
 }  // namespace
 
 void RotateButton::Awake() {
-    GetComponent<Button>()->clicked.Add(this, &RotateButton::Rotate);
+    GetComponent<engine::Button>()->clicked.Add(this, &RotateButton::Rotate);
 }
 
 void RotateButton::Rotate() {
     if (std::exchange(rotating, true)) return;
     t = 0;
-    GetComponent<Button>()->SetInteractable(false);
-    LogInfo("rotate");
+    GetComponent<engine::Button>()->SetInteractable(false);
+    engine::LogInfo("rotate");
 }
 
 void RotateButton::SetFolded(bool value) {
@@ -30,15 +30,15 @@ void RotateButton::SetFolded(bool value) {
 
 void RotateButton::Update() {
     if (!rotating) return;
-    t += Clock::Delta();
-    const float done = second > 0 ? Clamp01(t / second) : 1;
-    Object().SetLocalRotation(Euler(0, 0, kUnfoldedAngle * (folded ? done : 1 - done)));
+    t += engine::Clock::Delta();
+    const float done = second > 0 ? engine::Clamp01(t / second) : 1;
+    Object().SetLocalRotation(engine::Euler(0, 0, kUnfoldedAngle * (folded ? done : 1 - done)));
     if (done < 1) return;
 
     rotating = false;
     folded = !folded;
     const bool turn_back = std::exchange(m_turn_back, false);
-    GetComponent<Button>()->SetInteractable(true);
+    GetComponent<engine::Button>()->SetInteractable(true);
     OnValueChangedHandler.Fire(folded);
     if (turn_back && Alive()) Rotate();
 }

@@ -6,12 +6,12 @@ namespace atlas {
 
 /// Makes the button on its object a fold button: each click turns it between 0° (folded) and -90°,
 /// and it takes no click while it turns.
-class RotateButton : public Component {
+class RotateButton : public engine::Component {
 public:
     /// How long a turn takes.
     float second = 0.5f;
     /// At the end of a turn, with the new `Folded`.
-    Event<bool> OnValueChangedHandler;
+    engine::Event<bool> OnValueChangedHandler;
 
     /// Starts a turn unless one is under way.
     void Rotate();

@@ -8,11 +8,12 @@
 namespace atlas {
 
 void ShowBody::Start() {
-    GetComponent<Toggle>()->changed.Add(this, [this](bool on) { body_root->SetActive(on); });
+    GetComponent<engine::Toggle>()->changed.Add(this,
+                                                [this](bool on) { body_root->SetActive(on); });
 }
 
 void ShowHelp::Start() {
-    GetComponent<Button>()->clicked.Add(this, &ShowHelp::onClick);
+    GetComponent<engine::Button>()->clicked.Add(this, &ShowHelp::onClick);
     // Were the button outside, its press would close the pane and its click open it again.
     helpPane->AddComponent<HitterAutoHide::MultiHitterStub>().AddAdditonTester(Object(), true);
     IUIManager::ScenePoints::Register({IUIManager::ScenePoints::Normal}, Object());

@@ -6,10 +6,13 @@ namespace atlas::workbench {
 namespace {
 
 void BuildWebTrials(const Bench& bench) {
-    const Ref<testjson> trials = bench.holder.AddChild("Trials").AddComponent<testjson>();
-    const ui::Builder panel = bench.canvas.Child("Panel").Panel().Size(620, 260).Column().Pad();
-    const Ref<InputField> field = panel.Field("CipherField").Hint("A text").Get<InputField>();
-    const Ref<Text> outcome = panel.Text("Outcome").Flex().Aligned(Align::TopLeft).Get<Text>();
+    const engine::Ref<testjson> trials = bench.holder.AddChild("Trials").AddComponent<testjson>();
+    const engine::ui::Builder panel =
+        bench.canvas.Child("Panel").Panel().Size(620, 260).Column().Pad();
+    const engine::Ref<engine::InputField> field =
+        panel.Field("CipherField").Hint("A text").Get<engine::InputField>();
+    const engine::Ref<engine::Text> outcome =
+        panel.Text("Outcome").Flex().Aligned(engine::Align::TopLeft).Get<engine::Text>();
     trials->finished.Add([outcome](const std::string& text) { outcome->SetText(text); });
 
     const auto in_place = [field, outcome](std::string (*cipher)(std::string_view)) {
@@ -29,12 +32,13 @@ void BuildWebTrials(const Bench& bench) {
 }
 
 void BuildAvatarImage(const Bench& bench) {
-    const ui::Builder row = bench.canvas.Child("Users").Panel().Row(theme::kPadding).Pad().Fit();
+    const engine::ui::Builder row =
+        bench.canvas.Child("Users").Panel().Row(engine::theme::kPadding).Pad().Fit();
     for (const int user : {1, 2, 3}) {
-        const ui::Builder column = row.Child("User").Column().Width(100).FitHeight();
-        const ui::Builder picture = column.Image(fmt::format("Avatar{}", user)).Size(100);
+        const engine::ui::Builder column = row.Child("User").Column().Width(100).FitHeight();
+        const engine::ui::Builder picture = column.Image(fmt::format("Avatar{}", user)).Size(100);
         picture.Add<AvatorUI::AvatarImage>().userID = user;
-        column.Text("Caption", fmt::format("user {}", user), theme::kCaption);
+        column.Text("Caption", fmt::format("user {}", user), engine::theme::kCaption);
     }
 }
 

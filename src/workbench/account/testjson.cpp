@@ -29,20 +29,21 @@ std::string Unreadable(const char* setting) {
     return fmt::format("the file that {} names cannot be read", setting);
 }
 
-std::string PutObject(const ObjectStore& store, const Path& file) {
-    const HttpReply reply = Fetch({
+std::string PutObject(const ObjectStore& store, const engine::Path& file) {
+    const engine::HttpReply reply = engine::Fetch({
         .url = store.SignedPutUrl(testjson::kObjectKey, std::chrono::system_clock::now()),
-        .method = HttpRequest::Method::Put,
+        .method = engine::HttpRequest::Method::Put,
         .headers = {{"Content-Type", "application/octet-stream"}},
-        .body = ReadFile(file),
+        .body = engine::ReadFile(file),
         .follow_redirects = false,
         .time_limit_seconds = ObjectStore::kCredentialSeconds,
-        .progress = [](auto sent, auto total) { LogInfo("progress = {}%", Percent(sent, total)); },
+        .progress = [](auto sent,
+                       auto total) { engine::LogInfo("progress = {}%", Percent(sent, total)); },
     });
     // Without the body: a store's refusal quotes the key id and the signature.
     if (!reply.Ok()) throw std::runtime_error(reply.error);
-    return std::string(
-        Trim(fmt::format("{} stored: {} {}", testjson::kObjectKey, reply.status, reply.body)));
+    return std::string(engine::Trim(
+        fmt::format("{} stored: {} {}", testjson::kObjectKey, reply.status, reply.body)));
 }
 
 std::string CipherSetting(const char* name) {
@@ -78,63 +79,65 @@ void testjson::CloudUploadAsync() {
     const ObjectStore store{Config::Get("trial_endpoint"), Config::Get("trial_region"),
                             Config::Get("trial_bucket"), Config::Get("trial_access_key_id"),
                             Config::Get("trial_secret_key")};
-    LogInfo("object store: PUT {}", kObjectKey);
-    const auto work = [store, file = Path(Config::Get(kUploadFile))]() -> std::string {
+    engine::LogInfo("object store: PUT {}", kObjectKey);
+    const auto work = [store, file = engine::Path(Config::Get(kUploadFile))]() -> std::string {
         try {
             return PutObject(store, file);
-        } catch (const FileError&) {
+        } catch (const engine::FileError&) {
             return "failed: " + Unreadable(kUploadFile);
         } catch (const std::exception& error) {
             return fmt::format("failed: {}", error.what());
         }
     };
-    Workers::Run(work).Then([self = Ref(this)](const Future<std::string>& result) {
-        if (self) self->OnCloudResult(result.Get());
-    });
+    engine::Workers::Run(work).Then(
+        [self = engine::Ref(this)](const engine::Future<std::string>& result) {
+            if (self) self->OnCloudResult(result.Get());
+        });
 }
 
 void testjson::OnCloudResult(const std::string& text) {
-    LogInfo("object store: {}", text);
+    engine::LogInfo("object store: {}", text);
     finished.Fire(text);
 }
 
 void testjson::testRefresh(const std::string&) {
     const auto work = [url = APIFactory::GetContentLoader().UPLOAD_AVATAR_URL,
-                       file = Path(Config::Get(kAvatarFile))] {
+                       file = engine::Path(Config::Get(kAvatarFile))] {
         return fmt::format(" worker thread:{}, {}", ::gettid(), UploadImage(url, file));
     };
-    Workers::Run(work).Then([self = Ref(this)](const Future<std::string>& state) {
-        if (self) self->OnloadResult(state.Get());
-    });
+    engine::Workers::Run(work).Then(
+        [self = engine::Ref(this)](const engine::Future<std::string>& state) {
+            if (self) self->OnloadResult(state.Get());
+        });
 }
 
 void testjson::OnloadResult(const std::string& state) {
     const std::string text =
         fmt::format("OnloadResult{} OnloadResult thread:{}", state, ::gettid());
-    LogInfo("{}", text);
+    engine::LogInfo("{}", text);
     finished.Fire(text);
 }
 
-std::string testjson::UploadImage(const std::string& uploadUrl, const Path& imgPath) {
+std::string testjson::UploadImage(const std::string& uploadUrl, const engine::Path& imgPath) {
     try {
         return WWWContent::PostFile(uploadUrl, imgPath, std::nullopt);
-    } catch (const FileError&) {
-        LogError("{}", Unreadable(kAvatarFile));
+    } catch (const engine::FileError&) {
+        engine::LogError("{}", Unreadable(kAvatarFile));
         return "error";
     }
 }
 
 std::string testjson::EncryptString(std::string_view plainText) {
     if (plainText.empty()) throw std::invalid_argument("plainText is empty");
-    return EncodeBase64(RunCipher(Direction::Encrypt, plainText));
+    return engine::EncodeBase64(RunCipher(Direction::Encrypt, plainText));
 }
 
 std::string testjson::DecryptString(std::string_view cipherStr) {
-    const std::optional<std::string> cipherText = DecodeBase64(Trim(cipherStr));
+    const std::optional<std::string> cipherText = engine::DecodeBase64(engine::Trim(cipherStr));
     if (!cipherText) throw std::invalid_argument("cipherStr is not Base64");
     if (cipherText->empty()) throw std::invalid_argument("cipherText is empty");
     // There and back, which mends bytes that are no UTF-8.
-    return ToUtf8(ToUtf16(RunCipher(Direction::Decrypt, *cipherText)));
+    return engine::ToUtf8(engine::ToUtf16(RunCipher(Direction::Decrypt, *cipherText)));
 }
 
 }  // namespace atlas::workbench

@@ -11,33 +11,34 @@ namespace atlas::workbench {
 
 void ProjectDrawBase::Start() {
     projectionMatrix = ProjectorProjection(size, nearClip, farClip);
-    obj_collider = targetObj->GetComponent<MeshCollider>();
-    mesh = targetObj->GetComponent<MeshRenderer>()->GetMesh();
+    obj_collider = targetObj->GetComponent<engine::MeshCollider>();
+    mesh = targetObj->GetComponent<engine::MeshRenderer>()->GetMesh();
     decalMat->SetTexture("_DecalTex", brush);
 }
 
 void ProjectDrawBase::OnEnable() {
-    if (DrawsInScene()) Camera::Main()->after_transparent.Add(this, &ProjectDrawBase::DrawInScene);
+    if (DrawsInScene())
+        engine::Camera::Main()->after_transparent.Add(this, &ProjectDrawBase::DrawInScene);
 }
 
 void ProjectDrawBase::OnDisable() {
-    if (const Ref<Camera> main = Camera::Main()) {
+    if (const engine::Ref<engine::Camera> main = engine::Camera::Main()) {
         main->after_transparent.Remove(this, &ProjectDrawBase::DrawInScene);
     }
 }
 
 void ProjectDrawBase::Update() {
-    if (!Pointers::Held()) return;
-    const auto hit = HitUnderPointer(*Camera::Main(), *obj_collider);
+    if (!engine::Pointers::Held()) return;
+    const auto hit = HitUnderPointer(*engine::Camera::Main(), *obj_collider);
     if (!hit) return;
     Object().SetPosition(hit->point + kProjectorLift * hit->normal);
-    Object().SetRotation(LookRotation(FacesAgainstNormal() ? -hit->normal : hit->normal));
+    Object().SetRotation(engine::LookRotation(FacesAgainstNormal() ? -hit->normal : hit->normal));
     SetMaterial();
     m_placed = true;
     Moved();
 }
 
-void ProjectDrawBase::DrawInScene(const DrawPass& pass) {
+void ProjectDrawBase::DrawInScene(const engine::DrawPass& pass) {
     if (mesh) pass.Draw(*mesh, *decalMat, targetObj->LocalToWorld());
 }
 
@@ -47,7 +48,7 @@ void ProjectDraw::SetMaterial() {
 
 void ProjectDrawRT::Start() {
     ProjectDraw::Start();
-    if (!camera) camera = Camera::Main();
+    if (!camera) camera = engine::Camera::Main();
 }
 
 void ProjectDrawHandle::Start() {
@@ -56,7 +57,7 @@ void ProjectDrawHandle::Start() {
 }
 
 void ProjectDrawHandle::SetMaterial() {
-    const Mat4 view = Object().WorldToLocal();
+    const engine::Mat4 view = Object().WorldToLocal();
     decalMat->SetMatrix("_ProjectorVPMatrix", projectionMatrix * view);
     decalMat->SetMatrix("_DecalViewMatrix", view);
     decalMat->SetFloat("_FarClip", factor * farClip);
@@ -82,9 +83,10 @@ void ProjectDrawHandleRTCamDirect::DrawWithCb() {
     camera->after_opaque.Add(this, &ProjectDrawHandleRTCamDirect::DrawIntoRt);
 }
 
-void ProjectDrawHandleRTCamDirect::DrawIntoRt(const DrawPass& pass) {
+void ProjectDrawHandleRTCamDirect::DrawIntoRt(const engine::DrawPass& pass) {
     if (!mesh) return;
-    DrawPass(*rt, pass.View(), pass.Projection()).Draw(*mesh, *decalMat, targetObj->LocalToWorld());
+    engine::DrawPass(*rt, pass.View(), pass.Projection())
+        .Draw(*mesh, *decalMat, targetObj->LocalToWorld());
     ++drawn;
 }
 
@@ -93,16 +95,16 @@ void ProjectDrawHandleRTCamDirect::DoClearCB() {
     camera->after_opaque.Remove(this, &ProjectDrawHandleRTCamDirect::DrawIntoRt);
 }
 
-Ref<Camera> ProjectorTest::GetResultBakeCamera() {
+engine::Ref<engine::Camera> ProjectorTest::GetResultBakeCamera() {
     constexpr float kDepth = -1;
-    const Ref<Camera> shared = DecalFactory::Instance().GetResultBakeCamera();
-    SceneObject& object = SceneObject::Create("BakeCameraDynamic");
+    const engine::Ref<engine::Camera> shared = DecalFactory::Instance().GetResultBakeCamera();
+    engine::SceneObject& object = engine::SceneObject::Create("BakeCameraDynamic");
     object.SetActive(false);
     object.SetLayer(shared->Object().Layer());
     object.SetPosition(shared->Object().Position());
-    CameraSettings settings = shared->settings;
+    engine::CameraSettings settings = shared->settings;
     settings.depth = kDepth;
-    return object.AddComponent<Camera>(settings);
+    return object.AddComponent<engine::Camera>(settings);
 }
 
 void ProjectorTest::OnClipValue(float value) {
@@ -117,10 +119,10 @@ void ProjectorTest::OnAlpha(float value) {
 }
 
 std::string ProjectorTest::getObjTrigngleString(int triangleIndex) const {
-    const MeshData& data = *mesh->SharedData();
+    const engine::MeshData& data = *mesh->SharedData();
     std::vector<std::string> corners;
     for (int i = 0; i < 3; ++i) {
-        const Vec3 p = data.positions.at(data.indices.at(3 * triangleIndex + i));
+        const engine::Vec3 p = data.positions.at(data.indices.at(3 * triangleIndex + i));
         corners.push_back(fmt::format("({:.6f}, {:.6f}, {:.6f})", p.x, p.y, p.z));
     }
     return fmt::format("{}", fmt::join(corners, ":"));
@@ -134,31 +136,33 @@ void ProjectorTest::Start() {
     bakeCamera->settings.target = rt;
     OnClipValue(1);
 
-    obj_collider = targetObj->GetComponent<MeshCollider>();
-    mesh = targetObj->GetComponent<MeshRenderer>()->GetMesh();
+    obj_collider = targetObj->GetComponent<engine::MeshCollider>();
+    mesh = targetObj->GetComponent<engine::MeshRenderer>()->GetMesh();
     m_unwrap = std::make_unique<PaintSurface>(*mesh->SharedData(), UvSet::First);
-    m_unwrap_mesh = std::make_unique<Mesh>(m_unwrap->Data());
+    m_unwrap_mesh = std::make_unique<engine::Mesh>(m_unwrap->Data());
     decalMat->SetTexture("_DecalTex", brush);
 
     // One small red stamp in the middle, ten pixels across, to show that the texture is on.
     constexpr float kStampSide = 10;
-    auto stamp = Material::Create("paint/stamp");
+    auto stamp = engine::Material::Create("paint/stamp");
     stamp->SetTexture("_MainTex", brush);
-    stamp->SetColor("_Color0", colors::kRed);
-    DrawBrushAt(*rt, *stamp, Vec2(rt->Width() / 2, rt->Height() / 2), Vec2(kStampSide / 2));
+    stamp->SetColor("_Color0", engine::colors::kRed);
+    DrawBrushAt(*rt, *stamp, engine::Vec2(rt->Width() / 2, rt->Height() / 2),
+                engine::Vec2(kStampSide / 2));
 }
 
 void ProjectorTest::Update() {
-    if (!Pointers::Held()) return;
-    const auto hit = HitUnderPointer(*Camera::Main(), *obj_collider);
+    if (!engine::Pointers::Held()) return;
+    const auto hit = HitUnderPointer(*engine::Camera::Main(), *obj_collider);
     if (!hit) return;
     Object().SetPosition(hit->point + kProjectorLift * hit->normal);
-    Object().SetRotation(LookRotation(hit->normal, kUp) * AngleAxis(direction, {0, 0, 1}));
-    const Mat4 view = Object().WorldToLocal();
+    Object().SetRotation(engine::LookRotation(hit->normal, engine::kUp) *
+                         engine::AngleAxis(direction, {0, 0, 1}));
+    const engine::Mat4 view = Object().WorldToLocal();
     decalMat->SetMatrix("_ProjectorVPMatrix", projectionMatrix * view);
     decalMat->SetMatrix("_DecalViewMatrix", view);
     decalMat->SetFloat("_FarClip", factor * farClip);
-    DrawPass(*rt, bakeCamera->ViewMatrix(), bakeCamera->ProjectionMatrix())
+    engine::DrawPass(*rt, bakeCamera->ViewMatrix(), bakeCamera->ProjectionMatrix())
         .Draw(*m_unwrap_mesh, *decalMat, targetObj->LocalToWorld());
 }
 

@@ -10,16 +10,16 @@ namespace atlas::workbench {
 /// What the early decal prototypes share. While the pointer is held on the target, the component
 /// moves onto the surface under it, 0.2 above, facing along the normal, and the target's mesh is
 /// drawn again through `decalMat`, which shows the brush projected from there.
-class ProjectDrawBase : public Component {
+class ProjectDrawBase : public engine::Component {
 public:
-    std::shared_ptr<Texture> brush;
+    std::shared_ptr<engine::Texture> brush;
     /// The edge of the projector's square, and how far its box reaches along its -Z.
     float size = 1, nearClip = 0.01f, farClip = 0.5f;
-    std::shared_ptr<Material> decalMat;
-    Ref<SceneObject> targetObj;
-    Ref<MeshCollider> obj_collider;
-    std::shared_ptr<Mesh> mesh;
-    Mat4 projectionMatrix{1};
+    std::shared_ptr<engine::Material> decalMat;
+    engine::Ref<engine::SceneObject> targetObj;
+    engine::Ref<engine::MeshCollider> obj_collider;
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Mat4 projectionMatrix{1};
 
     /// Whether the projector has been put on the surface yet.
     bool Placed() const { return m_placed; }
@@ -37,7 +37,7 @@ protected:
 
 private:
     void Update() override;
-    void DrawInScene(const DrawPass& pass);
+    void DrawInScene(const engine::DrawPass& pass);
 
     bool m_placed = false;
 };
@@ -50,7 +50,7 @@ protected:
 /// Faces against the normal, so that its box reaches away from the surface.
 class ProjectDrawRT : public ProjectDraw {
 public:
-    Ref<Camera> camera;
+    engine::Ref<engine::Camera> camera;
 
 protected:
     bool FacesAgainstNormal() const override { return true; }
@@ -61,7 +61,7 @@ protected:
 /// slider first reports a value.
 class ProjectDrawHandle : public ProjectDrawBase {
 public:
-    Ref<Slider> slider;
+    engine::Ref<engine::Slider> slider;
     float factor = 0;
 
     void OnClipValue(float value) { factor = value; }
@@ -73,8 +73,8 @@ protected:
 
 class ProjectDrawHandleRT : public ProjectDrawHandle {
 public:
-    Ref<Camera> camera;
-    std::shared_ptr<RenderTexture> rt;
+    engine::Ref<engine::Camera> camera;
+    std::shared_ptr<engine::RenderTexture> rt;
 };
 
 /// Draws nothing in the scene: each move is drawn once into `rt`, from `camera`, after its opaque
@@ -82,16 +82,16 @@ public:
 class ProjectDrawHandleRTCamDirect : public ProjectDrawHandleRT {
 public:
     /// On the camera's object: ends the draw after each rendering of the camera.
-    class ClearCB : public Component {
+    class ClearCB : public engine::Component {
     public:
-        Ref<ProjectDrawHandleRTCamDirect> This;
+        engine::Ref<ProjectDrawHandleRTCamDirect> This;
 
-        void AfterRendering(const DrawPass&) {
+        void AfterRendering(const engine::DrawPass&) {
             if (This) This->DoClearCB();
         }
     };
 
-    Ref<ClearCB> com_clear_cb;
+    engine::Ref<ClearCB> com_clear_cb;
     /// How many moves have been drawn into `rt`.
     int drawn = 0;
 
@@ -105,27 +105,27 @@ protected:
 
 private:
     void DrawWithCb();
-    void DrawIntoRt(const DrawPass& pass);
+    void DrawIntoRt(const engine::DrawPass& pass);
 
     bool m_listening = false;
 };
 
 /// Tries the decal bake by hand: wherever the mouse is held on the target, it projects the brush
 /// from there and bakes it into `rt`, with sliders for size, alpha and direction (in degrees).
-class ProjectorTest : public Component {
+class ProjectorTest : public engine::Component {
 public:
-    Ref<Camera> bakeCamera;
-    std::shared_ptr<Texture> brush;
+    engine::Ref<engine::Camera> bakeCamera;
+    std::shared_ptr<engine::Texture> brush;
     float size = 1, nearClip = 0.01f, farClip = 0.3f;
-    std::shared_ptr<Material> decalMat;
-    Ref<Slider> sliderSize, sliderAlpha, sliderDirection;
-    Ref<MeshCollider> obj_collider;
-    Ref<SceneObject> targetObj;
-    std::shared_ptr<RenderTexture> rt;
-    std::shared_ptr<Mesh> mesh;
-    Mat4 projectionMatrix{1};
+    std::shared_ptr<engine::Material> decalMat;
+    engine::Ref<engine::Slider> sliderSize, sliderAlpha, sliderDirection;
+    engine::Ref<engine::MeshCollider> obj_collider;
+    engine::Ref<engine::SceneObject> targetObj;
+    std::shared_ptr<engine::RenderTexture> rt;
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Mat4 projectionMatrix{1};
     float direction = 0, alpha = 1, factor = 1;
-    Color color = colors::kWhite;
+    engine::Color color = engine::colors::kWhite;
 
     void OnClipValue(float value);
     void OnAlpha(float value);
@@ -134,14 +134,14 @@ public:
     std::string getObjTrigngleString(int triangleIndex) const;
 
     /// Its own, as the decal service's but drawing first; a new one on every call.
-    Ref<Camera> GetResultBakeCamera();
+    engine::Ref<engine::Camera> GetResultBakeCamera();
 
 private:
     void Start() override;
     void Update() override;
 
     std::unique_ptr<PaintSurface> m_unwrap;
-    std::unique_ptr<Mesh> m_unwrap_mesh;
+    std::unique_ptr<engine::Mesh> m_unwrap_mesh;
 };
 
 }  // namespace atlas::workbench

@@ -9,26 +9,29 @@
 namespace atlas::workbench {
 
 /// Where the mouse ray from `camera` meets `collider` alone, within 10,000 units.
-std::optional<RayHit> HitUnderPointer(const Camera& camera, Collider& collider);
+std::optional<engine::RayHit> HitUnderPointer(const engine::Camera& camera,
+                                              engine::Collider& collider);
 
 /// The simplest drawer of its object: each `DrawAt` projects the brush where the mouse is.
-class DecalTestDrawer : public Component, public ICommentDrawer, public ICommentDrawerProperty {
+class DecalTestDrawer : public engine::Component,
+                        public ICommentDrawer,
+                        public ICommentDrawerProperty {
 public:
     BrushUsing m_brush;
     float direction = 0;
     float factor = 1;
-    Color color = colors::kWhite;
-    Ref<Collider> m_collider;
+    engine::Color color = engine::colors::kWhite;
+    engine::Ref<engine::Collider> m_collider;
     std::shared_ptr<IDrawTextureMaterial> m_draw_material;
-    Ref<RawImage> raw_img;
-    std::shared_ptr<RenderTexture> m_rt;
+    engine::Ref<engine::RawImage> raw_img;
+    std::shared_ptr<engine::RenderTexture> m_rt;
 
     /// Ignores `pos`: true when the mouse is over the object, and then it has drawn.
-    bool DrawAt(Vec2 pos) override;
-    void Draw(Vec3 point, Vec3 normal);
+    bool DrawAt(engine::Vec2 pos) override;
+    void Draw(engine::Vec3 point, engine::Vec3 normal);
 
-    Color PaintColor() const override { return color; }
-    void SetPaintColor(Color paint) override { color = paint; }
+    engine::Color PaintColor() const override { return color; }
+    void SetPaintColor(engine::Color paint) override { color = paint; }
     float BrushSize() const override { return factor; }
     void SetBrushSize(float size) override { factor = size; }
     const BrushUsing& Brush() const override { return m_brush; }
@@ -44,12 +47,12 @@ public:
     std::shared_ptr<IDrawBrushSize> GetDrawBrushSize() const override { return nullptr; }
 
     bool Dirty() const override { return true; }
-    Ref<ICommentDrawerProperty> GetProperty() override { return this; }
+    engine::Ref<ICommentDrawerProperty> GetProperty() override { return this; }
     bool Busy() const override { return true; }
     void Stop() override {}
-    SceneObject& GameObj() const override { return Object(); }
+    engine::SceneObject& GameObj() const override { return Object(); }
     CommentDrawerMode Mode() const override { return CommentDrawerMode::Drawing; }
-    bool OneStrokeDrawed(Vec2) override { return true; }
+    bool OneStrokeDrawed(engine::Vec2) override { return true; }
     void Undo() override {}
     void Redo(bool) override {}
     void SwitchToShow() override {}
@@ -66,18 +69,18 @@ private:
 
 /// Projects the brush onto a chosen object while the button is held, with sliders for its size,
 /// alpha and direction.
-class DrawOnBody : public Component {
+class DrawOnBody : public engine::Component {
 public:
-    std::shared_ptr<RenderTexture> rt;
-    Ref<SceneObject> targetObj;
-    std::shared_ptr<Texture> brush;
+    std::shared_ptr<engine::RenderTexture> rt;
+    engine::Ref<engine::SceneObject> targetObj;
+    std::shared_ptr<engine::Texture> brush;
     /// The scene binds their values to the three handlers.
-    Ref<Slider> sliderSize, sliderAlpha, sliderDirection;
-    std::shared_ptr<Material> rt_material;
+    engine::Ref<engine::Slider> sliderSize, sliderAlpha, sliderDirection;
+    std::shared_ptr<engine::Material> rt_material;
     float direction = 0;
     float factor = 1;
-    Color color = colors::kWhite;
-    Ref<MeshCollider> obj_collider;
+    engine::Color color = engine::colors::kWhite;
+    engine::Ref<engine::MeshCollider> obj_collider;
     std::shared_ptr<IDrawTextureMaterial> m_draw_material;
 
     void OnClipValue(float size) { factor = size; }
@@ -91,10 +94,10 @@ private:
 
 /// Stamps the brush's pixels, unblended, into its own object's texture at the point under the
 /// mouse.
-class DrawOnModel : public Component {
+class DrawOnModel : public engine::Component {
 public:
-    std::shared_ptr<Texture> texture, m_brush;
-    Ref<Camera> m_mainCam;
+    std::shared_ptr<engine::Texture> texture, m_brush;
+    engine::Ref<engine::Camera> m_mainCam;
 
     /// The brush's block, centred on (x, y); what falls beyond the texture's edge is dropped.
     void MergeImage(int x, int y);
@@ -105,13 +108,13 @@ private:
 };
 
 /// Hands the brush's place on the screen to a material, as fractions of the screen.
-class CameraDraw : public Component {
+class CameraDraw : public engine::Component {
 public:
-    Ref<Camera> main_camera;
-    Ref<Collider> obj_collider;
-    Ref<SceneObject> obj;
-    std::shared_ptr<Material> material;
-    std::shared_ptr<Texture> brush;
+    engine::Ref<engine::Camera> main_camera;
+    engine::Ref<engine::Collider> obj_collider;
+    engine::Ref<engine::SceneObject> obj;
+    std::shared_ptr<engine::Material> material;
+    std::shared_ptr<engine::Texture> brush;
 
     /// In screen pixels.
     void SetPos(float x, float y);
@@ -123,13 +126,13 @@ private:
 
 /// Draws turned brush quads into a render texture, by the mouse's place on the screen, at least
 /// `m_distance_min` pixels apart. A new press goes on from where the last one ended.
-class TestDrawTexture : public Component {
+class TestDrawTexture : public engine::Component {
 public:
     /// Its "_RotateAngle" turns the brush, in radians.
-    std::shared_ptr<Material> Mat;
-    std::shared_ptr<RenderTexture> m_rt;
-    std::shared_ptr<Texture> brush;
-    Vec2 m_last_point{0, 0};
+    std::shared_ptr<engine::Material> Mat;
+    std::shared_ptr<engine::RenderTexture> m_rt;
+    std::shared_ptr<engine::Texture> brush;
+    engine::Vec2 m_last_point{0, 0};
     float m_distance_min = 10;
 
 private:
@@ -139,22 +142,22 @@ private:
 class TestDrawTextureXin : public TestDrawTexture {};
 
 /// Draws the brush at a quarter of its size wherever the mouse is held, every frame.
-class TestDrawTextureErase : public Component {
+class TestDrawTextureErase : public engine::Component {
 public:
-    std::shared_ptr<Material> Mat;
-    std::shared_ptr<RenderTexture> m_rt;
-    std::shared_ptr<Texture> brush;
+    std::shared_ptr<engine::Material> Mat;
+    std::shared_ptr<engine::RenderTexture> m_rt;
+    std::shared_ptr<engine::Texture> brush;
 
 private:
     void Update() override;
 };
 
 /// Only reports where the mouse is held over its collider.
-class UvPaintDraw : public Component {
+class UvPaintDraw : public engine::Component {
 public:
-    Ref<Camera> main_camera;
-    Ref<Collider> obj_collider;
-    std::shared_ptr<Texture> brush;
+    engine::Ref<engine::Camera> main_camera;
+    engine::Ref<engine::Collider> obj_collider;
+    std::shared_ptr<engine::Texture> brush;
 
     void SetPos(float, float, float) {}
 
@@ -164,8 +167,9 @@ private:
 
 /// The brush in screen space: draws it into `target` over the rectangle whose corners are its
 /// centre less and plus `half`, all in pixels of the texture.
-void DrawBrushAt(RenderTexture& target, const Material& material, Vec2 centre, Vec2 half);
+void DrawBrushAt(engine::RenderTexture& target, const engine::Material& material,
+                 engine::Vec2 centre, engine::Vec2 half);
 /// The pixel of `target` under a screen point, as a fraction of the main camera's view.
-Vec2 TexturePixelUnder(Vec2 screen, const RenderTexture& target);
+engine::Vec2 TexturePixelUnder(engine::Vec2 screen, const engine::RenderTexture& target);
 
 }  // namespace atlas::workbench

@@ -13,12 +13,12 @@ namespace {
 
 }  // namespace
 
-Vec2 TestElementLink::CommentElementUI::Point() const {
+engine::Vec2 TestElementLink::CommentElementUI::Point() const {
     constexpr int kLowerRight = 3;
     return Caclulator::GetUIScreenCorner(*obj, kLowerRight);
 }
 
-Vec2 TestElementLink::CommentElement3D::Point() const {
+engine::Vec2 TestElementLink::CommentElement3D::Point() const {
     return Caclulator::GetObjScreenPoint(*obj);
 }
 
@@ -26,7 +26,7 @@ int TestElementLink::StubLessElement::ID() const {
     NotImplemented();
 }
 
-Ref<IElementUIStub> TestElementLink::StubLessElement::GetUIStub() const {
+engine::Ref<IElementUIStub> TestElementLink::StubLessElement::GetUIStub() const {
     NotImplemented();
 }
 

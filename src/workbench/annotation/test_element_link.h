@@ -9,39 +9,40 @@ namespace atlas::workbench {
 
 /// Tries a link line from a UI object to a 3D object. Its elements have no stubs, so the start
 /// ends with a not-implemented error and no line is drawn.
-class TestElementLink : public Component {
+class TestElementLink : public engine::Component {
 public:
     /// The UI object, the 3D object, and the canvas that the line would be drawn on.
-    Ref<SceneObject> from, to;
-    Ref<Canvas> canvas;
+    engine::Ref<engine::SceneObject> from, to;
+    engine::Ref<engine::Canvas> canvas;
 
     /// An element without a stub, id or peers: asking for them fails as not implemented.
-    class StubLessElement : public Tracked, public ICommentElement {
+    class StubLessElement : public engine::Tracked, public ICommentElement {
     public:
-        explicit StubLessElement(Ref<SceneObject> object) : obj(std::move(object)) {}
+        explicit StubLessElement(engine::Ref<engine::SceneObject> object)
+            : obj(std::move(object)) {}
 
         /// Where a line to it would end, in screen pixels.
-        virtual Vec2 Point() const = 0;
+        virtual engine::Vec2 Point() const = 0;
         int ID() const override;
         void Foucs(bool) override {}
-        Ref<IElementUIStub> GetUIStub() const override;
+        engine::Ref<IElementUIStub> GetUIStub() const override;
 
     protected:
-        Ref<SceneObject> obj;
+        engine::Ref<engine::SceneObject> obj;
     };
 
     /// Ends at the object's lower right corner.
     class CommentElementUI final : public StubLessElement {
     public:
         using StubLessElement::StubLessElement;
-        Vec2 Point() const override;
+        engine::Vec2 Point() const override;
     };
 
     /// Ends at the object's position.
     class CommentElement3D final : public StubLessElement {
     public:
         using StubLessElement::StubLessElement;
-        Vec2 Point() const override;
+        engine::Vec2 Point() const override;
     };
 
     /// Null until the start has made them.

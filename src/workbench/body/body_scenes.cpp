@@ -34,23 +34,25 @@ using namespace body_resources;
 constexpr float kShapeSize = 1.2f, kShapeSpacing = 2.5f;
 
 /// Shapes in a row across the view, from left to right.
-std::vector<Ref<SceneObject>> Row(const Bench& bench, std::initializer_list<const char*> names,
-                                  const std::shared_ptr<Mesh>& mesh = Mesh::Sphere(), float y = 0) {
-    std::vector<Ref<SceneObject>> shapes;
+std::vector<engine::Ref<engine::SceneObject>> Row(
+    const Bench& bench, std::initializer_list<const char*> names,
+    const std::shared_ptr<engine::Mesh>& mesh = engine::Mesh::Sphere(), float y = 0) {
+    std::vector<engine::Ref<engine::SceneObject>> shapes;
     float x = -kShapeSpacing * (static_cast<float>(names.size()) - 1) / 2;
     for (const char* name : names) {
         // The view is along +Z, so the screen's right is the world's +X.
-        shapes.push_back(bench.Shape(name, mesh, {x, y, 0}, theme::kJade, kShapeSize));
+        shapes.push_back(bench.Shape(name, mesh, {x, y, 0}, engine::theme::kJade, kShapeSize));
         x += kShapeSpacing;
     }
     return shapes;
 }
 
 /// A camera under the bench's that sees only `layers`, and draws only when an effect asks.
-Camera& ExtraCamera(const Bench& bench, std::string name, LayerMask layers) {
-    CameraSettings settings = bench.camera.settings;
+engine::Camera& ExtraCamera(const Bench& bench, std::string name, engine::LayerMask layers) {
+    engine::CameraSettings settings = bench.camera.settings;
     settings.culling_mask = layers;
-    Camera& extra = bench.camera.Object().AddChild(std::move(name)).AddComponent<Camera>(settings);
+    engine::Camera& extra =
+        bench.camera.Object().AddChild(std::move(name)).AddComponent<engine::Camera>(settings);
     extra.SetEnabled(false);
     return extra;
 }
@@ -59,13 +61,14 @@ void BuildMarkerLooks(const Bench& bench) {
     bench.camera.Object().AddComponent<DrawOutline4>(ExtraCamera(bench, "OutlineCamera", 0));
     const auto points = Row(bench, {"Highlighted", "SpotLit", "Outlined"});
     // A marker's forward leaves the skin; here it points at the camera.
-    for (const Ref<SceneObject>& point : points) point->SetLocalRotation(Euler(0, 180, 0));
+    for (const engine::Ref<engine::SceneObject>& point : points)
+        point->SetLocalRotation(engine::Euler(0, 180, 0));
     points[0]->AddComponent<XueWeiStrategyHilight>();
     points[1]->AddComponent<XueWeiStrategyLight>();
     points[2]->AddComponent<XueWeiStrategyOutLine>();
     const auto all = [points](void (XueWeiStrategy::*change)()) {
         return [points, change] {
-            for (const Ref<SceneObject>& point : points)
+            for (const engine::Ref<engine::SceneObject>& point : points)
                 (*point->GetComponent<XueWeiStrategy>().*change)();
         };
     };
@@ -78,29 +81,32 @@ template <class Glow>
 void BuildGlow(const Bench& bench) {
     RegisterEffectResources();
     Glow& glow = bench.camera.Object().AddComponent<Glow>();
-    glow.outterLineCamera = ExtraCamera(bench, "GlowCamera", Layers::Bit(ShowSelected::kGlowLayer));
+    glow.outterLineCamera =
+        ExtraCamera(bench, "GlowCamera", engine::Layers::Bit(ShowSelected::kGlowLayer));
     const auto shapes = Row(bench, {"Plain", "Parts"});
-    shapes[0]->AddComponent<SphereCollider>();
+    shapes[0]->AddComponent<engine::SphereCollider>();
     glow.targetsGroup1 = {shapes[0]};
 
-    SceneObject& model = *shapes[1];
-    model.GetComponent<Renderer>()->SetEnabled(false);
-    model.AddComponent<SphereCollider>(0.6f);
-    bench.Shape("Cap", Mesh::Cube(), {}, theme::kGold, 0.5f).SetParent(model, Keep::Local);
+    engine::SceneObject& model = *shapes[1];
+    model.GetComponent<engine::Renderer>()->SetEnabled(false);
+    model.AddComponent<engine::SphereCollider>(0.6f);
+    bench.Shape("Cap", engine::Mesh::Cube(), {}, engine::theme::kGold, 0.5f)
+        .SetParent(model, engine::Keep::Local);
     model.Child(0).SetLocalPosition({0, 0.35f, 0});
-    bench.Shape("Stem", Mesh::Cube(), {}, theme::kJade, 0.5f).SetParent(model, Keep::Local);
+    bench.Shape("Stem", engine::Mesh::Cube(), {}, engine::theme::kJade, 0.5f)
+        .SetParent(model, engine::Keep::Local);
     model.Child(1).SetLocalScale({0.3f, 0.7f, 0.3f});
-    model.AddComponent<ObjectAnimation>([](SceneObject& turned, float seconds) {
-        turned.SetLocalRotation(Euler(0, 90 * seconds, 0));
+    model.AddComponent<ObjectAnimation>([](engine::SceneObject& turned, float seconds) {
+        turned.SetLocalRotation(engine::Euler(0, 90 * seconds, 0));
     });
     glow.targetsGroup2 = {model};
 }
 
 void BuildRaindrops(const Bench& bench) {
     RegisterEffectResources();
-    Row(bench, {"Left", "Middle", "Right"}, Mesh::Cube());
-    bench.Shape("Ground", Mesh::Quad(), {0, -1.5f, 2}, theme::kGold, 12)
-        .SetLocalRotation(Euler(80, 0, 0));
+    Row(bench, {"Left", "Middle", "Right"}, engine::Mesh::Cube());
+    bench.Shape("Ground", engine::Mesh::Quad(), {0, -1.5f, 2}, engine::theme::kGold, 12)
+        .SetLocalRotation(engine::Euler(80, 0, 0));
     bench.camera.Object().AddComponent<DropWinRender>();
 }
 
@@ -109,43 +115,46 @@ void BuildInstancers(const Bench& bench) {
     bench.camera.Object().SetLocalPosition({0, 0, -14});
     bench.holder.AddChild("Instancers").AddComponent<TrialInstancers>();
     // Its copies stand along +X from the origin, whatever its own place.
-    SceneObject& demonstration = bench.holder.AddChild("Demonstration");
-    demonstration.AddComponent<MeshRenderer>(Mesh::Cube(), nullptr);
+    engine::SceneObject& demonstration = bench.holder.AddChild("Demonstration");
+    demonstration.AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), nullptr);
     demonstration.AddComponent<GPUinstance>().instanceCount = TrialInstancers::kCount;
-    bench.AddButton("Move", "Move", [] { SceneObject::FindOfType<TrialInstancers>()->MoveOne(); });
+    bench.AddButton("Move", "Move",
+                    [] { engine::SceneObject::FindOfType<TrialInstancers>()->MoveOne(); });
 }
 
 void BuildInstancedMarkers(const Bench& bench) {
     // The whole figure, as the app sets it up.
     bench.scene.FindChild("Pivot")->SetLocalPosition({0, 0.75f, 0});
     bench.camera.Object().SetLocalPosition({0, 0, -24});
-    SceneObject& body = Instantiate(*Templates::Load(kBody), bench.holder);
-    body.Rotate(Euler(0, -180, 0));
+    engine::SceneObject& body = engine::Instantiate(*engine::Templates::Load(kBody), bench.holder);
+    body.Rotate(engine::Euler(0, -180, 0));
 
-    const Ref<SceneObject> marker = Templates::Load(kMarker);
-    SceneObject& proxy = SceneObject::CreateDormant("MarkerProxy");
+    const engine::Ref<engine::SceneObject> marker = engine::Templates::Load(kMarker);
+    engine::SceneObject& proxy = engine::SceneObject::CreateDormant("MarkerProxy");
     proxy.SetLocalScale(marker->LocalScale());
-    auto instanced = Material::Create("marker");
+    auto instanced = engine::Material::Create("marker");
     body.AddComponent<BodyOptimize_GI>(proxy, marker, std::move(instanced));
     bench.Readout([] {
         return fmt::format("{} markers in one instanced draw",
-                           SceneObject::FindAllOfType<SelectXueWeiGI>().size());
+                           engine::SceneObject::FindAllOfType<SelectXueWeiGI>().size());
     });
 }
 
 void BuildWorldLabels(const Bench& bench) {
     constexpr float kWorldCanvasScale = 0.01f;
-    ui::Builder(bench.holder.AddChild("Canvas_world")).WorldCanvas(kWorldCanvasScale);
+    engine::ui::Builder(bench.holder.AddChild("Canvas_world")).WorldCanvas(kWorldCanvasScale);
     WorldSpaceFactory::Init();
-    const auto points = Row(bench, {"Hegu", "Zusanli", "Taiyuan"}, Mesh::Sphere(), -1);
+    const auto points = Row(bench, {"Hegu", "Zusanli", "Taiyuan"}, engine::Mesh::Sphere(), -1);
     auto& follow = points[0]->AddComponent<FollowText>();
     follow.name = "跟随";
     // Clear of the scattered name, which stands 0.8 above its ball.
     follow.npcHeight = 1.5f;
 
-    SceneObject& plate = bench.Shape("Plate", Mesh::Quad(), {0, 2.2f, 0}, theme::kGold, 1.5f);
+    engine::SceneObject& plate =
+        bench.Shape("Plate", engine::Mesh::Quad(), {0, 2.2f, 0}, engine::theme::kGold, 1.5f);
     plate.AddComponent<FaceToCamera>();
-    SceneObject& flyer = bench.Shape("Flyer", Mesh::Cube(), {}, theme::kAccent, 0.3f);
+    engine::SceneObject& flyer =
+        bench.Shape("Flyer", engine::Mesh::Cube(), {}, engine::theme::kAccent, 0.3f);
     auto& fly = flyer.AddComponent<FlyTo>();
     fly.m_target_obj = points[2];
     fly.m_interval = 2;
@@ -154,15 +163,15 @@ void BuildWorldLabels(const Bench& bench) {
     bench.WhenStarted([] {
         const auto factory = std::make_shared<WorldTextFactory>(
             Singleton<IWorldSpaceFactory>::Instance()->GetCanvas());
-        factory->SetWorldTextPrefab(Templates::Load(WorldTextFactory::kLabelPath));
+        factory->SetWorldTextPrefab(engine::Templates::Load(WorldTextFactory::kLabelPath));
         Singleton<IWorldTextFactory>::SetInstance(factory);
-        SceneObject::Find("Scene")->AddComponent<TestWorldText>();
+        engine::SceneObject::Find("Scene")->AddComponent<TestWorldText>();
     });
     bench.AddButton("Scatter", "Scatter", [scatter, points] {
         constexpr std::array kNames{"合谷", "足三里", "太渊"};
         std::vector<String3D> names;
         for (std::size_t i = 0; i < kNames.size(); ++i) {
-            names.push_back({kNames[i], points[i]->Position() + Vec3(0, 0.8f, -0.7f)});
+            names.push_back({kNames[i], points[i]->Position() + engine::Vec3(0, 0.8f, -0.7f)});
         }
         scatter->Add(Singleton<IWorldTextFactory>::Instance()->createWorldText(names));
         scatter->ReScatter();
@@ -171,29 +180,30 @@ void BuildWorldLabels(const Bench& bench) {
 
 void BuildNameTiles(const Bench& bench) {
     // The copies stand unturned at the origin, so they face +Z: the camera looks from there.
-    bench.scene.FindChild("Pivot")->SetLocalRotation(Euler(0, 180, 0));
+    bench.scene.FindChild("Pivot")->SetLocalRotation(engine::Euler(0, 180, 0));
     bench.camera.Object().SetLocalPosition({0, 0, -2.5f});
-    SceneObject& names = bench.holder.AddChild("Dictionary");
+    engine::SceneObject& names = bench.holder.AddChild("Dictionary");
     auto& viewer = names.AddComponent<copys>();
     viewer.Dict = names.AddComponent<xueWeiDictionaryAsset>();
     // The selected point's material is the one that shows a tile by "_MainTex_ST".
-    SceneObject& tile = SceneObject::CreateDormant("NameTile");
-    tile.AddComponent<LabelRenderer>(Resources::Require<Material>(kSelectedLabelMaterial));
+    engine::SceneObject& tile = engine::SceneObject::CreateDormant("NameTile");
+    tile.AddComponent<LabelRenderer>(
+        engine::Resources::Require<engine::Material>(kSelectedLabelMaterial));
     viewer.org = tile;
-    viewer.XueWeiIndex = Resources::Require<TextResource>(kNameAtlas);
+    viewer.XueWeiIndex = engine::Resources::Require<engine::TextResource>(kNameAtlas);
     // The viewer stacks its copies at the origin; spread out, each of the ten names shows twice.
     bench.WhenStarted([] {
         constexpr int kColumns = 5;
-        constexpr Vec2 kPitch{0.3f, 0.1f};
-        const auto tiles = SceneObject::FindAllOfType<uv>();
+        constexpr engine::Vec2 kPitch{0.3f, 0.1f};
+        const auto tiles = engine::SceneObject::FindAllOfType<uv>();
         const int rows = int(std::ssize(tiles) + kColumns - 1) / kColumns;
         for (int i = 0; i < std::ssize(tiles); ++i) {
-            const Vec2 cell(float(i % kColumns) - (kColumns - 1) / 2.0f,
-                            (rows - 1) / 2.0f - float(i / kColumns));
-            tiles[i]->Object().SetPosition(Vec3(cell * kPitch, 0));
+            const engine::Vec2 cell(float(i % kColumns) - (kColumns - 1) / 2.0f,
+                                    (rows - 1) / 2.0f - float(i / kColumns));
+            tiles[i]->Object().SetPosition(engine::Vec3(cell * kPitch, 0));
         }
     });
-    const Ref<xueWeiDictionary> older = names.AddComponent<xueWeiDictionary>();
+    const engine::Ref<xueWeiDictionary> older = names.AddComponent<xueWeiDictionary>();
     bench.Readout([older] {
         const auto name = older->LookupChinese("xin_shaohai");
         return fmt::format("{}: xin_shaohai is {}", older->m_sFileName, name.value_or("not in it"));
@@ -204,21 +214,22 @@ void BuildMaterialHelpers(const Bench& bench) {
     bench.camera.Object().SetLocalPosition({0, 0, -13});
     const auto shapes = Row(bench, {"Faded", "Swapped", "Tinted", "Detailed"});
     // The skin's colour is in its vertices, so a fade makes its material white.
-    shapes[0]->GetComponent<Renderer>()->SharedMaterial()->SetMainColor(colors::kWhite);
+    shapes[0]->GetComponent<engine::Renderer>()->SharedMaterial()->SetMainColor(
+        engine::colors::kWhite);
     auto& fade = shapes[0]->AddComponent<BodyMaterialSetuper>();
     auto& swap = shapes[1]->AddComponent<BodyMaterialSwitcher>();
-    swap.m_opaueMaterial = shapes[1]->GetComponent<Renderer>()->SharedMaterial();
-    swap.m_transparentMatreial = Resources::Require<Material>(kGlassSkinMaterial);
-    shapes[2]->AddComponent<SetColor>().setColor(theme::kAccent);
+    swap.m_opaueMaterial = shapes[1]->GetComponent<engine::Renderer>()->SharedMaterial();
+    swap.m_transparentMatreial = engine::Resources::Require<engine::Material>(kGlassSkinMaterial);
+    shapes[2]->AddComponent<SetColor>().setColor(engine::theme::kAccent);
     auto& detail = shapes[3]->AddComponent<AddMap>();
-    detail.material = shapes[3]->GetComponent<Renderer>()->SharedMaterial();
-    detail.texture2 = std::make_shared<Texture>(TrialChecker());
+    detail.material = shapes[3]->GetComponent<engine::Renderer>()->SharedMaterial();
+    detail.texture2 = std::make_shared<engine::Texture>(TrialChecker());
     // What the first two let through.
-    bench.Shape("Behind", Mesh::Quad(), {-2.5f, 0, 2}, theme::kGold)
+    bench.Shape("Behind", engine::Mesh::Quad(), {-2.5f, 0, 2}, engine::theme::kGold)
         .SetLocalScale({4, kShapeSize / 2, 1});
 
     auto faded = std::make_shared<bool>(false);
-    const Ref<BodyMaterialSetuper> first = fade, second = swap;
+    const engine::Ref<BodyMaterialSetuper> first = fade, second = swap;
     bench.AddButton("Fade", "See through", [faded, first, second] {
         *faded = !*faded;
         first->SwitchFade(*faded);
@@ -227,19 +238,19 @@ void BuildMaterialHelpers(const Bench& bench) {
 }
 
 void BuildOrganToggles(const Bench& bench) {
-    const ui::Builder list = bench.canvas.Scroll("OrganToggles", Axis::Horizontal);
+    const engine::ui::Builder list = bench.canvas.Scroll("OrganToggles", engine::Axis::Horizontal);
     constexpr int kOrgans = 4;
-    list.Size(
-            kOrgans * theme::kButtonWidth + (kOrgans - 1) * theme::kSmallGap + 2 * theme::kPadding,
-            theme::kControlHeight + 2 * theme::kPadding)
-        .At(Align::Top, 0, theme::kGap);
+    list.Size(kOrgans * engine::theme::kButtonWidth + (kOrgans - 1) * engine::theme::kSmallGap +
+                  2 * engine::theme::kPadding,
+              engine::theme::kControlHeight + 2 * engine::theme::kPadding)
+        .At(engine::Align::Top, 0, engine::theme::kGap);
     list.Panel();
-    list.Content().Row(theme::kSmallGap).Pad().FitWidth();
+    list.Content().Row(engine::theme::kSmallGap).Pad().FitWidth();
     for (const auto& [name, label] :
          {std::pair{"gan", "肝"}, {"xin", "心"}, {"fei", "肺"}, {"wei", "胃"}}) {
         list.Content()
             .Child("Row")
-            .Size(theme::kButtonWidth, theme::kControlHeight)
+            .Size(engine::theme::kButtonWidth, engine::theme::kControlHeight)
             .Chip(std::string("eye_") + name)
             .Label(label)
             .With<ZangfuScrollview::Toggle_TAG>();
@@ -247,20 +258,20 @@ void BuildOrganToggles(const Bench& bench) {
     list.Add<ZangfuScrollview>();
 
     // An organ of the scene's own, with the looks that the organ menu switches.
-    SceneObject& placed = bench.holder.AddChild("PlacedOrgan");
+    engine::SceneObject& placed = bench.holder.AddChild("PlacedOrgan");
     placed.SetLocalPosition({4, 0, 0});
     const auto look = [](const char* shader) {
-        return ZangfuState::Look{Material::Create(shader, theme::kGold)};
+        return ZangfuState::Look{engine::Material::Create(shader, engine::theme::kGold)};
     };
     const ZangfuState::Look normal = look("lit");
-    placed.AddComponent<MeshRenderer>(Mesh::Cube(), normal[0]);
+    placed.AddComponent<engine::MeshRenderer>(engine::Mesh::Cube(), normal[0]);
     std::make_shared<ZangfuState>(normal, look("glow"), look("glass"))->Attach(placed);
-    placed.AddComponent<ZangfuPressed>(Templates::Load(kOrganMenu));
+    placed.AddComponent<ZangfuPressed>(engine::Templates::Load(kOrganMenu));
     StateOperator::Of(placed)->SetNormal();
     // It has no selectable, so its menu is asked for directly.
-    const Ref<SceneObject> object = placed;
+    const engine::Ref<engine::SceneObject> object = placed;
     bench.AddButton("Menu", "Its menu", [object] {
-        const Vec2 at = Camera::Main()->WorldToScreen(object->Position());
+        const engine::Vec2 at = engine::Camera::Main()->WorldToScreen(object->Position());
         Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(object, at);
     });
 }
@@ -269,16 +280,16 @@ void BuildMeridianDoublePress(const Bench& bench) {
     auto presses = std::make_shared<int>(0);
     bench.WhenStarted([presses] {
         // The groups are made as the figure wakes, so they are found only now.
-        SceneObject::Find("jingxue_fei")
+        engine::SceneObject::Find("jingxue_fei")
             ->AddComponent<SelectJingLuo>()
-            .SetSelectHandler([presses](SceneObject&) { ++*presses; });
-        SceneObject::Find("jingxue_dachang")->AddComponent<OnJinLueCollide>();
+            .SetSelectHandler([presses](engine::SceneObject&) { ++*presses; });
+        engine::SceneObject::Find("jingxue_dachang")->AddComponent<OnJinLueCollide>();
         Singleton<ICameraController>::Instance()->CameraLookAt(
-            SceneObject::Find("jingxue_fei_kongzui"), kUp, 4);
+            engine::SceneObject::Find("jingxue_fei_kongzui"), engine::kUp, 4);
     });
     bench.Readout([presses] {
-        const auto lung = SceneObject::Find("jingxue_fei");
-        const bool lit = lung && lung->GetComponent<Highlighter>()->Enabled();
+        const auto lung = engine::SceneObject::Find("jingxue_fei");
+        const bool lit = lung && lung->GetComponent<engine::Highlighter>()->Enabled();
         return fmt::format("lung meridian: {} double presses, {}", *presses, lit ? "lit" : "unlit");
     });
 }

@@ -7,7 +7,7 @@ namespace atlas::workbench {
 
 /// Draws a row through each kind of instancer, in every frame: one colour for each cube, the last
 /// colour for all, and turned cubes placed from buffers. The rows are centred on x = 2.5.
-class TrialInstancers : public Component {
+class TrialInstancers : public engine::Component {
 public:
     static constexpr int kCount = 6;
     static constexpr float kEachY = 4.5f, kAllY = 2.5f, kIndirectY = -2.5f;
@@ -26,6 +26,6 @@ private:
 };
 
 /// A 64-pixel picture of light and dark squares, eight a side.
-Picture TrialChecker();
+engine::Picture TrialChecker();
 
 }  // namespace atlas::workbench

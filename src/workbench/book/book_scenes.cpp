@@ -12,22 +12,28 @@ namespace {
 constexpr float kPanelSide = 220;
 
 void BuildButtonDocker(const Bench& bench) {
-    const auto corner = [&](std::string name, Align spot) {
-        const ui::Builder panel = bench.canvas.Child(std::move(name)).Panel();
-        return Ref<SceneObject>(
-            panel.At(spot, theme::kMargin, theme::kMargin).Size(kPanelSide).Object());
+    const auto corner = [&](std::string name, engine::Align spot) {
+        const engine::ui::Builder panel = bench.canvas.Child(std::move(name)).Panel();
+        return engine::Ref<engine::SceneObject>(
+            panel.At(spot, engine::theme::kMargin, engine::theme::kMargin)
+                .Size(kPanelSide)
+                .Object());
     };
-    const Ref<SceneObject> left_top = corner("PanelLeftTop", Align::TopLeft),
-                           right_top = corner("PanelRightTop", Align::TopRight),
-                           right_bottom = corner("PanelRightBottom", Align::BottomRight),
-                           left_bottom = corner("PanelLeftBottom", Align::BottomLeft);
+    const engine::Ref<engine::SceneObject> left_top =
+                                               corner("PanelLeftTop", engine::Align::TopLeft),
+                                           right_top =
+                                               corner("PanelRightTop", engine::Align::TopRight),
+                                           right_bottom = corner("PanelRightBottom",
+                                                                 engine::Align::BottomRight),
+                                           left_bottom =
+                                               corner("PanelLeftBottom", engine::Align::BottomLeft);
     // The docker starts out in the middle, on the trial component's own object.
     TestYButton& test = bench.canvas.Child("Docker")
-                            .At(Align::Center)
+                            .At(engine::Align::Center)
                             .Size(kPanelSide)
                             .Object()
                             .AddComponent<TestYButton>();
-    test.button_template = Templates::Load(book_templates::kShortcut);
+    test.button_template = engine::Templates::Load(book_templates::kShortcut);
     test.PanelLeftTop = left_top;
     test.PanelRightTop = right_top;
     test.PanelRightBottom = right_bottom;
@@ -36,29 +42,30 @@ void BuildButtonDocker(const Bench& bench) {
 
 void BuildSubtitlePassage(const Bench& bench) {
     constexpr float kListRaise = 260;
-    const ui::Builder parent = bench.canvas.Child("Passage").At(Align::Bottom, 0, kListRaise);
+    const engine::ui::Builder parent =
+        bench.canvas.Child("Passage").At(engine::Align::Bottom, 0, kListRaise);
     auto& controller = bench.holder.AddChild("Controller").AddComponent<ScrollerController1>();
     controller.parent = parent.FillX().Height(1).Object();
-    controller.list_template = Templates::Load(book_templates::kSubtitles);
+    controller.list_template = engine::Templates::Load(book_templates::kSubtitles);
     controller.cell_template =
-        Templates::Load(book_templates::kSubtitleRow)->GetComponent<SubTitleSentenceView>();
-    const Ref<ScrollerController1> shown = controller;
+        engine::Templates::Load(book_templates::kSubtitleRow)->GetComponent<SubTitleSentenceView>();
+    const engine::Ref<ScrollerController1> shown = controller;
     bench.Readout([shown] {
         return fmt::format("共 {} 行，居中第 {} 行", shown->Rows().size(), shown->Centred());
     });
 }
 
 void BuildChapterFacet(const Bench& bench) {
-    const Ref<PageShowerEnviorment> env =
-        bench.holder.GetComponentInChildren<PageShowerEnviorment>(Inactive::Include);
-    SceneObject& chooser =
-        Instantiate(*Templates::Load(book_templates::kChapterList), env->CanavsController);
+    const engine::Ref<PageShowerEnviorment> env =
+        bench.holder.GetComponentInChildren<PageShowerEnviorment>(engine::Inactive::Include);
+    engine::SceneObject& chooser = engine::Instantiate(
+        *engine::Templates::Load(book_templates::kChapterList), env->CanavsController);
     // The environment's chooser is the one that the facet will fill.
     env->chapterList = chooser.GetComponent<ChapterList>();
     auto& test = bench.holder.AddChild("TrialBook").AddComponent<TestBookShowFacetChapter>();
     test.facet = chooser.GetComponent<BookShowFacetChapter>();
     test.env = env;
-    const Ref<TestBookShowFacetChapter> shown = test;
+    const engine::Ref<TestBookShowFacetChapter> shown = test;
     bench.Readout([shown] {
         const bool open = shown->infomation && shown->infomation->Inited();
         return open ? "书已打开：选一章" : "正在打开书……";
@@ -66,17 +73,19 @@ void BuildChapterFacet(const Bench& bench) {
 }
 
 void BuildPageButtons(const Bench& bench) {
-    constexpr Vec2 kPage{400, 440};
+    constexpr engine::Vec2 kPage{400, 440};
     PageShowerEnviorment& env =
         BuildPageEnvironment(bench.canvas, bench.canvas.Child("ChapterSlot"), bench.holder);
-    const ui::Builder page =
-        bench.canvas.Child("Page").Panel().At(Align::Center).Size(kPage.x, kPage.y);
-    const ui::Builder text = page.Text("PageText", "（空页：四个按钮都没有动作）", theme::kCaption);
+    const engine::ui::Builder page =
+        bench.canvas.Child("Page").Panel().At(engine::Align::Center).Size(kPage.x, kPage.y);
+    const engine::ui::Builder text =
+        page.Text("PageText", "（空页：四个按钮都没有动作）", engine::theme::kCaption);
     auto& test = bench.holder.AddChild("AddButtons").AddComponent<TestAddbutton>();
     test.showerEnviorment = env;
-    test.panel = text.Aligned(Align::Center).Fill().Add<BookPanelText_Glyph>();
-    bench.Readout([panel = Ref<SceneObject>(page.Object())] {
-        return fmt::format("页上的按钮：{}", panel->GetComponentsInChildren<Button>().size());
+    test.panel = text.Aligned(engine::Align::Center).Fill().Add<BookPanelText_Glyph>();
+    bench.Readout([panel = engine::Ref<engine::SceneObject>(page.Object())] {
+        return fmt::format("页上的按钮：{}",
+                           panel->GetComponentsInChildren<engine::Button>().size());
     });
 }
 

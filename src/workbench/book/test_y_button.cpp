@@ -5,7 +5,8 @@
 namespace atlas::workbench {
 namespace {
 
-Ref<SceneObject> Required(const Ref<SceneObject>& object, const char* what) {
+engine::Ref<engine::SceneObject> Required(const engine::Ref<engine::SceneObject>& object,
+                                          const char* what) {
     if (!object) throw std::runtime_error(fmt::format("TestYButton has no {}", what));
     return object;
 }
@@ -16,7 +17,7 @@ void TestYButton::Start() {
     StartRoutine(Run());
 }
 
-Routine TestYButton::Run() {
+engine::Routine TestYButton::Run() {
     docker.emplace(Object(), Required(button_template, "button template"), ControlDocker::DOWN_UP);
     for (const char* name : {"足三里", "丝竹空", "行间", "太冲"}) docker->NewButton("", name);
     co_await ChangePanel(PanelLeftTop);
@@ -24,7 +25,7 @@ Routine TestYButton::Run() {
     co_await ChangePanel(PanelLeftBottom);
 }
 
-Task<bool> TestYButton::ChangePanel(Ref<SceneObject> panel) {
+engine::Task<bool> TestYButton::ChangePanel(engine::Ref<engine::SceneObject> panel) {
     co_await SleepOnWorker(std::chrono::milliseconds(3000));
     docker->MoveToPanel(Required(panel, "panel"));
     for (const int orient : {ControlDocker::UP_DOWN, ControlDocker::LEFT_RIGHT,
@@ -34,7 +35,7 @@ Task<bool> TestYButton::ChangePanel(Ref<SceneObject> panel) {
     co_return true;
 }
 
-Task<bool> TestYButton::ChangeOrient(int orient) {
+engine::Task<bool> TestYButton::ChangeOrient(int orient) {
     co_await SleepOnWorker(std::chrono::milliseconds(3000));
     docker->SetOrient(orient);
     co_return true;

@@ -8,18 +8,18 @@ namespace atlas::workbench {
 
 /// Fills a docker with four acupoint buttons on its own object, then every three seconds moves it
 /// to another panel or turns it, so that each place and orientation can be looked at: 45 s in all.
-class TestYButton : public Component {
+class TestYButton : public engine::Component {
 public:
     std::optional<ButtonDocker> docker;
-    Ref<SceneObject> button_template;
+    engine::Ref<engine::SceneObject> button_template;
     /// The bottom right one is never visited.
-    Ref<SceneObject> PanelLeftTop, PanelRightTop, PanelRightBottom, PanelLeftBottom;
+    engine::Ref<engine::SceneObject> PanelLeftTop, PanelRightTop, PanelRightBottom, PanelLeftBottom;
 
 private:
     void Start() override;
-    Routine Run();
-    Task<bool> ChangePanel(Ref<SceneObject> panel);
-    Task<bool> ChangeOrient(int orient);
+    engine::Routine Run();
+    engine::Task<bool> ChangePanel(engine::Ref<engine::SceneObject> panel);
+    engine::Task<bool> ChangeOrient(int orient);
 };
 
 }  // namespace atlas::workbench

@@ -43,7 +43,7 @@ const std::u16string_view ScrollerController1::kPassage =
     u"止于第二趾的厉兑，共四十五穴。脾经承接胃经，起于大趾内侧的隐白。";
 
 void ScrollerController1::Start() {
-    SceneObject& list = Instantiate(*list_template, parent);
+    engine::SceneObject& list = engine::Instantiate(*list_template, parent);
     list.SetActive(true);
     myScroller = list.GetComponent<SubtitleScroller>();
     myScroller->SetHideMinMaxCell(true);
@@ -51,22 +51,22 @@ void ScrollerController1::Start() {
     StartRoutine(Play());
 }
 
-Routine ScrollerController1::Play() {
-    co_await EndOfFrame{};
+engine::Routine ScrollerController1::Play() {
+    co_await engine::EndOfFrame{};
     FillRows();
     const int sentences = static_cast<int>(_data.size()) - 2 * m_start_blank + 2;
     myScroller->GlideToCentre(m_start_blank);
     for (int i = 1; i < sentences; ++i) {
         co_await SleepOnWorker(std::chrono::milliseconds(2000));
         // Counted from the top, so that the first few lines name blank rows.
-        LogError("Moveto {}", ToUtf8(_data[i].sentence().value_or(u"")));
+        engine::LogError("Moveto {}", engine::ToUtf8(_data[i].sentence().value_or(u"")));
         myScroller->GlideToCentre(i + m_start_blank);
     }
 }
 
 void ScrollerController1::FillRows() {
     const int rows_in_view = static_cast<int>(myScroller->ViewSize() / kRowHeight) + 1;
-    LogError("size:{}", rows_in_view);
+    engine::LogError("size:{}", rows_in_view);
     m_start_blank = rows_in_view / 2 + 1;
     _data.assign(m_start_blank, {});
     for (const SentenceWithWordCut& sentence :
@@ -78,7 +78,8 @@ void ScrollerController1::FillRows() {
     myScroller->Reload();
 }
 
-Ref<ListCell> ScrollerController1::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> ScrollerController1::GetCellView(engine::ScrollList& list,
+                                                               int index) {
     SubTitleSentenceView& cell = list.TakeCell(cell_template);
     cell.SetData(_data[index]);
     m_views[index] = cell;
@@ -87,16 +88,17 @@ Ref<ListCell> ScrollerController1::GetCellView(ScrollList& list, int index) {
 
 void TestBookShowFacetChapter::Start() {
     const std::string url = "books/zjdc/";
-    infomation = std::make_shared<BookInfomation>(url, Folders::Current().package / url, "zjdc");
+    infomation =
+        std::make_shared<BookInfomation>(url, engine::Folders::Current().package / url, "zjdc");
     StartRoutine(Open(this));
     // A one-shot timer whose handler runs on a worker.
-    Workers::Run([] {
+    engine::Workers::Run([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        LogInfo("timer");
+        engine::LogInfo("timer");
     });
 }
 
-Routine TestBookShowFacetChapter::Open(Ref<TestBookShowFacetChapter> self) {
+engine::Routine TestBookShowFacetChapter::Open(engine::Ref<TestBookShowFacetChapter> self) {
     const bool opened = co_await self->infomation->Init(self->Object());
     if (!opened) throw std::runtime_error("the shipped book did not open");
     self->facet->Init(self->infomation, *self->env);

@@ -12,7 +12,7 @@ namespace atlas::workbench {
 
 /// A subtitle list of its own that plays a fixed passage once: it cuts the passage into sentences,
 /// and brings them to the centre in turn, two seconds apart.
-class ScrollerController1 : public Component, public ListSource {
+class ScrollerController1 : public engine::Component, public engine::ListSource {
 public:
     /// Of one row, in the list's own units.
     static constexpr float kRowHeight = 12;
@@ -20,26 +20,26 @@ public:
     static const std::u16string_view kPassage;
 
     /// Where the list goes, the list's template and its cell's.
-    Ref<SceneObject> parent, list_template;
-    Ref<SubTitleSentenceView> cell_template;
+    engine::Ref<engine::SceneObject> parent, list_template;
+    engine::Ref<SubTitleSentenceView> cell_template;
 
-    Ref<SubtitleScroller> myScroller;
+    engine::Ref<SubtitleScroller> myScroller;
     int m_start_blank = 0;
     /// Every cell that has been handed out, by its row.
-    std::map<int, Ref<SubTitleSentenceView>> m_views;
+    std::map<int, engine::Ref<SubTitleSentenceView>> m_views;
 
     /// Blank rows, the sentences, then blank rows again.
     const std::vector<ScrollerData>& Rows() const { return _data; }
     /// The row that came to the centre last; -1 before any did.
     int Centred() const { return m_centred; }
 
-    int GetNumberOfCells(ScrollList&) override { return static_cast<int>(_data.size()); }
-    float GetCellViewSize(ScrollList&, int) override { return kRowHeight; }
-    Ref<ListCell> GetCellView(ScrollList& list, int index) override;
+    int GetNumberOfCells(engine::ScrollList&) override { return static_cast<int>(_data.size()); }
+    float GetCellViewSize(engine::ScrollList&, int) override { return kRowHeight; }
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& list, int index) override;
 
 private:
     void Start() override;
-    Routine Play();
+    engine::Routine Play();
     void FillRows();
 
     std::vector<ScrollerData> _data;
@@ -48,23 +48,23 @@ private:
 
 /// Opens the shipped book by itself and gives it to a chapter facet, which then lists the chapters
 /// and runs the one that is chosen.
-class TestBookShowFacetChapter : public Component {
+class TestBookShowFacetChapter : public engine::Component {
 public:
     std::shared_ptr<BookInfomation> infomation;
-    Ref<BookShowFacetChapter> facet;
-    Ref<PageShowerEnviorment> env;
+    engine::Ref<BookShowFacetChapter> facet;
+    engine::Ref<PageShowerEnviorment> env;
 
 private:
     void Start() override;
-    static Routine Open(Ref<TestBookShowFacetChapter> self);
+    static engine::Routine Open(engine::Ref<TestBookShowFacetChapter> self);
 };
 
 /// Asks the page environment for a page surface on a text with no page root, and gives it four
 /// command buttons that do nothing.
-class TestAddbutton : public Component {
+class TestAddbutton : public engine::Component {
 public:
-    Ref<PageShowerEnviorment> showerEnviorment;
-    Ref<BookPanelText> panel;
+    engine::Ref<PageShowerEnviorment> showerEnviorment;
+    engine::Ref<BookPanelText> panel;
     std::shared_ptr<PageShower> shower;
 
 private:

@@ -16,39 +16,41 @@ namespace {
 /// The menu bar of the main scene has started by the second frame; a container that starts
 /// after it receives the menus.
 template <class Container>
-void AddContainer(const Bench& bench, const ui::Builder& follower) {
-    Ref<SceneObject> menu_object(&follower.Object());
-    Ref<SceneObject> host(&bench.holder.AddChild("FollowingContainer"));
+void AddContainer(const Bench& bench, const engine::ui::Builder& follower) {
+    engine::Ref<engine::SceneObject> menu_object(&follower.Object());
+    engine::Ref<engine::SceneObject> host(&bench.holder.AddChild("FollowingContainer"));
     bench.WhenStarted([menu_object, host] {
-        const Ref<TouchSourcer> touch = SceneObject::FindOfType<TouchSourcer>();
+        const engine::Ref<TouchSourcer> touch = engine::SceneObject::FindOfType<TouchSourcer>();
         host->AddComponent<Container>(touch->OneFingerMoveGesture(), menu_object);
     });
 }
 
 void BuildFollowMenu(const Bench& bench) {
-    const ui::Builder follower = bench.canvas.Child("Follower").Size(40).Panel().PassThrough();
+    const engine::ui::Builder follower =
+        bench.canvas.Child("Follower").Size(40).Panel().PassThrough();
     AddContainer<UIFollowFigureContainer>(bench, follower.Hidden());
 }
 
 void BuildFollowButton(const Bench& bench) {
-    const ui::Builder follower = bench.canvas.IconButton("Follower", "edit").Size(56);
+    const engine::ui::Builder follower = bench.canvas.IconButton("Follower", "edit").Size(56);
     AddContainer<UIFollowWithButton>(bench, follower.Hidden());
 }
 
 /// How far the menu bar stands above the bottom edge, in canvas units: clear of the readout.
-constexpr float kMenuRaise = 2 * theme::kControlHeight;
-constexpr Color kSkinTone = Rgb(0xD9A88A);
+constexpr float kMenuRaise = 2 * engine::theme::kControlHeight;
+constexpr engine::Color kSkinTone = engine::Rgb(0xD9A88A);
 
 /// A ball that lights green while it is selected and offers a menu with its name.
 class StandInSelectable : public SelectableBase {
     void Start() override {
-        const ui::Builder menu(SceneObject::CreateDormant(Object().Name() + "Menu"));
+        const engine::ui::Builder menu(
+            engine::SceneObject::CreateDormant(Object().Name() + "Menu"));
         BuildOperatorMenu(menu, Object().Name());
         SelectPanel::Create(Object(), true, menu.Object());
         Outline().SetEnabled(false);
     }
 
-    void Selected(bool, const Ref<SceneObject>&) override {
+    void Selected(bool, const engine::Ref<engine::SceneObject>&) override {
         SelectSettings::SetupSelected(Outline());
         Outline().SetEnabled(true);
         SelectUIManager::Instance()->ShowSelectedOperator(Object(), {});
@@ -62,7 +64,7 @@ class StandInSelectable : public SelectableBase {
     void SetEditing() override {}
     void CancelEditing() override {}
 
-    Highlighter& Outline() { return Object().GetOrAddComponent<Highlighter>(); }
+    engine::Highlighter& Outline() { return Object().GetOrAddComponent<engine::Highlighter>(); }
 };
 
 /// Two balls that overlap on screen, one on the skin's layer and one on the organs', and one
@@ -71,25 +73,28 @@ void BuildStandIns(const Bench& bench) {
     struct Ball {
         const char* name;
         const char* layer;
-        Vec3 position;
-        Color color;
+        engine::Vec3 position;
+        engine::Color color;
     };
     for (const Ball& ball :
          {Ball{"Skin", TavelinNames::LAYER_BODY, {-0.7f, 0.6f, 0}, kSkinTone},
-          Ball{"Organ", TavelinNames::LAYER_ZANGFU, {0.7f, 0.6f, 1.5f}, theme::kAccent},
-          Ball{"Prop", nullptr, {0, -2.2f, 0}, theme::kGold}}) {
-        SceneObject& shape = bench.Shape(ball.name, Mesh::Sphere(), ball.position, ball.color, 2);
-        if (ball.layer) shape.SetLayer(Layers::Named(ball.layer));
-        shape.AddComponent<SphereCollider>();
+          Ball{"Organ", TavelinNames::LAYER_ZANGFU, {0.7f, 0.6f, 1.5f}, engine::theme::kAccent},
+          Ball{"Prop", nullptr, {0, -2.2f, 0}, engine::theme::kGold}}) {
+        engine::SceneObject& shape =
+            bench.Shape(ball.name, engine::Mesh::Sphere(), ball.position, ball.color, 2);
+        if (ball.layer) shape.SetLayer(engine::Layers::Named(ball.layer));
+        shape.AddComponent<engine::SphereCollider>();
         shape.AddComponent<StandInSelectable>();
     }
     bench.scene.AddComponent<SelectUIManager>();
-    const ui::Builder bar = bench.canvas.Child("OperatorMenu").Height(theme::kControlHeight);
+    const engine::ui::Builder bar =
+        bench.canvas.Child("OperatorMenu").Height(engine::theme::kControlHeight);
     bench.scene.AddComponent<SelectMenuToolBarContainer>().ContainerObj =
-        bar.At(Align::Bottom, 0, kMenuRaise).Object();
+        bar.At(engine::Align::Bottom, 0, kMenuRaise).Object();
     bench.scene.AddComponent<SelectorMangerWithTouchSourcer>();
     bench.Readout([] {
-        const Ref<SceneObject> selected = Singleton<ISelectorManger>::Instance()->GetSelectedObj();
+        const engine::Ref<engine::SceneObject> selected =
+            Singleton<ISelectorManger>::Instance()->GetSelectedObj();
         return fmt::format("选中：{}", selected ? selected->Name() : "无");
     });
 }

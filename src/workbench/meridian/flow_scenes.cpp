@@ -9,25 +9,27 @@ namespace atlas::workbench {
 namespace {
 
 /// A zig-zag of nodes that rises from `base`, as root objects.
-NodeList ZigZag(const Bench& bench, const std::string& name, Vec3 base, float lean = 0) {
+NodeList ZigZag(const Bench& bench, const std::string& name, engine::Vec3 base, float lean = 0) {
     NodeList nodes;
     for (int i = 0; i < 4; ++i) {
-        SceneObject& node = bench.holder.AddChild(fmt::format("{}Node{}", name, i));
-        node.SetLocalPosition(base + Vec3((i % 2 ? 0.6f : -0.6f) + lean * i, 1.2f * (i + 1), 0));
+        engine::SceneObject& node = bench.holder.AddChild(fmt::format("{}Node{}", name, i));
+        node.SetLocalPosition(base +
+                              engine::Vec3((i % 2 ? 0.6f : -0.6f) + lean * i, 1.2f * (i + 1), 0));
         nodes.emplace_back(node);
     }
     return nodes;
 }
 
-ParticleSystem& Emitter(const Bench& bench, const std::string& name, Vec3 at, Color color) {
-    SceneObject& emitter = bench.holder.AddChild(name);
+engine::ParticleSystem& Emitter(const Bench& bench, const std::string& name, engine::Vec3 at,
+                                engine::Color color) {
+    engine::SceneObject& emitter = bench.holder.AddChild(name);
     emitter.SetLocalPosition(at);
-    return emitter.AddComponent<ParticleSystem>(ParticleSettings{
+    return emitter.AddComponent<engine::ParticleSystem>(engine::ParticleSettings{
         .rate = 8, .start_lifetime = 5, .start_speed = 1.2f, .size = 0.16f, .color = color});
 }
 
 /// Stands the camera back from what it turns about.
-void ViewFrom(const Bench& bench, float distance, Vec3 centre = {}) {
+void ViewFrom(const Bench& bench, float distance, engine::Vec3 centre = {}) {
     bench.scene.FindChild("Pivot")->SetLocalPosition(centre);
     bench.camera.Object().SetLocalPosition({0, 0, -distance});
 }
@@ -35,20 +37,23 @@ void ViewFrom(const Bench& bench, float distance, Vec3 centre = {}) {
 void BuildParticleLines(const Bench& bench) {
     ViewFrom(bench, 17);
     constexpr float kY = -3;
-    Emitter(bench, "Line", {-6, kY, 0}, theme::kGold).Object().AddComponent<particleLine>().nodes =
-        ZigZag(bench, "Line", {-6, kY, 0});
-    Emitter(bench, "Line1", {-3.5f, kY, 0}, theme::kJade)
+    Emitter(bench, "Line", {-6, kY, 0}, engine::theme::kGold)
+        .Object()
+        .AddComponent<particleLine>()
+        .nodes = ZigZag(bench, "Line", {-6, kY, 0});
+    Emitter(bench, "Line1", {-3.5f, kY, 0}, engine::theme::kJade)
         .Object()
         .AddComponent<particleLine1>()
         .nodesTrans = ZigZag(bench, "Line1", {-3.5f, kY, 0});
-    particleLine2& fan =
-        Emitter(bench, "Line2", {-1, kY, 0}, theme::kAccent).Object().AddComponent<particleLine2>();
+    particleLine2& fan = Emitter(bench, "Line2", {-1, kY, 0}, engine::theme::kAccent)
+                             .Object()
+                             .AddComponent<particleLine2>();
     fan.nodesTrans = ZigZag(bench, "Line2a", {-1, kY, 0}, -0.3f);
     fan.nodesTrans2 = ZigZag(bench, "Line2b", {-1, kY, 0}, 0.3f);
 
-    SceneObject& goal =
-        bench.Shape("MoveTarget", Mesh::Sphere(), {4.5f, 2.5f, 0}, theme::kGold, 0.3f);
-    ParticleSystem& pulled = Emitter(bench, "Move", {4.5f, kY, 0}, colors::kWhite);
+    engine::SceneObject& goal = bench.Shape("MoveTarget", engine::Mesh::Sphere(), {4.5f, 2.5f, 0},
+                                            engine::theme::kGold, 0.3f);
+    engine::ParticleSystem& pulled = Emitter(bench, "Move", {4.5f, kY, 0}, engine::colors::kWhite);
     pulled.settings.spread = 40;
     pulled.settings.start_speed = 0.2f;
     ParticleMove& move = pulled.Object().AddComponent<ParticleMove>();
@@ -57,14 +62,15 @@ void BuildParticleLines(const Bench& bench) {
 }
 
 /// Rings of eight vertices a unit apart, bending to the side as they rise: one tube.
-void AddTube(MeshData& mesh, Vec3 base, float bend) {
+void AddTube(engine::MeshData& mesh, engine::Vec3 base, float bend) {
     constexpr int kRings = 8, kAround = 8;
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     for (int ring = 0; ring < kRings; ++ring) {
         const float t = float(ring) / (kRings - 1);
-        const Vec3 centre = base + Vec3(bend * t * t, 4 * t, 0);
+        const engine::Vec3 centre = base + engine::Vec3(bend * t * t, 4 * t, 0);
         for (int step = 0; step < kAround; ++step) {
-            const Vec3 spoke = AngleAxis(360.0f / kAround * step, kUp) * kRight * 0.35f;
+            const engine::Vec3 spoke =
+                engine::AngleAxis(360.0f / kAround * step, engine::kUp) * engine::kRight * 0.35f;
             mesh.positions.push_back(centre + spoke);
         }
     }
@@ -78,45 +84,46 @@ void AddTube(MeshData& mesh, Vec3 base, float bend) {
     }
 }
 
-std::shared_ptr<Mesh> Tubes(float x) {
-    MeshData mesh;
+std::shared_ptr<engine::Mesh> Tubes(float x) {
+    engine::MeshData mesh;
     AddTube(mesh, {x - 0.8f, -2.5f, 0}, -1.2f);
     AddTube(mesh, {x + 0.8f, -2.5f, 0}, 1.2f);
-    return std::make_shared<Mesh>(std::move(mesh));
+    return std::make_shared<engine::Mesh>(std::move(mesh));
 }
 
 void BuildMidLines(const Bench& bench) {
     ViewFrom(bench, 14);
-    DebugDraw::SetEnabled(true);
-    const auto glass = Material::Create("lit", WithAlpha(theme::kJade, 0.35f));
-    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
-    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    engine::DebugDraw::SetEnabled(true);
+    const auto glass =
+        engine::Material::Create("lit", engine::WithAlpha(engine::theme::kJade, 0.35f));
+    glass->SetInt("_SrcBlend", static_cast<int>(engine::BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(engine::BlendFactor::OneMinusSrcAlpha));
     glass->SetInt("_ZWrite", 0);
     glass->SetKeyword("_ALPHABLEND_ON", true);
-    glass->SetQueue(render_queue::kTransparent);
+    glass->SetQueue(engine::render_queue::kTransparent);
 
-    SceneObject& reference =
-        bench.Shape("Reference", Mesh::Sphere(), {-2.4f, -3, 0}, theme::kGold, 0.3f);
-    SceneObject& tubes = bench.holder.AddChild("tubes");
-    tubes.AddComponent<MeshRenderer>(Tubes(-2.4f), glass);
-    SceneObject& line = bench.holder.AddChild("LineTemplate");
+    engine::SceneObject& reference = bench.Shape("Reference", engine::Mesh::Sphere(),
+                                                 {-2.4f, -3, 0}, engine::theme::kGold, 0.3f);
+    engine::SceneObject& tubes = bench.holder.AddChild("tubes");
+    tubes.AddComponent<engine::MeshRenderer>(Tubes(-2.4f), glass);
+    engine::SceneObject& line = bench.holder.AddChild("LineTemplate");
     line.SetActive(false);
-    auto& ribbon = line.AddComponent<LineRenderer>();
+    auto& ribbon = line.AddComponent<engine::LineRenderer>();
     ribbon.SetWidth(0.08f, 0.08f);
-    ribbon.SetColors(theme::kAccent, theme::kGold);
-    ribbon.SetSharedMaterial(Material::Create("unlit"));
+    ribbon.SetColors(engine::theme::kAccent, engine::theme::kGold);
+    ribbon.SetSharedMaterial(engine::Material::Create("unlit"));
     LineFromMesh& tool = tubes.AddComponent<LineFromMesh>();
-    tool.proType = Ref<LineRenderer>(&ribbon);
+    tool.proType = engine::Ref<engine::LineRenderer>(&ribbon);
     tool.xin_transform = reference;
 
-    SceneObject& earlier = bench.holder.AddChild("tubes1");
-    earlier.AddComponent<MeshRenderer>(Tubes(2.4f), glass);
+    engine::SceneObject& earlier = bench.holder.AddChild("tubes1");
+    earlier.AddComponent<engine::MeshRenderer>(Tubes(2.4f), glass);
     earlier.AddComponent<LineFromMesh1>();
 }
 
 void BuildCurveDemos(const Bench& bench) {
-    DebugDraw::SetEnabled(true);
-    SceneObject& curve = bench.holder.AddChild("Curve");
+    engine::DebugDraw::SetEnabled(true);
+    engine::SceneObject& curve = bench.holder.AddChild("Curve");
     ViewFrom(bench, 22, {5, 5, 5});
     curve.AddComponent<Beisizer>();
     bench.holder.AddChild("Walker").AddComponent<TestLineWalker>();

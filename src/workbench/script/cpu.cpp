@@ -22,7 +22,7 @@ book_reader::Func Fixed(const char16_t* result) {
 /// Traces its name and first argument, the way the early set did.
 book_reader::Func Traced1(const char16_t* name, const char16_t* result) {
     return [name, result](const Arguments& args, Value& out) {
-        LogTrace("_call_{} {}", Traced(std::u16string(name)), Traced(args[0]));
+        engine::LogTrace("_call_{} {}", Traced(std::u16string(name)), Traced(args[0]));
         out = Value(result);
     };
 }
@@ -46,7 +46,7 @@ CPU::CPU(book_reader::Runner& runner) {
         {u"sickof", SLOT_CALL_SICKOF, Traced1(u"sickof", u"疾病")},
         {u"sentence", SLOT_CALL_SENTENCE,
          [](const Arguments& args, Value& out) {
-             LogTrace("_call_sentence {} {}", Traced(args[0]), Traced(args[1]));
+             engine::LogTrace("_call_sentence {} {}", Traced(args[0]), Traced(args[1]));
              out = Value(u"相干，名厥心痛");
          }},
         {u"add_logo", SLOT_CALL_ADD_LOGO, Fixed(u"木")},
@@ -60,7 +60,7 @@ CPU::CPU(book_reader::Runner& runner) {
 }
 
 std::string Program::Read() {
-    return ReadFile(std::filesystem::current_path() / "../../program.txt");
+    return engine::ReadFile(std::filesystem::current_path() / "../../program.txt");
 }
 
 }  // namespace atlas::workbench

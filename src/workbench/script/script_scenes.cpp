@@ -20,7 +20,7 @@ constexpr char16_t kEmptySlot[] = u"label = str_remove(\"x\", \"y\", \"z\");";
 
 /// Compiled for instruction set 1 and stored, then loaded into a runner that holds the early set.
 book_reader::Value RunOnCpu(const std::u16string& script) {
-    const Path program = Folders::Current().data / "cpu/script.bin";
+    const engine::Path program = engine::Folders::Current().data / "cpu/script.bin";
     std::filesystem::create_directories(program.parent_path());
     book_reader::CompileScript(script).Dump(program);
     book_reader::Runner runner;
@@ -34,16 +34,20 @@ std::string RunAll() {
     std::string lines;
     for (const std::u16string_view call : kCalls) {
         const book_reader::Value value = RunOnCpu(u"label = " + std::u16string(call) + u";");
-        lines += fmt::format("{} = {}\n", ToUtf8(call), value ? ToUtf8(*value) : "(absent)");
+        lines += fmt::format("{} = {}\n", engine::ToUtf8(call),
+                             value ? engine::ToUtf8(*value) : "(absent)");
     }
     return lines;
 }
 
 void BuildCpu(const Bench& bench) {
-    const float foot = theme::kControlHeight + 2 * theme::kMargin;
-    const ui::Builder panel = bench.canvas.Child("ResultsPanel").Panel();
-    panel.Fill({theme::kMargin, theme::kMargin, theme::kMargin, foot}).Column().Pad();
-    Ref<Text> results(&panel.Text("Results", "", theme::kBody).Get<Text>());
+    const float foot = engine::theme::kControlHeight + 2 * engine::theme::kMargin;
+    const engine::ui::Builder panel = bench.canvas.Child("ResultsPanel").Panel();
+    panel.Fill({engine::theme::kMargin, engine::theme::kMargin, engine::theme::kMargin, foot})
+        .Column()
+        .Pad();
+    engine::Ref<engine::Text> results(
+        &panel.Text("Results", "", engine::theme::kBody).Get<engine::Text>());
     const auto show = [results](const std::function<std::string()>& what) {
         try {
             results->SetText(what());
@@ -52,8 +56,9 @@ void BuildCpu(const Bench& bench) {
         }
     };
     bench.AddButton("RunCpu", "运行", [show] { show(RunAll); });
-    bench.AddButton("EmptySlot", "空槽",
-                    [show] { show([] { return ToUtf8(RunOnCpu(kEmptySlot).value_or(u"")); }); });
+    bench.AddButton("EmptySlot", "空槽", [show] {
+        show([] { return engine::ToUtf8(RunOnCpu(kEmptySlot).value_or(u"")); });
+    });
     bench.AddButton("ReadProgram", "读取", [show] { show(Program::Read); });
 }
 

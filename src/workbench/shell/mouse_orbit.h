@@ -8,7 +8,7 @@ namespace atlas::workbench {
 /// A camera rig for the mouse, as in a strategy game: the left button pans over the ground
 /// against the drag, the wheel moves along the view, the right button orbits the point
 /// `distance` ahead. Speeds are per pixel, per notch and degrees per pixel.
-class MouseOrbit_ForRTS : public Component {
+class MouseOrbit_ForRTS : public engine::Component {
 public:
     float ZoomSpeed = 10;
     float MovingSpeed = 0.5f;
@@ -18,10 +18,10 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnRightDrag(const TransformStep& step) { m_rightDrag += step.delta; }
+    void OnRightDrag(const engine::TransformStep& step) { m_rightDrag += step.delta; }
 
     /// This frame's movement with the right button held, which comes as a two-finger step.
-    Vec2 m_rightDrag{};
+    engine::Vec2 m_rightDrag{};
 };
 
 }  // namespace atlas::workbench

@@ -14,87 +14,91 @@ namespace atlas::workbench {
 namespace {
 
 template <class T>
-void Toggle(const Ref<T>& component) {
+void Toggle(const engine::Ref<T>& component) {
     component->SetEnabled(!component->Enabled());
 }
 
 void BuildRenderTrials(const Bench& bench) {
-    bench.Shape("Spinner", Mesh::Cube(), {-2.2f, 1.4f, 0}, theme::kJade, 1.4f)
+    bench.Shape("Spinner", engine::Mesh::Cube(), {-2.2f, 1.4f, 0}, engine::theme::kJade, 1.4f)
         .AddComponent<rotate>();
 
-    const auto glass = Material::Create("lit", theme::kAccent);
-    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
-    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    const auto glass = engine::Material::Create("lit", engine::theme::kAccent);
+    glass->SetInt("_SrcBlend", static_cast<int>(engine::BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(engine::BlendFactor::OneMinusSrcAlpha));
     glass->SetKeyword("_ALPHABLEND_ON", true);
     glass->SetInt("_ZWrite", 0);
-    glass->SetQueue(render_queue::kTransparent);
-    SceneObject& glassy =
-        bench.Shape("Glass", Mesh::Sphere(), {2.2f, 1.4f, -1}, colors::kWhite, 1.8f);
-    glassy.GetComponent<Renderer>()->SetSharedMaterial(glass);
+    glass->SetQueue(engine::render_queue::kTransparent);
+    engine::SceneObject& glassy = bench.Shape("Glass", engine::Mesh::Sphere(), {2.2f, 1.4f, -1},
+                                              engine::colors::kWhite, 1.8f);
+    glassy.GetComponent<engine::Renderer>()->SetSharedMaterial(glass);
     glassy.AddComponent<transparent>();
-    bench.Shape("Behind", Mesh::Cube(), {2.2f, 1.4f, 1.5f}, theme::kGold, 0.8f);
+    bench.Shape("Behind", engine::Mesh::Cube(), {2.2f, 1.4f, 1.5f}, engine::theme::kGold, 0.8f);
 
-    SceneObject& bands =
-        bench.Shape("Bands", Mesh::Cube(), {-2.2f, -1.8f, 0}, colors::kWhite, 1.6f);
-    const auto banded = Material::Create("trial_bands", theme::kGold);
-    bands.GetComponent<Renderer>()->SetSharedMaterial(banded);
+    engine::SceneObject& bands =
+        bench.Shape("Bands", engine::Mesh::Cube(), {-2.2f, -1.8f, 0}, engine::colors::kWhite, 1.6f);
+    const auto banded = engine::Material::Create("trial_bands", engine::theme::kGold);
+    bands.GetComponent<engine::Renderer>()->SetSharedMaterial(banded);
     multiCompile& keyword = bands.AddComponent<multiCompile>();
     keyword.mat = banded;
     keyword.SetEnabled(false);
 
-    SceneObject& stroke = bench.holder.AddChild("Line");
-    auto& ribbon = stroke.AddComponent<LineRenderer>();
+    engine::SceneObject& stroke = bench.holder.AddChild("Line");
+    auto& ribbon = stroke.AddComponent<engine::LineRenderer>();
     ribbon.SetPositions({{0.8f, -2.6f, 0}, {1.8f, -1.2f, 0}, {2.8f, -2.4f, 0}, {3.6f, -1.0f, 0}});
     ribbon.SetWidth(0.12f, 0.04f);
-    ribbon.SetColors(theme::kAccent, theme::kGold);
-    ribbon.SetSharedMaterial(Material::Create("unlit"));
-    Ref<line> width = stroke.AddComponent<line>();
+    ribbon.SetColors(engine::theme::kAccent, engine::theme::kGold);
+    ribbon.SetSharedMaterial(engine::Material::Create("unlit"));
+    engine::Ref<line> width = stroke.AddComponent<line>();
 
-    const Ref<Camera> camera(&bench.camera);
-    Ref<bakePng> capture = camera->Object().AddComponent<bakePng>();
+    const engine::Ref<engine::Camera> camera(&bench.camera);
+    engine::Ref<bakePng> capture = camera->Object().AddComponent<bakePng>();
     capture->SetEnabled(false);
-    Ref<test> blackout = camera->Object().AddComponent<test>();
+    engine::Ref<test> blackout = camera->Object().AddComponent<test>();
     blackout->SetEnabled(false);
 
-    Ref<multiCompile> band_switch(&keyword);
+    engine::Ref<multiCompile> band_switch(&keyword);
     bench.AddButton("BandsKeyword", "DB_ON", [band_switch] { Toggle(band_switch); });
     bench.AddButton("Capture", "截取 16 帧", [capture] {
         capture->count = 0;
         capture->SetEnabled(true);
     });
     bench.AddButton("Blackout", "test", [blackout] { Toggle(blackout); });
-    Slider& slider = bench.Controls().Slider("LineWidth", 0.2f, 4, 1).Width(180).Get<Slider>();
+    engine::Slider& slider =
+        bench.Controls().Slider("LineWidth", 0.2f, 4, 1).Width(180).Get<engine::Slider>();
     slider.changed.Add(&slider, [width](float value) { width->widthMultiplier = value; });
     bench.Readout([capture] { return fmt::format("已截取 {} 帧", capture->count); });
 }
 
 void BuildUiTrials(const Bench& bench) {
-    SceneObject& ball = bench.Shape("Ball", Mesh::Sphere(), {0, 1, 0}, theme::kJade, 1.2f);
+    engine::SceneObject& ball =
+        bench.Shape("Ball", engine::Mesh::Sphere(), {0, 1, 0}, engine::theme::kJade, 1.2f);
     ball.AddComponent<rotate>();
-    const ui::Builder label = bench.canvas.Child("BallLabel").Panel().Column().Pad().Fit();
+    const engine::ui::Builder label = bench.canvas.Child("BallLabel").Panel().Column().Pad().Fit();
     label.Text("BallName", "球");
     followUI& follow = label.Object().AddComponent<followUI>();
     follow.target = ball;
     follow.offset = {0, 0.9f, 0};
 
-    const ui::Builder pane = bench.canvas.Child("Pane").Panel().At(Align::Left, 0, -40);
+    const engine::ui::Builder pane =
+        bench.canvas.Child("Pane").Panel().At(engine::Align::Left, 0, -40);
     pane.Size(220, 120).Column().Pad().Text("PaneText", "滑出的面板");
-    Ref<Buttonfly> slide = pane.Object().AddComponent<Buttonfly>();
-    Button& flip = bench.AddButton("Flip", "滑动");
+    engine::Ref<Buttonfly> slide = pane.Object().AddComponent<Buttonfly>();
+    engine::Button& flip = bench.AddButton("Flip", "滑动");
     flip.Object().AddComponent<switchButton>().pane = slide;
     flip.clicked.Add(&flip, [slide] { slide->onClick(); });
 
-    Button& timed = bench.AddButton("Timed", "点击记时");
-    timed.Object().AddComponent<TestRoutine>().button = Ref<Button>(&timed);
-    Button& tips = bench.AddButton("Tips", "八个提示");
-    const ui::Builder host = bench.canvas.Child("TipHost").At(Align::Center, 0, -160).Panel();
+    engine::Button& timed = bench.AddButton("Timed", "点击记时");
+    timed.Object().AddComponent<TestRoutine>().button = engine::Ref<engine::Button>(&timed);
+    engine::Button& tips = bench.AddButton("Tips", "八个提示");
+    const engine::ui::Builder host =
+        bench.canvas.Child("TipHost").At(engine::Align::Center, 0, -160).Panel();
     host.Size(160, 80).Column().Pad().Text("TipHostText", "提示在此");
-    Ref<SceneObject> tip_host(&host.Object());
+    engine::Ref<engine::SceneObject> tip_host(&host.Object());
     tips.clicked.Add(&tips, [tip_host] {
         if (!tip_host->GetComponent<TestUITip>()) tip_host->AddComponent<TestUITip>();
     });
-    Button& center = bench.AddButton("Center", "CenterClick");
-    Ref<CenterClick> logs = center.Object().AddComponent<CenterClick>();
+    engine::Button& center = bench.AddButton("Center", "CenterClick");
+    engine::Ref<CenterClick> logs = center.Object().AddComponent<CenterClick>();
     center.clicked.Add(&center, [logs] { logs->DoClick(); });
 }
 
@@ -103,17 +107,17 @@ constexpr float kAnimalRow = 64;
 constexpr std::array kAnimals{"鼠", "牛", "虎", "兔", "龙", "蛇",
                               "马", "羊", "猴", "鸡", "狗", "猪"};
 
-class AnimalList : public Component, public ListSource {
+class AnimalList : public engine::Component, public engine::ListSource {
 public:
-    Ref<ScrollList> list;
-    Ref<AnimalCellView> cell;
+    engine::Ref<engine::ScrollList> list;
+    engine::Ref<AnimalCellView> cell;
 
-    int GetNumberOfCells(ScrollList&) override { return 10 * int(kAnimals.size()); }
-    float GetCellViewSize(ScrollList&, int) override { return kAnimalRow; }
-    Ref<ListCell> GetCellView(ScrollList& from, int index) override {
+    int GetNumberOfCells(engine::ScrollList&) override { return 10 * int(kAnimals.size()); }
+    float GetCellViewSize(engine::ScrollList&, int) override { return kAnimalRow; }
+    engine::Ref<engine::ListCell> GetCellView(engine::ScrollList& from, int index) override {
         AnimalCellView& view = from.TakeCell(cell);
         view.SetData({fmt::format("{} {}", index + 1, kAnimals[index % kAnimals.size()])});
-        return Ref<ListCell>(&view);
+        return engine::Ref<engine::ListCell>(&view);
     }
 
 private:
@@ -121,16 +125,17 @@ private:
 };
 
 void BuildAnimalList(const Bench& bench) {
-    const ui::Builder frame = bench.canvas.Child("Animals").Panel().At(Align::Center);
-    const ui::Builder list = frame.Size(300, 520).List("AnimalList");
-    list.Fill(theme::kSmallGap);
-    const ui::Builder cell = list.Content().Child("AnimalCell").Hidden();
-    Text& name = cell.Text("AnimalName", "", theme::kBody).Get<Text>();
+    const engine::ui::Builder frame =
+        bench.canvas.Child("Animals").Panel().At(engine::Align::Center);
+    const engine::ui::Builder list = frame.Size(300, 520).List("AnimalList");
+    list.Fill(engine::theme::kSmallGap);
+    const engine::ui::Builder cell = list.Content().Child("AnimalCell").Hidden();
+    engine::Text& name = cell.Text("AnimalName", "", engine::theme::kBody).Get<engine::Text>();
     AnimalCellView& view = cell.Object().AddComponent<AnimalCellView>();
-    view.animalNameText = Ref<Text>(&name);
+    view.animalNameText = engine::Ref<engine::Text>(&name);
     AnimalList& source = frame.Object().AddComponent<AnimalList>();
-    source.list = list.Object().GetComponent<ScrollList>();
-    source.cell = Ref<AnimalCellView>(&view);
+    source.list = list.Object().GetComponent<engine::ScrollList>();
+    source.cell = engine::Ref<AnimalCellView>(&view);
     bench.AddButton("ToEnd", "到末尾",
                     [list = source.list] { list->JumpTo(list->Count() - 1, {.seconds = 1}); });
 }
@@ -138,18 +143,20 @@ void BuildAnimalList(const Bench& bench) {
 /// A second of a soft 440 Hz tone.
 std::vector<float> Tone() {
     std::vector<float> samples;
-    for (int i = 0; i < Speaker::kSampleRate; ++i) {
-        const float value = 0.2f * std::sin(2 * kPi * 440 * float(i) / Speaker::kSampleRate);
-        samples.insert(samples.end(), Speaker::kChannels, value);
+    for (int i = 0; i < engine::Speaker::kSampleRate; ++i) {
+        const float value =
+            0.2f * std::sin(2 * engine::kPi * 440 * float(i) / engine::Speaker::kSampleRate);
+        samples.insert(samples.end(), engine::Speaker::kChannels, value);
     }
     return samples;
 }
 
 void BuildSound(const Bench& bench) {
-    SceneObject& speaker = bench.Shape("Speaker", Mesh::Sphere(), {}, theme::kGold, 2);
+    engine::SceneObject& speaker =
+        bench.Shape("Speaker", engine::Mesh::Sphere(), {}, engine::theme::kGold, 2);
     speaker.AddComponent<AudioSource>().clip = Tone();
-    Ref<AudioController> controller = speaker.AddComponent<AudioController>();
-    Ref<AudioSource> source = speaker.GetComponent<AudioSource>();
+    engine::Ref<AudioController> controller = speaker.AddComponent<AudioController>();
+    engine::Ref<AudioSource> source = speaker.GetComponent<AudioSource>();
     bench.AddButton("Sound", "声音开关", [controller] { Toggle(controller); });
     bench.Readout([source] {
         return source->isPlaying() ? fmt::format("播放中，已放 {} 个样本", source->Played())
@@ -162,23 +169,23 @@ void BuildRtsCamera(const Bench& bench) {
     constexpr float kPitch = 2.5f;
     for (int x = 0; x < kSide; ++x) {
         for (int z = 0; z < kSide; ++z) {
-            const Vec3 at{(x - kSide / 2) * kPitch, -2, (z - kSide / 2) * kPitch};
-            const Color color = (x + z) % 2 ? theme::kJade : theme::kGold;
-            bench.Shape(fmt::format("Block{}{}", x, z), Mesh::Cube(), at, color, 0.9f);
+            const engine::Vec3 at{(x - kSide / 2) * kPitch, -2, (z - kSide / 2) * kPitch};
+            const engine::Color color = (x + z) % 2 ? engine::theme::kJade : engine::theme::kGold;
+            bench.Shape(fmt::format("Block{}{}", x, z), engine::Mesh::Cube(), at, color, 0.9f);
         }
     }
-    SceneObject& rig = *bench.scene.FindChild("Pivot");
+    engine::SceneObject& rig = *bench.scene.FindChild("Pivot");
     rig.AddComponent<MouseOrbit_ForRTS>().distance = 10;
-    const Ref<SceneObject> view(&bench.camera.Object());
+    const engine::Ref<engine::SceneObject> view(&bench.camera.Object());
     bench.Readout([view] {
-        const Vec3 p = view->Position();
+        const engine::Vec3 p = view->Position();
         return fmt::format("镜头 ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
     });
 }
 
 /// What the demo leaves in its table, one row a line.
 std::string DemoTable() {
-    SQLiteHelper sql("data source=" + (Folders::Current().cache / "demo.db").string());
+    SQLiteHelper sql("data source=" + (engine::Folders::Current().cache / "demo.db").string());
     std::string rows;
     for (const auto reader = sql.ReadFullTable("table1"); reader->Read();) {
         rows += fmt::format("{}  {}  {}  {}\n", reader->GetInt("ID"), reader->GetString("Name"),
@@ -190,21 +197,24 @@ std::string DemoTable() {
 
 void BuildSqliteDemo(const Bench& bench) {
     bench.holder.AddChild("Demo").AddComponent<SQLiteDemo>();
-    const ui::Builder panel = bench.canvas.Child("TablePanel").Panel().At(Align::Center);
+    const engine::ui::Builder panel =
+        bench.canvas.Child("TablePanel").Panel().At(engine::Align::Center);
     panel.Size(560, 200).Column().Pad();
-    panel.Text("TableHeading", "table1", theme::kHeading);
-    Ref<Text> rows(&panel.Text("TableRows", "", theme::kBody).Get<Text>());
+    panel.Text("TableHeading", "table1", engine::theme::kHeading);
+    engine::Ref<engine::Text> rows(
+        &panel.Text("TableRows", "", engine::theme::kBody).Get<engine::Text>());
     bench.WhenStarted([rows] { rows->SetText(DemoTable()); });
 }
 
 void BuildInfiniteScroll(const Bench& bench) {
-    const ui::Builder view = bench.canvas.Scroll("Numbers").At(Align::Center).Size(260, 560);
+    const engine::ui::Builder view =
+        bench.canvas.Scroll("Numbers").At(engine::Align::Center).Size(260, 560);
     view.Panel();
     view.Content().Grid({220, 72}, 8).Pad({20, 10});
     InfiniteScrollView& list = view.Add<InfiniteScrollView>();
     list.scrollType = ScrollType::Vertical;
     list.fixedCount = 10;
-    list.itemTemplate = ui::Builder(SceneObject::CreateDormant("Item"))
+    list.itemTemplate = engine::ui::Builder(engine::SceneObject::CreateDormant("Item"))
                             .AsButton()
                             .Label("?")
                             .Size(220, 72)

@@ -14,23 +14,23 @@ constexpr float kDegreesPerSecond = 5;
 
 }  // namespace
 
-bool bakePng::SaveRenderTextureToPNG(const RenderTexture& rt, const std::string& contents,
+bool bakePng::SaveRenderTextureToPNG(const engine::RenderTexture& rt, const std::string& contents,
                                      const std::string& pngName) const {
-    const Path folder = JoinInside(Folders::Current().data, contents);
-    WritePng(folder / (pngName + ".png"), rt.ToPicture());
+    const engine::Path folder = engine::JoinInside(engine::Folders::Current().data, contents);
+    engine::WritePng(folder / (pngName + ".png"), rt.ToPicture());
     return true;
 }
 
-void bakePng::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
+void bakePng::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) {
     if (count < kCaptures) {
         SaveRenderTextureToPNG(source, "content2", Object().Name() + std::to_string(count));
         ++count;
     }
-    Blit(source, destination);
+    engine::Blit(source, destination);
 }
 
-void test::OnRenderImage(RenderTexture&, RenderTexture&) {
-    LogInfo("test.OnRenderImage");
+void test::OnRenderImage(engine::RenderTexture&, engine::RenderTexture&) {
+    engine::LogInfo("test.OnRenderImage");
 }
 
 void multiCompile::OnEnable() {
@@ -42,14 +42,15 @@ void multiCompile::OnDisable() {
 }
 
 void transparent::SetMaterialsColor(float Transpa) {
-    const std::shared_ptr<Material> material = GetComponent<Renderer>()->SharedMaterial();
-    Color color = material->MainColor();
+    const std::shared_ptr<engine::Material> material =
+        GetComponent<engine::Renderer>()->SharedMaterial();
+    engine::Color color = material->MainColor();
     color.a = Transpa;
     material->SetMainColor(color);
 }
 
 void line::Start() {
-    lineRenderer = GetComponent<RibbonRenderer>();
+    lineRenderer = GetComponent<engine::RibbonRenderer>();
     for (const float t : {0.0f, 1.0f}) m_widths.push_back({t, lineRenderer->WidthAt(t)});
 }
 
@@ -60,7 +61,7 @@ void line::Update() {
 }
 
 void rotate::Update() {
-    Object().Rotate(Euler(0, 0, kDegreesPerSecond * Clock::Delta()));
+    Object().Rotate(engine::Euler(0, 0, kDegreesPerSecond * engine::Clock::Delta()));
 }
 
 }  // namespace atlas::workbench

@@ -14,26 +14,26 @@ public:
     int count = 0;
 
     /// Replaces the file; creates the folder when it is missing.
-    bool SaveRenderTextureToPNG(const RenderTexture& rt, const std::string& contents,
+    bool SaveRenderTextureToPNG(const engine::RenderTexture& rt, const std::string& contents,
                                 const std::string& pngName) const;
 
 private:
     void OnEnable() override { ImageEffect::OnEnable(); }
     void OnDisable() override { ImageEffect::OnDisable(); }
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 };
 
 /// Says in the log that the camera on its object has drawn, and leaves the picture black.
 class test : public ImageEffect {
     void OnEnable() override { ImageEffect::OnEnable(); }
     void OnDisable() override { ImageEffect::OnDisable(); }
-    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
+    void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
 };
 
 /// Turns the keyword "DB_ON" of a material on while it is enabled.
-class multiCompile : public Component {
+class multiCompile : public engine::Component {
 public:
-    std::shared_ptr<Material> mat;
+    std::shared_ptr<engine::Material> mat;
 
 private:
     void OnEnable() override;
@@ -41,7 +41,7 @@ private:
 };
 
 /// Keeps the shared material of the renderer on its object half see-through.
-class transparent : public Component {
+class transparent : public engine::Component {
 public:
     void SetMaterialsColor(float Transpa);
 
@@ -51,7 +51,7 @@ private:
 };
 
 /// Scales the widths of the line on its object, every frame.
-class line : public Component {
+class line : public engine::Component {
 public:
     float widthMultiplier = 1;
 
@@ -59,15 +59,15 @@ private:
     void Start() override;
     void Update() override;
 
-    Ref<RibbonRenderer> lineRenderer;
+    engine::Ref<engine::RibbonRenderer> lineRenderer;
     /// The widths that the line had when this started.
-    std::vector<RibbonRenderer::WidthKey> m_widths;
+    std::vector<engine::RibbonRenderer::WidthKey> m_widths;
     /// The multiplier the line has now; its widths are rebuilt only when that changes.
     float m_applied = 1;
 };
 
 /// Turns its object about its own z axis, 5 degrees a second.
-class rotate : public Component {
+class rotate : public engine::Component {
     void Update() override;
 };
 

@@ -3,7 +3,7 @@
 namespace atlas::workbench {
 
 void AudioSource::Play() {
-    m_speaker = Speaker::Open(clip);
+    m_speaker = engine::Speaker::Open(clip);
 }
 
 void AudioController::Awake() {

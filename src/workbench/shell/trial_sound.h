@@ -6,14 +6,14 @@
 namespace atlas::workbench {
 
 /// A loop of sound that an object plays on the default device.
-class AudioSource : public Component {
+class AudioSource : public engine::Component {
 public:
     /// Interleaved samples of both channels, at the speaker's rate.
     std::vector<float> clip;
 
     AudioSource() = default;
     /// A copy is silent until it is played.
-    AudioSource(const AudioSource& other) : Component(other), clip(other.clip) {}
+    AudioSource(const AudioSource& other) : engine::Component(other), clip(other.clip) {}
 
     /// Does nothing without a device.
     void Play();
@@ -25,17 +25,17 @@ public:
 private:
     void OnDisable() override { Stop(); }
 
-    std::unique_ptr<Speaker> m_speaker;
+    std::unique_ptr<engine::Speaker> m_speaker;
 };
 
 /// Plays the sound on its object while it is enabled.
-class AudioController : public Component {
+class AudioController : public engine::Component {
 private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<AudioSource> m_Audio;
+    engine::Ref<AudioSource> m_Audio;
 };
 
 }  // namespace atlas::workbench

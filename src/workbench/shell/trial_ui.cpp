@@ -15,29 +15,30 @@ constexpr float kSmallestOnScreen = 50, kLogEvery = 2;
 }  // namespace
 
 void followUI::Start() {
-    if (target) target->AddComponent<WakeMe>().This(Ref<followUI>(this));
+    if (target) target->AddComponent<WakeMe>().This(engine::Ref<followUI>(this));
 }
 
 void followUI::Update() {
-    const Ref<Camera> camera = Camera::Main();
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!target || !camera) return;
-    const Vec3 screen = camera->WorldToScreen(target->Position() + offset);
-    UiRect& parent = UiRect::Of(*Object().Parent());
-    UiRect& rect = UiRect::Of(Object());
+    const engine::Vec3 screen = camera->WorldToScreen(target->Position() + offset);
+    engine::UiRect& parent = engine::UiRect::Of(*Object().Parent());
+    engine::UiRect& rect = engine::UiRect::Of(Object());
     rect.SetAnchor({0, 0});
-    rect.SetAnchoredPosition(parent.ScreenToLocal(Vec2(screen)) - parent.LocalRect().Min());
+    rect.SetAnchoredPosition(parent.ScreenToLocal(engine::Vec2(screen)) - parent.LocalRect().Min());
 }
 
 void followUI::WakeMe::Start() {
-    _render = GetComponent<Renderer>();
+    _render = GetComponent<engine::Renderer>();
     if (_render) bound = _render->WorldBounds();
 }
 
 void followUI::WakeMe::Update() {
-    const Ref<Camera> camera = Camera::Main();
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!mThis || !camera) return;
-    const Vec3 low = camera->WorldToScreen(bound.min), high = camera->WorldToScreen(bound.max);
-    const float across = glm::length(Vec2(high) - Vec2(low));
+    const engine::Vec3 low = camera->WorldToScreen(bound.min),
+                       high = camera->WorldToScreen(bound.max);
+    const float across = glm::length(engine::Vec2(high) - engine::Vec2(low));
     ShowLabel(across >= kSmallestOnScreen && mThis->ThisActive);
 }
 
@@ -54,8 +55,8 @@ void followUI::WakeMe::ShowLabel(bool shown) const {
 }
 
 void switchButton::Start() {
-    pane->FoldedFunc = [this](Buttonfly::AniState, SceneObject&) {
-        Object().Rotate(Euler(0, 0, 180));
+    pane->FoldedFunc = [this](Buttonfly::AniState, engine::SceneObject&) {
+        Object().Rotate(engine::Euler(0, 0, 180));
     };
 }
 
@@ -64,18 +65,18 @@ void TestRoutine::Start() {
 }
 
 void TestRoutine::Update() {
-    if (Clock::Now() <= last_time + kLogEvery) return;
-    StartRoutine(print(Clock::Now()));
-    last_time = Clock::Now();
+    if (engine::Clock::Now() <= last_time + kLogEvery) return;
+    StartRoutine(print(engine::Clock::Now()));
+    last_time = engine::Clock::Now();
 }
 
-Routine TestRoutine::print(float t) {
-    co_await NextFrame{};
-    LogError("{}", t);
+engine::Routine TestRoutine::print(float t) {
+    co_await engine::NextFrame{};
+    engine::LogError("{}", t);
 }
 
 void TestRoutine::Click() {
-    LogError("Click{}", Clock::Now());
+    engine::LogError("Click{}", engine::Clock::Now());
 }
 
 void TestUITip::Start() {
@@ -88,8 +89,9 @@ void TestUITip::Start() {
                              {0, 2, false}, {1, 4, false}, {2, 3, false}, {3, 2, false}};
     int n = 0;
     for (const Tip& tip : kTips) {
-        Utility::ShowUITipSeq(fmt::format("{}TestUITipTestUITip", ++n), Ref<SceneObject>(Object()),
-                              tip.corner, tip.seconds, 1, tip.align_to_org);
+        Utility::ShowUITipSeq(fmt::format("{}TestUITipTestUITip", ++n),
+                              engine::Ref<engine::SceneObject>(Object()), tip.corner, tip.seconds,
+                              1, tip.align_to_org);
     }
 }
 
@@ -98,7 +100,7 @@ void AnimalCellView::SetData(const ScrollerData2& data) {
 }
 
 void CenterClick::DoClick() {
-    LogInfo("CenterClick.DoClick");
+    engine::LogInfo("CenterClick.DoClick");
 }
 
 }  // namespace atlas::workbench

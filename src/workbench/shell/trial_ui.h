@@ -12,12 +12,12 @@ namespace atlas::workbench {
 
 /// Keeps its own rectangle at the screen point of its target, offset in the world, and hides it
 /// while the target looks smaller than 50 pixels.
-class followUI : public Component {
+class followUI : public engine::Component {
 public:
     /// Added to the target, to judge its size on screen by the bounds it had at its start.
-    class WakeMe : public Component {
+    class WakeMe : public engine::Component {
     public:
-        void This(const Ref<followUI>& follow) { mThis = follow; }
+        void This(const engine::Ref<followUI>& follow) { mThis = follow; }
 
     private:
         void Start() override;
@@ -26,13 +26,13 @@ public:
         void OnDisable() override;
         void ShowLabel(bool shown) const;
 
-        Ref<Renderer> _render;
-        Bounds bound;
-        Ref<followUI> mThis;
+        engine::Ref<engine::Renderer> _render;
+        engine::Bounds bound;
+        engine::Ref<followUI> mThis;
     };
 
-    Ref<SceneObject> target;
-    Vec3 offset{};
+    engine::Ref<engine::SceneObject> target;
+    engine::Vec3 offset{};
     bool ThisActive = true;
 
 private:
@@ -41,29 +41,29 @@ private:
 };
 
 /// Has the sliding pane flip this object over at the end of each slide.
-class switchButton : public Component {
+class switchButton : public engine::Component {
 public:
-    Ref<Buttonfly> pane;
+    engine::Ref<Buttonfly> pane;
 
 private:
     void Start() override;
 };
 
 /// Logs the time one frame after each two-second mark, and "Click" with the time on each click.
-class TestRoutine : public Component {
+class TestRoutine : public engine::Component {
 public:
-    Ref<Button> button;
+    engine::Ref<engine::Button> button;
     float last_time = 0;
 
 private:
     void Start() override;
     void Update() override;
-    Routine print(float t);
+    engine::Routine print(float t);
     void Click();
 };
 
 /// Queues eight tips at the four corners of its own object.
-class TestUITip : public Component {
+class TestUITip : public engine::Component {
     void Start() override;
 };
 
@@ -72,17 +72,17 @@ struct ScrollerData2 {
     std::string animalName;
 };
 
-class AnimalCellView : public ListCell {
+class AnimalCellView : public engine::ListCell {
 public:
-    Ref<Text> animalNameText;
+    engine::Ref<engine::Text> animalNameText;
 
     void SetData(const ScrollerData2& data);
 };
 
 /// For a button whose click should only leave a line in the log.
-class CenterClick : public Component {
+class CenterClick : public engine::Component {
 public:
-    Ref<SceneObject> m_LuopanRoot;
+    engine::Ref<engine::SceneObject> m_LuopanRoot;
 
     void DoClick();
 };

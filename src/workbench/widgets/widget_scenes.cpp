@@ -5,7 +5,7 @@ namespace atlas::workbench {
 namespace {
 
 void BuildShowHelp(const Bench& bench) {
-    const ui::Builder pane = bench.canvas.Child("Pane").Panel().Size(320, 160).Hidden();
+    const engine::ui::Builder pane = bench.canvas.Child("Pane").Panel().Size(320, 160).Hidden();
     pane.Text("PaneText", "A pane");
     bench.AddButton("Help", "Help").Object().AddComponent<ShowHelp>().helpPane = pane.Object();
 }

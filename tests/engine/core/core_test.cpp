@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "support/world_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 TEST(Rotations, FollowTheLeftHandedConventions) {
@@ -110,4 +110,4 @@ TEST(Processes, TakeArgumentsLiterallyAndKeepTheTimeLimit) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -8,7 +8,7 @@
 #include "engine/core/lifetime/statics.h"
 #include "support/clips.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using ::testing::ElementsAre, ::testing::FloatNear, ::testing::IsEmpty, ::testing::Pointwise;
@@ -192,4 +192,4 @@ TEST(Microphone, KeepsOnlyTheLastSeconds) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

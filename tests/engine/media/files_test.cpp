@@ -3,7 +3,7 @@
 #include "engine/media/model.h"
 #include "engine/media/picture.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 TEST(Pictures, SurvivePngAndDamageGivesNone) {
@@ -49,4 +49,4 @@ TEST(Models, KeepPosesSlotsAndSharedMeshes) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -7,7 +7,7 @@
 #include "engine/core/async/workers.h"
 #include "support/stand_in_service.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using ::testing::HasSubstr;
@@ -116,4 +116,4 @@ TEST(Http, ACallThatHangsGivesUpWhenTheAppExits) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

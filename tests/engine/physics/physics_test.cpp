@@ -2,7 +2,7 @@
 
 #include "support/world_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using Colliders = WorldTest;
@@ -58,4 +58,4 @@ TEST_F(Colliders, AContactReachesBothObjectsOncePerEntry) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -2,7 +2,7 @@
 
 #include "support/world_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using Kind = PointerInput::Kind;
@@ -107,4 +107,4 @@ TEST_F(Gestures, TapsThatArriveDuringAStallAreNeitherLostNorLong) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

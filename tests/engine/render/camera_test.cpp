@@ -3,7 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/render_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using namespace colors;
@@ -223,4 +223,4 @@ TEST_F(Cameras, MeshesTexturesAndShadersOutliveTheContext) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -1,7 +1,7 @@
 #include "engine/render/render_test.h"
 #include "engine/scene/resources.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using namespace colors;
@@ -166,4 +166,4 @@ TEST_F(Shaders, FaultsAreNamedOnceAndDrawNothing) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -8,8 +8,9 @@
 
 namespace atlas {
 
-inline ::testing::AssertionResult Shows(const Picture& picture, int x, int y, Color expected) {
-    const Color actual = picture.At(x, y).ToColor();
+inline ::testing::AssertionResult Shows(const engine::Picture& picture, int x, int y,
+                                        engine::Color expected) {
+    const engine::Color actual = picture.At(x, y).ToColor();
     if (glm::length(actual - expected) < 0.02f) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << fmt::format(
                "pixel ({}, {}) is ({}, {}, {}, {}), not ({}, {}, {}, {})", x, y, actual.r, actual.g,
@@ -23,40 +24,45 @@ protected:
     static constexpr int kSide = 100;
 
     RenderTest() {
-        StartRendering();
-        steps.draw = RenderFrame;
+        engine::StartRendering();
+        steps.draw = engine::RenderFrame;
     }
-    ~RenderTest() override { StopRendering(); }
+    ~RenderTest() override { engine::StopRendering(); }
 
-    static Camera& AddCamera() {
-        SceneObject& object = SceneObject::Create("Camera");
+    static engine::Camera& AddCamera() {
+        engine::SceneObject& object = engine::SceneObject::Create("Camera");
         object.SetPosition({kSide / 2, kSide / 2, -500});
-        return object.AddComponent<Camera>(CameraSettings{
-            .orthographic = true, .orthographic_size = kSide / 2, .clear = ClearMode::SolidColor});
+        return object.AddComponent<engine::Camera>(
+            engine::CameraSettings{.orthographic = true,
+                                   .orthographic_size = kSide / 2,
+                                   .clear = engine::ClearMode::SolidColor});
     }
-    static std::shared_ptr<Material> Flat(Color color) {
-        return Material::Create(color.a < 1 ? "unlit_transparent" : "unlit", color);
+    static std::shared_ptr<engine::Material> Flat(engine::Color color) {
+        return engine::Material::Create(color.a < 1 ? "unlit_transparent" : "unlit", color);
     }
-    static MeshRenderer& AddSquare(Vec3 center, float side, std::shared_ptr<Material> material) {
-        SceneObject& object = SceneObject::Create("Square");
+    static engine::MeshRenderer& AddSquare(engine::Vec3 center, float side,
+                                           std::shared_ptr<engine::Material> material) {
+        engine::SceneObject& object = engine::SceneObject::Create("Square");
         object.SetPosition(center);
-        object.SetLocalScale(Vec3(side));
-        return object.AddComponent<MeshRenderer>(Mesh::Quad(), std::move(material));
+        object.SetLocalScale(engine::Vec3(side));
+        return object.AddComponent<engine::MeshRenderer>(engine::Mesh::Quad(), std::move(material));
     }
     /// Turns the object about an axis through the point.
-    static void Orbit(SceneObject& object, Vec3 point, Vec3 axis, float degrees) {
-        const Quat turn = AngleAxis(degrees, axis);
+    static void Orbit(engine::SceneObject& object, engine::Vec3 point, engine::Vec3 axis,
+                      float degrees) {
+        const engine::Quat turn = engine::AngleAxis(degrees, axis);
         object.SetPosition(point + turn * (object.Position() - point));
         object.SetRotation(turn * object.Rotation());
     }
     /// Runs a frame and gives its picture.
-    Picture Shot() {
+    engine::Picture Shot() {
         Frames();
-        return ReadScreen();
+        return engine::ReadScreen();
     }
 
-    std::optional<Window> window{std::in_place, "test", IVec2(kSide), Display::Offscreen};
-    Camera& camera = AddCamera();
+    std::optional<engine::Window> window{std::in_place, "test", engine::IVec2(kSide),
+                                         engine::Display::Offscreen};
+    engine::Camera& camera = AddCamera();
 };
 
 }  // namespace atlas

@@ -2,7 +2,7 @@
 #include "engine/render/meshes/model_objects.h"
 #include "engine/render/render_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using namespace colors;
@@ -274,4 +274,4 @@ TEST_F(RendererData, ShapesFaceOutwardsAndBadMeshesAreRefused) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

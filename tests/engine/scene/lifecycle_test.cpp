@@ -8,7 +8,7 @@
 #include "engine/scene/tween.h"
 #include "support/world_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using ::testing::ElementsAre;
@@ -316,4 +316,4 @@ TEST_F(Scene, TweenStepsBeginFromWhereTheLastEnded) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -6,7 +6,7 @@
 #include "engine/scene/resources.h"
 #include "support/world_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 /// A kind whose files take a while to read: "bad" throws and "none" is missing.
@@ -74,4 +74,4 @@ TEST_F(ResourcesTest, WhatWasBeingMadeAcrossAClearIsNotKept) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

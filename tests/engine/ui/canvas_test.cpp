@@ -2,7 +2,7 @@
 #include "engine/render/materials/texture.h"
 #include "ui_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using CanvasTest = UiTest;
@@ -128,4 +128,4 @@ TEST_F(CanvasTest, ClearPixelsLetRaysThroughHoweverTheImageIsTurned) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -1,6 +1,6 @@
 #include "ui_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using Kind = PointerInput::Kind;
@@ -246,4 +246,4 @@ TEST_F(FieldTest, AMaskedFieldGivesNothingAway) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

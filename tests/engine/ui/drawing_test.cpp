@@ -6,7 +6,7 @@
 #include "engine/ui/paint/tile_sheet.h"
 #include "support/driven_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 void BuildToolbars(ui::Builder screen) {
@@ -214,4 +214,4 @@ TEST_F(DrawingTest, AGradientAndALargePictureShareTheTextsDrawCall) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -1,6 +1,6 @@
 #include "ui_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using LayoutTest = UiTest;
@@ -214,4 +214,4 @@ TEST_F(ListTest, SurvivesASourceThatReloadsFromWithinOrEnds) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

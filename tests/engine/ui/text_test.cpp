@@ -2,7 +2,7 @@
 #include "engine/ui/text/font_faces.h"
 #include "ui_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using TextTest = UiTest;
@@ -116,4 +116,4 @@ TEST_F(TextTest, AnEffectMovesWholeCellsAndRunsOnlyAfterAChange) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -13,21 +13,23 @@ namespace atlas {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected) {
-    const auto min = Near(Vec3(actual.Min(), 0), Vec3(expected.Min(), 0), 0.02f);
-    return min ? Near(Vec3(actual.Size(), 0), Vec3(expected.Size(), 0), 0.02f) << " in size" : min;
+inline ::testing::AssertionResult Near(const engine::Rect& actual, const engine::Rect& expected) {
+    const auto min = Near(engine::Vec3(actual.Min(), 0), engine::Vec3(expected.Min(), 0), 0.02f);
+    return min ? Near(engine::Vec3(actual.Size(), 0), engine::Vec3(expected.Size(), 0), 0.02f)
+                     << " in size"
+               : min;
 }
 
-inline Rect OnScreen(const ui::Builder& built) {
+inline engine::Rect OnScreen(const engine::ui::Builder& built) {
     return built.Frame().ScreenRect();
 }
 
 /// Collects what an event reports.
 template <class T>
-class Heard : public Tracked {
+class Heard : public engine::Tracked {
 public:
     template <class Arg>
-    explicit Heard(Event<Arg>& event) {
+    explicit Heard(engine::Event<Arg>& event) {
         event.Add(this, [this](Arg value) { m_values.push_back(value); });
     }
     /// Since it was last asked.
@@ -42,41 +44,45 @@ class UiTest : public WorldTest {
 protected:
     UiTest() {
         steps.input = [] {
-            Keyboard::Process();
-            Pointers::Process();
-            UiSystem::DispatchEvents();
+            engine::Keyboard::Process();
+            engine::Pointers::Process();
+            engine::UiSystem::DispatchEvents();
         };
-        steps.layout = &UiSystem::UpdateLayout;
-        Screen::SetSize({720, 960});
+        steps.layout = &engine::UiSystem::UpdateLayout;
+        engine::Screen::SetSize({720, 960});
         canvas.Canvas();
     }
 
-    void Feed(PointerInput::Kind kind, Vec2 point, std::int64_t id = Pointer::kMouse) {
-        Pointers::Feed({kind, point, id, Clock::Real()});
+    void Feed(engine::PointerInput::Kind kind, engine::Vec2 point,
+              std::int64_t id = engine::Pointer::kMouse) {
+        engine::Pointers::Feed({kind, point, id, engine::Clock::Real()});
         Frames();
     }
-    void Tap(Vec2 point) {
-        Feed(PointerInput::Kind::Down, point);
-        Feed(PointerInput::Kind::Up, point);
+    void Tap(engine::Vec2 point) {
+        Feed(engine::PointerInput::Kind::Down, point);
+        Feed(engine::PointerInput::Kind::Up, point);
     }
-    void Tap(const ui::Builder& built) { Tap(UiSystem::ReachablePoint(built.Object()).value()); }
+    void Tap(const engine::ui::Builder& built) {
+        Tap(engine::UiSystem::ReachablePoint(built.Object()).value());
+    }
     /// In ten frames, and then it rests for so many before it lets go.
-    void Drag(Vec2 from, Vec2 by, int rest = 0) {
-        Feed(PointerInput::Kind::Down, from);
-        for (int i = 1; i <= 10; ++i) Feed(PointerInput::Kind::Move, from + by * (i / 10.0f));
+    void Drag(engine::Vec2 from, engine::Vec2 by, int rest = 0) {
+        Feed(engine::PointerInput::Kind::Down, from);
+        for (int i = 1; i <= 10; ++i)
+            Feed(engine::PointerInput::Kind::Move, from + by * (i / 10.0f));
         Frames(rest);
-        Feed(PointerInput::Kind::Up, from + by);
+        Feed(engine::PointerInput::Kind::Up, from + by);
     }
-    void Type(std::string text, KeyInput::Kind kind = KeyInput::Kind::Text) {
-        Keyboard::Feed({.kind = kind, .text = std::move(text)});
+    void Type(std::string text, engine::KeyInput::Kind kind = engine::KeyInput::Kind::Text) {
+        engine::Keyboard::Feed({.kind = kind, .text = std::move(text)});
         Frames();
     }
-    void Press(Key key, bool shift = false) {
-        Keyboard::Feed({.key = key, .shift = shift});
+    void Press(engine::Key key, bool shift = false) {
+        engine::Keyboard::Feed({.key = key, .shift = shift});
         Frames();
     }
 
-    ui::Builder canvas{SceneObject::Create("Canvas")};
+    engine::ui::Builder canvas{engine::SceneObject::Create("Canvas")};
 };
 
 }  // namespace atlas

@@ -16,8 +16,9 @@ constexpr std::string_view kNeverLast = "（《“‘「【";
 enum class Breaks { BetweenPhrases, Anywhere };
 
 bool MayBreak(const Atom& before, const Atom& after, Breaks breaks) {
-    if (Contains(kNeverFirst, after.text) || Contains(kNeverLast, before.text)) return false;
-    return breaks == Breaks::Anywhere || Contains(kNeverFirst, before.text);
+    if (engine::Contains(kNeverFirst, after.text) || engine::Contains(kNeverLast, before.text))
+        return false;
+    return breaks == Breaks::Anywhere || engine::Contains(kNeverFirst, before.text);
 }
 
 /// Fills each column as far as it can; a run with no break in it may overfill one.

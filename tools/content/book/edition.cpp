@@ -29,14 +29,15 @@ public:
                (!point.aliases.empty() && m_paged.contains(point.aliases.front()));
     }
 
-    void Write(const Path& stem) const {
-        WriteFileAtomically(stem.string() + ".txt", m_text);
-        WriteFileAtomically(stem.string() + "_key.txt", m_key_index);
-        WriteFileAtomically(stem.string() + ".xml", m_tree);
-        WriteFileAtomically(stem.string() + ".scripts.xml",
-                            fmt::format("<Scripts>\n  <PreExeScripts/>\n  <ChapterScripts>\n{}"
-                                        "  </ChapterScripts>\n</Scripts>\n",
-                                        m_chapters));
+    void Write(const engine::Path& stem) const {
+        engine::WriteFileAtomically(stem.string() + ".txt", m_text);
+        engine::WriteFileAtomically(stem.string() + "_key.txt", m_key_index);
+        engine::WriteFileAtomically(stem.string() + ".xml", m_tree);
+        engine::WriteFileAtomically(
+            stem.string() + ".scripts.xml",
+            fmt::format("<Scripts>\n  <PreExeScripts/>\n  <ChapterScripts>\n{}"
+                        "  </ChapterScripts>\n</Scripts>\n",
+                        m_chapters));
     }
 
 private:
@@ -48,7 +49,7 @@ private:
 
     void Append(std::string_view text) {
         m_text += text;
-        m_units += ToUtf16(text).size();
+        m_units += engine::ToUtf16(text).size();
     }
 
     std::string AddSection(const Section& section) {
@@ -127,11 +128,12 @@ private:
 }  // namespace
 
 void MakeBook(const Places& places) {
-    const Path source = places.content / "book.txt";
+    const engine::Path source = places.content / "book.txt";
     const std::vector<Acupoint> points = ReadAcupoints(places.content / "acupoints.tsv");
     const Edition edition(ReadManuscript(source, points));
     for (const Acupoint& point : points) {
-        if (!edition.HasPageFor(point)) throw FileError(source, "has no page for " + point.name);
+        if (!edition.HasPageFor(point))
+            throw engine::FileError(source, "has no page for " + point.name);
     }
     edition.Write(places.package / "books/zjdc/zjdc");
 }

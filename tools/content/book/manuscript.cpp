@@ -24,7 +24,7 @@ std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headw
                                                ChineseNumeral(point.ordinal))};
     std::vector<std::string> aliases = point.aliases;
     const std::string now = std::erase(aliases, headword) > 0 ? "今称" + point.name + "。" : "";
-    const std::string also = aliases.empty() ? "" : Join(aliases, "、") + "。";
+    const std::string also = aliases.empty() ? "" : engine::Join(aliases, "、") + "。";
     // Under 别称 the other names need no 又名 of their own, unless they follow the present one.
     const std::string names =
         now + (also.empty() || (point.category.empty() && now.empty()) ? also : "又名" + also);
@@ -48,15 +48,15 @@ public:
         }
     }
 
-    std::vector<Section> Read(const Path& file) {
+    std::vector<Section> Read(const engine::Path& file) {
         int number = 0;
-        for (const std::string& raw : Split(ReadFile(file), "\n")) {
+        for (const std::string& raw : engine::Split(engine::ReadFile(file), "\n")) {
             m_source = fmt::format("{}:{}", file.string(), ++number);
-            const std::string_view line = Trim(raw);
+            const std::string_view line = engine::Trim(raw);
             if (line.empty() || line.starts_with('#')) continue;
             if (line.starts_with('@')) {
                 const std::size_t gap = std::min(line.find(' '), line.size());
-                Obey(line.substr(0, gap), std::string(Trim(line.substr(gap))));
+                Obey(line.substr(0, gap), std::string(engine::Trim(line.substr(gap))));
             } else {
                 AddLine(line);
             }
@@ -123,7 +123,7 @@ private:
 
     void AddLine(std::string_view marked) {
         if (!m_open) Refuse("text outside any chapter or page");
-        const Line& line = m_open->lines.emplace_back(Parse(ToUtf32(marked)));
+        const Line& line = m_open->lines.emplace_back(Parse(engine::ToUtf32(marked)));
         if (m_open->kind == Passage::Kind::Chapter && LengthOf(line) > kSubtitleLength) {
             Refuse(fmt::format("a subtitle holds {} characters, not {}", kSubtitleLength,
                                LengthOf(line)));
@@ -135,12 +135,12 @@ private:
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == U']') Refuse("a ] without its [");
             if (text[i] != U'[') {
-                line.push_back({ToUtf8(text.substr(i, 1))});
+                line.push_back({engine::ToUtf8(text.substr(i, 1))});
                 continue;
             }
             const std::size_t close = text.find(U']', i);
             if (close == text.npos) Refuse("a [ without its ]");
-            const std::string name = ToUtf8(text.substr(i + 1, close - i - 1));
+            const std::string name = engine::ToUtf8(text.substr(i + 1, close - i - 1));
             if (!m_names.contains(name)) Refuse(name + " is not the name of a point");
             line.push_back({name, true});
             i = close;
@@ -161,7 +161,7 @@ private:
 }  // namespace
 
 int Atom::Length() const {
-    return static_cast<int>(ToUtf16(text).size());
+    return static_cast<int>(engine::ToUtf16(text).size());
 }
 
 int LengthOf(const Line& line) {

@@ -3,19 +3,21 @@
 namespace atlas::content {
 namespace {
 
-constexpr Color kTone = Rgb(0xE6BC9C), kFlush = Rgb(0xDE9C86), kStubble = Rgb(0xA8917F);
-constexpr Color kBrow = Rgb(0x43342C), kLash = Rgb(0x2E221E), kLip = Rgb(0xC88B7A);
-constexpr Color kAreola = Rgb(0xC8937A);
+constexpr engine::Color kTone = engine::Rgb(0xE6BC9C), kFlush = engine::Rgb(0xDE9C86),
+                        kStubble = engine::Rgb(0xA8917F);
+constexpr engine::Color kBrow = engine::Rgb(0x43342C), kLash = engine::Rgb(0x2E221E),
+                        kLip = engine::Rgb(0xC88B7A);
+constexpr engine::Color kAreola = engine::Rgb(0xC8937A);
 
 /// 1 well inside an outline, 0 well outside it.
 float Inside(float depth, float softness) {
     return glm::smoothstep(-softness, softness, depth);
 }
 
-std::vector<Vec2> CutCorners(const std::vector<Vec2>& line) {
-    std::vector<Vec2> rounder{line.front()};
+std::vector<engine::Vec2> CutCorners(const std::vector<engine::Vec2>& line) {
+    std::vector<engine::Vec2> rounder{line.front()};
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        for (const float t : {0.2f, 0.8f}) rounder.push_back(Lerp(line[i], line[i + 1], t));
+        for (const float t : {0.2f, 0.8f}) rounder.push_back(engine::Lerp(line[i], line[i + 1], t));
     }
     rounder.push_back(line.back());
     return rounder;
@@ -36,45 +38,46 @@ Complexion::Complexion(Placer& placer)
       m_mouthCorner(placer.Locate("mouth_corner")) {
     for (const char* name : {"front_hairline", "forehead_corner", "temple_hairline", "sideburn",
                              "hair_over_ear", "hair_behind_ear", "nape_corner", "back_hairline"}) {
-        const Vec3 p = placer.Locate(name);
+        const engine::Vec3 p = placer.Locate(name);
         m_hairline.emplace_back(Bearing(p), p.y);
     }
     for (int pass = 0; pass < 2; ++pass) m_hairline = CutCorners(m_hairline);
 }
 
-float Complexion::Bearing(Vec3 p) const {
+float Complexion::Bearing(engine::Vec3 p) const {
     return std::atan2(std::abs(p.x), p.z - m_ear.z);
 }
 
-float Complexion::Hair(Vec3 p) const {
+float Complexion::Hair(engine::Vec3 p) const {
     // The head is about this far round for each radian of bearing.
-    constexpr Vec2 kToLength{0.75f, 1};
-    const Vec2 at(Bearing(p), p.y);
-    float distance = kInfinity;
+    constexpr engine::Vec2 kToLength{0.75f, 1};
+    const engine::Vec2 at(Bearing(p), p.y);
+    float distance = engine::kInfinity;
     bool above = false;
     for (std::size_t i = 0; i + 1 < m_hairline.size(); ++i) {
-        const Vec2 from = m_hairline[i], to = m_hairline[i + 1];
-        const Vec2 edge = (to - from) * kToLength, offset = (at - from) * kToLength;
-        distance = std::min(distance, Distance(offset, edge * Clamp01(glm::dot(offset, edge) /
-                                                                      glm::dot(edge, edge))));
-        if (i == 0 || at.x >= from.x) above = at.y > Lerp(from.y, to.y, offset.x / edge.x);
+        const engine::Vec2 from = m_hairline[i], to = m_hairline[i + 1];
+        const engine::Vec2 edge = (to - from) * kToLength, offset = (at - from) * kToLength;
+        distance = std::min(distance,
+                            engine::Distance(offset, edge * engine::Clamp01(glm::dot(offset, edge) /
+                                                                            glm::dot(edge, edge))));
+        if (i == 0 || at.x >= from.x) above = at.y > engine::Lerp(from.y, to.y, offset.x / edge.x);
     }
     return Inside(above ? distance : -distance, 0.06f);
 }
 
-float Complexion::Brow(Vec3 p) const {
+float Complexion::Brow(engine::Vec3 p) const {
     const float t = (p.x - m_browInner.x) / (m_browOuter.x - m_browInner.x);
-    const Vec3 end = p.x < m_browPeak.x ? m_browInner : m_browOuter;
+    const engine::Vec3 end = p.x < m_browPeak.x ? m_browInner : m_browOuter;
     const float from_peak = (p.x - m_browPeak.x) / (end.x - m_browPeak.x);
     const float middle = glm::mix(m_browPeak.y, end.y, from_peak * from_peak);
-    const float half_height = Lerp(0.032f, 0.012f, t * t);
+    const float half_height = engine::Lerp(0.032f, 0.012f, t * t);
     return Inside(half_height - std::abs(p.y - middle), 0.018f) * Inside(t - 0.04f, 0.14f) *
            Inside(1 - t, 0.1f);
 }
 
-float Complexion::Lips(Vec3 p) const {
+float Complexion::Lips(engine::Vec3 p) const {
     const float t = p.x / m_mouthCorner.x;
-    const float parting = Lerp(m_lipParting.y, m_mouthCorner.y, t * t);
+    const float parting = engine::Lerp(m_lipParting.y, m_mouthCorner.y, t * t);
     const float fullness = 1 - t * t * t;
     const float bow = 0.012f * (1 - glm::smoothstep(0.0f, 0.25f, t));
     const float top = parting + (m_lipTop.y - m_lipParting.y) * fullness - bow;
@@ -82,21 +85,22 @@ float Complexion::Lips(Vec3 p) const {
     return Inside(std::min(top - p.y, p.y - bottom), 0.012f);
 }
 
-Vec3 Complexion::At(Vec3 point) const {
-    const Vec3 p(std::abs(point.x), point.y, point.z);
-    Color color = Lerp(kTone, kAreola, 0.75f * Inside(0.095f - Distance(p, m_nipple), 0.025f));
+engine::Vec3 Complexion::At(engine::Vec3 point) const {
+    const engine::Vec3 p(std::abs(point.x), point.y, point.z);
+    engine::Color color = engine::Lerp(
+        kTone, kAreola, 0.75f * Inside(0.095f - engine::Distance(p, m_nipple), 0.025f));
     if (p.y < m_lipBottom.y - 0.1f) return color;
 
-    color = Lerp(color, kStubble, Hair(p));
+    color = engine::Lerp(color, kStubble, Hair(p));
     if (p.z < m_eye.z - 0.2f) return color;
 
-    const Vec3 cheek = m_eye + Vec3(0.1f, -0.33f, 0.1f);
-    color = Lerp(color, kFlush, 0.3f * Inside(0.15f - Distance(p, cheek), 0.17f));
-    color = Lerp(color, kBrow, 0.88f * Brow(p));
-    color = Lerp(color, kLip, 0.72f * Lips(p));
+    const engine::Vec3 cheek = m_eye + engine::Vec3(0.1f, -0.33f, 0.1f);
+    color = engine::Lerp(color, kFlush, 0.3f * Inside(0.15f - engine::Distance(p, cheek), 0.17f));
+    color = engine::Lerp(color, kBrow, 0.88f * Brow(p));
+    color = engine::Lerp(color, kLip, 0.72f * Lips(p));
     const float upper_lid = Inside(p.y - m_eye.y + 0.015f, 0.025f);
-    const float lid_edge = Inside(kEyeRadius + 0.017f - Distance(p, m_eye), 0.008f);
-    return Lerp(color, kLash, lid_edge * Lerp(0.25f, 0.95f, upper_lid));
+    const float lid_edge = Inside(kEyeRadius + 0.017f - engine::Distance(p, m_eye), 0.008f);
+    return engine::Lerp(color, kLash, lid_edge * engine::Lerp(0.25f, 0.95f, upper_lid));
 }
 
 }  // namespace atlas::content

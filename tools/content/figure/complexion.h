@@ -15,18 +15,18 @@ class Complexion {
 public:
     explicit Complexion(Placer& placer);
 
-    Vec3 At(Vec3 point) const;
+    engine::Vec3 At(engine::Vec3 point) const;
 
 private:
-    float Hair(Vec3 p) const;
-    float Brow(Vec3 p) const;
-    float Lips(Vec3 p) const;
-    float Bearing(Vec3 p) const;
+    float Hair(engine::Vec3 p) const;
+    float Brow(engine::Vec3 p) const;
+    float Lips(engine::Vec3 p) const;
+    float Bearing(engine::Vec3 p) const;
 
-    Vec3 m_eye, m_nipple, m_ear, m_browInner, m_browPeak, m_browOuter;
-    Vec3 m_lipTop, m_lipParting, m_lipBottom, m_mouthCorner;
+    engine::Vec3 m_eye, m_nipple, m_ear, m_browInner, m_browPeak, m_browOuter;
+    engine::Vec3 m_lipTop, m_lipParting, m_lipBottom, m_mouthCorner;
     /// Bearing round the head and height, from brow to nape.
-    std::vector<Vec2> m_hairline;
+    std::vector<engine::Vec2> m_hairline;
 };
 
 }  // namespace atlas::content

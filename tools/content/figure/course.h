@@ -10,7 +10,7 @@ namespace atlas::content {
 struct Course {
     enum class Role { Main, Branch, Waiting, Still };
     struct Step {
-        Vec3 position, normal;
+        engine::Vec3 position, normal;
         /// One of the meridian's own points.
         bool marked = false;
     };
@@ -19,7 +19,7 @@ struct Course {
     const Meridian* meridian = nullptr;
     Role role = Role::Main;
 
-    Color color;
+    engine::Color color;
     std::vector<Step> steps;
 
     /// The marked steps, the ends, and as few others as keep within `tolerance` of the line.
@@ -27,14 +27,14 @@ struct Course {
 };
 
 /// Traces the lines of the course table, steering them clear of other meridians' markers.
-std::vector<Course> TraceCourses(const Path& table, const std::vector<Mark>& marks, Placer& placer,
-                                 const Surface& skin);
+std::vector<Course> TraceCourses(const engine::Path& table, const std::vector<Mark>& marks,
+                                 Placer& placer, const Surface& skin);
 
 /// The text files that the flow of qi runs on: the name table, splines and normals.
-void WriteFlowFiles(const std::vector<Course>& courses, const Path& package);
+void WriteFlowFiles(const std::vector<Course>& courses, const engine::Path& package);
 
 /// Where the app's half turn of the template puts a point or direction.
-inline Vec3 InWorld(Vec3 v) {
+inline engine::Vec3 InWorld(engine::Vec3 v) {
     return {-v.x, v.y, -v.z};
 }
 

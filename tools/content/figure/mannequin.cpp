@@ -14,23 +14,24 @@ using nlohmann::json;
 constexpr std::string_view kHead = "____head", kTail = "____tail";
 
 /// The source is right-handed.
-Vec3 Mirrored(float x, float y, float z) {
+engine::Vec3 Mirrored(float x, float y, float z) {
     return {-x, y, z};
 }
 
-void AddShapes(std::vector<Vec3>& positions, const Path& source, const Path& shape_table) {
+void AddShapes(std::vector<engine::Vec3>& positions, const engine::Path& source,
+               const engine::Path& shape_table) {
     // The offsets are stored in the sorted order of their names, which is how `json` keeps them.
-    const json names = json::parse(ReadFile(source / "target-list.json")).at("targets");
+    const json names = json::parse(engine::ReadFile(source / "target-list.json")).at("targets");
     std::ifstream file(source / "targets.bin", std::ios::binary);
     std::vector<std::array<std::int16_t, 3>> thousandths(positions.size());
     const auto bytes = static_cast<std::streamsize>(thousandths.size() * sizeof thousandths[0]);
     for (const Row& row : ReadTable(shape_table, {"shape", "weight"})) {
         const auto found = names.find("data/targets/" + row["shape"] + ".target");
-        const auto weight = ParseFloat(row["weight"]);
+        const auto weight = engine::ParseFloat(row["weight"]);
         if (found == names.end() || !weight) row.Fail("unknown shape or bad weight");
         file.seekg(std::distance(names.begin(), found) * bytes);
         if (!file.read(reinterpret_cast<char*>(thousandths.data()), bytes)) {
-            throw FileError(source / "targets.bin", "is missing or cut short");
+            throw engine::FileError(source / "targets.bin", "is missing or cut short");
         }
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const auto [x, y, z] = thousandths[i];
@@ -56,7 +57,7 @@ void ReadFaces(Mannequin& body, const json& file) {
 void ReadRig(Mannequin& body, const json& file) {
     const auto joint = [&](const std::string& name) {
         const json& vertices = file.at("metadata").at("joint_pos_idxs").at(name);
-        Vec3 sum;
+        engine::Vec3 sum;
         for (int vertex : vertices) sum += body.positions[vertex];
         return sum / static_cast<float>(vertices.size());
     };
@@ -91,8 +92,8 @@ int Mannequin::FindBone(std::string_view name) const {
     return static_cast<int>(found - bones.begin());
 }
 
-Mannequin LoadMannequin(const Path& source, const Path& shape_table) {
-    const json file = json::parse(ReadFile(source / "human_full_size.json"));
+Mannequin LoadMannequin(const engine::Path& source, const engine::Path& shape_table) {
+    const json file = json::parse(engine::ReadFile(source / "human_full_size.json"));
     Mannequin body;
     const std::vector<float> xyz = file.at("vertices");
     for (std::size_t i = 0; i + 2 < xyz.size(); i += 3) {

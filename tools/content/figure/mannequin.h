@@ -20,16 +20,16 @@ struct Mannequin {
         std::string name;
         /// An earlier bone, or -1.
         int parent = -1;
-        Vec3 head, tail;
+        engine::Vec3 head, tail;
     };
     struct Influence {
         int bone = 0;
         float weight = 0;
     };
 
-    std::vector<Vec3> positions;
+    std::vector<engine::Vec3> positions;
     std::vector<std::array<Influence, 4>> influences;
-    std::vector<Vec2> uvs;
+    std::vector<engine::Vec2> uvs;
     std::vector<Quad> skin, eyeballs;
     std::vector<Bone> bones;
 
@@ -38,7 +38,7 @@ struct Mannequin {
 };
 
 /// Reads the files that scripts/fetch-skin left in `source` and applies the shape table.
-Mannequin LoadMannequin(const Path& source, const Path& shape_table);
+Mannequin LoadMannequin(const engine::Path& source, const engine::Path& shape_table);
 
 /// Straightens the arms, raises them almost level and turns the palms forward.
 void SpreadArms(Mannequin& body);

@@ -9,15 +9,15 @@ namespace atlas::content {
 
 inline constexpr float kMarkerRadius = 0.028f;
 /// In the proportions of a tile of the label atlas.
-inline constexpr Vec2 kLabelSize{0.175f, 0.08f};
+inline constexpr engine::Vec2 kLabelSize{0.175f, 0.08f};
 
 /// An acupoint's marker and label in the template's frame.
 struct Mark {
     const Acupoint* point = nullptr;
-    Vec3 position;
+    engine::Vec3 position;
     /// Of both. +Z points at where the camera stands to show the point, +Y up its screen.
-    Quat rotation;
-    Vec3 label_position;
+    engine::Quat rotation;
+    engine::Vec3 label_position;
 };
 
 /// Defines the points in `placer`, under their international numbers, and marks each of them.

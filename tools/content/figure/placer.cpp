@@ -17,24 +17,25 @@ constexpr float kReach = 1.3f;
 constexpr float kDomeStepDegrees = 0.25f;
 
 Words WordsOf(std::string_view text) {
-    Words words = Split(text, " ");
+    Words words = engine::Split(text, " ");
     std::erase(words, "");
     return words;
 }
 
 /// "1.5" or "2/3".
 float Number(const std::string& word) {
-    const Words parts = Split(word, "/");
-    const auto numerator = ParseFloat(parts[0]);
-    const auto denominator = parts.size() == 2 ? ParseFloat(parts[1]) : 1.0f;
+    const Words parts = engine::Split(word, "/");
+    const auto numerator = engine::ParseFloat(parts[0]);
+    const auto denominator = parts.size() == 2 ? engine::ParseFloat(parts[1]) : 1.0f;
     if (parts.size() > 2 || !numerator || !denominator || *denominator == 0) {
         throw BadRule{"\"" + word + "\" is not a number"};
     }
     return *numerator / *denominator;
 }
 
-Vec3 OnSkin(const std::optional<Surface::Spot>& spot, Vec3 aim) {
-    if (!spot || Distance(spot->position, aim) > kReach) throw BadRule{"the rule misses the skin"};
+engine::Vec3 OnSkin(const std::optional<Surface::Spot>& spot, engine::Vec3 aim) {
+    if (!spot || engine::Distance(spot->position, aim) > kReach)
+        throw BadRule{"the rule misses the skin"};
     return spot->position;
 }
 
@@ -50,11 +51,11 @@ public:
           m_dome(region["shape"] == "dome") {
         if (const Words axis = WordsOf(region["axis"]); axis.size() == 2) {
             m_origin = placer.Locate(axis[1]);
-            m_up = Normalized(placer.Locate(axis[0]) - m_origin);
-            m_front = Normalized(ProjectOnPlane(kForward, m_up));
+            m_up = engine::Normalized(placer.Locate(axis[0]) - m_origin);
+            m_front = engine::Normalized(engine::ProjectOnPlane(engine::kForward, m_up));
             m_lateral = glm::cross(m_up, m_front);
         }
-        if (m_dome) m_origin = placer.Locate("ear_apex") * Vec3(0, 1, 1);
+        if (m_dome) m_origin = placer.Locate("ear_apex") * engine::Vec3(0, 1, 1);
         if (!region["facing"].empty()) m_facing = Direction(region["facing"]);
     }
 
@@ -73,36 +74,38 @@ public:
         } else if (w.size() == 2 && w[0] == "plumb") {
             *m_point += m_lateral * glm::dot(m_placer.Locate(w[1]) - *m_point, m_lateral);
         } else if (w.size() == 3 && w[0] == "line") {
-            const Vec3 from = m_placer.Locate(w[1]), to = m_placer.Locate(w[2]);
+            const engine::Vec3 from = m_placer.Locate(w[1]), to = m_placer.Locate(w[2]);
             m_point =
                 glm::mix(from, to, glm::dot(*m_point - from, m_up) / glm::dot(to - from, m_up));
         } else if (w.size() == 2 && w[0] == "facing") {
             m_facing = Direction(w[1]);
         } else if (w.size() == 4 && w[0] == "facing") {
-            const Vec3 start = Direction(w[1]);
-            m_facing = AngleAxis(Number(w[2]), glm::cross(start, Direction(w[3]))) * start;
+            const engine::Vec3 start = Direction(w[1]);
+            m_facing = engine::AngleAxis(Number(w[2]), glm::cross(start, Direction(w[3]))) * start;
         } else if (w.size() == 2) {
             Move(Number(w[0]), w[1]);
         } else {
-            throw BadRule{"cannot read \"" + Join(w, " ") + "\""};
+            throw BadRule{"cannot read \"" + engine::Join(w, " ") + "\""};
         }
-        if (!IsFinite(*m_point)) throw BadRule{"the rule misses the skin"};
+        if (!engine::IsFinite(*m_point)) throw BadRule{"the rule misses the skin"};
     }
 
-    Vec3 Finish() const {
-        const Vec3 point = *m_point;
-        if (m_dome) return OnSkin(m_skin.Cast(m_origin, Normalized(point - m_origin)), point);
+    engine::Vec3 Finish() const {
+        const engine::Vec3 point = *m_point;
+        if (m_dome)
+            return OnSkin(m_skin.Cast(m_origin, engine::Normalized(point - m_origin)), point);
         if (m_region["shape"] == "round") {
-            const Vec3 middle = MiddleOfLimb(m_origin + m_up * glm::dot(point - m_origin, m_up));
+            const engine::Vec3 middle =
+                MiddleOfLimb(m_origin + m_up * glm::dot(point - m_origin, m_up));
             if (m_skin.Height(middle) > 0) throw BadRule{"the rule misses the skin"};
-            return OnSkin(m_skin.Cast(middle, m_facing.value_or(Normalized(point - middle))),
-                          point);
+            return OnSkin(
+                m_skin.Cast(middle, m_facing.value_or(engine::Normalized(point - middle))), point);
         }
         return OnSkin(m_facing ? m_skin.Project(point, *m_facing) : m_skin.Nearest(point), point);
     }
 
 private:
-    Vec3 Direction(const std::string& word) const {
+    engine::Vec3 Direction(const std::string& word) const {
         if (word == "up") return m_up;
         if (word == "down") return -m_up;
         if (word == "front" || word == "forward") return m_front;
@@ -113,7 +116,7 @@ private:
     }
 
     void Move(float cun, const std::string& word) {
-        const Vec3 direction = Direction(word);
+        const engine::Vec3 direction = Direction(word);
         const bool across =
             std::abs(glm::dot(direction, m_lateral)) > 0.5f && !m_region["across"].empty();
         const float distance = cun * (across ? CunAcross() : CunAlong());
@@ -124,7 +127,7 @@ private:
     float CunAlong() const {
         const Words span = WordsOf(m_region["along"]);
         if (span.size() != 3) m_region.Fail("a span is two landmarks and a number");
-        const Vec3 from = m_placer.Locate(span[0]), to = m_placer.Locate(span[1]);
+        const engine::Vec3 from = m_placer.Locate(span[0]), to = m_placer.Locate(span[1]);
         return (m_dome ? Arc(from, m_up, to) : std::abs(glm::dot(to - from, m_up))) /
                Number(span[2]);
     }
@@ -132,39 +135,43 @@ private:
     float CunAcross() const {
         const Words span = WordsOf(m_region["across"]);
         if (span.size() != 2) m_region.Fail("a width is a landmark and a number");
-        const Vec3 to = m_placer.Locate(span[0]);
+        const engine::Vec3 to = m_placer.Locate(span[0]);
         // Behind the ear a tape runs level; over the forehead, from ear to ear.
-        const Vec3 from = to.z < m_origin.z ? Vec3(0, to.y, to.z - to.x) : Vec3(0, to.y, to.z);
+        const engine::Vec3 from =
+            to.z < m_origin.z ? engine::Vec3(0, to.y, to.z - to.x) : engine::Vec3(0, to.y, to.z);
         return (m_dome ? Arc(from, m_lateral, to) : to.x) / Number(span[1]);
     }
 
     struct Tape {
-        Vec3 end;
+        engine::Vec3 end;
         float length = 0;
     };
 
     /// Lays a tape over the head, setting out along `direction`, until either limit is reached.
-    Tape Walk(Vec3 from, Vec3 direction, float length, float degrees) const {
-        const Vec3 start = Normalized(from - m_origin), axis = glm::cross(start, direction);
+    Tape Walk(engine::Vec3 from, engine::Vec3 direction, float length, float degrees) const {
+        const engine::Vec3 start = engine::Normalized(from - m_origin),
+                           axis = glm::cross(start, direction);
         Tape tape{OnSkin(m_skin.Cast(m_origin, start), from)};
         for (float turned = 0; turned < degrees && tape.length < length;
              turned += kDomeStepDegrees) {
-            const Vec3 next =
-                OnSkin(m_skin.Cast(m_origin, AngleAxis(turned, axis) * start), tape.end);
-            tape = {next, tape.length + Distance(tape.end, next)};
+            const engine::Vec3 next =
+                OnSkin(m_skin.Cast(m_origin, engine::AngleAxis(turned, axis) * start), tape.end);
+            tape = {next, tape.length + engine::Distance(tape.end, next)};
         }
         return tape;
     }
 
-    float Arc(Vec3 from, Vec3 direction, Vec3 to) const {
-        const Vec3 start = from - m_origin;
-        const float degrees = SignedAngle(start, to - m_origin, glm::cross(start, direction));
-        return Walk(from, direction, kInfinity, degrees < 0 ? degrees + 360 : degrees).length;
+    float Arc(engine::Vec3 from, engine::Vec3 direction, engine::Vec3 to) const {
+        const engine::Vec3 start = from - m_origin;
+        const float degrees =
+            engine::SignedAngle(start, to - m_origin, glm::cross(start, direction));
+        return Walk(from, direction, engine::kInfinity, degrees < 0 ? degrees + 360 : degrees)
+            .length;
     }
 
     /// Bones do not run down the middle of the flesh, and bearings are taken from the middle.
-    Vec3 MiddleOfLimb(Vec3 point) const {
-        for (const Vec3& across : {m_front, m_lateral, m_front}) {
+    engine::Vec3 MiddleOfLimb(engine::Vec3 point) const {
+        for (const engine::Vec3& across : {m_front, m_lateral, m_front}) {
             const auto one = m_skin.Cast(point, across, kReach),
                        other = m_skin.Cast(point, -across, kReach);
             if (one && other) point = (one->position + other->position) / 2.0f;
@@ -176,11 +183,12 @@ private:
     const Surface& m_skin;
     const Row& m_region;
     bool m_dome;
-    Vec3 m_origin, m_up = kUp, m_front = kForward, m_lateral = kRight;
-    std::optional<Vec3> m_point, m_facing;
+    engine::Vec3 m_origin, m_up = engine::kUp, m_front = engine::kForward,
+                           m_lateral = engine::kRight;
+    std::optional<engine::Vec3> m_point, m_facing;
 };
 
-Placer::Placer(const Path& folder, const Mannequin& body, const Surface& skin)
+Placer::Placer(const engine::Path& folder, const Mannequin& body, const Surface& skin)
     : m_body(body), m_skin(skin) {
     for (const Row& row : ReadTable(folder / "regions.tsv",
                                     {"name", "shape", "facing", "axis", "along", "across"})) {
@@ -198,7 +206,7 @@ void Placer::Define(const std::string& name, const std::string& rule, const Row&
     if (!m_places.emplace(name, Place{rule, row}).second) row.Fail(name + " is defined twice");
 }
 
-Vec3 Placer::Locate(const std::string& name) {
+engine::Vec3 Placer::Locate(const std::string& name) {
     if (!Knows(name)) throw BadRule{"unknown landmark \"" + name + "\""};
     Place& place = m_places.at(name);
     if (place.position) return *place.position;
@@ -211,14 +219,14 @@ Vec3 Placer::Locate(const std::string& name) {
     return *place.position;
 }
 
-Vec3 Placer::Follow(const std::string& rule) {
+engine::Vec3 Placer::Follow(const std::string& rule) {
     const Words words = WordsOf(rule);
     if (words.size() == 2 && words[0] == "joint")
         return m_body.bones[m_body.FindBone(words[1])].head;
     if (words.size() >= 2 && words[0] == "vertex") {
-        Vec3 sum;
+        engine::Vec3 sum;
         for (const std::string& word : std::span(words).subspan(1)) {
-            const int vertex = ParseInt(word).value_or(-1);
+            const int vertex = engine::ParseInt(word).value_or(-1);
             if (vertex < 0 || vertex >= std::ssize(m_body.positions))
                 throw BadRule{"there is no vertex " + word};
             sum += m_body.positions[vertex];
@@ -226,11 +234,11 @@ Vec3 Placer::Follow(const std::string& rule) {
         return sum / static_cast<float>(words.size() - 1);
     }
 
-    const Words halves = Split(rule, ":");
+    const Words halves = engine::Split(rule, ":");
     if (halves.size() != 2) throw BadRule{"a rule is a region, a colon and its clauses"};
     if (!m_regions.contains(halves[0])) throw BadRule{"unknown region \"" + halves[0] + "\""};
     Reading reading(*this, m_regions.at(halves[0]));
-    for (const std::string& clause : Split(halves[1], ",")) reading.Apply(WordsOf(clause));
+    for (const std::string& clause : engine::Split(halves[1], ",")) reading.Apply(WordsOf(clause));
     return reading.Finish();
 }
 

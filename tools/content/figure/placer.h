@@ -16,22 +16,22 @@ namespace atlas::content {
 class Placer {
 public:
     /// Reads the landmark and region tables in `folder`. `body` and `skin` must outlive the placer.
-    Placer(const Path& folder, const Mannequin& body, const Surface& skin);
+    Placer(const engine::Path& folder, const Mannequin& body, const Surface& skin);
 
     void Define(const std::string& name, const std::string& rule, const Row& row);
     bool Knows(const std::string& name) const { return m_places.contains(name); }
-    Vec3 Locate(const std::string& name);
+    engine::Vec3 Locate(const std::string& name);
 
 private:
     struct Place {
         std::string rule;
         Row row;
-        std::optional<Vec3> position;
+        std::optional<engine::Vec3> position;
         bool being_found = false;
     };
     class Reading;
 
-    Vec3 Follow(const std::string& rule);
+    engine::Vec3 Follow(const std::string& rule);
 
     const Mannequin& m_body;
     const Surface& m_skin;

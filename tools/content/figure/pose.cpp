@@ -21,8 +21,10 @@ public:
     }
 
     void Spread() {
-        const Vec3 outward = AngleAxis(-kArmDroopDegrees * m_side, kForward) * kRight * m_side;
-        Turn("clavicle", kForward, kShrugDegrees * m_side, Shares("clavicle", 20));
+        const engine::Vec3 outward =
+            engine::AngleAxis(-kArmDroopDegrees * m_side, engine::kForward) * engine::kRight *
+            m_side;
+        Turn("clavicle", engine::kForward, kShrugDegrees * m_side, Shares("clavicle", 20));
         std::vector<float> arm = Shares("upperarm01", 10);
         // The rig lets the arm drag the whole flank up with it.
         for (float& share : arm) share = glm::smoothstep(0.05f, 1.0f, share);
@@ -30,12 +32,12 @@ public:
         Aim("lowerarm01", "wrist", outward, Shares("lowerarm01", 8));
         Aim("wrist", "finger3-1", outward, Shares("wrist", 3));
         TurnPalmForward(outward, arm);
-        Relax(Joint("upperarm01") + Vec3(-0.15f * m_side, 0.3f, 0), 1.0f, 4);
-        Relax(Joint("upperarm01") + Vec3(0, -1.0f, -0.2f), 0.9f, 8);
+        Relax(Joint("upperarm01") + engine::Vec3(-0.15f * m_side, 0.3f, 0), 1.0f, 4);
+        Relax(Joint("upperarm01") + engine::Vec3(0, -1.0f, -0.2f), 0.9f, 8);
     }
 
 private:
-    Vec3 Joint(const std::string& bone) const {
+    engine::Vec3 Joint(const std::string& bone) const {
         return m_body.bones[m_body.FindBone(bone + m_suffix)].head;
     }
 
@@ -75,10 +77,11 @@ private:
         return shares;
     }
 
-    void Turn(const std::string& bone, Vec3 axis, float degrees, const std::vector<float>& shares) {
-        const Vec3 pivot = Joint(bone);
-        const auto turn = [&](Vec3& p, float share) {
-            if (share > 0) p = pivot + AngleAxis(degrees * share, axis) * (p - pivot);
+    void Turn(const std::string& bone, engine::Vec3 axis, float degrees,
+              const std::vector<float>& shares) {
+        const engine::Vec3 pivot = Joint(bone);
+        const auto turn = [&](engine::Vec3& p, float share) {
+            if (share > 0) p = pivot + engine::AngleAxis(degrees * share, axis) * (p - pivot);
         };
         for (std::size_t i = 0; i < shares.size(); ++i) turn(m_body.positions[i], shares[i]);
         const std::vector<bool> limb = Limb(bone);
@@ -88,34 +91,36 @@ private:
         }
     }
 
-    void Aim(const std::string& bone, const std::string& next, Vec3 direction,
+    void Aim(const std::string& bone, const std::string& next, engine::Vec3 direction,
              const std::vector<float>& shares) {
-        const Vec3 now = Joint(next) - Joint(bone);
-        Turn(bone, glm::cross(now, direction), Angle(now, direction), shares);
+        const engine::Vec3 now = Joint(next) - Joint(bone);
+        Turn(bone, glm::cross(now, direction), engine::Angle(now, direction), shares);
     }
 
-    void TurnPalmForward(Vec3 outward, std::vector<float> shares) {
-        const Vec3 knuckles = ProjectOnPlane(Joint("finger2-1") - Joint("finger5-1"), outward);
-        const float degrees = SignedAngle(knuckles, ProjectOnPlane(kUp, outward), outward);
+    void TurnPalmForward(engine::Vec3 outward, std::vector<float> shares) {
+        const engine::Vec3 knuckles =
+            engine::ProjectOnPlane(Joint("finger2-1") - Joint("finger5-1"), outward);
+        const float degrees =
+            engine::SignedAngle(knuckles, engine::ProjectOnPlane(engine::kUp, outward), outward);
         const float shoulder = glm::dot(Joint("upperarm01"), outward);
         const float elbow = glm::dot(Joint("lowerarm01"), outward);
         const float wrist = glm::dot(Joint("wrist"), outward);
         for (std::size_t i = 0; i < shares.size(); ++i) {
             const float along = glm::dot(m_body.positions[i], outward);
-            shares[i] *=
-                glm::mix(Clamp01((along - elbow) / (wrist - elbow)),
-                         Clamp01((along - shoulder) / (elbow - shoulder)), kUpperArmShareOfTwist);
+            shares[i] *= glm::mix(engine::Clamp01((along - elbow) / (wrist - elbow)),
+                                  engine::Clamp01((along - shoulder) / (elbow - shoulder)),
+                                  kUpperArmShareOfTwist);
         }
         Turn("wrist", outward, degrees, shares);
     }
 
     /// Irons out the folds that raising the arm leaves.
-    void Relax(Vec3 centre, float radius, int passes) {
+    void Relax(engine::Vec3 centre, float radius, int passes) {
         for (int pass = 0; pass < passes; ++pass) {
-            const std::vector<Vec3> means = NeighbourMeans(m_body.positions);
+            const std::vector<engine::Vec3> means = NeighbourMeans(m_body.positions);
             for (std::size_t i = 0; i < means.size(); ++i) {
-                Vec3& p = m_body.positions[i];
-                p = Lerp(p, means[i], 0.6f * (1 - Distance(p, centre) / radius));
+                engine::Vec3& p = m_body.positions[i];
+                p = engine::Lerp(p, means[i], 0.6f * (1 - engine::Distance(p, centre) / radius));
             }
         }
     }

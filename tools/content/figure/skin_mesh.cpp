@@ -14,7 +14,7 @@ using Triangle = SkinMesh::Triangle;
 /// The linings are the only islands of the unwrap with fewer quads.
 constexpr int kSmallestOuterIsland = 500;
 /// The seals are unwrapped side by side in a corner that the skin leaves free.
-constexpr Vec2 kFirstSealUv{0.70f, 0.98f};
+constexpr engine::Vec2 kFirstSealUv{0.70f, 0.98f};
 constexpr float kSealUvRadius = 0.005f;
 /// How far off the surface an error of full contrast counts as being.
 constexpr float kRefinedColorWeight = 0.5f, kSimplifiedColorWeight = 0.09f;
@@ -58,25 +58,27 @@ std::vector<std::vector<int>> Holes(const std::vector<Triangle>& triangles) {
 }
 
 /// The middle of the curve that leaves both ends square to their normals.
-Vec3 CurvedMiddle(const SkinMesh& mesh, Edge edge) {
+engine::Vec3 CurvedMiddle(const SkinMesh& mesh, Edge edge) {
     const auto [a, b] = edge;
-    const Vec3 chord = mesh.positions[b] - mesh.positions[a];
+    const engine::Vec3 chord = mesh.positions[b] - mesh.positions[a];
     return mesh.positions[a] + chord / 2.0f +
            (mesh.normals[b] * glm::dot(chord, mesh.normals[b]) -
             mesh.normals[a] * glm::dot(chord, mesh.normals[a])) /
                8.0f;
 }
 
-float EdgeError(const SkinMesh& mesh, Edge edge, const std::function<Vec3(Vec3)>& paint) {
+float EdgeError(const SkinMesh& mesh, Edge edge,
+                const std::function<engine::Vec3(engine::Vec3)>& paint) {
     const auto [a, b] = edge;
-    const Vec3 from = mesh.positions[a], to = mesh.positions[b];
+    const engine::Vec3 from = mesh.positions[a], to = mesh.positions[b];
     float contrast = 0;
     for (const float t : {0.25f, 0.5f, 0.75f}) {
-        contrast = std::max(
-            contrast, Distance(paint(Lerp(from, to, t)), Lerp(mesh.colors[a], mesh.colors[b], t)));
+        contrast =
+            std::max(contrast, engine::Distance(paint(engine::Lerp(from, to, t)),
+                                                engine::Lerp(mesh.colors[a], mesh.colors[b], t)));
     }
-    return Distance(CurvedMiddle(mesh, edge), (from + to) / 2.0f) +
-           contrast * Distance(from, to) * kRefinedColorWeight;
+    return engine::Distance(CurvedMiddle(mesh, edge), (from + to) / 2.0f) +
+           contrast * engine::Distance(from, to) * kRefinedColorWeight;
 }
 
 /// Cuts the triangle at its longest halved edge, and the two pieces likewise.
@@ -86,7 +88,7 @@ void Cut(const Triangle& t, const std::map<Edge, int>& middles, SkinMesh& mesh) 
     for (int i = 0; i < 3; ++i) {
         const int a = t.vertices[i], b = t.vertices[(i + 1) % 3];
         const auto found = middles.find(std::minmax(a, b));
-        const float length = Distance(mesh.positions[a], mesh.positions[b]);
+        const float length = engine::Distance(mesh.positions[a], mesh.positions[b]);
         if (found != middles.end() && length > longest)
             std::tie(side, middle, longest) = std::tuple(i, found->second, length);
     }
@@ -100,13 +102,13 @@ void Cut(const Triangle& t, const std::map<Edge, int>& middles, SkinMesh& mesh) 
 }
 
 /// The mesh of the given corners in an order that is quick to draw. `uvs` may be empty.
-MeshData Gather(const SkinMesh& skin, const std::vector<unsigned>& corners,
-                const std::vector<Vec2>& uvs) {
-    MeshData mesh;
+engine::MeshData Gather(const SkinMesh& skin, const std::vector<unsigned>& corners,
+                        const std::vector<engine::Vec2>& uvs) {
+    engine::MeshData mesh;
     std::map<std::tuple<unsigned, float, float>, std::uint32_t> known;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const unsigned vertex = corners[i];
-        const Vec2 uv = uvs.empty() ? Vec2() : uvs[i];
+        const engine::Vec2 uv = uvs.empty() ? engine::Vec2() : uvs[i];
         const auto [entry, fresh] = known.try_emplace({vertex, uv.x, uv.y}, mesh.positions.size());
         mesh.indices.push_back(entry->second);
         if (!fresh) continue;
@@ -134,7 +136,7 @@ SkinMesh SkinMesh::FromQuads(const Mannequin& body, std::span<const Mannequin::Q
     for (const auto& [corners, uv] : quads) {
         const auto& v = corners;
         const auto diagonal = [&](int i) {
-            return Distance(body.positions[v[i]], body.positions[v[i + 2]]);
+            return engine::Distance(body.positions[v[i]], body.positions[v[i + 2]]);
         };
         const int first = diagonal(0) <= diagonal(1) ? 0 : 1;
         for (const int a : {first, first + 2}) {
@@ -149,36 +151,36 @@ SkinMesh SkinMesh::FromQuads(const Mannequin& body, std::span<const Mannequin::Q
 
 SkinMesh SkinMesh::Shell(const Mannequin& body) {
     SkinMesh mesh = FromQuads(body, OuterQuads(body));
-    Vec2 hub_uv = kFirstSealUv;
+    engine::Vec2 hub_uv = kFirstSealUv;
     for (const std::vector<int>& rim : Holes(mesh.triangles)) {
         const int count = static_cast<int>(rim.size()),
                   hub = static_cast<int>(mesh.positions.size());
         const auto rim_uv = [&](int i) {
-            const float angle = -2 * kPi * (i % count) / count;
-            return hub_uv + Vec2(std::cos(angle), std::sin(angle)) * kSealUvRadius;
+            const float angle = -2 * engine::kPi * (i % count) / count;
+            return hub_uv + engine::Vec2(std::cos(angle), std::sin(angle)) * kSealUvRadius;
         };
-        Bounds bounds;
+        engine::Bounds bounds;
         for (int i = 0; i < count; ++i) {
             bounds.Enclose(mesh.positions[rim[i]]);
             mesh.triangles.push_back(
                 {{hub, rim[i], rim[(i + 1) % count]}, {hub_uv, rim_uv(i), rim_uv(i + 1)}});
         }
         mesh.positions.emplace_back(bounds.Center().x, bounds.Center().y, bounds.min.z);
-        mesh.normals.push_back(kForward);
+        mesh.normals.push_back(engine::kForward);
         hub_uv.x += 3 * kSealUvRadius;
     }
     return mesh;
 }
 
 void SkinMesh::ComputeNormals() {
-    MeshData mesh{.positions = positions, .indices = Corners(*this)};
+    engine::MeshData mesh{.positions = positions, .indices = Corners(*this)};
     mesh.ComputeNormals();
     normals = std::move(mesh.normals);
 }
 
-void SkinMesh::Refine(std::size_t limit, const std::function<Vec3(Vec3)>& paint) {
+void SkinMesh::Refine(std::size_t limit, const std::function<engine::Vec3(engine::Vec3)>& paint) {
     colors.clear();
-    for (const Vec3& p : positions) colors.push_back(paint(p));
+    for (const engine::Vec3& p : positions) colors.push_back(paint(p));
     // Of the triangles still to spend.
     for (const float share : {0.45f, 0.55f, 0.65f, 1.0f}) {
         std::vector<std::pair<float, Edge>> ranked;
@@ -197,28 +199,28 @@ void SkinMesh::Refine(std::size_t limit, const std::function<Vec3(Vec3)>& paint)
         for (const auto& [error, edge] : ranked) {
             middles[edge] = static_cast<int>(positions.size());
             positions.push_back(CurvedMiddle(*this, edge));
-            normals.push_back(Normalized(normals[edge.first] + normals[edge.second]));
+            normals.push_back(engine::Normalized(normals[edge.first] + normals[edge.second]));
             colors.push_back(paint(positions.back()));
         }
         for (const Triangle& t : std::exchange(triangles, {})) Cut(t, middles, *this);
     }
 }
 
-MeshData SkinMesh::Unwrapped() const {
-    std::vector<Vec2> uvs;
+engine::MeshData SkinMesh::Unwrapped() const {
+    std::vector<engine::Vec2> uvs;
     for (const Triangle& t : triangles) uvs.insert(uvs.end(), t.uvs.begin(), t.uvs.end());
     return Gather(*this, Corners(*this), uvs);
 }
 
-MeshData SkinMesh::Simplified(std::size_t limit) const {
+engine::MeshData SkinMesh::Simplified(std::size_t limit) const {
     // The simplifier knows only shape, so it is shown the colours as relief.
-    std::vector<Vec3> embossed = positions;
+    std::vector<engine::Vec3> embossed = positions;
     for (std::size_t i = 0; i < colors.size(); ++i)
         embossed[i] += normals[i] * colors[i].y * kSimplifiedColorWeight;
     const std::vector<unsigned> corners = Corners(*this);
     std::vector<unsigned> kept(corners.size());
     kept.resize(meshopt_simplify(kept.data(), corners.data(), corners.size(), &embossed[0].x,
-                                 embossed.size(), sizeof(Vec3), limit * 3, 1, 0, nullptr));
+                                 embossed.size(), sizeof(engine::Vec3), limit * 3, 1, 0, nullptr));
     return Gather(*this, kept, {});
 }
 

@@ -12,10 +12,10 @@ namespace atlas::content {
 struct SkinMesh {
     struct Triangle {
         std::array<int, 3> vertices;
-        std::array<Vec2, 3> uvs;
+        std::array<engine::Vec2, 3> uvs;
     };
 
-    std::vector<Vec3> positions, normals, colors;
+    std::vector<engine::Vec3> positions, normals, colors;
     std::vector<Triangle> triangles;
 
     /// Each quad is cut along its shorter diagonal. Vertices keep the mannequin's numbers.
@@ -27,12 +27,12 @@ struct SkinMesh {
     void ComputeNormals();
     /// Halves the edges that stray most from the smooth surface or from `paint`, until there are
     /// nearly `limit` triangles.
-    void Refine(std::size_t limit, const std::function<Vec3(Vec3)>& paint);
+    void Refine(std::size_t limit, const std::function<engine::Vec3(engine::Vec3)>& paint);
 
     /// With texture coordinates, and so with vertices doubled along the seams.
-    MeshData Unwrapped() const;
+    engine::MeshData Unwrapped() const;
     /// Without texture coordinates, and with at most `limit` triangles.
-    MeshData Simplified(std::size_t limit) const;
+    engine::MeshData Simplified(std::size_t limit) const;
 };
 
 }  // namespace atlas::content

@@ -10,18 +10,18 @@ namespace atlas::content {
 class Painting {
 public:
     /// `mesh` is in world pose.
-    explicit Painting(const MeshData& mesh) : m_surface(mesh, UvSet::Second) {}
+    explicit Painting(const engine::MeshData& mesh) : m_surface(mesh, UvSet::Second) {}
 
     /// Also fills in the dab's pixel.
-    void Bake(PointState& dab, const Picture& brush);
+    void Bake(PointState& dab, const engine::Picture& brush);
     /// With straight alpha, as it is stored.
-    Picture Result() const { return Straightened(m_paint); }
+    engine::Picture Result() const { return Straightened(m_paint); }
 
 private:
     PaintSurface m_surface;
-    Picture m_paint{kPaintSide, kPaintSide};
+    engine::Picture m_paint{kPaintSide, kPaintSide};
     /// By brush and side; straight.
-    std::map<std::pair<std::string, int>, Picture> m_reduced;
+    std::map<std::pair<std::string, int>, engine::Picture> m_reduced;
 };
 
 }  // namespace atlas::content

@@ -16,26 +16,27 @@ using Rows = std::vector<Row>;
 
 /// In world units: between the dabs of a line, and how far a line goes in a second.
 constexpr float kDabSpacing = 0.025f, kPace = 2.5f;
-constexpr IVec2 kScreenshot{270, 360}, kFace{200, 200};
+constexpr engine::IVec2 kScreenshot{270, 360}, kFace{200, 200};
 constexpr int kStampSide = 256;
 /// The first of January 2025.
 constexpr char kEditTime[] = "133801632000000000";
 
 /// From the body's template, which faces the other way.
-Vec3 ToWorld(Vec3 v) {
+engine::Vec3 ToWorld(engine::Vec3 v) {
     return {-v.x, v.y, -v.z};
 }
 
 Sitter OrganSitter(const Places& places, const std::string& name) {
-    const Path stem = places.package / "organs" / name;
-    return {ReadModel(stem.string() + ".glb").root.mesh, ReadPicture(stem.string() + ".png")};
+    const engine::Path stem = places.package / "organs" / name;
+    return {engine::ReadModel(stem.string() + ".glb").root.mesh,
+            engine::ReadPicture(stem.string() + ".png")};
 }
 
-Sitter SkinSitter(const Model& body) {
-    auto mesh = std::make_shared<MeshData>(*body.root.Find(TavelinNames::BODY_NAME)->mesh);
+Sitter SkinSitter(const engine::Model& body) {
+    auto mesh = std::make_shared<engine::MeshData>(*body.root.Find(TavelinNames::BODY_NAME)->mesh);
     std::ranges::transform(mesh->positions, mesh->positions.begin(), ToWorld);
     std::ranges::transform(mesh->normals, mesh->normals.begin(), ToWorld);
-    return {mesh, Picture(1, 1, Pixel::From(colors::kWhite))};
+    return {mesh, engine::Picture(1, 1, engine::Pixel::From(engine::colors::kWhite))};
 }
 
 /// One object of a note, while it is painted.
@@ -52,7 +53,7 @@ struct Subject {
 /// Paints the rows of one id.
 class Sketch {
 public:
-    Sketch(const Places& places, const Model& body, const Rows& rows)
+    Sketch(const Places& places, const engine::Model& body, const Rows& rows)
         : m_places(places), m_body(body) {
         for (const Row& row : rows) Add(row);
         for (const auto& [name, subject] : subjects)
@@ -60,17 +61,21 @@ public:
     }
 
     /// What has been painted, in its surroundings.
-    Picture Screenshot(IVec2 size, float air) const {
+    engine::Picture Screenshot(engine::IVec2 size, float air) const {
         std::vector<Sitter> sitters;
         for (const auto& [name, subject] : subjects) sitters.push_back(subject->sitter);
-        const Vec2 shape(size), reach = (Vec2(m_painted.Size()) / 2.0f + air) / shape;
-        const Vec2 centre = m_painted.Center(), half = shape * std::max(reach.x, reach.y);
-        Picture picture = Likeness(sitters, Rect::FromCorners(centre - half, centre + half), size);
+        const engine::Vec2 shape(size),
+            reach = (engine::Vec2(m_painted.Size()) / 2.0f + air) / shape;
+        const engine::Vec2 centre = m_painted.Center(), half = shape * std::max(reach.x, reach.y);
+        engine::Picture picture =
+            Likeness(sitters, engine::Rect::FromCorners(centre - half, centre + half), size);
         for (int y = 0; y < size.y; ++y) {
-            const Color backdrop = Lerp(Rgb(0x10141A), Rgb(0x232B36), y / shape.y);
+            const engine::Color backdrop =
+                engine::Lerp(engine::Rgb(0x10141A), engine::Rgb(0x232B36), y / shape.y);
             for (int x = 0; x < size.x; ++x) {
-                const Color front = picture.At(x, y).ToColor();
-                picture.At(x, y) = Pixel::From(WithAlpha(Lerp(backdrop, front, front.a), 1));
+                const engine::Color front = picture.At(x, y).ToColor();
+                picture.At(x, y) = engine::Pixel::From(
+                    engine::WithAlpha(engine::Lerp(backdrop, front, front.a), 1));
             }
         }
         return picture;
@@ -91,16 +96,16 @@ private:
             subject->record.obj_name = name;
         }
 
-        const auto size = ParseFloat(row["size"]);
+        const auto size = engine::ParseFloat(row["size"]);
         if (!size) row.Fail("the size is no number");
-        PointState dab{.color = Rgb(std::stoul(row["colour"], nullptr, 16)),
+        PointState dab{.color = engine::Rgb(std::stoul(row["colour"], nullptr, 16)),
                        .size = *size,
                        .brush = "comment/texture/" + row["brush"]};
-        const Picture brush =
-            *DecodePicture(DrawAsPng(m_places.content / "art" / (dab.brush + ".svg")));
+        const engine::Picture brush =
+            *engine::DecodePicture(DrawAsPng(m_places.content / "art" / (dab.brush + ".svg")));
         StrokeState stroke{.ID = note.mediator_state.ID++};
-        Bounds reach;
-        for (const Vec3 near : Course(row, *subject)) {
+        engine::Bounds reach;
+        for (const engine::Vec3 near : Course(row, *subject)) {
             const Surface::Spot spot = subject->surface.Nearest(near);
             dab.point = spot.position;
             dab.normal = spot.normal;
@@ -121,87 +126,90 @@ private:
         subject->record.strokes.push_back(std::move(stroke));
     }
 
-    std::vector<Vec3> Course(const Row& row, const Subject& subject) const {
-        std::vector<Vec3> course;
-        for (const std::string& word : Split(row["course"], " ")) {
-            const Vec3 next = Locate(row, word, subject);
-            while (!course.empty() && Distance(course.back(), next) > kDabSpacing) {
-                course.push_back(MoveTowards(course.back(), next, kDabSpacing));
+    std::vector<engine::Vec3> Course(const Row& row, const Subject& subject) const {
+        std::vector<engine::Vec3> course;
+        for (const std::string& word : engine::Split(row["course"], " ")) {
+            const engine::Vec3 next = Locate(row, word, subject);
+            while (!course.empty() && engine::Distance(course.back(), next) > kDabSpacing) {
+                course.push_back(engine::MoveTowards(course.back(), next, kDabSpacing));
             }
             course.push_back(next);
         }
         return course;
     }
 
-    Vec3 Locate(const Row& row, const std::string& word, const Subject& subject) const {
-        if (const ModelNode* marker = m_body.root.Find(TavelinNames::JINGXUE_PREFIX + word)) {
+    engine::Vec3 Locate(const Row& row, const std::string& word, const Subject& subject) const {
+        if (const engine::ModelNode* marker =
+                m_body.root.Find(TavelinNames::JINGXUE_PREFIX + word)) {
             return ToWorld(marker->position);
         }
-        const auto numbers = Split(word, ",");
-        const auto x = ParseFloat(numbers.front()), y = ParseFloat(numbers.back());
+        const auto numbers = engine::Split(word, ",");
+        const auto x = engine::ParseFloat(numbers.front()), y = engine::ParseFloat(numbers.back());
         if (!x || !y) row.Fail(word + " is neither an acupoint nor a spot");
-        const Bounds box = subject.sitter.mesh->ComputeBounds();
-        const auto hit = subject.surface.Cast(box.min + box.Size() * Vec3(*x, *y, -1), kForward);
+        const engine::Bounds box = subject.sitter.mesh->ComputeBounds();
+        const auto hit =
+            subject.surface.Cast(box.min + box.Size() * engine::Vec3(*x, *y, -1), engine::kForward);
         if (!hit) row.Fail(word + " misses the object");
         return hit->position;
     }
 
-    static CameraState FacingPose(const Bounds& stroke) {
+    static CameraState FacingPose(const engine::Bounds& stroke) {
         const auto text = [](std::vector<float> numbers) {
             return fmt::format("({:.9f})", fmt::join(numbers, ", "));
         };
-        const Vec3 at = stroke.Center();
+        const engine::Vec3 at = stroke.Center();
         const float distance = 4.5f + std::max(stroke.Size().x * 1.2f, stroke.Size().y);
         return {{text({at.x, at.y, at.z}), text({0, 0, 0, 1}), text({0, 0, -distance}),
                  text({0, 0, 0, 1})}};
     }
 
     const Places& m_places;
-    const Model& m_body;
-    Bounds m_painted;
+    const engine::Model& m_body;
+    engine::Bounds m_painted;
 };
 
-void WriteNote(const Places& places, const Model& body, const Rows& rows) {
+void WriteNote(const Places& places, const engine::Model& body, const Rows& rows) {
     Sketch sketch(places, body, rows);
     const std::string id = rows[0]["id"];
-    const Path folder = places.package / "graffiti" / id;
+    const engine::Path folder = places.package / "graffiti" / id;
     SComment& note = sketch.note;
     static_cast<AbbrieveSComment&>(note) = {"0/" + id + "/abbrieve.png", rows[0]["title"],
                                             CommentType::Title, kEditTime};
     for (const auto& [name, subject] : sketch.subjects) {
-        WritePng(folder / (name + ".png"), subject->sitter.paint);
+        engine::WritePng(folder / (name + ".png"), subject->sitter.paint);
         subject->record.png_file = fmt::format("0/{}/{}.png", id, name);
         note.obj_comments.push_back(subject->record);
     }
-    WritePng(folder / "abbrieve.png", sketch.Screenshot(kScreenshot, 1));
-    WriteFileAtomically(folder / "comment.json", ToJson(note));
-    WriteFileAtomically(folder / "abbrieve.json", ToJson<AbbrieveSComment>(note));
+    engine::WritePng(folder / "abbrieve.png", sketch.Screenshot(kScreenshot, 1));
+    engine::WriteFileAtomically(folder / "comment.json", ToJson(note));
+    engine::WriteFileAtomically(folder / "abbrieve.json", ToJson<AbbrieveSComment>(note));
 }
 
-void WriteStroke(const Places& places, const Model& body, const Rows& rows) {
+void WriteStroke(const Places& places, const engine::Model& body, const Rows& rows) {
     const Sketch sketch(places, body, rows);
-    const std::int64_t id = *ParseInt64(rows[0]["id"]);
+    const std::int64_t id = *engine::ParseInt64(rows[0]["id"]);
     const SObjComment& object = sketch.subjects.begin()->second->record;
     const StrokeState& stroke = object.strokes[0];
     const std::string stem = places.package / "predraws" / std::to_string(id);
     const std::string face = fmt::format("0/{0}/{0}.png", id), text = rows[0]["text"];
-    WritePng(stem + ".png", sketch.Screenshot(kFace, 0.4f));
-    WriteFileAtomically(
+    engine::WritePng(stem + ".png", sketch.Screenshot(kFace, 0.4f));
+    engine::WriteFileAtomically(
         stem + ".json",
         ToJson(JsonState{{stroke, text, object.obj_name, true, {stroke.Points[0].brush}},
                          face,
                          sketch.note.enviroment_state.at(stroke.ID),
                          0,
                          id}));
-    WriteFileAtomically(stem + "_abbr.json",
-                        ToJson(PreDrawSummary{id, face, text, object.obj_name}));
+    engine::WriteFileAtomically(stem + "_abbr.json",
+                                ToJson(PreDrawSummary{id, face, text, object.obj_name}));
 }
 
 void WriteOrganStamps(const Places& places) {
     for (const std::string name :
          {"DACHANG", "DAN", "FEI", "GAN", "PANGGUANG", "PI", "SHEN", "WEI", "XIAOCHANG", "XIN"}) {
-        WritePng(places.package / "comment/texture/organ" / (ToLowerAscii(name) + ".png"),
-                 organs::Portrait({OrganSitter(places, name)}, kStampSide));
+        engine::WritePng(
+            places.package / "comment/texture/organ" / (engine::ToLowerAscii(name) + ".png"),
+            organs::Portrait({OrganSitter(places, name)}, kStampSide));
     }
 }
 
@@ -212,14 +220,14 @@ void MakeNotes(const Places& places) {
     for (const Row& row : ReadTable(
              places.content / "notes.tsv",
              {"kind", "id", "title", "object", "brush", "colour", "size", "course", "text"})) {
-        if (!ParseInt64(row["id"])) row.Fail("the id is no number");
+        if (!engine::ParseInt64(row["id"])) row.Fail("the id is no number");
         if (row["kind"] != "note" && row["kind"] != "stroke") row.Fail("the kind is unknown");
         (row["kind"] == "note" ? notes : strokes)[row["id"]].push_back(row);
     }
     std::filesystem::remove_all(places.package / "graffiti");
     std::filesystem::remove_all(places.package / "predraws");
 
-    const Model body = ReadModel(places.package / "models/body.glb");
+    const engine::Model body = engine::ReadModel(places.package / "models/body.glb");
     std::vector<std::future<void>> jobs;
     std::string list;
     jobs.push_back(std::async(WriteOrganStamps, places));
@@ -230,7 +238,7 @@ void MakeNotes(const Places& places) {
         list += id + "\n";
     }
     for (auto& job : jobs) job.get();
-    WriteFileAtomically(places.package / "graffiti/graffiti.txt", list);
+    engine::WriteFileAtomically(places.package / "graffiti/graffiti.txt", list);
 }
 
 }  // namespace atlas::content

@@ -15,12 +15,12 @@ using organs::Organ;
 constexpr float kUnitsPerCentimetre = 0.1f;
 
 /// The figure faces -Z with its left at +X.
-Vec3 ToWorld(Vec3 v) {
+engine::Vec3 ToWorld(engine::Vec3 v) {
     return {v.x, v.y, -v.z};
 }
 
-MeshData ToMesh(const BakedOrgan& baked, Vec3 origin) {
-    MeshData mesh;
+engine::MeshData ToMesh(const BakedOrgan& baked, engine::Vec3 origin) {
+    engine::MeshData mesh;
     for (const auto& [point, uv] : baked.unwrap.vertices) {
         mesh.positions.push_back(origin +
                                  ToWorld(baked.surface.points[point]) * kUnitsPerCentimetre);
@@ -41,42 +41,45 @@ MeshData ToMesh(const BakedOrgan& baked, Vec3 origin) {
     return mesh;
 }
 
-Picture ToPicture(const BakedOrgan& baked) {
-    Picture picture(baked.pictureSize, baked.pictureSize);
-    std::ranges::transform(baked.picture, picture.pixels.begin(),
-                           [](Vec3 colour) { return Pixel::From(Color(colour, 1)); });
+engine::Picture ToPicture(const BakedOrgan& baked) {
+    engine::Picture picture(baked.pictureSize, baked.pictureSize);
+    std::ranges::transform(baked.picture, picture.pixels.begin(), [](engine::Vec3 colour) {
+        return engine::Pixel::From(engine::Color(colour, 1));
+    });
     return picture;
 }
 
-void WriteOrgan(const Organ& organ, Vec3 origin, const Path& folder) {
+void WriteOrgan(const Organ& organ, engine::Vec3 origin, const engine::Path& folder) {
     const BakedOrgan baked = Bake(organ);
-    Model model{{.name = organ.name, .mesh = std::make_shared<MeshData>(ToMesh(baked, origin))}};
+    engine::Model model{
+        {.name = organ.name, .mesh = std::make_shared<engine::MeshData>(ToMesh(baked, origin))}};
     for (int slot = 0; slot < model.root.mesh->SlotCount(); ++slot) {
-        model.root.materials.push_back(
-            {organ.name + (slot > 0 ? "2" : ""), WithAlpha(colors::kWhite, organ.opacity)});
+        model.root.materials.push_back({organ.name + (slot > 0 ? "2" : ""),
+                                        engine::WithAlpha(engine::colors::kWhite, organ.opacity)});
     }
-    WriteModel(folder / (organ.name + ".glb"), model);
-    WritePng(folder / (organ.name + ".png"), ToPicture(baked));
+    engine::WriteModel(folder / (organ.name + ".glb"), model);
+    engine::WritePng(folder / (organ.name + ".png"), ToPicture(baked));
 }
 
 /// An organ is shown with those named after it, as PI_YIXIAN is after PI.
-void WritePortraits(const std::string& name, const organs::Anatomy& anatomy, const Path& folder) {
+void WritePortraits(const std::string& name, const organs::Anatomy& anatomy,
+                    const engine::Path& folder) {
     std::vector<organs::Sitter> sitters;
     for (const Organ& organ : anatomy.organs) {
         if (organ.name != name && !organ.name.starts_with(name + "_")) continue;
-        sitters.push_back({ReadModel(folder / (organ.name + ".glb")).root.mesh,
-                           ReadPicture(folder / (organ.name + ".png"))});
+        sitters.push_back({engine::ReadModel(folder / (organ.name + ".glb")).root.mesh,
+                           engine::ReadPicture(folder / (organ.name + ".png"))});
     }
-    const Picture portrait = organs::Portrait(sitters);
-    WritePng(folder / (name + "_portrait.png"), portrait);
-    WritePng(folder / (name + "_portrait_muted.png"), organs::Muted(portrait));
+    const engine::Picture portrait = organs::Portrait(sitters);
+    engine::WritePng(folder / (name + "_portrait.png"), portrait);
+    engine::WritePng(folder / (name + "_portrait_muted.png"), organs::Muted(portrait));
 }
 
 }  // namespace
 
 void MakeOrgans(const Places& places) {
-    const Path source = places.content / "organs.txt";
-    const organs::Anatomy anatomy = organs::ParseAnatomy(ReadFile(source), source.string());
+    const engine::Path source = places.content / "organs.txt";
+    const organs::Anatomy anatomy = organs::ParseAnatomy(engine::ReadFile(source), source.string());
     std::vector<std::future<void>> jobs;
     for (const Organ& organ : anatomy.organs) {
         jobs.push_back(std::async(std::launch::async, WriteOrgan, std::cref(organ), anatomy.origin,

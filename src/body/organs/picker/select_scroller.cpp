@@ -11,17 +11,17 @@ ZangfuSelectData& ZangfuDataView::data() const {
 }
 
 void ZangfuSelectCell::Awake() {
-    toggle = Object().GetComponentInChildren<Toggle>();
-    text = Object().GetComponentInChildren<Text>();
-    auto images = toggle->Object().GetComponentsInChildren<Image>();
-    std::erase(images, toggle->GetComponent<Image>());
+    toggle = Object().GetComponentInChildren<engine::Toggle>();
+    text = Object().GetComponentInChildren<engine::Text>();
+    auto images = toggle->Object().GetComponentsInChildren<engine::Image>();
+    std::erase(images, toggle->GetComponent<engine::Image>());
     background = images.at(0);
     check_mark = images.at(1);
     if (background->Object().Parent().Get() != &toggle->Object()) std::swap(background, check_mark);
 }
 
-void ZangfuSelectCell::SetData(const Ref<ZangfuDataView>& row,
-                               const Ref<ZangFuSelectScroller>& list) {
+void ZangfuSelectCell::SetData(const engine::Ref<ZangfuDataView>& row,
+                               const engine::Ref<ZangFuSelectScroller>& list) {
     view = row;
     This = list;
     const ZangfuSelectData& data = view->data();
@@ -36,10 +36,10 @@ void ZangfuSelectCell::SetData(const Ref<ZangfuDataView>& row,
 }
 
 void ZangfuSelectCell::CreateZangfu(bool bcreate) {
-    LogError("{}onValueChanged", Object().Name());
+    engine::LogError("{}onValueChanged", Object().Name());
     if (!bcreate) {
-        Destroy(std::exchange(view->listener, nullptr));
-        Destroy(std::exchange(zangfu, nullptr));
+        engine::Destroy(std::exchange(view->listener, nullptr));
+        engine::Destroy(std::exchange(zangfu, nullptr));
     } else if (!zangfu) {
         zangfu = ZangFuFactory::Instance().GetZangfu(view->data().name);
         This->OnZanfuCreate(zangfu);
@@ -47,7 +47,7 @@ void ZangfuSelectCell::CreateZangfu(bool bcreate) {
 }
 
 /// On an organ: unmarks its row when it, or the organ, is destroyed.
-class ZangFuSelectScroller::DestoryListener : public Component {
+class ZangFuSelectScroller::DestoryListener : public engine::Component {
 public:
     DestoryListener(ZangFuSelectScroller& list, ZangfuDataView& row) : This(list), view(row) {}
 
@@ -58,8 +58,8 @@ private:
         if (!view->listener || view->listener.Get() == this) ObjUnavailable(*view);
     }
 
-    Ref<ZangFuSelectScroller> This;
-    Ref<ZangfuDataView> view;
+    engine::Ref<ZangFuSelectScroller> This;
+    engine::Ref<ZangfuDataView> view;
 };
 
 void ZangFuSelectScroller::Start() {
@@ -78,13 +78,14 @@ void ZangFuSelectScroller::Init() {
     }
     factory.OnZangfuCreate.Add(this, &ZangFuSelectScroller::OnCreated);
 
-    ScrollList& list = *GetComponent<ScrollList>();
+    engine::ScrollList& list = *GetComponent<engine::ScrollList>();
     list.SetSource(this);
     list.cell_will_recycle.Add(this, &ZangFuSelectScroller::CellViewWillRecycle);
     list.Reload(0);
 }
 
-Ref<ListCell> ZangFuSelectScroller::GetCellView(ScrollList& list, int index) {
+engine::Ref<engine::ListCell> ZangFuSelectScroller::GetCellView(engine::ScrollList& list,
+                                                                int index) {
     ZangfuSelectCell& cell = list.TakeCell(m_cell_template);
     ZangfuDataView& view =
         m_data_map.at(ZangFuFactory::Instance().GetZangfuSelectData().at(index).name);
@@ -93,17 +94,17 @@ Ref<ListCell> ZangFuSelectScroller::GetCellView(ScrollList& list, int index) {
     return cell;
 }
 
-void ZangFuSelectScroller::CellViewWillRecycle(ListCell& cellView) {
+void ZangFuSelectScroller::CellViewWillRecycle(engine::ListCell& cellView) {
     static_cast<ZangfuSelectCell&>(cellView).View()->cell = nullptr;
 }
 
-void ZangFuSelectScroller::OnCreated(SceneObject& organ, const std::string& name) {
-    const auto row = m_data_map.find(ToLowerAscii(name));
-    if (row == m_data_map.end()) return LogError("{} has no row in the picker", name);
+void ZangFuSelectScroller::OnCreated(engine::SceneObject& organ, const std::string& name) {
+    const auto row = m_data_map.find(engine::ToLowerAscii(name));
+    if (row == m_data_map.end()) return engine::LogError("{} has no row in the picker", name);
     ObjAvailable(row->second, organ);
 }
 
-void ZangFuSelectScroller::ObjAvailable(ZangfuDataView& view, SceneObject& organ) {
+void ZangFuSelectScroller::ObjAvailable(ZangfuDataView& view, engine::SceneObject& organ) {
     view.data().is_selected = true;
     if (view.cell) view.cell->RefreshCellView();
     view.listener = organ.AddComponent<DestoryListener>(*this, view);
@@ -115,37 +116,44 @@ void ZangFuSelectScroller::ObjUnavailable(ZangfuDataView& view) {
     if (view.cell) view.cell->RefreshCellView();
 }
 
-void ZangFuSelectScroller::OnZanfuCreate(const Ref<SceneObject>& zangfu) {
+void ZangFuSelectScroller::OnZanfuCreate(const engine::Ref<engine::SceneObject>& zangfu) {
     const auto selection = Singleton<ISelectorManger>::Instance();
     const auto point = Singleton<IUIManager>::Instance()->CurrentScenePoint();
     point == IUIManager::ScenePoints::CommentEdit ? selection->EditingSelect(zangfu)
                                                   : selection->Select(zangfu);
 }
 
-void BuildOrganList(ui::Builder list) {
-    list.Fill(theme::kSmallGap).AsList();
+void BuildOrganList(engine::ui::Builder list) {
+    list.Fill(engine::theme::kSmallGap).AsList();
 }
 
-void BuildOrganCell(ui::Builder cell) {
+void BuildOrganCell(engine::ui::Builder cell) {
     constexpr float kPortrait = 96, kBadge = 22;
     cell.With<ZangfuSelectCell>();
-    const ui::Builder card = cell.Child("Toggle").Fill(theme::kSmallGap / 2).Panel(theme::kCard);
-    Toggle& toggle = card.Add<Toggle>();
-    const auto mark = [&](ui::Builder part) {
-        toggle.AddMark(part.PassThrough().Get<Graphic>());
+    const engine::ui::Builder card =
+        cell.Child("Toggle").Fill(engine::theme::kSmallGap / 2).Panel(engine::theme::kCard);
+    engine::Toggle& toggle = card.Add<engine::Toggle>();
+    const auto mark = [&](engine::ui::Builder part) {
+        toggle.AddMark(part.PassThrough().Get<engine::Graphic>());
         return part;
     };
     const auto portrait = [&](const char* name) {
-        return card.Image(name).Size(kPortrait).At(Align::Top, 0, theme::kSmallGap).PassThrough();
+        return card.Image(name)
+            .Size(kPortrait)
+            .At(engine::Align::Top, 0, engine::theme::kSmallGap)
+            .PassThrough();
     };
-    toggle.AddMark(portrait("Background").Get<Graphic>(), false);
+    toggle.AddMark(portrait("Background").Get<engine::Graphic>(), false);
     mark(portrait("CheckMark"));
-    mark(card.Child("Frame").Fill().Panel({colors::kClear, theme::kControlRadius, theme::kGold}));
-    const ui::Builder badge =
-        card.Child("Badge").Size(kBadge).Panel({theme::kAccent, theme::kRound});
-    mark(badge.At(Align::BottomRight, theme::kSmallGap, theme::kSmallGap));
-    mark(badge.Icon("Tick", "check").Size(kBadge - theme::kSmallGap));
-    card.Text("Label", "", theme::kHeading).At(Align::Bottom, 0, 2).Tint(theme::kText);
+    mark(card.Child("Frame").Fill().Panel(
+        {engine::colors::kClear, engine::theme::kControlRadius, engine::theme::kGold}));
+    const engine::ui::Builder badge =
+        card.Child("Badge").Size(kBadge).Panel({engine::theme::kAccent, engine::theme::kRound});
+    mark(badge.At(engine::Align::BottomRight, engine::theme::kSmallGap, engine::theme::kSmallGap));
+    mark(badge.Icon("Tick", "check").Size(kBadge - engine::theme::kSmallGap));
+    card.Text("Label", "", engine::theme::kHeading)
+        .At(engine::Align::Bottom, 0, 2)
+        .Tint(engine::theme::kText);
 }
 
 }  // namespace atlas

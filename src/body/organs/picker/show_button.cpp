@@ -12,13 +12,13 @@ namespace {
 
 constexpr float kPickerWidth = 140;
 /// Clear of the operator menu.
-constexpr float kPickerBottom = kTopBarHeight + 2 * theme::kGap;
+constexpr float kPickerBottom = kTopBarHeight + 2 * engine::theme::kGap;
 constexpr float kFoldSeconds = 0.2f;
 
 /// Stays upright on a parent that turns.
-class Upright : public Component {
+class Upright : public engine::Component {
     void LateUpdate() override {
-        const Quat upright = glm::inverse(Object().Parent()->LocalRotation());
+        const engine::Quat upright = glm::inverse(Object().Parent()->LocalRotation());
         if (Object().LocalRotation() != upright) Object().SetLocalRotation(upright);
     }
 };
@@ -27,10 +27,10 @@ class Upright : public Component {
 
 void ZangfuShowButton::Awake() {
     rotateButton = GetComponent<RotateButton>();
-    Button& button = *GetComponent<Button>();
+    engine::Button& button = *GetComponent<engine::Button>();
     button.clicked.Remove(rotateButton.Get(), &RotateButton::Rotate);
     button.clicked.Add(this, &ZangfuShowButton::OnClick);
-    Instantiate(*ZangFuFactory::GetZangfuSelectScroller(), panel)
+    engine::Instantiate(*ZangFuFactory::GetZangfuSelectScroller(), panel)
         .AddComponent<ZangFuSelectScroller>();
     stub = panel->AddComponent<HitterAutoHide>();
     Object().AddComponent<AutoFolder>();
@@ -56,22 +56,22 @@ void ZangfuShowButton::Start() {
 
 void ZangfuShowButton::OnEnable() {
     rotateButton->OnValueChangedHandler.Add(this, &ZangfuShowButton::fold);
-    Pointers::Pressed().Add(this, &ZangfuShowButton::OnAnyPress);
+    engine::Pointers::Pressed().Add(this, &ZangfuShowButton::OnAnyPress);
 }
 
 void ZangfuShowButton::OnDisable() {
     rotateButton->OnValueChangedHandler.Remove(this, &ZangfuShowButton::fold);
-    Pointers::Pressed().Remove(this, &ZangfuShowButton::OnAnyPress);
+    engine::Pointers::Pressed().Remove(this, &ZangfuShowButton::OnAnyPress);
 }
 
-void ZangfuShowButton::OnAnyPress(std::span<const Pointer> pressed) {
+void ZangfuShowButton::OnAnyPress(std::span<const engine::Pointer> pressed) {
     // Before the panel's own test, which hides it at the end of this frame.
     m_open_at_press = panel->ActiveSelf();
     if (rotateButton->Folded()) return;
     // A press on the figure only hides the picker for a while; one on another control opens
     // something that would lie over it, or under it, when it came back.
-    for (const Pointer& pointer : pressed) {
-        const Ref<SceneObject> hit = UiSystem::TopAt(pointer.position);
+    for (const engine::Pointer& pointer : pressed) {
+        const engine::Ref<engine::SceneObject> hit = engine::UiSystem::TopAt(pointer.position);
         if (hit && !hit->IsWithin(*panel) && !hit->IsWithin(Object())) {
             rotateButton->SetFolded(true);
         }
@@ -100,18 +100,24 @@ void ZangfuShowButton::fold(bool isfolded) {
 }
 
 void BuildOrganPicker(const MainLayout& layout) {
-    const ui::Builder panel = layout.common.Child("OrganPicker").Panel().Hidden();
-    panel.Width(kPickerWidth).At(Align::Left, kToolbarWidth).FillY(kTopBarHeight, kPickerBottom);
+    const engine::ui::Builder panel = layout.common.Child("OrganPicker").Panel().Hidden();
+    panel.Width(kPickerWidth)
+        .At(engine::Align::Left, kToolbarWidth)
+        .FillY(kTopBarHeight, kPickerBottom);
     // Beneath the toolbar's tips and panels.
     panel.Object().SetSiblingIndex(0);
 
     // Only the little arrow on the rim is seen to turn.
-    const ui::Builder button = ToolButton(layout.organs, "OrgansButton", "organs", "脏腑");
-    const std::vector<Ref<SceneObject>> parts = button.Object().Children();
-    const ui::Builder face = button.Child("Face").Fill().With<Upright>();
-    for (const Ref<SceneObject>& part : parts) part->SetParent(face.Object(), Keep::Local);
-    button.Icon("Arrow", "chevron_right").Size(14).At(Align::Right, -1).Tint(theme::kGold);
-    button.Get<Button>().SetDimsWhenDisabled(false);
+    const engine::ui::Builder button = ToolButton(layout.organs, "OrgansButton", "organs", "脏腑");
+    const std::vector<engine::Ref<engine::SceneObject>> parts = button.Object().Children();
+    const engine::ui::Builder face = button.Child("Face").Fill().With<Upright>();
+    for (const engine::Ref<engine::SceneObject>& part : parts)
+        part->SetParent(face.Object(), engine::Keep::Local);
+    button.Icon("Arrow", "chevron_right")
+        .Size(14)
+        .At(engine::Align::Right, -1)
+        .Tint(engine::theme::kGold);
+    button.Get<engine::Button>().SetDimsWhenDisabled(false);
     button.Add<RotateButton>().second = kFoldSeconds;
     auto& shower = button.Add<ZangfuShowButton>();
     shower.panel = panel.Object();

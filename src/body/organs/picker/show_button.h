@@ -13,13 +13,13 @@ namespace atlas {
 /// the note editor opens, whose brush panel lies where the list would be, and when another control
 /// is pressed. While a press on the figure has hidden the open picker, the button shows it again
 /// instead of folding it.
-class ZangfuShowButton : public Component, public IUIManager::Listener {
+class ZangfuShowButton : public engine::Component, public IUIManager::Listener {
 public:
     /// The list is put into it. Set before it wakes.
-    Ref<SceneObject> panel;
+    engine::Ref<engine::SceneObject> panel;
     /// A part of the button that does not turn with it, for the first-use tip to point at; the
     /// button itself when unset.
-    Ref<SceneObject> upright;
+    engine::Ref<engine::SceneObject> upright;
 
 private:
     void Awake() override;
@@ -27,12 +27,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnEneterScenePoint(const std::string& point_name) override;
-    void OnAnyPress(std::span<const Pointer> pressed);
+    void OnAnyPress(std::span<const engine::Pointer> pressed);
     void OnClick();
     void fold(bool isfolded);
 
-    Ref<RotateButton> rotateButton;
-    Ref<HitterAutoHide> stub;
+    engine::Ref<RotateButton> rotateButton;
+    engine::Ref<HitterAutoHide> stub;
     bool m_open_at_press = false;
 };
 

@@ -13,55 +13,58 @@ constexpr char kTogglePrefix[] = "eye_";
 }  // namespace
 
 /// Creates and destroys the organ of its toggle.
-class ZangfuScrollview::ShowZangfuToggle : public Component {
+class ZangfuScrollview::ShowZangfuToggle : public engine::Component {
 public:
-    Ref<SceneObject> zangfu;
+    engine::Ref<engine::SceneObject> zangfu;
     /// Set while the toggle is only being brought in line with the organ.
     bool skip = false;
 
 private:
     void Start() override {
-        GetComponent<Toggle>()->changed.Add(this, &ShowZangfuToggle::OnChanged);
+        GetComponent<engine::Toggle>()->changed.Add(this, &ShowZangfuToggle::OnChanged);
     }
 
     void OnChanged(bool on) {
         if (skip) return;
-        LogError("{}onValueChanged", Object().Name());
-        if (!on) return Destroy(std::exchange(zangfu, nullptr));
+        engine::LogError("{}onValueChanged", Object().Name());
+        if (!on) return engine::Destroy(std::exchange(zangfu, nullptr));
         if (!zangfu) zangfu = ZangFuFactory::Instance().GetZangfu(TranslateName(Object().Name()));
         Singleton<ISelectorManger>::Instance()->Select(zangfu);
     }
 };
 
 /// On an organ: switches its toggle off when it is destroyed.
-class ZangfuScrollview::DestoryListener : public Component {
+class ZangfuScrollview::DestoryListener : public engine::Component {
 public:
-    explicit DestoryListener(Ref<Toggle> organ_toggle) : toggle(std::move(organ_toggle)) {}
+    explicit DestoryListener(engine::Ref<engine::Toggle> organ_toggle)
+        : toggle(std::move(organ_toggle)) {}
 
 private:
     void OnDestroy() override {
         if (toggle) toggle->SetOn(false);
     }
 
-    Ref<Toggle> toggle;
+    engine::Ref<engine::Toggle> toggle;
 };
 
 std::string ZangfuScrollview::TranslateName(std::string_view name) {
-    return ReplaceAll(name, kTogglePrefix, "");
+    return engine::ReplaceAll(name, kTogglePrefix, "");
 }
 
-Ref<Toggle> ZangfuScrollview::FindToggle(const std::string& name) const {
+engine::Ref<engine::Toggle> ZangfuScrollview::FindToggle(const std::string& name) const {
     const auto found = toggles_map.find(kTogglePrefix + name);
-    return found != toggles_map.end() && found->second ? found->second->GetComponent<Toggle>()
-                                                       : nullptr;
+    return found != toggles_map.end() && found->second
+               ? found->second->GetComponent<engine::Toggle>()
+               : nullptr;
 }
 
 void ZangfuScrollview::Awake() {
-    for (const Ref<SceneObject>& row : Object().FindChild("Viewport/Content")->Children()) {
+    for (const engine::Ref<engine::SceneObject>& row :
+         Object().FindChild("Viewport/Content")->Children()) {
         row->Child(0).AddComponent<ShowZangfuToggle>();
     }
     ZangFuFactory& factory = ZangFuFactory::Instance();
-    for (const Ref<Toggle_TAG>& tag : SceneObject::FindAllOfType<Toggle_TAG>()) {
+    for (const engine::Ref<Toggle_TAG>& tag : engine::SceneObject::FindAllOfType<Toggle_TAG>()) {
         toggles_map[tag->Object().Name()] = tag->Object();
         const std::string name = TranslateName(tag->Object().Name());
         if (const auto organ = factory.TryGetZangfu(name)) OnCreated(*organ, name);
@@ -69,10 +72,10 @@ void ZangfuScrollview::Awake() {
     factory.OnZangfuCreate.Add(this, &ZangfuScrollview::OnCreated);
 }
 
-void ZangfuScrollview::OnCreated(SceneObject& organ, const std::string& name) {
-    const Ref<Toggle> toggle = FindToggle(ToLowerAscii(name));
+void ZangfuScrollview::OnCreated(engine::SceneObject& organ, const std::string& name) {
+    const engine::Ref<engine::Toggle> toggle = FindToggle(engine::ToLowerAscii(name));
     const auto shower = toggle ? toggle->GetComponent<ShowZangfuToggle>() : nullptr;
-    if (!shower) return LogError("{} has no toggle in the list", name);
+    if (!shower) return engine::LogError("{} has no toggle in the list", name);
     shower->skip = true;
     toggle->SetOn(true);
     shower->skip = false;

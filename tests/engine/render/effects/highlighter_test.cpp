@@ -2,7 +2,7 @@
 
 #include "engine/render/render_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using namespace colors;
@@ -92,4 +92,4 @@ TEST_F(Outlines, FadeInWhenEnabledOrRunToAndFroThroughTheGradient) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

@@ -3,7 +3,7 @@
 #include "engine/render/effects/debug_draw.h"
 #include "engine/render/render_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using ParticleSystemTest = RenderTest;
@@ -47,4 +47,4 @@ TEST_F(RenderTest, DebugShapesShowForOneFrameAndOnlyWhenSwitchedOn) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine

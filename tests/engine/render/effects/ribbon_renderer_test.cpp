@@ -2,7 +2,7 @@
 
 #include "engine/render/render_test.h"
 
-namespace atlas {
+namespace atlas::engine {
 namespace {
 
 using namespace colors;
@@ -67,4 +67,4 @@ TEST_F(Trails, RunBackFromTheObjectForTheirLifetimeWhetherOrNotFramesAreDrawn) {
 }
 
 }  // namespace
-}  // namespace atlas
+}  // namespace atlas::engine
