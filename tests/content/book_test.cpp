@@ -86,13 +86,50 @@ TEST_F(BookSource, AnEntrySaysEachOtherNameOfItsPointOnce) {
         for (const Passage& entry : section.passages) {
             std::string text;
             for (const Atom& atom : entry.lines.at(1)) text += atom.text;
-            second_lines[entry.name] = text;
+            // A second page of the same name continues the entry.
+            second_lines.emplace(entry.name, text);
         }
     }
     EXPECT_EQ(second_lines["侠白"], "别称 夹白。");
     EXPECT_EQ(second_lines["承山"], "别称 鱼腹、肉柱。");
     EXPECT_EQ(second_lines["飞扬"], "类属 络穴。又名飞阳、厥阳。");
     EXPECT_EQ(second_lines["客主人"], "类属 手足少阳、足阳明交会穴。今称上关。");
+}
+
+TEST_F(BookSource, AnEntryThatDoesNotFitGoesOnToASecondPageOfItsName) {
+    const std::string table = engine::ReadFile(m_folder / "acupoints.tsv");
+    const std::string uses = "鼻衄、咳喘、瘿气、上臂前侧痛";
+    ASSERT_TRUE(engine::Contains(table, uses));
+    engine::WriteFileAtomically(m_folder / "acupoints.tsv",
+                                engine::ReplaceAll(table, uses, uses + Repeated("、痛", 30)));
+    m_points = ReadAcupoints(m_folder / "acupoints.tsv");
+    engine::WriteFileAtomically(m_folder / "book.txt", "@entries fei");
+
+    std::map<std::string, std::vector<std::vector<std::string>>> pages;
+    const std::vector<Section> book = ReadManuscript(m_folder / "book.txt", m_points);
+    for (const Passage& page : book.at(0).passages) {
+        EXPECT_NO_THROW(SetInColumns(page)) << page.name;
+        auto& lines = pages[page.name].emplace_back();
+        for (const Line& line : page.lines) {
+            lines.emplace_back();
+            for (const Atom& atom : line) lines.back() += atom.text;
+        }
+    }
+    const auto label = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> labels;
+        for (const std::string& line : lines) labels.push_back(line.substr(0, line.find(' ')));
+        return labels;
+    };
+    ASSERT_EQ(pages["天府"].size(), 2u);
+    EXPECT_THAT(label(pages["天府"][0]), ElementsAre("天府", "定位", "功效"));
+    EXPECT_THAT(label(pages["天府"][1]), ElementsAre("天府（续）", "主治", "刺灸"));
+    EXPECT_EQ(pages["天府"][1][2], "刺灸 直刺五分至一寸，可灸。");
+    ASSERT_EQ(pages["侠白"].size(), 1u);
+    EXPECT_EQ(label(pages["侠白"][0]).back(), "刺灸");
+    Make(
+        "@entries fei\n@entries dachang\n@entries wei\n@entries pi\n@entries xin\n"
+        "@entries xiaochang\n@entries pangguang\n@entries shen\n@entries xinbao\n"
+        "@entries sanjiao\n@entries dan\n@entries gan\n@entries dumai\n@entries renmai");
 }
 
 }  // namespace

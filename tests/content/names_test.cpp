@@ -32,7 +32,18 @@ TEST(AcupointTable, ABadRowIsRefusedWithItsLine) {
           Case{"\t天府\t", "\t天fu\t", "a name must be Chinese"},
           Case{"\t天府\t", "\t天府\t\t", "too many cells"},
           Case{"LU5\tfei", "LU6\tfei", "LU6 stands where LU5 should"},
-          Case{"清肺泻热，降逆", "清肺：降逆", "the function text holds a colon"}}) {
+          Case{"清肺泻热，降逆", "清肺：降逆", "the function text holds a colon"},
+          Case{"肩背痛\t", "肩背痛。不可深刺\t", "the uses speak of needling"},
+          Case{"肺募穴，", "肺之募，", "肺之募 is no kind of category"},
+          Case{"\t直刺五分至一寸；可灸", "\t直刺五分至一寸", "needling must be its method"},
+          Case{"\t直刺五分至一寸；可灸", "\t", "needling must be its method"},
+          Case{"直刺五分至一寸；可灸", "直刺五分至一寸；多灸", "moxibustion is 可灸"},
+          Case{"直刺五分至一寸；可灸", "直刺一寸至五分；可灸",
+               "直刺一寸至五分 must end in a depth"},
+          Case{"直刺五分至一寸；可灸", "直刺五分至一尺；可灸", "直刺五分至一尺 must end"},
+          Case{"直刺五分至一寸；可灸", "刺五分至一寸；可灸", "the needling method must be 禁针"},
+          Case{"直刺五分至一寸；可灸", "直刺五分至一寸；可灸；深刺。",
+               "needling holds a full stop"}}) {
         const auto line = engine::Split(table.substr(0, table.find(c.from)), "\n").size();
         engine::WriteFileAtomically(folder / "t.tsv", engine::ReplaceAll(table, c.from, c.to));
         EXPECT_THAT([&] { ReadAcupoints(folder / "t.tsv"); },

@@ -164,6 +164,15 @@ TEST_F(ShippedBook, EveryPointReadsBackItsOwnEntryAndThenEveryPageThatMarksIt) {
         ASSERT_FALSE(pages.empty()) << word;
         EXPECT_THAT(pages[0].drawn[0],
                     testing::StartsWith(fmt::format("show {} {}第", word, point.meridian->name)));
+        // The entry, on its one page or two, says how the point is needled.
+        std::string entry;
+        for (const Page& page : pages) {
+            if (page.label == pages[0].label) entry += page.drawn[0];
+        }
+        std::erase_if(entry, [](char c) { return c == ' ' || c == '\n'; });
+        EXPECT_THAT(entry, HasSubstr("刺灸" + engine::Split(point.needling.method, "，").at(0)))
+            << word;
+        EXPECT_THAT(entry, HasSubstr(point.needling.moxa)) << word;
     }
     EXPECT_THAT(found_by_alias, ElementsAre("上关"));
 }

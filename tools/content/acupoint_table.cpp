@@ -16,6 +16,84 @@ bool IsChinese(std::string_view text) {
     });
 }
 
+/// One of the kinds that docs/content.md lists for the category column.
+bool IsCategory(std::string_view item) {
+    static constexpr std::string_view kWhole[] = {
+        "井穴",       "荥穴",     "输穴",     "经穴",   "合穴",   "原穴",       "络穴",    "郄穴",
+        "八脉交会穴", "八髎之一", "冲脉所起", "肓之原", "膏之原", "阳维所别属", "脾之大络"};
+    static constexpr std::string_view kEnds[] = {"募穴",   "背俞穴", "下合穴",
+                                                 "脉郄穴", "交会穴", "之会"};
+    const std::u32string text = engine::ToUtf32(item);
+    if (std::ranges::find(kWhole, item) != std::end(kWhole)) return true;
+    if (text.size() == 2 && text[0] == U'属')
+        return engine::Contains("木火土金水", engine::ToUtf8(text.substr(1)));
+    if (text.size() > 2 && text[0] == U'通' && text.back() == U'脉') return true;
+    if (text.size() == 6 && item.starts_with("八会穴之") && text.back() == U'会') return true;
+    return std::ranges::any_of(kEnds, [&](std::string_view end) {
+        return item.ends_with(end) && item.size() > end.size();
+    });
+}
+
+/// The depth of "五分", "一寸二分", "一寸半" in tenths of a cun; 0 for anything else.
+int TenthsIn(std::u32string_view amount) {
+    constexpr std::u32string_view kDigits = U"一二三四五六七八九";
+    const auto digit = [&](std::size_t i) {
+        return i < amount.size() ? static_cast<int>(kDigits.find(amount[i]) + 1) : 0;
+    };
+    if (amount.size() == 2 && digit(0) > 0 && amount[1] == U'分') return digit(0);
+    if (amount.size() < 2 || digit(0) == 0 || amount[1] != U'寸') return 0;
+    if (amount.size() == 2) return digit(0) * 10;
+    if (amount.size() == 3 && amount[2] == U'半') return digit(0) * 10 + 5;
+    if (amount.size() == 4 && digit(2) > 0 && amount[3] == U'分') return digit(0) * 10 + digit(2);
+    return 0;
+}
+
+/// A depth, "三分", "五分至一寸" or "五至八分", is well formed if it is one amount or rises from
+/// one to a deeper one.
+bool IsDepth(std::u32string_view depth) {
+    const std::size_t to = depth.find(U'至');
+    if (to == depth.npos) return TenthsIn(depth) > 0;
+    std::u32string from(depth.substr(0, to));
+    const std::u32string_view until = depth.substr(to + 1);
+    // "五至八分" takes the unit of its deeper end.
+    if (from.size() == 1) from += until.back();
+    const int shallow = TenthsIn(from), deep = TenthsIn(until);
+    return shallow > 0 && shallow < deep;
+}
+
+/// "直刺五分至一寸；可灸；不可深刺": the method, moxibustion, and the cautions if there are any.
+Needling NeedlingIn(const Row& row) {
+    const std::vector<std::string> parts = engine::Split(row["needling"], "；");
+    if (parts.size() < 2 || parts.size() > 3 || std::ranges::any_of(parts, &std::string::empty)) {
+        row.Fail(
+            "needling must be its method, then 可灸, 禁灸 or 不宜灸, then any cautions, "
+            "parted by ；");
+    }
+    Needling needling{parts[0], parts[1], parts.size() > 2 ? parts[2] : ""};
+    if (needling.moxa != "可灸" && needling.moxa != "禁灸" && needling.moxa != "不宜灸") {
+        row.Fail(fmt::format("moxibustion is 可灸, 禁灸 or 不宜灸, not {}", needling.moxa));
+    }
+    if (engine::Contains(row["needling"], "。"))
+        row.Fail("needling holds a full stop, which the book adds");
+    if (needling.method == "禁针") return needling;
+    bool angled = false;
+    for (const std::string& clause : engine::Split(needling.method, "，")) {
+        const std::u32string text = engine::ToUtf32(clause);
+        std::size_t after = 0;
+        for (std::u32string_view angle : {U"直刺", U"斜刺", U"平刺"}) {
+            const std::size_t at = text.rfind(angle);
+            if (at != text.npos) after = std::max(after, at + angle.size());
+        }
+        if (after == 0) continue;
+        angled = true;
+        if (!IsDepth(std::u32string_view(text).substr(after))) {
+            row.Fail(fmt::format("{} must end in a depth such as 五分至一寸", clause));
+        }
+    }
+    if (!angled) row.Fail("the needling method must be 禁针 or name 直刺, 斜刺 or 平刺");
+    return needling;
+}
+
 Acupoint PointIn(const Row& row, const Meridian& meridian, int ordinal) {
     return {.source = row.source,
             .meridian = &meridian,
@@ -29,7 +107,8 @@ Acupoint PointIn(const Row& row, const Meridian& meridian, int ordinal) {
             .category = row["category"],
             .location = row["location"],
             .function = row["function"],
-            .uses = row["uses"]};
+            .uses = row["uses"],
+            .needling = NeedlingIn(row)};
 }
 
 void CheckCells(const Row& row, const Acupoint& point) {
@@ -52,6 +131,14 @@ void CheckCells(const Row& row, const Acupoint& point) {
     if (engine::Contains(point.function, "：")) {
         row.Fail("the function text holds a colon, where its caption would be cut off");
     }
+    if (engine::Contains(point.uses, "刺") || engine::Contains(point.uses, "灸")) {
+        row.Fail("the uses speak of needling or moxibustion, which belong in the needling column");
+    }
+    if (!point.category.empty()) {
+        for (const std::string& item : engine::Split(point.category, "，")) {
+            if (!IsCategory(item)) row.Fail(item + " is no kind of category that the book knows");
+        }
+    }
 }
 
 }  // namespace
@@ -64,7 +151,7 @@ std::vector<Acupoint> ReadAcupoints(const std::filesystem::path& file) {
     auto meridian = kMeridians.begin();
     int ordinal = 1;
     for (const Row& row : ReadTable(file, {"number", "code", "name", "aliases", "rule", "category",
-                                           "location", "function", "uses"})) {
+                                           "location", "function", "uses", "needling"})) {
         if (meridian == kMeridians.end()) row.Fail("a row after the last point");
         const Acupoint& point = points.emplace_back(PointIn(row, *meridian, ordinal));
         CheckCells(row, point);

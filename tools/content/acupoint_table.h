@@ -35,6 +35,13 @@ inline constexpr std::array<Meridian, 14> kMeridians{{
     {"renmai", "CV", "任脉", 24, false},
 }};
 
+/// How a point is needled: the three parts of its `needling` cell.
+struct Needling {
+    std::string method;  ///< "直刺五分至一寸", "直刺一分，或点刺出血", or "禁针"
+    std::string moxa;    ///< 可灸, 禁灸 or 不宜灸
+    std::string caution;  ///< empty where the standard gives none
+};
+
 /// One row of content/acupoints.tsv.
 struct Acupoint {
     std::string source;  ///< "<file>:<line>", to begin an error about this row with
@@ -49,10 +56,12 @@ struct Acupoint {
     std::string location;
     std::string function;
     std::string uses;
+    Needling needling;
 };
 
 /// Reads the table: every point of every meridian, in order. Throws std::runtime_error that begins
-/// "<file>:<line>: " for a row that is malformed, out of order, or repeats a code or a name.
+/// "<file>:<line>: " for a row that is malformed, out of order, or repeats a code or a name, whose
+/// category is of no known kind, or whose needling is not well formed.
 std::vector<Acupoint> ReadAcupoints(const std::filesystem::path& file);
 
 }  // namespace atlas::content

@@ -57,11 +57,21 @@ std::vector<Line> Break(const std::vector<Line>& paragraphs, std::size_t label_h
     return columns;
 }
 
-}  // namespace
-
-std::vector<Line> SetInColumns(const Passage& page) {
+/// Hangs what follows each label, unless only a flush setting fits.
+std::vector<Line> Set(const Passage& page) {
     std::vector<Line> columns = Break(page.lines, kLabelCells);
     if (!Fits(columns, kPageColumns)) columns = Break(page.lines, 0);
+    return columns;
+}
+
+}  // namespace
+
+bool FitsOnAPage(const Passage& page) {
+    return Fits(Set(page), kPageColumns);
+}
+
+std::vector<Line> SetInColumns(const Passage& page) {
+    std::vector<Line> columns = Set(page);
     if (!Fits(columns, kPageColumns)) {
         throw std::runtime_error(
             fmt::format("{}: {} takes {} columns, and a page holds {} of {} characters",

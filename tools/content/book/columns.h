@@ -10,4 +10,7 @@ namespace atlas::content {
 /// fits. Throws, naming the passage's source, if the page would overflow.
 std::vector<Line> SetInColumns(const Passage& page);
 
+/// Whether `SetInColumns` would take the page.
+bool FitsOnAPage(const Passage& page);
+
 }  // namespace atlas::content

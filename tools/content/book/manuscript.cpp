@@ -4,6 +4,7 @@
 #include <set>
 
 #include "book/capacity.h"
+#include "content/book/columns.h"
 #include "engine/core/system/files.h"
 #include "engine/core/text.h"
 
@@ -36,6 +37,9 @@ std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headw
     lines.push_back(fmt::format("定位 {}。", point.location));
     lines.push_back(fmt::format("功效 {}。", point.function));
     lines.push_back(fmt::format("主治 {}。", point.uses));
+    const Needling& needling = point.needling;
+    lines.push_back(fmt::format("刺灸 {}，{}。{}", needling.method, needling.moxa,
+                                needling.caution.empty() ? "" : needling.caution + "。"));
     return lines;
 }
 
@@ -115,10 +119,32 @@ private:
             const std::string& headword =
                 m_respelt.contains(point.name) ? point.aliases.front() : point.name;
             m_source = point.source;
-            Open(Passage::Kind::Page, headword);
-            for (const std::string& line : EntryOf(point, headword)) AddLine(line);
+            std::vector<std::string> lines = EntryOf(point, headword);
+            // What does not fit goes on to a second page, under the same name and so the same
+            // label; the heading and the location always stay on the first.
+            std::vector<std::string> more;
+            while (lines.size() > 3 && !FitsOnAPage(PageOf(headword, lines))) {
+                more.insert(more.begin(), lines.back());
+                lines.pop_back();
+            }
+            AddPage(headword, lines);
+            if (!more.empty()) {
+                more.insert(more.begin(), fmt::format("[{}]（续）", headword));
+                AddPage(headword, more);
+            }
         }
         m_open = nullptr;
+    }
+
+    Passage PageOf(const std::string& name, const std::vector<std::string>& lines) const {
+        Passage page{Passage::Kind::Page, name, m_source, {}};
+        for (const std::string& line : lines) page.lines.push_back(Parse(engine::ToUtf32(line)));
+        return page;
+    }
+
+    void AddPage(const std::string& name, const std::vector<std::string>& lines) {
+        Open(Passage::Kind::Page, name);
+        for (const std::string& line : lines) AddLine(line);
     }
 
     void AddLine(std::string_view marked) {
