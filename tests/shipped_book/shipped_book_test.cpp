@@ -213,5 +213,49 @@ TEST_F(ShippedBook, EveryChapterReadsBackWholeAndEachMeridianWalksItsPointsInOrd
     }
 }
 
+TEST_F(ShippedBook, TheFiveTransportSetsGiveEachMeridiansFivePointsInOrderWithTheirPhases) {
+    std::map<std::string, const Acupoint*> by_name;
+    std::set<std::string> transport;
+    for (const Acupoint& point : m_points) {
+        by_name[point.name] = &point;
+        for (const std::string& kind : engine::Split(point.category, "，")) {
+            if (std::set<std::string>{"井穴", "荥穴", "输穴", "经穴", "合穴"}.contains(kind)) {
+                transport.insert(point.name);
+            }
+        }
+    }
+    ASSERT_EQ(transport.size(), 60u);
+
+    std::set<std::string> marked;
+    for (const Section& section : m_source) {
+        for (const Passage& passage : section.passages) {
+            if (passage.kind != Passage::Kind::Set || !passage.name.ends_with("五输")) continue;
+            // The heading gives the phases in order: 井木荥火输土经金合水.
+            std::string heading;
+            for (const Atom& atom : passage.lines.at(0)) heading += atom.text;
+            const std::u32string phases = engine::ToUtf32(heading.substr(heading.find(' ') + 1));
+            ASSERT_EQ(phases.size(), 10u) << heading;
+            for (const Line& line : passage.lines) {
+                std::vector<std::string> names;
+                for (const Atom& atom : line) {
+                    if (atom.indexed) names.push_back(atom.text);
+                }
+                if (names.empty()) continue;
+                ASSERT_EQ(names.size(), 5u) << heading;
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    const Acupoint& point = *by_name.at(names[i]);
+                    EXPECT_EQ(point.meridian, by_name.at(names[0])->meridian) << names[i];
+                    EXPECT_THAT(point.category,
+                                HasSubstr(engine::ToUtf8(phases.substr(2 * i, 1)) + "穴，属" +
+                                          engine::ToUtf8(phases.substr(2 * i + 1, 1))))
+                        << names[i];
+                    EXPECT_TRUE(marked.insert(names[i]).second) << names[i] << " twice";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(marked, transport);
+}
+
 }  // namespace
 }  // namespace atlas::content
