@@ -38,8 +38,8 @@ std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headw
     lines.push_back(fmt::format("功效 {}。", point.function));
     lines.push_back(fmt::format("主治 {}。", point.uses));
     const Needling& needling = point.needling;
-    lines.push_back(fmt::format("刺灸 {}，{}。{}", needling.method, needling.moxa,
-                                needling.caution.empty() ? "" : needling.caution + "。"));
+    lines.push_back(fmt::format("刺灸 {}，{}。", needling.method, needling.moxa));
+    if (!needling.caution.empty()) lines.push_back(fmt::format("宜忌 {}。", needling.caution));
     return lines;
 }
 
