@@ -126,10 +126,30 @@ TEST_F(BookSource, AnEntryThatDoesNotFitGoesOnToASecondPageOfItsName) {
     EXPECT_EQ(pages["天府"][1][2], "刺灸 直刺五分至一寸，可灸。");
     ASSERT_EQ(pages["侠白"].size(), 1u);
     EXPECT_EQ(label(pages["侠白"][0]).back(), "刺灸");
-    Make(
-        "@entries fei\n@entries dachang\n@entries wei\n@entries pi\n@entries xin\n"
-        "@entries xiaochang\n@entries pangguang\n@entries shen\n@entries xinbao\n"
-        "@entries sanjiao\n@entries dan\n@entries gan\n@entries dumai\n@entries renmai");
+
+    // Of every point, the needling is given once, with its cautions on the same page.
+    std::string all;
+    for (const Meridian& meridian : kMeridians) all += fmt::format("@entries {}\n", meridian.code);
+    engine::WriteFileAtomically(m_folder / "book.txt", all);
+    std::map<std::string, int> needled;
+    for (const Section& section : ReadManuscript(m_folder / "book.txt", m_points)) {
+        for (const Passage& page : section.passages) {
+            std::vector<std::string> labels;
+            for (const Line& line : page.lines) {
+                std::string text;
+                for (const Atom& atom : line) text += atom.text;
+                labels.push_back(text.substr(0, text.find(' ')));
+            }
+            needled[page.name] += static_cast<int>(std::ranges::count(labels, "刺灸"));
+            const auto cautions = std::ranges::find(labels, "宜忌");
+            if (cautions != labels.end()) {
+                EXPECT_EQ(cautions[-1], "刺灸") << page.name;
+            }
+        }
+    }
+    EXPECT_EQ(needled.size(), 361u);
+    for (const auto& [name, times] : needled) EXPECT_EQ(times, 1) << name;
+    Make(all);
 }
 
 }  // namespace

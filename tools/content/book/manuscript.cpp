@@ -19,6 +19,9 @@ std::string ChineseNumeral(int number) {
                        kDigits[number % 10]);
 }
 
+/// Begins the paragraph of a point's cautions, which follows that of its needling.
+constexpr std::string_view kCautions = "宜忌 ";
+
 /// A point's own page, in the source's marks. `headword` is its name or its first alias.
 std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headword) {
     std::vector<std::string> lines{fmt::format("[{}] {}第{}穴", headword, point.meridian->name,
@@ -39,7 +42,8 @@ std::vector<std::string> EntryOf(const Acupoint& point, const std::string& headw
     lines.push_back(fmt::format("主治 {}。", point.uses));
     const Needling& needling = point.needling;
     lines.push_back(fmt::format("刺灸 {}，{}。", needling.method, needling.moxa));
-    if (!needling.caution.empty()) lines.push_back(fmt::format("宜忌 {}。", needling.caution));
+    if (!needling.caution.empty())
+        lines.push_back(fmt::format("{}{}。", kCautions, needling.caution));
     return lines;
 }
 
@@ -121,9 +125,11 @@ private:
             m_source = point.source;
             std::vector<std::string> lines = EntryOf(point, headword);
             // What does not fit goes on to a second page, under the same name and so the same
-            // label; the heading and the location always stay on the first.
+            // label; the heading and the location always stay on the first, and the needling
+            // with its cautions.
             std::vector<std::string> more;
-            while (lines.size() > 3 && !FitsOnAPage(PageOf(headword, lines))) {
+            while (lines.size() > 3 && (!FitsOnAPage(PageOf(headword, lines)) ||
+                                        (!more.empty() && more.front().starts_with(kCautions)))) {
                 more.insert(more.begin(), lines.back());
                 lines.pop_back();
             }
