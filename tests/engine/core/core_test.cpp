@@ -96,10 +96,16 @@ TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetFloat("speed"), 2);
 
-    WriteFileAtomically(folder / "p", "[1");
-    Preferences::Open(folder / "p");
-    EXPECT_FALSE(Preferences::Has("count"));
-    EXPECT_EQ(ReadFile(folder / "p.damaged"), "[1");
+    const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
+    for (const std::string& damaged :
+         {std::string("[1"), std::string("[]"), "{\"count\":" + deep + "}"}) {
+        WriteFileAtomically(folder / "p", damaged);
+        Preferences::Open(folder / "p");
+        EXPECT_FALSE(Preferences::Has("count"));
+        EXPECT_TRUE(ReadFile(folder / "p.damaged") == damaged);
+        Preferences::SetInt("count", 3);
+        ASSERT_TRUE(Preferences::Save());
+    }
     ResetStatics();
 }
 
