@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "annotation/store/brush_predraw.h"
 #include "annotation/store/comment_storer.h"
 #include "annotation/store/file_batch.h"
 #include "engine/media/picture.h"
@@ -256,6 +257,34 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
             }
             if (existing) Save(*note, "旧", kOld);
         }
+    }
+}
+
+TEST_F(NoteStore, TheShippedStrokesAreCopiedWholeOrAgainAtTheNextStart) {
+    const engine::Path root = TavelinNames::BRUSH_PREDRAW_PATH_ROOT();
+    const auto expect_whole = [&] {
+        for (const char* name : {"1.json", "1.png", "1_abbr.json", "2.json", "2.png"}) {
+            const std::string id(1, name[0]);
+            EXPECT_EQ(engine::ReadFile(TavelinNames::ID2BrushPrefabPath(id) + "/" + name),
+                      engine::ReadFile(engine::Folders::Current().package / "predraws" / name))
+                << name;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Get()), {}), 1);
+    };
+    const int writes = CountWrites([] { BrushPreDrawStorer::CopyPreDrawInResources(); });
+    expect_whole();
+    for (int failing = 0; failing < writes; ++failing) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove_all(root);
+        int write = 0;
+        engine::SetWriteProbe([&](const engine::Path& path) {
+            if (write++ == failing) throw engine::FileError(path, "the disk is full");
+        });
+        BrushPreDrawStorer::CopyPreDrawInResources();
+        engine::SetWriteProbe(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(root));
+        BrushPreDrawStorer::CopyPreDrawInResources();
+        expect_whole();
     }
 }
 

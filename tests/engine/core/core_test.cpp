@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/lifetime/event.h"
@@ -83,6 +86,54 @@ TEST(Files, ANameCannotLeaveItsRoot) {
     EXPECT_EQ(JoinInside("/root", "a/../b"), "/root/b");
     for (const char* bad : {"..", "a/../../b", "/etc"})
         EXPECT_THROW(JoinInside("/root", bad), FileError);
+}
+
+// The child ends at the chosen write as a killed app would: nothing after it runs.
+TEST(Files, AFolderIsSeededWholeOrNotAtAllAndACutShortSeedingIsRedone) {
+    const TemporaryFolder root;
+    const Path folder = root / "notes/0";
+    const auto fill = [](const Path& draft) {
+        for (const char* name : {"a/1", "a/2", "b/1"}) WriteFileAtomically(draft / name, name);
+    };
+    const auto expect_whole = [&] {
+        for (const char* name : {"a/1", "a/2", "b/1"}) EXPECT_EQ(ReadFile(folder / name), name);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "notes"), {}), 1);
+    };
+    constexpr int kWrites = 4;
+    for (int killed_at = 0; killed_at <= kWrites; ++killed_at) {
+        SCOPED_TRACE(killed_at);
+        std::filesystem::remove_all(root / "notes");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int write = 0;
+            SetWriteProbe([&](const Path&) {
+                if (write++ == killed_at) _exit(3);
+            });
+            SeedFolder(folder, fill);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), killed_at < kWrites ? 3 : 0);
+        if (killed_at < kWrites) {
+            EXPECT_FALSE(std::filesystem::exists(folder));
+            EXPECT_TRUE(SeedFolder(folder, fill));
+        } else {
+            EXPECT_FALSE(SeedFolder(folder, fill));
+        }
+        expect_whole();
+    }
+
+    std::filesystem::remove_all(root / "notes");
+    EXPECT_THROW(SeedFolder(folder,
+                            [](const Path& draft) {
+                                WriteFileAtomically(draft / "a", "a");
+                                throw FileError(draft, "the disk is full");
+                            }),
+                 FileError);
+    EXPECT_TRUE(std::filesystem::is_empty(root / "notes"));
 }
 
 TEST(Preferences, SurviveARestartAndDamageIsSetAside) {

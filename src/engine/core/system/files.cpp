@@ -134,6 +134,32 @@ void RenameDurably(const Path& from, const Path& to) {
     RenameAndSync(from, to);
 }
 
+bool SeedFolder(const Path& folder, const std::function<void(const Path& draft)>& fill) {
+    const Path draft = FolderOf(folder) / fmt::format(".{}.seeding", folder.filename().string());
+    std::error_code error;
+    std::filesystem::remove_all(draft, error);
+    if (error) throw FileError(draft, error.message());
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder))) return false;
+    try {
+        std::filesystem::create_directories(draft, error);
+        if (error) throw FileError(draft, error.message());
+        fill(draft);
+        // The files are durable already; the folders' entries of them are made so too.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(draft)) {
+            if (!entry.is_directory()) continue;
+            const Descriptor inner(entry.path(), O_RDONLY | O_DIRECTORY);
+            if (inner.Get() >= 0) ::fsync(inner.Get());
+        }
+        const Descriptor top(draft, O_RDONLY | O_DIRECTORY);
+        if (top.Get() >= 0) ::fsync(top.Get());
+        RenameDurably(draft, folder);
+        return true;
+    } catch (...) {
+        std::filesystem::remove_all(draft, error);
+        throw;
+    }
+}
+
 void SetWriteProbe(std::function<void(const Path&)> probe) {
     g_writeProbe = std::move(probe);
 }

@@ -28,7 +28,14 @@ void WriteFileAtomically(const Path& path, std::string_view bytes);
 /// Renames within one file system and makes the change durable. Throws `FileError`.
 void RenameDurably(const Path& from, const Path& to);
 
-/// Is told the destination before each of the two calls above changes anything. Tests throw from
+/// Fills `folder` once, whole: `fill` writes into a draft folder beside it, whose files are then
+/// made durable and which takes the folder's name in one step. So a folder that exists is complete,
+/// and a run that was cut short, or failed, leaves no folder and fills it again next time. A draft
+/// left by such a run is cleared first. Gives false, and does nothing else, if `folder` exists.
+/// Throws `FileError`, or what `fill` throws, after removing the draft.
+bool SeedFolder(const Path& folder, const std::function<void(const Path& draft)>& fill);
+
+/// Is told the destination before each of the calls above changes anything. Tests throw from
 /// it, or end the process, to see what a failing disk would do.
 void SetWriteProbe(std::function<void(const Path&)> probe);
 
