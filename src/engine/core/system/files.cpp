@@ -164,6 +164,10 @@ void SetWriteProbe(std::function<void(const Path&)> probe) {
     g_writeProbe = std::move(probe);
 }
 
+void TellWriteProbe(const Path& destination) {
+    if (g_writeProbe) g_writeProbe(destination);
+}
+
 Path JoinInside(const Path& root, std::string_view relative) {
     const Path inner = Path(relative).lexically_normal();
     if (inner.is_absolute() || relative.find('\0') != std::string_view::npos ||

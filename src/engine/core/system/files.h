@@ -38,6 +38,8 @@ bool SeedFolder(const Path& folder, const std::function<void(const Path& draft)>
 /// Is told the destination before each of the calls above changes anything. Tests throw from
 /// it, or end the process, to see what a failing disk would do.
 void SetWriteProbe(std::function<void(const Path&)> probe);
+/// Tells the probe of a change to `destination` that is made other than by the calls above.
+void TellWriteProbe(const Path& destination);
 
 /// `root / relative`, for a name that came from outside. Throws `FileError` if it is absolute or
 /// climbs out of `root`.
