@@ -176,13 +176,43 @@ TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecor
         });
         EXPECT_THROW(Save(note, "新", kNew), engine::FileError);
         engine::SetWriteProbe(nullptr);
-        ExpectWhole(first.id(), "旧", "新", kOld, kNew);
+        // Each file is written as a draft, then the list of them, then each moves in. A failure
+        // before they move in keeps the old note; one after leaves what finishes the new one.
+        const bool moving = failing > writes / 2;
+        if (!moving) {
+            ExpectSave(first.id(), "旧", kOld);
+            ExpectNoDrafts(first.id());
+        }
+        SettleDrafts(TavelinNames::GRAFFITI_PATH_ME());
+        moving ? ExpectSave(first.id(), "新", kNew) : ExpectSave(first.id(), "旧", kOld);
         ExpectNoDrafts(first.id());
 
         Save(note, "新", kNew);
         ExpectWhole(first.id(), "新", "新", kNew, kNew);
         Save(note, "旧", kOld);
     }
+}
+
+TEST_F(NoteStore, ABatchThatFailsWhileMovingInIsFinishedByTheNextOneInItsFolder) {
+    const engine::Path folder = data / "7";
+    engine::WriteFileAtomically(folder / "a", "old a");
+    engine::WriteFileAtomically(folder / "b", "old b");
+    {
+        FileBatch batch;
+        batch.Add(folder / "a", "new a");
+        batch.Add(folder / "b", "new b");
+        engine::SetWriteProbe([](const engine::Path& path) {
+            if (path.filename() == "b") throw engine::FileError(path, "the disk has gone");
+        });
+        EXPECT_THROW(batch.Commit(), engine::FileError);
+        engine::SetWriteProbe(nullptr);
+    }
+    EXPECT_EQ(engine::ReadFile(folder / "b"), "old b");
+    FileBatch next;
+    next.Add(folder / "c", "c");
+    next.Commit();
+    EXPECT_EQ(engine::ReadFile(folder / "a") + engine::ReadFile(folder / "b"), "new anew b");
+    EXPECT_THAT(Files(folder), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder) {
@@ -202,7 +232,10 @@ TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder
         CommentStorerJson listed(note.id());
         EXPECT_THROW(listed.LoadAbbrieve(), engine::FileError);
 
-        if (std::filesystem::exists(note.Path())) ExpectNoDrafts(note.id());
+        // Drafts stay only for what had begun to move in, which the retry finishes first.
+        if (failing <= writes / 2 && std::filesystem::exists(note.Path())) {
+            ExpectNoDrafts(note.id());
+        }
         Save(note, "新", kNew);
         ExpectWhole(note.id(), "新", "新", kNew, kNew);
         CommentStorerJson opened(note.id());
