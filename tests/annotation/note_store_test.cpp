@@ -321,6 +321,20 @@ TEST_F(NoteStore, TheShippedStrokesAreCopiedWholeOrAgainAtTheNextStart) {
     }
 }
 
+TEST_F(NoteStore, ALinkedNoteFolderIsLeftAloneAtStart) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    const Path notes = TavelinNames::GRAFFITI_PATH_ME(), elsewhere = data / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::rename(note.Path(), elsewhere / note.id());
+    std::filesystem::create_directory_symlink(elsewhere / note.id(), note.Path());
+    std::filesystem::create_directories(elsewhere / "empty");
+    std::filesystem::create_directory_symlink(elsewhere / "empty", notes / "77");
+    SettleDrafts(notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(notes / "77"));
+    ExpectSave(note.id(), "旧", kOld);
+}
+
 TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
     const std::string root = TavelinNames::GRAFFITI_PATH_ME();
     EXPECT_TRUE(NumberedFolders(root).empty());

@@ -49,7 +49,7 @@ void SettleFolder(const engine::Path& folder) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
-    std::filesystem::remove(folder, ignored);
+    RemoveEmptyFolder(folder);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ FileBatch::~FileBatch() {
     for (const engine::Path& path : m_waiting) {
         std::filesystem::remove(DraftOf(path), ignored);
         // Succeeds only for a folder that was made for this batch and has stayed empty.
-        std::filesystem::remove(path.parent_path(), ignored);
+        RemoveEmptyFolder(path.parent_path());
     }
 }
 

@@ -82,6 +82,24 @@ TEST(Files, AFailedWriteNamesThePathAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
 }
 
+TEST(Files, ALinkStaysAndWhatItLeadsToIsReplaced) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "real/p.json", "old");
+    std::filesystem::create_symlink("real/p.json", folder / "p.json");
+    std::filesystem::create_symlink("p.json", folder / "again.json");
+    WriteFileAtomically(folder / "again.json", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "p.json"));
+    EXPECT_EQ(ReadFile(folder / "real/p.json"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
+
+    std::filesystem::create_directory(folder / "empty");
+    std::filesystem::create_directory_symlink("empty", folder / "linked");
+    EXPECT_FALSE(RemoveEmptyFolder(folder / "linked"));
+    EXPECT_FALSE(RemoveEmptyFolder(folder / "p.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "linked"));
+    EXPECT_TRUE(RemoveEmptyFolder(folder / "empty"));
+}
+
 TEST(Files, ANameCannotLeaveItsRoot) {
     EXPECT_EQ(JoinInside("/root", "a/../b"), "/root/b");
     for (const char* bad : {"..", "a/../../b", "/etc"})

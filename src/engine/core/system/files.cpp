@@ -105,8 +105,25 @@ std::string ReadFile(const Path& path) {
     }
 }
 
-void WriteFileAtomically(const Path& path, std::string_view bytes) {
-    if (g_writeProbe) g_writeProbe(path);
+namespace {
+
+/// What the path leads to through any symbolic links, followed no further than the system would.
+Path Unlinked(Path path) {
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    for (int hops = 0; hops < kMostLinks && std::filesystem::is_symlink(path, error); ++hops) {
+        const Path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : FolderOf(path) / target;
+    }
+    return path;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const Path& link, std::string_view bytes) {
+    if (g_writeProbe) g_writeProbe(link);
+    const Path path = Unlinked(link);
     std::error_code error;
     std::filesystem::create_directories(FolderOf(path), error);
     if (error) throw FileError(path, error.message());
@@ -127,6 +144,13 @@ void WriteFileAtomically(const Path& path, std::string_view bytes) {
         ::unlink(draft.c_str());
         throw;
     }
+}
+
+bool RemoveEmptyFolder(const Path& folder) {
+    std::error_code ignored;
+    return !std::filesystem::is_symlink(folder, ignored) &&
+           std::filesystem::is_directory(folder, ignored) &&
+           std::filesystem::is_empty(folder, ignored) && std::filesystem::remove(folder, ignored);
 }
 
 void RenameDurably(const Path& from, const Path& to) {

@@ -22,8 +22,12 @@ public:
 std::string ReadFile(const Path& path);
 
 /// Replaces the file, making its folder if need be, so that even a power cut leaves it wholly old
-/// or wholly new. Throws `FileError`, and the old file is then untouched.
+/// or wholly new. Through a symbolic link the file that it leads to is replaced, and the link
+/// stays. Throws `FileError`, and the old file is then untouched.
 void WriteFileAtomically(const Path& path, std::string_view bytes);
+
+/// Removes the folder if it is empty, but never a symbolic link to one. Gives whether it went.
+bool RemoveEmptyFolder(const Path& folder);
 
 /// Renames within one file system and makes the change durable. Throws `FileError`.
 void RenameDurably(const Path& from, const Path& to);
