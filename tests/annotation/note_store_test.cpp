@@ -347,6 +347,22 @@ TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
     EXPECT_THAT(ids, ElementsAre(-7, 42));
 }
 
+TEST_F(NoteStore, ADamagedSummaryListsTheNoteFromItsRecordAndAMissingOneHidesIt) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    const std::string summary = note.Path() + "/abbrieve.json";
+    for (const char* damaged : {"{\"comment\":", "", "[[[["}) {
+        WriteFileAtomically(summary, damaged);
+        CommentStorerJson listed(note.id());
+        ASSERT_NO_THROW(listed.LoadAbbrieve()) << damaged;
+        EXPECT_EQ(listed.GetComment(), "旧");
+    }
+    WriteFileAtomically(note.Path() + "/comment.json", "{");
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    std::filesystem::remove(summary);
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+}
+
 TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {
     CommentStorerJson note;
     Save(note, "旧", kOld);
