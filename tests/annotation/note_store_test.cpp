@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,6 +362,18 @@ TEST_F(NoteStore, ADamagedSummaryListsTheNoteFromItsRecordAndAMissingOneHidesIt)
     EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
     std::filesystem::remove(summary);
     EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+}
+
+// A pipe in a file's place would keep a reader waiting for ever.
+TEST_F(NoteStore, APipeInPlaceOfAFileIsRefusedAtOnce) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    for (const char* file : {"/abbrieve.json", "/comment.json"}) {
+        std::filesystem::remove(note.Path() + file);
+        ASSERT_EQ(::mkfifo((note.Path() + file).c_str(), 0600), 0);
+    }
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    EXPECT_THROW(CommentStorerJson(note.id()).Load(), FileError);
 }
 
 TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,16 @@ TEST(Files, ALinkStaysAndWhatItLeadsToIsReplaced) {
     EXPECT_FALSE(RemoveEmptyFolder(folder / "p.json"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "linked"));
     EXPECT_TRUE(RemoveEmptyFolder(folder / "empty"));
+}
+
+TEST(Files, OnlyAnOrdinaryFileIsReadAndAnythingElseIsRefusedAtOnce) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", folder / "link");
+    for (const Path& special :
+         {folder / "pipe", folder / "link", folder.Get(), Path("/dev/zero")}) {
+        EXPECT_THROW(ReadFile(special), FileError) << special;
+    }
 }
 
 TEST(Files, ANameCannotLeaveItsRoot) {

@@ -1,6 +1,7 @@
 #include "engine/core/system/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -90,12 +91,14 @@ FileError::FileError(const Path& path, std::string_view cause)
     : std::runtime_error(fmt::format("{}: {}", path.string(), cause)) {}
 
 std::string ReadFile(const Path& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Without waiting, which a pipe or a device in the file's place would have it do for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file.Get() < 0) ThrowLastError(path);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) ThrowLastError(path);
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "is no ordinary file");
     std::string bytes;
-    std::error_code unknown_size;
-    const auto size = std::filesystem::file_size(path, unknown_size);
-    if (!unknown_size) bytes.reserve(size);
+    bytes.reserve(status.st_size);
     char block[1 << 16];
     for (;;) {
         const ssize_t count = ::read(file.Get(), block, sizeof block);

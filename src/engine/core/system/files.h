@@ -18,7 +18,8 @@ public:
     FileError(const Path& path, std::string_view cause);
 };
 
-/// The file's bytes. Throws `FileError`.
+/// The file's bytes. Throws `FileError`, also for anything but an ordinary file (or a link to one),
+/// so that a pipe in its place cannot hang the caller.
 std::string ReadFile(const Path& path);
 
 /// Replaces the file, making its folder if need be, so that even a power cut leaves it wholly old
