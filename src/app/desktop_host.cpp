@@ -1,6 +1,7 @@
 #include "app/desktop_host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,24 +49,109 @@ std::optional<std::string> CodeIn(std::string_view output) {
     return std::nullopt;
 }
 
-/// False if the name is taken. Throws for any other failure.
-bool MoveUnlessTaken(const engine::Path& from, const engine::Path& to) {
-    // Made empty and exclusively first, so that nobody's file is ever replaced.
-    const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (claim < 0 && errno == EEXIST) return false;
-    if (claim < 0) throw engine::FileError(to, std::generic_category().message(errno));
-    const std::shared_ptr<void> closer(nullptr, [claim](void*) { ::close(claim); });
+[[noreturn]] void ThrowLastError(const engine::Path& path) {
+    throw engine::FileError(path, std::generic_category().message(errno));
+}
 
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error == std::errc::cross_device_link) {
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-        if (!error && ::fsync(claim) != 0) error = {errno, std::generic_category()};
-        if (!error) std::remove(from.c_str());
+void SyncFolder(const engine::Path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+/// Clips on their way to the album are first moved here, in one step, so that the next start can
+/// finish a move that was cut short. A clip of the cache is on this file system.
+engine::Path HandOverFolder(const engine::Folders& folders) {
+    return folders.cache / "to-album";
+}
+
+/// Where a clip is copied to before it takes its name in an album on another file system.
+engine::Path PartOf(const engine::Path& album, const engine::Path& clip) {
+    return album / fmt::format(".{}.part", clip.filename().string());
+}
+
+/// How many names the file has; 0 if it is missing.
+nlink_t Links(const engine::Path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 ? status.st_nlink : 0;
+}
+
+enum class Linked { Done, Taken, OtherDisk };
+
+/// Gives `from` the name `to` in one step, unless `to` is taken, or on another file system. Throws
+/// for any other failure.
+Linked LinkUnlessTaken(const engine::Path& from, const engine::Path& to, bool keep_from) {
+    engine::TellWriteProbe(to);
+    const auto failed = [&] {
+        if (errno == EEXIST) return Linked::Taken;
+        if (errno == EXDEV) return Linked::OtherDisk;
+        ThrowLastError(from);
+    };
+    if (!keep_from &&
+        ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return Linked::Done;
     }
-    if (!error) return true;
-    std::remove(to.c_str());
-    throw engine::FileError(from, error.message());
+    if (!keep_from && errno != EINVAL) return failed();
+    // Where the file system cannot rename without replacing, a second name takes it as safely.
+    if (::link(from.c_str(), to.c_str()) != 0) return failed();
+    if (!keep_from) ::unlink(from.c_str());
+    return Linked::Done;
+}
+
+/// Copies the file to `to` and makes it durable. Throws `engine::FileError`.
+void CopyDurably(const engine::Path& from, const engine::Path& to) {
+    engine::TellWriteProbe(to);
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error) throw engine::FileError(from, error.message());
+    engine::TellWriteProbe(to);
+    const int copy = ::open(to.c_str(), O_WRONLY | O_CLOEXEC);
+    if (copy < 0 || ::fsync(copy) != 0) {
+        if (copy >= 0) ::close(copy);
+        ThrowLastError(to);
+    }
+    ::close(copy);
+}
+
+/// Moves the clip into the album under its own name, or the first free one after it
+/// ("clip-2.mp4", ...), and never replaces a file. It is never in the album in part: across file
+/// systems it is copied to a hidden part file, which then takes the name. Throws `engine::FileError`.
+engine::Path MoveIntoAlbum(const engine::Path& clip, const engine::Path& album) {
+    const auto name = [&](int copy) {
+        if (copy == 1) return album / clip.filename();
+        return album /
+               fmt::format("{}-{}{}", clip.stem().string(), copy, clip.extension().string());
+    };
+    int copy = 1;
+    for (Linked linked; (linked = LinkUnlessTaken(clip, name(copy), false)) != Linked::OtherDisk;
+         ++copy) {
+        if (linked == Linked::Done) {
+            SyncFolder(album);
+            return name(copy);
+        }
+    }
+    const engine::Path part = PartOf(album, clip);
+    try {
+        CopyDurably(clip, part);
+        for (Linked linked; (linked = LinkUnlessTaken(part, name(copy), true)) != Linked::Done;
+             ++copy) {
+            if (linked == Linked::OtherDisk) throw engine::FileError(part, "is not beside the album");
+        }
+        SyncFolder(album);
+    } catch (...) {
+        ::unlink(part.c_str());
+        throw;
+    }
+    // A kill from here on is finished at the next start, which sees that the part has two names.
+    engine::TellWriteProbe(clip);
+    ::unlink(clip.c_str());
+    ::unlink(part.c_str());
+    return name(copy);
+}
+
+engine::Path AlbumOf(const engine::Path& clip, const engine::Folders& folders) {
+    return clip.extension() == ".gif" ? folders.pictures : folders.videos;
 }
 
 struct Moved {
@@ -77,26 +163,63 @@ Moved MoveClips(const std::vector<std::string>& clips, const engine::Folders& fo
     Moved moved;
     for (const engine::Path clip : clips) {
         if (clip.empty()) continue;
+        engine::Path from = clip;
         try {
-            const engine::Path& album =
-                clip.extension() == ".gif" ? folders.pictures : folders.videos;
+            const engine::Path& album = AlbumOf(clip, folders);
             fs::create_directories(album);
-            engine::Path to = album / clip.filename();
-            for (int copy = 2; !MoveUnlessTaken(clip, to); ++copy) {
-                to = album /
-                     fmt::format("{}-{}{}", clip.stem().string(), copy, clip.extension().string());
+            const engine::Path handed = HandOverFolder(folders) / clip.filename();
+            std::error_code error;
+            fs::create_directories(handed.parent_path(), error);
+            // A clip from elsewhere is moved as it is.
+            if (!error && clip != handed && LinkUnlessTaken(clip, handed, false) == Linked::Done) {
+                from = handed;
             }
-            moved.paths.push_back(to);
+            moved.paths.push_back(MoveIntoAlbum(from, album));
         } catch (const std::exception& error) {
             engine::LogFailure("{} is not in the album: {}", clip.string(), error.what());
             moved.all = false;
-            if (std::error_code ignored; fs::exists(clip, ignored)) moved.paths.push_back(clip);
+            // Back where the recorder left it, as the answer says.
+            try {
+                if (from != clip && LinkUnlessTaken(from, clip, false) == Linked::Done) from = clip;
+            } catch (const engine::FileError&) {
+                engine::LogError("{} stays in {}", clip.string(), from.string());
+            }
+            if (std::error_code ignored; fs::exists(from, ignored)) moved.paths.push_back(from);
         }
     }
     return moved;
 }
 
 }  // namespace
+
+void DesktopHost::FinishAlbumMoves() {
+    const engine::Folders& folders = engine::Folders::Current();
+    const engine::Path handed = HandOverFolder(folders);
+    std::error_code ignored;
+    // Part files that have their name in the album already, and those of copies cut short.
+    for (const engine::Path& album : {folders.videos, folders.pictures}) {
+        for (const auto& entry : fs::directory_iterator(album, ignored)) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with('.') || !name.ends_with(".part")) continue;
+            if (Links(entry.path()) > 1)
+                ::unlink((handed / name.substr(1, name.size() - 6)).c_str());
+            ::unlink(entry.path().c_str());
+        }
+    }
+    std::vector<std::string> clips;
+    for (const auto& entry : fs::directory_iterator(handed, ignored)) {
+        // One with a second name is in the album already.
+        if (Links(entry.path()) > 1) {
+            ::unlink(entry.path().c_str());
+        } else if (entry.is_regular_file(ignored)) {
+            clips.push_back(entry.path());
+        }
+    }
+    if (clips.empty()) return;
+    engine::LogInfo("{} clips that the last run was moving go to the album", clips.size());
+    const Moved moved = MoveClips(clips, folders);
+    if (!moved.all) Tip("录制的文件未能移入相册");
+}
 
 std::optional<std::string> DesktopHost::Call(const std::string& method,
                                              const std::string& argument) {
@@ -117,8 +240,7 @@ std::optional<std::string> DesktopHost::Call(const std::string& method,
 
 void DesktopHost::Register(const std::string& registration) {
     const std::vector<std::string> fields = engine::Split(registration, "|");
-    if (fields.size() != 3)
-        return engine::LogError("\"{}\" is not tag|object|operation", registration);
+    if (fields.size() != 3) return engine::LogError("\"{}\" is not tag|object|operation", registration);
     m_receivers[fields[0]] = {fields[1], fields[2]};
 }
 
@@ -134,8 +256,8 @@ engine::Routine DesktopHost::Listen() {
 
     const engine::Ref<DesktopHost> self = this;
     Tip("请说出穴位名称…", static_cast<float>(m_speechTimeLimit));
-    const engine::Future<engine::ProcessResult> heard = engine::Workers::Run(
-        [command, limit = m_speechTimeLimit] { return engine::RunProcess(command, limit); });
+    const engine::Future<engine::ProcessResult> heard =
+        engine::Workers::Run([command, limit = m_speechTimeLimit] { return engine::RunProcess(command, limit); });
     engine::ProcessResult result;
     try {
         result = co_await heard;
@@ -153,8 +275,8 @@ engine::Routine DesktopHost::Listen() {
 
 engine::Routine DesktopHost::MoveToAlbum(std::string paths) {
     const engine::Ref<DesktopHost> self = this;
-    const engine::Future<Moved> moving = engine::Workers::Run(
-        [clips = engine::Split(paths, "|"), folders = engine::Folders::Current()] {
+    const engine::Future<Moved> moving =
+        engine::Workers::Run([clips = engine::Split(paths, "|"), folders = engine::Folders::Current()] {
             return MoveClips(clips, folders);
         });
     const Moved moved = co_await moving;

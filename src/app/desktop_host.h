@@ -14,6 +14,9 @@ public:
     /// How long the speech command may run, in seconds.
     explicit DesktopHost(double speech_time_limit = 20) : m_speechTimeLimit(speech_time_limit) {}
 
+    /// Finishes the moves to the album that the last run was stopped in. For the start.
+    static void FinishAlbumMoves();
+
     /// An unknown method is logged and ignored.
     std::optional<std::string> Call(const std::string& method,
                                     const std::string& argument) override;

@@ -21,6 +21,8 @@ namespace {
 
 using ScenePoints = IUIManager::ScenePoints;
 
+constexpr float kTipSeconds = 5;
+
 /// The note store keeps its texts under ".json" names.
 std::string NameFunc(const std::string& name, int type) {
     return Utility::DefaultNameFunc(name, type == Utility::TYPE_TXT ? Utility::TYPE_JSON : type);
@@ -114,11 +116,18 @@ void SceneBuilder::ClearTo(const RetCommd& func) {
 
 void SceneBuilder::CopyPreDrawedGraffiti() {
     try {
-        const std::string folder = TavelinNames::GRAFFITI_PATH_ME();
-        if (std::filesystem::exists(folder)) return;
-        Utility::CopyDirList("graffiti/", "graffiti/graffiti", folder + "/", NameFunc);
+        // Whole or not at all, so that a first start that was cut short copies them again.
+        engine::SeedFolder(TavelinNames::GRAFFITI_PATH_ME(), [](const engine::Path& draft) {
+            if (!Utility::CopyDirList("graffiti/", "graffiti/graffiti", draft.string() + "/",
+                                      NameFunc)) {
+                throw engine::FileError(draft, "not every shipped note could be copied");
+            }
+        });
     } catch (const std::exception& error) {
-        engine::LogError("{}", error.what());
+        engine::LogFailure("The shipped notes could not be copied: {}", error.what());
+        if (const auto ui = Singleton<IUIManager>::Instance()) {
+            ui->ShowMessage("自带的笔记未能复制，请检查存储空间；下次启动时会再试", kTipSeconds);
+        }
     }
 }
 

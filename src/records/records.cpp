@@ -1,9 +1,9 @@
 #include "records/records.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/text.h"
 
 namespace atlas {
@@ -220,12 +220,8 @@ std::string ToJson(const Record& record) {
 
 template <class Record>
 Record FromJson(std::string_view text) {
-    // The deepest record lies 8 levels down, and copying a value recurses through all of its own.
-    constexpr int kDeepest = 32;
-    const Json json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-        Expect(depth <= kDeepest, "flat enough", "the file");
-        return true;
-    });
+    // The deepest record lies 8 levels down.
+    const Json json = engine::ParseJson(text);
     Expect(json.is_object(), "a record", "the file");
     Record record;
     Read(json, "the file", record);

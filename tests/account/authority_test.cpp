@@ -131,6 +131,31 @@ TEST_F(SigningIn, AFailedTryChangesNothingAndLogsNoneOfTheReply) {
     EXPECT_NE(User::Current().AccessToken(), User::Current().RefreshToken());
 }
 
+TEST_F(SigningIn, NeitherThePasswordNorATokenFollowsARedirectToAnotherServer) {
+    // Another service that knows the same user, and would sign them in.
+    StandInService elsewhere;
+    const auto to_elsewhere = [&](const ServedRequest& request) {
+        const std::string there = elsewhere.server.Url() + request.target;
+        return ServedReply{.status = 302, .headers = {{"Location", there}}};
+    };
+    server.Intercept("/login", to_elsewhere);
+    OpenForm();
+    SubmitLogin(app);
+    EXPECT_EQ(User::Current().userID, 0);
+    EXPECT_EQ(app.TextOf("LoginNote"), "无法连接账号服务，请稍后再试");
+
+    server.Behave();
+    SubmitLogin(app);
+    ASSERT_EQ(User::Current().userID, 1);
+    server.Intercept("/upload", to_elsewhere);
+    const engine::TemporaryFolder folder;
+    engine::WritePng(folder / "a.png", engine::Picture(4, 4, kRed));
+    const Token token = User::Current().GetAccessToken();
+    EXPECT_EQ(APIFactory::GetContentLoader().UploadAvatar(token.userID, folder / "a.png", token),
+              STATUS::ERR_FAILED);
+    EXPECT_THAT(elsewhere.server.Requests(), IsEmpty());
+}
+
 TEST_F(SigningIn, AFormIsFilledInFromTheSettingsAndSignsInOnceHoweverOftenItIsSent) {
     Config::Override(AuthorityFactory::kDebugPhone, kPhone);
     Config::Override(AuthorityFactory::kDebugPassword, kPassword);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "annotation/store/brush_predraw.h"
 #include "annotation/store/comment_storer.h"
 #include "annotation/store/file_batch.h"
 #include "engine/media/picture.h"
@@ -175,13 +177,43 @@ TEST_F(NoteStore, AFailureAtAnyWriteLeavesTheOldNoteWholeAndARetryWritesOneRecor
         });
         EXPECT_THROW(Save(note, "新", kNew), engine::FileError);
         engine::SetWriteProbe(nullptr);
-        ExpectWhole(first.id(), "旧", "新", kOld, kNew);
+        // Each file is written as a draft, then the list of them, then each moves in. A failure
+        // before they move in keeps the old note; one after leaves what finishes the new one.
+        const bool moving = failing > writes / 2;
+        if (!moving) {
+            ExpectSave(first.id(), "旧", kOld);
+            ExpectNoDrafts(first.id());
+        }
+        SettleDrafts(TavelinNames::GRAFFITI_PATH_ME());
+        moving ? ExpectSave(first.id(), "新", kNew) : ExpectSave(first.id(), "旧", kOld);
         ExpectNoDrafts(first.id());
 
         Save(note, "新", kNew);
         ExpectWhole(first.id(), "新", "新", kNew, kNew);
         Save(note, "旧", kOld);
     }
+}
+
+TEST_F(NoteStore, ABatchThatFailsWhileMovingInIsFinishedByTheNextOneInItsFolder) {
+    const engine::Path folder = data / "7";
+    engine::WriteFileAtomically(folder / "a", "old a");
+    engine::WriteFileAtomically(folder / "b", "old b");
+    {
+        FileBatch batch;
+        batch.Add(folder / "a", "new a");
+        batch.Add(folder / "b", "new b");
+        engine::SetWriteProbe([](const engine::Path& path) {
+            if (path.filename() == "b") throw engine::FileError(path, "the disk has gone");
+        });
+        EXPECT_THROW(batch.Commit(), engine::FileError);
+        engine::SetWriteProbe(nullptr);
+    }
+    EXPECT_EQ(engine::ReadFile(folder / "b"), "old b");
+    FileBatch next;
+    next.Add(folder / "c", "c");
+    next.Commit();
+    EXPECT_EQ(engine::ReadFile(folder / "a") + engine::ReadFile(folder / "b"), "new anew b");
+    EXPECT_THAT(Files(folder), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder) {
@@ -201,7 +233,10 @@ TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder
         CommentStorerJson listed(note.id());
         EXPECT_THROW(listed.LoadAbbrieve(), engine::FileError);
 
-        if (std::filesystem::exists(note.Path())) ExpectNoDrafts(note.id());
+        // Drafts stay only for what had begun to move in, which the retry finishes first.
+        if (failing <= writes / 2 && std::filesystem::exists(note.Path())) {
+            ExpectNoDrafts(note.id());
+        }
         Save(note, "新", kNew);
         ExpectWhole(note.id(), "新", "新", kNew, kNew);
         CommentStorerJson opened(note.id());
@@ -259,6 +294,48 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
     }
 }
 
+TEST_F(NoteStore, TheShippedStrokesAreCopiedWholeOrAgainAtTheNextStart) {
+    const engine::Path root = TavelinNames::BRUSH_PREDRAW_PATH_ROOT();
+    const auto expect_whole = [&] {
+        for (const char* name : {"1.json", "1.png", "1_abbr.json", "2.json", "2.png"}) {
+            const std::string id(1, name[0]);
+            EXPECT_EQ(engine::ReadFile(TavelinNames::ID2BrushPrefabPath(id) + "/" + name),
+                      engine::ReadFile(engine::Folders::Current().package / "predraws" / name))
+                << name;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Get()), {}), 1);
+    };
+    const int writes = CountWrites([] { BrushPreDrawStorer::CopyPreDrawInResources(); });
+    expect_whole();
+    for (int failing = 0; failing < writes; ++failing) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove_all(root);
+        int write = 0;
+        engine::SetWriteProbe([&](const engine::Path& path) {
+            if (write++ == failing) throw engine::FileError(path, "the disk is full");
+        });
+        BrushPreDrawStorer::CopyPreDrawInResources();
+        engine::SetWriteProbe(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(root));
+        BrushPreDrawStorer::CopyPreDrawInResources();
+        expect_whole();
+    }
+}
+
+TEST_F(NoteStore, ALinkedNoteFolderIsLeftAloneAtStart) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    const Path notes = TavelinNames::GRAFFITI_PATH_ME(), elsewhere = data / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::rename(note.Path(), elsewhere / note.id());
+    std::filesystem::create_directory_symlink(elsewhere / note.id(), note.Path());
+    std::filesystem::create_directories(elsewhere / "empty");
+    std::filesystem::create_directory_symlink(elsewhere / "empty", notes / "77");
+    SettleDrafts(notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(notes / "77"));
+    ExpectSave(note.id(), "旧", kOld);
+}
+
 TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
     const std::string root = TavelinNames::GRAFFITI_PATH_ME();
     EXPECT_TRUE(NumberedFolders(root).empty());
@@ -269,6 +346,34 @@ TEST_F(NoteStore, OnlyFoldersNamedByANumberAreNotes) {
     auto ids = NumberedFolders(root);
     std::ranges::sort(ids);
     EXPECT_THAT(ids, ElementsAre(-7, 42));
+}
+
+TEST_F(NoteStore, ADamagedSummaryListsTheNoteFromItsRecordAndAMissingOneHidesIt) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    const std::string summary = note.Path() + "/abbrieve.json";
+    for (const char* damaged : {"{\"comment\":", "", "[[[["}) {
+        WriteFileAtomically(summary, damaged);
+        CommentStorerJson listed(note.id());
+        ASSERT_NO_THROW(listed.LoadAbbrieve()) << damaged;
+        EXPECT_EQ(listed.GetComment(), "旧");
+    }
+    WriteFileAtomically(note.Path() + "/comment.json", "{");
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    std::filesystem::remove(summary);
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+}
+
+// A pipe in a file's place would keep a reader waiting for ever.
+TEST_F(NoteStore, APipeInPlaceOfAFileIsRefusedAtOnce) {
+    CommentStorerJson note;
+    Save(note, "旧", kOld);
+    for (const char* file : {"/abbrieve.json", "/comment.json"}) {
+        std::filesystem::remove(note.Path() + file);
+        ASSERT_EQ(::mkfifo((note.Path() + file).c_str(), 0600), 0);
+    }
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    EXPECT_THROW(CommentStorerJson(note.id()).Load(), FileError);
 }
 
 TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {

@@ -1,5 +1,8 @@
 #include "app/desktop_host.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/frame_test.h"
 #include "body/acupoints/synonyms.h"
 #include "engine/core/async/workers.h"
@@ -102,6 +105,66 @@ TEST_F(Host, AMoveFromAnotherFileSystemIsFinishedEvenAtExit) {
     engine::Workers::Stop();
     EXPECT_FALSE(std::filesystem::remove(clip));
     EXPECT_EQ(engine::ReadFile(folders.videos / clip.filename()), "video");
+}
+
+// The child ends at the chosen step as a killed app would: nothing after it runs. The next start
+// finishes the move.
+TEST_F(Host, AKillAtAnyStepOfAMoveLeavesTheClipWholeAndTheNextStartPutsItInTheAlbum) {
+    for (const bool other_disk : {false, true}) {
+        SCOPED_TRACE(other_disk);
+        engine::Folders moving = folders;
+        if (other_disk) moving.videos = engine::Path("/dev/shm") / folders.data.filename();
+        engine::Folders::SetCurrent(moving);
+        const engine::Path album = moving.videos, handed = folders.cache / "to-album/clip.mp4";
+        const auto files = [](const engine::Path& folder) {
+            std::map<std::string, std::string> found;
+            std::error_code ignored;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+                found[entry.path().filename()] = engine::ReadFile(entry.path());
+            return found;
+        };
+        const auto prepare = [&] {
+            std::filesystem::remove_all(album);
+            engine::WriteFileAtomically(album / "clip.mp4", "older");
+            engine::WriteFileAtomically(handed, "newer");
+        };
+        int steps = 0;
+        prepare();
+        engine::SetWriteProbe([&](const engine::Path&) { ++steps; });
+        DesktopHost::FinishAlbumMoves();
+        engine::SetWriteProbe(nullptr);
+        ASSERT_EQ(steps, other_disk ? 6 : 2);
+
+        const std::map<std::string, std::string> done{{"clip.mp4", "older"},
+                                                      {"clip-2.mp4", "newer"}};
+        for (int killed_at = 0; killed_at <= steps; ++killed_at) {
+            SCOPED_TRACE(killed_at);
+            prepare();
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int step = 0;
+                engine::SetWriteProbe([&](const engine::Path&) {
+                    if (step++ == killed_at) _exit(3);
+                });
+                DesktopHost::FinishAlbumMoves();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            for (const auto& [name, bytes] : files(album)) {
+                if (!name.starts_with('.')) {
+                    EXPECT_EQ(bytes, done.at(name)) << name;
+                }
+            }
+            DesktopHost::FinishAlbumMoves();
+            EXPECT_EQ(files(album), done);
+            EXPECT_TRUE(std::filesystem::is_empty(handed.parent_path()));
+        }
+        std::filesystem::remove_all(album);
+    }
+    engine::Folders::SetCurrent(folders);
 }
 
 TEST_F(Host, WithoutAHostThereIsNoSizeRange) {

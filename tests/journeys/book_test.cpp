@@ -415,6 +415,31 @@ TEST_F(BookJourney, ASurfaceTakesAbsentAndUnknownWordsAndEndsOnlyOnce) {
     EXPECT_TRUE(Body().Transparent());
 }
 
+TEST_F(BookJourney, ADamagedInstalledCopyIsInstalledAgainAndAFailedCopyIsTold) {
+    const engine::Path shipped = engine::Folders::Current().package / "books/zjdc";
+    Open();
+    Choose("BookList", "未选中书籍");
+    for (const auto& [file, contents] :
+         {std::pair{"zjdc_key.txt", "合谷:1,x\r\n"}, std::pair{"zjdc.xml", "<Root><"}}) {
+        SCOPED_TRACE(file);
+        engine::WriteFileAtomically(installed / file, contents);
+        Open();
+        EXPECT_EQ(engine::ReadFile(installed / file), engine::ReadFile(shipped / file));
+        Choose("BookList", "未选中书籍");
+    }
+
+    const engine::Path cache = engine::Folders::Current().cache;
+    fs::remove_all(installed);
+    fs::remove_all(cache);
+    engine::WriteFileAtomically(cache, "a file where the cache should be");
+    Get<engine::Dropdown>("BookList").SetValue(1);
+    EXPECT_TRUE(app->WaitUntil([&] { return Get<engine::Dropdown>("BookList").Interactable(); }));
+    app->Frames(2);
+    EXPECT_EQ(app->TextOf("Tip/Message"), "《针灸大成》未能安装，请检查存储空间后重试");
+    ExpectClosed();
+    fs::remove(cache);
+}
+
 TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksItsPages) {
     const engine::Path shipped = engine::Folders::Current().package / "books/zjdc";
     engine::Folders folders = engine::Folders::Current();
@@ -448,6 +473,7 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
         log.Clear();
         damage(file, contents);
         EXPECT_EQ(log.Count("cannot open 针灸大成: "), 1);
+        EXPECT_THAT(app->TextOf("Tip/Message"), StartsWith("《针灸大成》"));
         ExpectClosed();
     }
 

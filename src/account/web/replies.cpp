@@ -1,8 +1,7 @@
 #include "account/web/replies.h"
 
-#include <nlohmann/json.hpp>
-
 #include "account/web/status.h"
+#include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/net/encoding.h"
 
@@ -11,8 +10,13 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// A reply that is no JSON, or nests too deep, reads as a value with no members.
 Json ReadJson(std::string_view text) {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    try {
+        return engine::ParseJson(text);
+    } catch (const std::runtime_error&) {
+        return Json::value_t::discarded;
+    }
 }
 
 const Json& Member(const Json& object, const char* name) {

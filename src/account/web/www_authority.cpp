@@ -9,10 +9,14 @@ namespace {
 constexpr std::size_t kLargestReply = 64 << 10;
 
 // The service wants the password in the address and answers with tokens, and an error page may
-// quote either. So neither the address nor any of the reply's text is logged.
+// quote either. So neither the address nor any of the reply's text is logged, and a redirect to
+// another server fails the sign-in rather than take the password there.
 engine::Routine SignIn(std::string url, WWWAuthority::LoginCallBack func) {
-    const engine::Future<engine::HttpReply> pending = engine::Workers::Run(
-        [url] { return engine::Fetch({.url = url, .largest_reply = kLargestReply}); });
+    const engine::Future<engine::HttpReply> pending = engine::Workers::Run([url] {
+        return engine::Fetch({.url = url,
+                              .redirects = engine::HttpRequest::Redirects::SameServer,
+                              .largest_reply = kLargestReply});
+    });
     const engine::HttpReply reply = co_await pending;
     if (!reply.Ok()) {
         engine::LogError("sign-in: {}", reply.error);

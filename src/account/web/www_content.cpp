@@ -156,6 +156,8 @@ std::string WWWContent::PostFile(const std::string& url, const engine::Path& fil
                             "Content-Type:application/octet-stream\r\n\r\n"
                             "{2}\r\n--{0}--\r\n",
                             boundary, QuotableName(file), engine::ReadFile(file)),
+        // The token goes with it, so it goes to no other server.
+        .redirects = engine::HttpRequest::Redirects::SameServer,
         .time_limit_seconds = kUploadSeconds};
     if (access_token) request.headers.emplace_back(HEADER_AUTHORIZATION, *access_token);
 

@@ -7,8 +7,14 @@
 #include "engine/scene/resources.h"
 #include "shell/files/file_helpers.h"
 #include "shell/services/tavelin_names.h"
+#include "shell/ui/ui_manager.h"
 
 namespace atlas {
+namespace {
+
+constexpr float kTipSeconds = 5;
+
+}  // namespace
 
 BrushPreDrawStorer::BrushPreDrawStorer() : m_guid(Utility::NewGUID()) {}
 
@@ -70,23 +76,30 @@ std::shared_ptr<AbsBrushPreDraw> BrushPreDrawStorer::LoadAbbrieve(std::int64_t i
 
 void BrushPreDrawStorer::CopyPreDrawInResources() {
     constexpr std::string_view kSummaryEnding = "_abbr";
-    try {
-        if (std::filesystem::exists(TavelinNames::BRUSH_PREDRAW_PATH_ROOT())) return;
+    const engine::Path root = TavelinNames::BRUSH_PREDRAW_PATH_ROOT();
+    // Whole or not at all, so that a first start that was cut short copies them again.
+    const auto fill = [&](const engine::Path& draft) {
         // Sorted, so a stroke's summary, which lists it, follows its other files.
         for (const std::string& resource : engine::Resources::List("predraws")) {
             const std::string name = resource.substr(resource.rfind('/') + 1);
-            engine::LogError("{}", name);
             const std::size_t ending = name.ends_with(kSummaryEnding) ? kSummaryEnding.size() : 0;
             const auto id = engine::ParseInt64(name.substr(0, name.size() - ending));
             if (!id) throw engine::FileError(resource, "is not named by a number");
+            const engine::Path folder = draft / engine::Path(Path(*id)).lexically_relative(root);
             for (const char* kind : {".png", ".json"}) {
                 const auto file = engine::Folders::Current().package / (resource + kind);
                 if (!std::filesystem::exists(file)) continue;
-                engine::WriteFileAtomically(Path(*id) + "/" + name + kind, engine::ReadFile(file));
+                engine::WriteFileAtomically(folder / (name + kind), engine::ReadFile(file));
             }
         }
+    };
+    try {
+        engine::SeedFolder(root, fill);
     } catch (const std::exception& error) {
         engine::LogFailure("The shipped strokes could not be copied: {}", error.what());
+        if (const auto ui = Singleton<IUIManager>::Instance()) {
+            ui->ShowMessage("自带的笔画未能复制，请检查存储空间；下次启动时会再试", kTipSeconds);
+        }
     }
 }
 

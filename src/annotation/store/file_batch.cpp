@@ -18,22 +18,29 @@ engine::Path DraftOf(engine::Path path) {
     return path += kDraftEnding;
 }
 
+/// Moves in the rest of a batch that had begun to move in. Throws `engine::FileError`, and then leaves
+/// what a later try needs.
+void FinishMoving(const engine::Path& folder) {
+    std::error_code ignored;
+    const engine::Path list = folder / kMovingList;
+    if (!std::filesystem::exists(list, ignored)) return;
+    std::istringstream names(engine::ReadFile(list));
+    int moved = 0;
+    for (std::string name; std::getline(names, name);) {
+        const engine::Path path = engine::JoinInside(folder, name);
+        if (path.parent_path() != folder) throw engine::FileError(list, "names " + name);
+        if (!std::filesystem::exists(DraftOf(path), ignored)) continue;
+        engine::RenameDurably(DraftOf(path), path);
+        ++moved;
+    }
+    if (moved > 0) engine::LogInfo("{}: a save that was cut short is finished", folder.string());
+    std::filesystem::remove(list, ignored);
+}
+
 void SettleFolder(const engine::Path& folder) {
     std::error_code ignored;
     const engine::Path list = folder / kMovingList;
-    if (std::filesystem::exists(list, ignored)) {
-        std::istringstream names(engine::ReadFile(list));
-        int moved = 0;
-        for (std::string name; std::getline(names, name);) {
-            const engine::Path path = engine::JoinInside(folder, name);
-            if (path.parent_path() != folder) throw engine::FileError(list, "names " + name);
-            if (!std::filesystem::exists(DraftOf(path), ignored)) continue;
-            engine::RenameDurably(DraftOf(path), path);
-            ++moved;
-        }
-        if (moved > 0)
-            engine::LogInfo("{}: a save that was cut short is finished", folder.string());
-    }
+    if (std::filesystem::exists(list, ignored)) FinishMoving(folder);
     std::filesystem::remove(list, ignored);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
@@ -42,24 +49,30 @@ void SettleFolder(const engine::Path& folder) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
-    std::filesystem::remove(folder, ignored);
+    RemoveEmptyFolder(folder);
 }
 
 }  // namespace
 
 FileBatch::~FileBatch() {
+    // Those that have begun to move in are finished by the next batch in the folder, or the next
+    // start, so that no mix of old and new files stays.
+    if (m_moving) return;
     std::error_code ignored;
     if (!m_waiting.empty())
         std::filesystem::remove(m_waiting.front().parent_path() / kMovingList, ignored);
     for (const engine::Path& path : m_waiting) {
         std::filesystem::remove(DraftOf(path), ignored);
         // Succeeds only for a folder that was made for this batch and has stayed empty.
-        std::filesystem::remove(path.parent_path(), ignored);
+        RemoveEmptyFolder(path.parent_path());
     }
 }
 
 void FileBatch::Add(const engine::Path& path, std::string_view bytes) {
     if (std::filesystem::is_directory(path)) throw engine::FileError(path, "is a folder");
+    // An earlier batch that failed while it moved in is finished first, as its drafts would
+    // otherwise be overwritten.
+    if (m_waiting.empty()) FinishMoving(path.parent_path());
     if (std::ranges::find(m_waiting, path) == m_waiting.end()) m_waiting.push_back(path);
     engine::WriteFileAtomically(DraftOf(path), bytes);
 }
@@ -73,12 +86,14 @@ void FileBatch::Commit() {
         names += path.filename().string() + "\n";
     }
     engine::WriteFileAtomically(folder / kMovingList, names);
+    m_moving = true;
     while (!m_waiting.empty()) {
         engine::RenameDurably(DraftOf(m_waiting.front()), m_waiting.front());
         m_waiting.erase(m_waiting.begin());
     }
     std::error_code ignored;
     std::filesystem::remove(folder / kMovingList, ignored);
+    m_moving = false;
 }
 
 void SettleDrafts(const engine::Path& parent) {

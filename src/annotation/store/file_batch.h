@@ -9,8 +9,10 @@ namespace atlas {
 
 /// Files of one folder that are replaced together. All are written beside their places first, so
 /// a full or failing disk leaves every old one as it was; a list of them is then left in the
-/// folder, and they move in, in order, each in one step. Whatever has not moved in when the batch
-/// ends is removed. Both calls throw `FileError`.
+/// folder, and they move in, in order, each in one step. Drafts that have not begun to move in when
+/// the batch ends are removed. Once they have begun, a failure leaves the list and the drafts, and
+/// the next batch in the folder, or `SettleDrafts` at the next start, moves the rest in. Both calls
+/// throw `engine::FileError`.
 class FileBatch {
 public:
     FileBatch() = default;
@@ -23,6 +25,7 @@ public:
 
 private:
     std::vector<engine::Path> m_waiting;
+    bool m_moving = false;
 };
 
 /// Settles what a batch left in each numbered folder of `parent` when the app was stopped inside

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -51,6 +52,8 @@ public:
             m_file = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_file < 0 && errno != EEXIST) ThrowLastError(m_path);
         }
+        // Held while it is written, so that another run of the app leaves it alone.
+        ::flock(m_file, LOCK_EX | LOCK_NB);
     }
 
     IVec2 Size() const {
@@ -182,6 +185,20 @@ Future<> ClipEncoder::Prepare() {
             LogError("the encoders cannot be loaded: {}", error.what());
         }
     });
+}
+
+void ClipEncoder::ClearUnfinished(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (!entry.is_regular_file(ignored)) continue;
+        const int file = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0) continue;
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
+            LogInfo("{} was left unfinished, and goes", entry.path().string());
+            if (::unlink(entry.path().c_str()) != 0) LogError("{} stays", entry.path().string());
+        }
+        ::close(file);
+    }
 }
 
 ClipEncoder::ClipEncoder(const Path& folder, const ClipFormat& format)

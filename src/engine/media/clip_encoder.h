@@ -22,6 +22,10 @@ public:
     /// does it. It never fails: the clips do.
     static Future<> Prepare();
 
+    /// Removes the files in the folder that no encoder is writing: clips that a run which was
+    /// stopped left unfinished. Logs what it cannot remove.
+    static void ClearUnfinished(const Path& folder);
+
     /// Makes a new file in the folder, named after the time. Throws `std::system_error` if it
     /// cannot, and `std::invalid_argument` for a size that the format cannot have.
     ClipEncoder(const Path& folder, const ClipFormat& format);

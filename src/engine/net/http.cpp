@@ -38,7 +38,7 @@ public:
         if (!m_easy || !m_multi) throw std::bad_alloc();
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, url.scheme == "https" ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, long{request.follow_redirects});
+        Set(CURLOPT_FOLLOWLOCATION, long{request.redirects == HttpRequest::Redirects::Any});
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         if (url.loopback) Set(CURLOPT_PROXY, "");
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -61,6 +61,13 @@ public:
         curl_multi_add_handle(m_multi.get(), m_easy.get());
     }
     ~Transfer() { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
+
+    /// Where a redirect that was not followed leads; empty for any other reply.
+    std::string Redirect() const {
+        const char* url = nullptr;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_REDIRECT_URL, &url);
+        return url ? url : "";
+    }
 
     HttpReply Run() {
         for (int running = 1; running > 0;) {
@@ -132,7 +139,29 @@ HttpReply Fetch(const HttpRequest& request) {
     }
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) return {.error = curl_easy_strerror(started)};
-    return Transfer(request, *url).Run();
+    if (request.redirects != HttpRequest::Redirects::SameServer) {
+        return Transfer(request, *url).Run();
+    }
+
+    // Followed here rather than by the library, which cannot be told to stay on one server.
+    HttpRequest step = request;
+    for (long hops = 0;; ++hops) {
+        Transfer transfer(step, *url);
+        HttpReply reply = transfer.Run();
+        const std::string next = transfer.Redirect();
+        if (next.empty() || reply.status / 100 != 3) return reply;
+        const std::optional<UrlParts> there = ParseUrl(next);
+        if (!there || there->scheme != url->scheme || there->host != url->host) {
+            return {.error = "redirected to another server"};
+        }
+        if (hops == kMostRedirects) return {.error = "too many redirects"};
+        step.url = next;
+        // As browsers do: only 307 and 308 repeat the method and the body.
+        if (reply.status != 307 && reply.status != 308) {
+            step.method = HttpRequest::Method::Get;
+            step.body.clear();
+        }
+    }
 }
 
 bool IsWebUrl(std::string_view url) {

@@ -17,8 +17,16 @@ struct HttpRequest {
     /// An "authorization" among them follows no redirect to another host, port or scheme.
     Fields headers;
     std::string body;
-    /// Never from https to http.
-    bool follow_redirects = true;
+    enum class Redirects {
+        /// A redirect is the reply.
+        None,
+        /// Only to the same scheme, host and port; a redirect elsewhere is a failed call, and
+        /// nothing is sent there. For requests that carry a secret, in the address or a header.
+        SameServer,
+        /// Anywhere, but never from https to http.
+        Any,
+    };
+    Redirects redirects = Redirects::Any;
     /// For the whole exchange.
     double time_limit_seconds = 20;
     /// In bytes; a longer body is a failure.

@@ -10,6 +10,9 @@ namespace atlas {
 /// its inputs for each clip. An encoder's failure is reported once, as soon as it is known.
 class ClipStrategy : public RecorderStrategy, public std::enable_shared_from_this<ClipStrategy> {
 public:
+    /// Below the cache, where the clips are made.
+    static constexpr char kFolder[] = "recordings";
+
     void setPlatformPath(const std::string& str) override { m_platformPath = str; }
     void detach() override { engine::Destroy(m_att); }
     void setOnErr(Err err) override { m_err = std::move(err); }

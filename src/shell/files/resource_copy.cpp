@@ -59,8 +59,9 @@ bool CopyResourceDir(const std::string& resource_dir, const std::string& dest_di
     return true;
 }
 
-void CopyDirList(const std::string& resource_parent_path, const std::string& list_file,
+bool CopyDirList(const std::string& resource_parent_path, const std::string& list_file,
                  const std::string& dest_path, const NameFunc& func) {
+    bool whole = true;
     for (const std::string& line :
          engine::Split(engine::Resources::Require<engine::TextResource>(list_file)->text, "\n")) {
         const std::string folder(engine::Trim(line));
@@ -70,8 +71,10 @@ void CopyDirList(const std::string& resource_parent_path, const std::string& lis
                             func);
         } catch (const std::exception& error) {
             engine::LogError("{}", error.what());
+            whole = false;
         }
     }
+    return whole;
 }
 
 }  // namespace atlas::Utility

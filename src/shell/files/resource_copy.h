@@ -36,8 +36,9 @@ bool CopyResourceDir(const std::string& resource_dir, const std::string& dest_di
                      const NameFunc& func_name);
 
 /// Copies each folder that the text resource `list_file` names on a line; both paths end with "/".
-/// A folder that fails is logged and passed over. Throws `FileError` without the list.
-void CopyDirList(const std::string& resource_parent_path, const std::string& list_file,
+/// A folder that fails is logged and passed over; then the result is false. Throws `FileError`
+/// without the list.
+bool CopyDirList(const std::string& resource_parent_path, const std::string& list_file,
                  const std::string& dest_path, const NameFunc& func);
 
 }  // namespace atlas::Utility

@@ -35,7 +35,7 @@ std::string PutObject(const ObjectStore& store, const engine::Path& file) {
         .method = engine::HttpRequest::Method::Put,
         .headers = {{"Content-Type", "application/octet-stream"}},
         .body = engine::ReadFile(file),
-        .follow_redirects = false,
+        .redirects = engine::HttpRequest::Redirects::None,
         .time_limit_seconds = ObjectStore::kCredentialSeconds,
         .progress = [](auto sent,
                        auto total) { engine::LogInfo("progress = {}%", Percent(sent, total)); },

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/lifetime/event.h"
@@ -79,10 +83,86 @@ TEST(Files, AFailedWriteNamesThePathAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
 }
 
+TEST(Files, ALinkStaysAndWhatItLeadsToIsReplaced) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "real/p.json", "old");
+    std::filesystem::create_symlink("real/p.json", folder / "p.json");
+    std::filesystem::create_symlink("p.json", folder / "again.json");
+    WriteFileAtomically(folder / "again.json", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "p.json"));
+    EXPECT_EQ(ReadFile(folder / "real/p.json"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
+
+    std::filesystem::create_directory(folder / "empty");
+    std::filesystem::create_directory_symlink("empty", folder / "linked");
+    EXPECT_FALSE(RemoveEmptyFolder(folder / "linked"));
+    EXPECT_FALSE(RemoveEmptyFolder(folder / "p.json"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "linked"));
+    EXPECT_TRUE(RemoveEmptyFolder(folder / "empty"));
+}
+
+TEST(Files, OnlyAnOrdinaryFileIsReadAndAnythingElseIsRefusedAtOnce) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", folder / "link");
+    for (const Path& special :
+         {folder / "pipe", folder / "link", folder.Get(), Path("/dev/zero")}) {
+        EXPECT_THROW(ReadFile(special), FileError) << special;
+    }
+}
+
 TEST(Files, ANameCannotLeaveItsRoot) {
     EXPECT_EQ(JoinInside("/root", "a/../b"), "/root/b");
     for (const char* bad : {"..", "a/../../b", "/etc"})
         EXPECT_THROW(JoinInside("/root", bad), FileError);
+}
+
+// The child ends at the chosen write as a killed app would: nothing after it runs.
+TEST(Files, AFolderIsSeededWholeOrNotAtAllAndACutShortSeedingIsRedone) {
+    const TemporaryFolder root;
+    const Path folder = root / "notes/0";
+    const auto fill = [](const Path& draft) {
+        for (const char* name : {"a/1", "a/2", "b/1"}) WriteFileAtomically(draft / name, name);
+    };
+    const auto expect_whole = [&] {
+        for (const char* name : {"a/1", "a/2", "b/1"}) EXPECT_EQ(ReadFile(folder / name), name);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "notes"), {}), 1);
+    };
+    constexpr int kWrites = 4;
+    for (int killed_at = 0; killed_at <= kWrites; ++killed_at) {
+        SCOPED_TRACE(killed_at);
+        std::filesystem::remove_all(root / "notes");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int write = 0;
+            SetWriteProbe([&](const Path&) {
+                if (write++ == killed_at) _exit(3);
+            });
+            SeedFolder(folder, fill);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), killed_at < kWrites ? 3 : 0);
+        if (killed_at < kWrites) {
+            EXPECT_FALSE(std::filesystem::exists(folder));
+            EXPECT_TRUE(SeedFolder(folder, fill));
+        } else {
+            EXPECT_FALSE(SeedFolder(folder, fill));
+        }
+        expect_whole();
+    }
+
+    std::filesystem::remove_all(root / "notes");
+    EXPECT_THROW(SeedFolder(folder,
+                            [](const Path& draft) {
+                                WriteFileAtomically(draft / "a", "a");
+                                throw FileError(draft, "the disk is full");
+                            }),
+                 FileError);
+    EXPECT_TRUE(std::filesystem::is_empty(root / "notes"));
 }
 
 TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
@@ -96,10 +176,16 @@ TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_EQ(Preferences::GetFloat("speed"), 2);
 
-    WriteFileAtomically(folder / "p", "[1");
-    Preferences::Open(folder / "p");
-    EXPECT_FALSE(Preferences::Has("count"));
-    EXPECT_EQ(ReadFile(folder / "p.damaged"), "[1");
+    const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
+    for (const std::string& damaged :
+         {std::string("[1"), std::string("[]"), "{\"count\":" + deep + "}"}) {
+        WriteFileAtomically(folder / "p", damaged);
+        Preferences::Open(folder / "p");
+        EXPECT_FALSE(Preferences::Has("count"));
+        EXPECT_TRUE(ReadFile(folder / "p.damaged") == damaged);
+        Preferences::SetInt("count", 3);
+        ASSERT_TRUE(Preferences::Save());
+    }
     ResetStatics();
 }
 

@@ -162,6 +162,18 @@ TEST_F(Encoders, WhatCannotBeAClipLeavesNoFile) {
     EXPECT_THAT(FilesIn(folder.Get()), IsEmpty());
 }
 
+TEST_F(Encoders, OnlyTheClipsThatNoEncoderIsWritingAreClearedAsUnfinished) {
+    WriteFileAtomically(folder / "killed.mp4", "half a clip");
+    {
+        ClipEncoder encoder(folder.Get(), kSilent);
+        Commit(encoder, Quartered(), 0);
+        ClipEncoder::ClearUnfinished(folder.Get());
+        ASSERT_EQ(FilesIn(folder.Get()).size(), 1u);
+        EXPECT_TRUE(Await(encoder.Finish(1)));
+    }
+    EXPECT_EQ(ClipFile(FilesIn(folder.Get()).at(0)).Frames().size(), 1u);
+}
+
 TEST_F(Encoders, TheMicrophoneHearsTheSoundSystemsDeviceIfThereIsOne) {
     ::setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_EQ(Await(Microphone::Open()), nullptr);

@@ -105,6 +105,40 @@ TEST(Http, AuthorizationFollowsNoRedirectToAnotherServer) {
     EXPECT_EQ(second.Requests().at(0).body, "picture");
 }
 
+TEST(Http, ARequestThatMustStayOnItsServerFailsRatherThanLeaveIt) {
+    WatchedServer first, second;
+    first.Intercept("/same", {.status = 302, .headers = {{"Location", first.Url() + "/landed"}}});
+    first.Intercept("/keep", Redirect("/landed"));
+    first.Intercept("/port", Redirect(second.Url() + "/landed"));
+    first.Intercept(
+        "/name",
+        Redirect("http://localhost:" + first.Url().substr(first.Url().rfind(':') + 1) + "/landed"));
+    first.Intercept("/scheme", Redirect("https://" + first.Url().substr(7) + "/landed"));
+    first.Intercept("/loop", Redirect("/loop"));
+    const auto fetch = [&](const std::string& route, HttpRequest::Redirects redirects) {
+        return Fetch({.url = first.Url() + route + "?pwd=secret",
+                      .method = Method::Post,
+                      .headers = {{"authorization", "token"}},
+                      .body = "picture",
+                      .redirects = redirects});
+    };
+    using enum HttpRequest::Redirects;
+
+    EXPECT_TRUE(fetch("/same", SameServer).Ok());
+    EXPECT_EQ(first.Requests("/landed").at(0).method, "GET");
+    EXPECT_TRUE(fetch("/keep", SameServer).Ok());
+    const ServedRequest kept = first.Requests("/landed").at(1);
+    EXPECT_EQ(kept.method + " " + kept.body + " " + kept.Header("authorization"),
+              "POST picture token");
+    for (const char* elsewhere : {"/port", "/name", "/scheme"}) {
+        EXPECT_THAT(fetch(elsewhere, SameServer).error, HasSubstr("another server")) << elsewhere;
+    }
+    EXPECT_THAT(fetch("/loop", SameServer).error, HasSubstr("redirects"));
+    EXPECT_EQ(fetch("/port", None).status, 307);
+    EXPECT_TRUE(second.Requests().empty());
+    EXPECT_EQ(first.Requests("/landed").size(), 2u);
+}
+
 TEST(Http, ACallThatHangsGivesUpWhenTheAppExits) {
     WatchedServer server;
     server.Hold("");

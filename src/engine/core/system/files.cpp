@@ -1,6 +1,7 @@
 #include "engine/core/system/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -90,12 +91,14 @@ FileError::FileError(const Path& path, std::string_view cause)
     : std::runtime_error(fmt::format("{}: {}", path.string(), cause)) {}
 
 std::string ReadFile(const Path& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Without waiting, which a pipe or a device in the file's place would have it do for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file.Get() < 0) ThrowLastError(path);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) ThrowLastError(path);
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "is no ordinary file");
     std::string bytes;
-    std::error_code unknown_size;
-    const auto size = std::filesystem::file_size(path, unknown_size);
-    if (!unknown_size) bytes.reserve(size);
+    bytes.reserve(status.st_size);
     char block[1 << 16];
     for (;;) {
         const ssize_t count = ::read(file.Get(), block, sizeof block);
@@ -105,8 +108,25 @@ std::string ReadFile(const Path& path) {
     }
 }
 
-void WriteFileAtomically(const Path& path, std::string_view bytes) {
-    if (g_writeProbe) g_writeProbe(path);
+namespace {
+
+/// What the path leads to through any symbolic links, followed no further than the system would.
+Path Unlinked(Path path) {
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    for (int hops = 0; hops < kMostLinks && std::filesystem::is_symlink(path, error); ++hops) {
+        const Path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : FolderOf(path) / target;
+    }
+    return path;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const Path& link, std::string_view bytes) {
+    if (g_writeProbe) g_writeProbe(link);
+    const Path path = Unlinked(link);
     std::error_code error;
     std::filesystem::create_directories(FolderOf(path), error);
     if (error) throw FileError(path, error.message());
@@ -129,13 +149,50 @@ void WriteFileAtomically(const Path& path, std::string_view bytes) {
     }
 }
 
+bool RemoveEmptyFolder(const Path& folder) {
+    std::error_code ignored;
+    return !std::filesystem::is_symlink(folder, ignored) &&
+           std::filesystem::is_directory(folder, ignored) &&
+           std::filesystem::is_empty(folder, ignored) && std::filesystem::remove(folder, ignored);
+}
+
 void RenameDurably(const Path& from, const Path& to) {
     if (g_writeProbe) g_writeProbe(to);
     RenameAndSync(from, to);
 }
 
+bool SeedFolder(const Path& folder, const std::function<void(const Path& draft)>& fill) {
+    const Path draft = FolderOf(folder) / fmt::format(".{}.seeding", folder.filename().string());
+    std::error_code error;
+    std::filesystem::remove_all(draft, error);
+    if (error) throw FileError(draft, error.message());
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder))) return false;
+    try {
+        std::filesystem::create_directories(draft, error);
+        if (error) throw FileError(draft, error.message());
+        fill(draft);
+        // The files are durable already; the folders' entries of them are made so too.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(draft)) {
+            if (!entry.is_directory()) continue;
+            const Descriptor inner(entry.path(), O_RDONLY | O_DIRECTORY);
+            if (inner.Get() >= 0) ::fsync(inner.Get());
+        }
+        const Descriptor top(draft, O_RDONLY | O_DIRECTORY);
+        if (top.Get() >= 0) ::fsync(top.Get());
+        RenameDurably(draft, folder);
+        return true;
+    } catch (...) {
+        std::filesystem::remove_all(draft, error);
+        throw;
+    }
+}
+
 void SetWriteProbe(std::function<void(const Path&)> probe) {
     g_writeProbe = std::move(probe);
+}
+
+void TellWriteProbe(const Path& destination) {
+    if (g_writeProbe) g_writeProbe(destination);
 }
 
 Path JoinInside(const Path& root, std::string_view relative) {

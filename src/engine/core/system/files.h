@@ -18,19 +18,33 @@ public:
     FileError(const Path& path, std::string_view cause);
 };
 
-/// The file's bytes. Throws `FileError`.
+/// The file's bytes. Throws `FileError`, also for anything but an ordinary file (or a link to one),
+/// so that a pipe in its place cannot hang the caller.
 std::string ReadFile(const Path& path);
 
 /// Replaces the file, making its folder if need be, so that even a power cut leaves it wholly old
-/// or wholly new. Throws `FileError`, and the old file is then untouched.
+/// or wholly new. Through a symbolic link the file that it leads to is replaced, and the link
+/// stays. Throws `FileError`, and the old file is then untouched.
 void WriteFileAtomically(const Path& path, std::string_view bytes);
+
+/// Removes the folder if it is empty, but never a symbolic link to one. Gives whether it went.
+bool RemoveEmptyFolder(const Path& folder);
 
 /// Renames within one file system and makes the change durable. Throws `FileError`.
 void RenameDurably(const Path& from, const Path& to);
 
-/// Is told the destination before each of the two calls above changes anything. Tests throw from
+/// Fills `folder` once, whole: `fill` writes into a draft folder beside it, whose files are then
+/// made durable and which takes the folder's name in one step. So a folder that exists is complete,
+/// and a run that was cut short, or failed, leaves no folder and fills it again next time. A draft
+/// left by such a run is cleared first. Gives false, and does nothing else, if `folder` exists.
+/// Throws `FileError`, or what `fill` throws, after removing the draft.
+bool SeedFolder(const Path& folder, const std::function<void(const Path& draft)>& fill);
+
+/// Is told the destination before each of the calls above changes anything. Tests throw from
 /// it, or end the process, to see what a failing disk would do.
 void SetWriteProbe(std::function<void(const Path&)> probe);
+/// Tells the probe of a change to `destination` that is made other than by the calls above.
+void TellWriteProbe(const Path& destination);
 
 /// `root / relative`, for a name that came from outside. Throws `FileError` if it is absolute or
 /// climbs out of `root`.

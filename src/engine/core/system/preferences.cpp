@@ -1,7 +1,6 @@
 #include "engine/core/system/preferences.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/core/lifetime/statics.h"
 
 namespace atlas::engine {
@@ -26,7 +25,9 @@ void Preferences::Open(const Path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
     try {
-        g_store->values = nlohmann::json::parse(ReadFile(file)).get<nlohmann::json::object_t>();
+        nlohmann::json values = ParseJson(ReadFile(file));
+        if (!values.is_object()) throw std::runtime_error("the preferences are no JSON object");
+        g_store->values = std::move(values);
     } catch (const std::exception& e) {
         const std::string aside = file.string() + ".damaged";
         std::filesystem::rename(file, aside, ignored);
