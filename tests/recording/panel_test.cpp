@@ -139,6 +139,18 @@ TEST_F(RecordPanel, AQuickGifRestartKeepsBothClips) {
     EXPECT_THAT(frames, ElementsAre(1, 3));
 }
 
+TEST_F(RecordPanel, TheSizesFollowTheWindowAndAClipHasNoBars) {
+    EXPECT_EQ(app.TextOf("SliderMP4/resolution"), "240x320");
+    app.Resize({400, 300});
+    app.Frames();
+    EXPECT_EQ(app.TextOf("SliderMP4/resolution"), "400x300");
+    Begin("Recorder");
+    app.Frames(3);
+    Click("Recorder");
+    const ClipFile clip(Album().at(0));
+    EXPECT_EQ(clip.size, engine::IVec2(400, 300));
+}
+
 TEST_F(RecordPanel, AGifPlaysForAsLongAsItWasRecording) {
     Begin("RecorderGIF");
     const double begun = engine::Clock::Real();
