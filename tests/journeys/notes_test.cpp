@@ -130,6 +130,26 @@ protected:
     }
 };
 
+TEST_F(NoteJourney, AfterANoteEndsTheNoteButtonWaitsForANewSelection) {
+    const engine::Ref<engine::Button> button =
+        app->Find("NoteButton").GetComponent<engine::Button>();
+    for (const char* answer : {"ButtonOK", "ButtonCancel"}) {
+        SCOPED_TRACE(answer);
+        StartNote();
+        Paint(kChest, kChestLower);
+        app->Tap("NoteButton");
+        app->Tap(answer);
+        app->Wait(1);
+        EXPECT_FALSE(button->Interactable());
+        button->Click();
+        app->Wait(1);
+        EXPECT_FALSE(engine::SceneObject::Find(TavelinNames::COMMENT_DETAIL_OBJ));
+    }
+    app->Tap(OnScreen(kThigh));
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(app->TextOf("NoteButton/Caption"), "添加");
+}
+
 TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
     StartNote();
     const engine::Vec2 middle = OnScreen((kChest + kChestLower) / 2.0f);
