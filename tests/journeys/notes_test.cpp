@@ -445,6 +445,30 @@ TEST_F(NoteJourney, ATextConnectedToAnotherStrokeMovesItsLinkThereAndTheNoteKeep
                     ->GetOperator());
 }
 
+TEST_F(NoteJourney, ALinksLineHidesWhileItsDotIsBehindTheCamera) {
+    OpenNote("2");
+    const auto lines = [] {
+        int shown = 0;
+        for (const auto& rect : engine::SceneObject::FindAllOfType<engine::UiRect>()) {
+            if (rect->Object().Name() == "Line" && rect->Object().Active()) ++shown;
+        }
+        return shown;
+    };
+    const int linked = lines();
+    ASSERT_GT(linked, 0);
+    engine::SceneObject& eye = engine::Camera::Main()->Object();
+    const engine::Vec3 position = eye.Position();
+    const engine::Quat rotation = eye.Rotation();
+    // Past the figure, looking on: every dot is behind.
+    eye.SetPosition(position + eye.Forward() * 30.0f);
+    app->Frames(2);
+    EXPECT_EQ(lines(), 0);
+    eye.SetPosition(position);
+    eye.SetRotation(rotation);
+    app->Frames(2);
+    EXPECT_EQ(lines(), linked);
+}
+
 // A text's stroke stored from its row is listed for its own object, and placed again on a tap.
 TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote) {
     const auto stored_strokes = [] {
