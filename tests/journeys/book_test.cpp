@@ -463,6 +463,61 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
     ExpectClosed();
 }
 
+// Along the shin the points come close together, and in sentences of one, two and three.
+TEST_F(BookJourney, TheSubtitleKeepsUpWithTheWalkAtEverySpeed) {
+    static const std::vector<std::string> kShin{"足三里", "上巨虚", "条口", "下巨虚", "丰隆",
+                                                "解溪",   "冲阳",   "陷谷", "内庭",   "厉兑"};
+    struct Case {
+        float speed;
+        std::size_t points;
+        /// Seconds from the walk's arrival at a point until the subtitle names it.
+        float most_lag;
+    };
+    Open();
+    for (const Case& c :
+         {Case{2, kShin.size(), 0.4f}, Case{1, kShin.size(), 0.7f}, Case{0.05f, 2, 1.1f}}) {
+        SCOPED_TRACE(c.speed);
+        Play("足阳明胃经");
+        Get<engine::Slider>("WalkControl").SetValue(c.speed);
+        std::vector<float> reached, lags;
+        std::size_t named = 0;
+        const float end = engine::Clock::Now() + 400;
+        while (named < c.points && engine::Clock::Now() < end) {
+            app->Frames();
+            if (reached.size() < c.points &&
+                engine::Distance(Pivot(), Point(kShin[reached.size()]).Position()) < 0.02f) {
+                reached.push_back(engine::Clock::Now());
+            }
+            const std::string shown = Subtitle();
+            for (std::size_t i = named; i < reached.size(); ++i) {
+                if (!engine::Contains(shown, kShin[i])) continue;
+                // A point before it that was never named was passed over.
+                for (; named < i; ++named) lags.push_back(INFINITY);
+                lags.push_back(engine::Clock::Now() - reached[named++]);
+            }
+        }
+        ASSERT_EQ(lags.size(), c.points);
+        EXPECT_LE(*std::ranges::max_element(lags), c.most_lag)
+            << fmt::format("{:.2f}", fmt::join(lags, " "));
+        Return();
+    }
+}
+
+TEST_F(BookJourney, AfterAStepTheSubtitleComesBackOnThePointReached) {
+    Open();
+    Play("足阳明胃经");
+    Get<engine::Slider>("WalkControl").SetValue(2);
+    ASSERT_TRUE(Reaches("地仓"));
+    app->Tap("WalkControl/Start");
+    for (const char* point : {"大迎", "颊车", "下关", "头维"}) {
+        app->Tap("WalkControl/Step");
+        // The press beside the list has put it away for a while.
+        ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("Subtitles"); }, 3));
+        EXPECT_TRUE(Near(Pivot(), Point(point).Position(), 0.03f)) << point;
+        EXPECT_THAT(Subtitle(), HasSubstr(point));
+    }
+}
+
 TEST_F(BookJourney, EveryChapterWalksToItsEnd) {
     Open();
     engine::Dropdown& chapters = Get<engine::Dropdown>("ChapterList");
