@@ -268,6 +268,58 @@ TEST_F(BookJourney, TheWalkControlStandsClearOfTheChapterChooserAtEverySize) {
     }
 }
 
+TEST_F(BookJourney, InAChapterNoPanelCoversAnotherOrAControlAtEverySize) {
+    static const char* const kShown[] = {"Subtitles",        "Shortcuts",      "WalkControl",
+                                         "CommentListPanel", "ZangfuFlyMenu",  "OrganPicker",
+                                         "ChapterList",      "BookList",       "NoteListButton",
+                                         "HelpButton",       "SettingsButton", "RegionsButton",
+                                         "OrgansButton",     "retBtn"};
+    // What gives way is there, but not to be seen.
+    const auto seen = [&](const char* name) -> std::optional<engine::Rect> {
+        const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
+        if (!object) return std::nullopt;
+        const auto group = object->GetComponent<engine::CanvasGroup>();
+        if (group && group->Alpha() == 0) return std::nullopt;
+        return engine::UiSystem::ScreenRectOf(*object);
+    };
+    const auto expect_clear = [&](const std::string& when) {
+        for (std::size_t i = 0; i < std::size(kShown); ++i) {
+            for (std::size_t j = i + 1; j < std::size(kShown); ++j) {
+                const auto a = seen(kShown[i]), b = seen(kShown[j]);
+                if (!a || !b) continue;
+                EXPECT_FALSE(glm::all(glm::lessThan(a->Min(), b->Max())) &&
+                             glm::all(glm::lessThan(b->Min(), a->Max())))
+                    << kShown[i] << " and " << kShown[j] << " " << when;
+            }
+        }
+    };
+    Open();
+    Play("手太阴肺经");
+    for (const engine::IVec2 size :
+         {engine::IVec2(810, 1080), engine::IVec2(720, 1280), engine::IVec2(1280, 800)}) {
+        const std::string at = fmt::format("at {}x{}", size.x, size.y);
+        app->Resize(size);
+        app->Wait(3);
+        expect_clear(at);
+        app->Tap("NoteListButton");
+        app->Wait(3);
+        ASSERT_TRUE(app->Shows("CommentListPanel"));
+        expect_clear("with the notes " + at);
+        app->Tap("NoteListButton");
+        app->Tap("OrgansButton");
+        app->Wait(1);
+        // Its row takes the liver away if it is there already, and brings it back.
+        if (app->Shows("GAN")) app->Tap("Organ_gan");
+        app->Tap("Organ_gan");
+        app->Wait(3);
+        ASSERT_TRUE(app->Shows("ZangfuFlyMenu"));
+        expect_clear("with the organs " + at);
+        app->Tap("OrgansButton");
+        app->Wait(3);
+        expect_clear("with an organ's menu " + at);
+    }
+}
+
 TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     Open();
     Read("合谷");
