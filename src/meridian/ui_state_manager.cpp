@@ -2,6 +2,7 @@
 
 #include "body/skin/select_body.h"
 #include "meridian/luopan_looper.h"
+#include "shell/services/singleton.h"
 
 namespace atlas {
 
@@ -26,7 +27,13 @@ void UIStateManager::switchState(State state) {
     if (std::exchange(m_state, state) == state) return;
     m_LiuZhuUI->SetActive(state == liuzhu);
     m_common->SetActive(state == common);
-    if (state == common) return m_BodySelector->SetTransparent(m_isBodyTransparent);
+    const auto camera = Singleton<ICameraController>::Instance();
+    if (state == common) {
+        // The flow's views may have left the figure half out of sight, or upside down.
+        if (camera && m_cameraState) camera->LerpTo(*std::exchange(m_cameraState, std::nullopt));
+        return m_BodySelector->SetTransparent(m_isBodyTransparent);
+    }
+    if (camera) m_cameraState = camera->DumpState();
     m_isBodyTransparent = m_BodySelector->Transparent();
     if (!m_isBodyTransparent) m_BodySelector->SetTransparent(true);
 }

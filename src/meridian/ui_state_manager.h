@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "input/camera/camera_controller.h"
 
 namespace atlas {
 
@@ -8,7 +9,7 @@ class JingLuoLuopanLooper;
 class SelectBody;
 
 /// For as long as the dial is open: the flow's UI in place of the common one, the see camera on,
-/// and the skin transparent.
+/// and the skin transparent. When it closes, the camera glides back to where it was before.
 class UIStateManager : public engine::Component {
 public:
     enum State { common, liuzhu };
@@ -33,6 +34,7 @@ private:
 
     engine::Ref<engine::SceneObject> m_CameraSee;
     bool m_isBodyTransparent = false;
+    std::optional<ICameraController::CameraState> m_cameraState;
 };
 
 /// For a layout that has one more pane to hide during the flow.

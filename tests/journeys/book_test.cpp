@@ -268,6 +268,58 @@ TEST_F(BookJourney, TheWalkControlStandsClearOfTheChapterChooserAtEverySize) {
     }
 }
 
+TEST_F(BookJourney, InAChapterNoPanelCoversAnotherOrAControlAtEverySize) {
+    static const char* const kShown[] = {"Subtitles",        "Shortcuts",      "WalkControl",
+                                         "CommentListPanel", "ZangfuFlyMenu",  "OrganPicker",
+                                         "ChapterList",      "BookList",       "NoteListButton",
+                                         "HelpButton",       "SettingsButton", "RegionsButton",
+                                         "OrgansButton",     "retBtn"};
+    // What gives way is there, but not to be seen.
+    const auto seen = [&](const char* name) -> std::optional<engine::Rect> {
+        const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find(name);
+        if (!object) return std::nullopt;
+        const auto group = object->GetComponent<engine::CanvasGroup>();
+        if (group && group->Alpha() == 0) return std::nullopt;
+        return engine::UiSystem::ScreenRectOf(*object);
+    };
+    const auto expect_clear = [&](const std::string& when) {
+        for (std::size_t i = 0; i < std::size(kShown); ++i) {
+            for (std::size_t j = i + 1; j < std::size(kShown); ++j) {
+                const auto a = seen(kShown[i]), b = seen(kShown[j]);
+                if (!a || !b) continue;
+                EXPECT_FALSE(glm::all(glm::lessThan(a->Min(), b->Max())) &&
+                             glm::all(glm::lessThan(b->Min(), a->Max())))
+                    << kShown[i] << " and " << kShown[j] << " " << when;
+            }
+        }
+    };
+    Open();
+    Play("手太阴肺经");
+    for (const engine::IVec2 size :
+         {engine::IVec2(810, 1080), engine::IVec2(720, 1280), engine::IVec2(1280, 800)}) {
+        const std::string at = fmt::format("at {}x{}", size.x, size.y);
+        app->Resize(size);
+        app->Wait(3);
+        expect_clear(at);
+        app->Tap("NoteListButton");
+        app->Wait(3);
+        ASSERT_TRUE(app->Shows("CommentListPanel"));
+        expect_clear("with the notes " + at);
+        app->Tap("NoteListButton");
+        app->Tap("OrgansButton");
+        app->Wait(1);
+        // Its row takes the liver away if it is there already, and brings it back.
+        if (app->Shows("GAN")) app->Tap("Organ_gan");
+        app->Tap("Organ_gan");
+        app->Wait(3);
+        ASSERT_TRUE(app->Shows("ZangfuFlyMenu"));
+        expect_clear("with the organs " + at);
+        app->Tap("OrgansButton");
+        app->Wait(3);
+        expect_clear("with an organ's menu " + at);
+    }
+}
+
 TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     Open();
     Read("合谷");
@@ -487,6 +539,61 @@ TEST_F(BookJourney, ADamagedBookIsRefusedWithAReasonAndLesserDamageOnlyBlanksIts
     Return();
     Return();
     ExpectClosed();
+}
+
+// Along the shin the points come close together, and in sentences of one, two and three.
+TEST_F(BookJourney, TheSubtitleKeepsUpWithTheWalkAtEverySpeed) {
+    static const std::vector<std::string> kShin{"足三里", "上巨虚", "条口", "下巨虚", "丰隆",
+                                                "解溪",   "冲阳",   "陷谷", "内庭",   "厉兑"};
+    struct Case {
+        float speed;
+        std::size_t points;
+        /// Seconds from the walk's arrival at a point until the subtitle names it.
+        float most_lag;
+    };
+    Open();
+    for (const Case& c :
+         {Case{2, kShin.size(), 0.4f}, Case{1, kShin.size(), 0.7f}, Case{0.05f, 2, 1.1f}}) {
+        SCOPED_TRACE(c.speed);
+        Play("足阳明胃经");
+        Get<engine::Slider>("WalkControl").SetValue(c.speed);
+        std::vector<float> reached, lags;
+        std::size_t named = 0;
+        const float end = engine::Clock::Now() + 400;
+        while (named < c.points && engine::Clock::Now() < end) {
+            app->Frames();
+            if (reached.size() < c.points &&
+                engine::Distance(Pivot(), Point(kShin[reached.size()]).Position()) < 0.02f) {
+                reached.push_back(engine::Clock::Now());
+            }
+            const std::string shown = Subtitle();
+            for (std::size_t i = named; i < reached.size(); ++i) {
+                if (!engine::Contains(shown, kShin[i])) continue;
+                // A point before it that was never named was passed over.
+                for (; named < i; ++named) lags.push_back(INFINITY);
+                lags.push_back(engine::Clock::Now() - reached[named++]);
+            }
+        }
+        ASSERT_EQ(lags.size(), c.points);
+        EXPECT_LE(*std::ranges::max_element(lags), c.most_lag)
+            << fmt::format("{:.2f}", fmt::join(lags, " "));
+        Return();
+    }
+}
+
+TEST_F(BookJourney, AfterAStepTheSubtitleComesBackOnThePointReached) {
+    Open();
+    Play("足阳明胃经");
+    Get<engine::Slider>("WalkControl").SetValue(2);
+    ASSERT_TRUE(Reaches("地仓"));
+    app->Tap("WalkControl/Start");
+    for (const char* point : {"大迎", "颊车", "下关", "头维"}) {
+        app->Tap("WalkControl/Step");
+        // The press beside the list has put it away for a while.
+        ASSERT_TRUE(app->WaitUntil([&] { return app->Shows("Subtitles"); }, 3));
+        EXPECT_TRUE(Near(Pivot(), Point(point).Position(), 0.03f)) << point;
+        EXPECT_THAT(Subtitle(), HasSubstr(point));
+    }
 }
 
 TEST_F(BookJourney, EveryChapterWalksToItsEnd) {

@@ -131,6 +131,24 @@ TEST_F(FlowJourney, TheWholeCycleRunsEveryLineAndBeginsAgain) {
     EXPECT_TRUE(app->WaitUntil([] { return Flowing().size() == 14; }, 30));
 }
 
+TEST_F(FlowJourney, AfterTheWholeCycleTheCameraGlidesBackToWhereItWas) {
+    app->Drag({150, 300}, {60, 250}, 0.3f);
+    const engine::SceneObject& eye = engine::Camera::Main()->Object();
+    const engine::Vec3 position = eye.Position();
+    const engine::Quat rotation = eye.Rotation();
+    app->Tap("DialButton");
+    app->Tap("DialInner");
+    app->Tap("DialInner");
+    app->Wait(20);
+    ASSERT_GT(engine::Distance(eye.Position(), position), 1);
+    app->Tap("retBtn");
+    app->Tap("retBtn");
+    app->Wait(1);
+    EXPECT_LT(engine::Distance(eye.Position(), position), 0.01f);
+    EXPECT_LT(engine::Angle(eye.Rotation(), rotation), 0.1f);
+    EXPECT_THAT(Flowing(), IsEmpty());
+}
+
 TEST_F(FlowJourney, ReturnStepsDownToTheClockAndThenCloses) {
     for (const bool was_transparent : {false, true}) {
         Skin().SetTransparent(was_transparent);

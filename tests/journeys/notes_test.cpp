@@ -130,6 +130,26 @@ protected:
     }
 };
 
+TEST_F(NoteJourney, AfterANoteEndsTheNoteButtonWaitsForANewSelection) {
+    const engine::Ref<engine::Button> button =
+        app->Find("NoteButton").GetComponent<engine::Button>();
+    for (const char* answer : {"ButtonOK", "ButtonCancel"}) {
+        SCOPED_TRACE(answer);
+        StartNote();
+        Paint(kChest, kChestLower);
+        app->Tap("NoteButton");
+        app->Tap(answer);
+        app->Wait(1);
+        EXPECT_FALSE(button->Interactable());
+        button->Click();
+        app->Wait(1);
+        EXPECT_FALSE(engine::SceneObject::Find(TavelinNames::COMMENT_DETAIL_OBJ));
+    }
+    app->Tap(OnScreen(kThigh));
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(app->TextOf("NoteButton/Caption"), "添加");
+}
+
 TEST_F(NoteJourney, PaintLandsUnderThePointerAndOnThatSideOnly) {
     StartNote();
     const engine::Vec2 middle = OnScreen((kChest + kChestLower) / 2.0f);
@@ -423,6 +443,30 @@ TEST_F(NoteJourney, ATextConnectedToAnotherStrokeMovesItsLinkThereAndTheNoteKeep
     EXPECT_TRUE(stroke_with([&](const Stroke& s) { return s.ID() == other_id; })
                     ->GetUIStub()
                     ->GetOperator());
+}
+
+TEST_F(NoteJourney, ALinksLineHidesWhileItsDotIsBehindTheCamera) {
+    OpenNote("2");
+    const auto lines = [] {
+        int shown = 0;
+        for (const auto& rect : engine::SceneObject::FindAllOfType<engine::UiRect>()) {
+            if (rect->Object().Name() == "Line" && rect->Object().Active()) ++shown;
+        }
+        return shown;
+    };
+    const int linked = lines();
+    ASSERT_GT(linked, 0);
+    engine::SceneObject& eye = engine::Camera::Main()->Object();
+    const engine::Vec3 position = eye.Position();
+    const engine::Quat rotation = eye.Rotation();
+    // Past the figure, looking on: every dot is behind.
+    eye.SetPosition(position + eye.Forward() * 30.0f);
+    app->Frames(2);
+    EXPECT_EQ(lines(), 0);
+    eye.SetPosition(position);
+    eye.SetRotation(rotation);
+    app->Frames(2);
+    EXPECT_EQ(lines(), linked);
 }
 
 // A text's stroke stored from its row is listed for its own object, and placed again on a tap.

@@ -119,7 +119,7 @@ TEST_F(Recording, AVideoHasTheShownSizeTheViewWithoutThePanelAndItsSoundInStep) 
     EXPECT_LT(lower_half / (300 * 200), 5);
 }
 
-TEST_F(Recording, AGifHasTheShownSizeAndOneFrameInSixteen) {
+TEST_F(Recording, AGifHasTheShownSizeOneFrameInSixteenAndTheRealTime) {
     // The click's last frame is the clip's first, and its first the clip's last.
     Click("RecorderGIF");
     app->Frames(47);
@@ -127,7 +127,7 @@ TEST_F(Recording, AGifHasTheShownSizeAndOneFrameInSixteen) {
     EXPECT_THAT(clip.codecs, ElementsAre("gif"));
     EXPECT_EQ(SizeOf(clip), Label("SliderGIF"));
     EXPECT_EQ(clip.frame_times.size(), 4u);
-    EXPECT_NEAR(clip.seconds, 0.4f, 1e-3f);
+    EXPECT_NEAR(clip.seconds, 48 * engine::Driver::kFrameSeconds, 0.02f);
 }
 
 TEST_F(Recording, TurningGivesTwoClipsAndQuittingHandsThemOverTogether) {

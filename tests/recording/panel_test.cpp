@@ -139,6 +139,29 @@ TEST_F(RecordPanel, AQuickGifRestartKeepsBothClips) {
     EXPECT_THAT(frames, ElementsAre(1, 3));
 }
 
+TEST_F(RecordPanel, TheSizesFollowTheWindowAndAClipHasNoBars) {
+    EXPECT_EQ(app.TextOf("SliderMP4/resolution"), "240x320");
+    app.Resize({400, 300});
+    app.Frames();
+    EXPECT_EQ(app.TextOf("SliderMP4/resolution"), "400x300");
+    Begin("Recorder");
+    app.Frames(3);
+    Click("Recorder");
+    const ClipFile clip(Album().at(0));
+    EXPECT_EQ(clip.size, engine::IVec2(400, 300));
+}
+
+TEST_F(RecordPanel, AGifPlaysForAsLongAsItWasRecording) {
+    Begin("RecorderGIF");
+    const double begun = engine::Clock::Real();
+    app.Wait(10);
+    Click("RecorderGIF");
+    const double recorded = engine::Clock::Real() - begun;
+    const ClipFile clip(Album().at(0));
+    EXPECT_NEAR(clip.seconds, recorded, 0.05);
+    EXPECT_NEAR(clip.frame_times.at(2) - clip.frame_times.at(1), 16 / 60.0, 0.011);
+}
+
 TEST_F(RecordPanel, AFailedStartResetsTheButtonAndTellsTheUser) {
     engine::WriteFileAtomically(engine::Folders::Current().cache / "recordings",
                                 "in the way of the folder");

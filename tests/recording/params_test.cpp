@@ -48,6 +48,27 @@ TEST_F(Params, ADivisorWaitsForTheNextClip) {
     EXPECT_EQ(params.BitRate(), 11819520 / 4);
 }
 
+TEST_F(Params, AWindowThatChangesItsSizeIsMeasuredAgain) {
+    for (const std::optional<std::string> range :
+         {std::optional<std::string>(), std::optional<std::string>("176,144,640,480,16")}) {
+        SCOPED_TRACE(range.value_or("none"));
+        engine::ResetStatics();
+        engine::Screen::SetSize({810, 1080});
+        RecoderParams::setRange(range);
+        RecoderParamsByDivClamp2 params;
+        EXPECT_EQ(params.Resolution(), range ? "480x640" : "800x1072");
+        engine::Screen::SetSize({1000, 800});
+        params.Rescreen();
+        EXPECT_EQ(params.Resolution(), range ? "592x480" : "992x800");
+        params.Reflush();
+        EXPECT_EQ(params.Width(), range ? 592 : 992);
+        // A turn alone changes nothing.
+        engine::Screen::SetSize({800, 1000});
+        params.Rescreen();
+        EXPECT_EQ(params.Resolution(), range ? "480x592" : "800x992");
+    }
+}
+
 TEST_F(Params, TheFirstRegistrationAndTheFirstRangeHold) {
     engine::Screen::SetSize({2340, 1080});
     const auto first = std::make_shared<RecoderParamsByDivClamp2>();

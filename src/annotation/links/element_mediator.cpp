@@ -11,6 +11,10 @@ void CommentElementLink::TrySet(ICommentElement& a) {
     Show();
 }
 
+bool CommentElementLink::EndsHaveStubs() const {
+    return from && from->GetUIStub() && to && to->GetUIStub();
+}
+
 bool CommentElementLink::EndsValid() const {
     const auto valid = [](const engine::Ref<ICommentElement>& end) {
         return end && end->GetUIStub() && end->GetUIStub()->IsPointValid();
@@ -19,7 +23,8 @@ bool CommentElementLink::EndsValid() const {
 }
 
 void CommentElementLink::Show() {
-    if (line || !EndsValid()) return;
+    // A stub that is off the screen now may come back without a word: the refresh shows it then.
+    if (line || !EndsHaveStubs()) return;
     engine::SceneObject& object = engine::Instantiate(*Hub().GetLineTemplate(), canvas->Object());
     object.SetSiblingIndex(0);
     line = engine::UiRect::Of(object);
@@ -32,7 +37,10 @@ void CommentElementLink::Hide() {
 }
 
 void CommentElementLink::Refresh() {
-    if (!line || !EndsValid()) return;
+    if (!line) return;
+    const bool valid = EndsValid();
+    line->Object().SetActive(valid);
+    if (!valid) return;
     const engine::Vec2 start = from->GetUIStub()->Point(), end = to->GetUIStub()->Point();
     const float length = engine::Distance(start, end) / canvas->ScaleFactor();
     if (!std::isfinite(length)) return;

@@ -7,7 +7,8 @@
 
 namespace atlas {
 
-/// One link and its line. The line exists only while both ends have a stub on the screen.
+/// One link and its line. The line is made once both ends have a stub, and shows only while both
+/// stubs are on the screen.
 class CommentElementLink {
 public:
     /// Its ends come by `TrySet`.
@@ -23,6 +24,7 @@ public:
     void Destroy() { Hide(); }
 
 private:
+    bool EndsHaveStubs() const;
     bool EndsValid() const;
 
     engine::Ref<engine::Canvas> canvas;

@@ -67,6 +67,11 @@ engine::Ref<ICommentElement> C3DElementUIDealer::GetElement() const {
     return m_stroke;
 }
 
+bool C3DElementUIDealer::IsPointValid() const {
+    // Behind the camera, its screen point would be the mirror image of where it is.
+    return engine::Camera::Main()->WorldToScreen(point).z > 0;
+}
+
 engine::Vec2 C3DElementUIDealer::Point() const {
     return ICommentElement::Caclulator::Get3DObjScreenPoint(point);
 }

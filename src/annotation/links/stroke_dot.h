@@ -38,7 +38,8 @@ public:
 
     void MediatorActivate(bool bfoucsed) override;
     engine::Ref<ICommentElement> GetElement() const override;
-    bool IsPointValid() const override { return true; }
+    /// False while the point is behind the camera, where the dot is hidden.
+    bool IsPointValid() const override;
     engine::Ref<IElementUIStubMediator> GetMediator() const override { return m_uistub_mediator; }
     engine::Vec2 Point() const override;
     /// Only while it is active.

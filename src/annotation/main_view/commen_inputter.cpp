@@ -3,6 +3,7 @@
 #include "annotation/hub/comment_factory.h"
 #include "annotation/store/brush_predraw.h"
 #include "annotation/store/file_batch.h"
+#include "engine/core/clock.h"
 #include "engine/scene/resources.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
@@ -44,6 +45,9 @@ engine::Routine CommenInputter::ListenToSelection() {
 }
 
 void CommenInputter::OnObjSelect(engine::SceneObject& obj) {
+    // The editor gives the selection back as it ends, at the end of that frame or the next; that
+    // is no new choice of an object.
+    if (engine::Clock::Frame() - m_ended <= 1) return;
     if (m_state == State::DISABLED && IsLayersContain(m_layers, obj.Layer())) {
         Switch(State::PAINTABLE);
     }
@@ -64,7 +68,7 @@ void CommenInputter::OnClick() {
     } else if (m_state == State::PAINTING) {
         const auto answer = [this](void (ICommentEdit::*end)()) {
             return engine::Action(this, [this, end] {
-                Switch(State::DISABLED);
+                Ended(nullptr);
                 if (m_editor) (*m_editor.*end)();
             });
         };
@@ -89,6 +93,12 @@ void CommenInputter::OnUIDrawerDirty(ICommentDrawer&, bool) {
 
 void CommenInputter::Follow(Sender from, State state) {
     if (from != this) Switch(state);
+}
+
+void CommenInputter::Ended(Sender from) {
+    if (from == this) return;
+    m_ended = engine::Clock::Frame();
+    Switch(State::DISABLED);
 }
 
 void CommenInputter::Switch(State state) {

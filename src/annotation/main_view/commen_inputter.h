@@ -26,9 +26,9 @@ public:
     void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2 screen) override;
 
     void OnUIEditing(const StorerPtr&, Sender from) override { Follow(from, State::PAINTING); }
-    void OnUIEdited(const StorerPtr&, Sender from) override { Follow(from, State::DISABLED); }
+    void OnUIEdited(const StorerPtr&, Sender from) override { Ended(from); }
     void OnShowing(const StorerPtr&, Sender from) override { Follow(from, State::PAINTABLE); }
-    void OnShowed(const StorerPtr&, Sender from) override { Follow(from, State::DISABLED); }
+    void OnShowed(const StorerPtr&, Sender from) override { Ended(from); }
     /// Ignored while a question is open.
     void OnAskSave(const engine::Action& ok, const engine::Action& cancel) override;
     void OnUIDrawerDirty(ICommentDrawer&, bool) override;
@@ -39,6 +39,7 @@ private:
     engine::Routine ListenToSelection();
     void OnClick();
     void Follow(Sender from, State state);
+    void Ended(Sender from);
     void Switch(State state);
 
     engine::Ref<engine::Button> m_button;
@@ -50,6 +51,8 @@ private:
     /// A question is open.
     bool m_saving = false;
     engine::LayerMask m_layers = 0;
+    /// When the last note ended, in frames.
+    std::int64_t m_ended = -2;
 };
 
 /// "NoteButton", in its slot of the main scene.

@@ -26,6 +26,8 @@ constexpr engine::TextStyle kPointName{engine::Font::Kai, 22, engine::theme::kTe
 constexpr engine::Vec2 kShortcutSize{92, kTouchTarget};
 /// From one shortcut of a scrolling strip to the next.
 constexpr float kShortcutPitch = kTouchTarget;
+/// Half a button peeps in at the end, to show that there are more.
+constexpr float kShortcutStripLength = 6.6f * kShortcutPitch;
 
 /// The subtitle list has small units of its own, and is scaled until it spans the toolbars' gap.
 constexpr engine::TextStyle kSubtitle{engine::Font::Kai, 10, engine::theme::kText};
@@ -48,6 +50,7 @@ void BuildWalkControl(engine::ui::Builder panel) {
         .At(engine::Align::TopRight, kRightEdge, kMargin + kControlHeight + kGap);
     panel.Panel({engine::theme::kPanel.fill, engine::theme::kRound, engine::theme::kHairline})
         .Hidden();
+    panel.Add<Utility::GivesWayToCovers>();
     panel.Row(2).Pad({4, 0, kMargin, 0});
     panel.IconButton("Start", "play").Size(kTouchTarget).Primary().Part("Icon").Size(24);
     panel.IconButton("Step", "step").Size(kTouchTarget).Flat();
@@ -78,7 +81,9 @@ void BuildSubtitles(engine::ui::Builder list) {
         list.Child("Band").Height(Subtitles::kRowHeight + 2 * kRowGap).FillX(2, 2);
     band.Panel({engine::theme::kHoverWash, 3}).PassThrough();
 
-    list.AsList<SubtitleScroller>(engine::Axis::Vertical, kRowGap).With<UIVisualbleRoot>();
+    list.AsList<SubtitleScroller>(engine::Axis::Vertical, kRowGap)
+        .With<UIVisualbleRoot>()
+        .With<Utility::GivesWayToCovers>();
     list.Size(kSubtitleList.x, kSubtitleList.y).At(engine::Align::Bottom);
     list.Object().SetLocalScale(engine::Vec3(kSubtitleScale));
     auto& scroller = list.Get<SubtitleScroller>();
@@ -98,8 +103,7 @@ void BuildShortcut(engine::ui::Builder button) {
 }
 
 void BuildShortcutStrip(engine::ui::Builder strip) {
-    // Half a button peeps in at the end, to show that there are more.
-    strip.Panel().AsList().Size(kShortcutSize.x, 6.6f * kShortcutPitch);
+    strip.Panel().AsList().Size(kShortcutSize.x, kShortcutStripLength);
     strip.Part("Viewport").Fill(4);
     auto& list = strip.Get<engine::ScrollList>();
     list.SetParts(list.Viewport(), list.Content());
@@ -175,7 +179,10 @@ PageShowerEnviorment& BuildPageEnvironment(engine::ui::Builder parent,
     labels.With<engine::InFrontOfScene>().Child("empty").With<LabelSpreader>();
 
     const engine::ui::Builder view = parent.Child("BookView").Fill();
-    const engine::ui::Builder dock = view.Child("Shortcuts").Width(kShortcutSize.x);
+    // Below the chapter chooser, clear of the notes and the pages that open beneath it.
+    const engine::ui::Builder dock =
+        view.Child("Shortcuts").Size(kShortcutSize.x, kShortcutStripLength);
+    dock.Add<Utility::GivesWayToCovers>();
     const engine::ui::Builder bottom = view.Child("BottomSubtitle");
     bottom.Size(kSubtitleList.x * kSubtitleScale, kSubtitleList.y * kSubtitleScale);
 
@@ -183,10 +190,12 @@ PageShowerEnviorment& BuildPageEnvironment(engine::ui::Builder parent,
     env.WorldCanvs = labels.Object();
     env.canvas = view.Object();
     env.CanavsController = chapter_slot.Object();
-    env.ButtonTemplateDock = dock.At(engine::Align::Right, kToolbarWidth, 2 * kMargin).Object();
-    // Above the operator menu.
+    env.ButtonTemplateDock =
+        dock.At(engine::Align::TopRight, kToolbarWidth, kMargin + 2 * (kControlHeight + kGap))
+            .Object();
+    // Above the operator menu, a row of controls in a padded panel.
     env.BottomSubtitle =
-        bottom.At(engine::Align::Bottom, 0, kMargin + kControlHeight + kGap).Object();
+        bottom.At(engine::Align::Bottom, 0, kMargin + kControlHeight + 3 * kGap).Object();
     env.ButtonTemplate = engine::Templates::Load(kCommandButton);
     env.ButtonShortCutTemplate = engine::Templates::Load(kShortcut);
     env.ButtonScrollerTemplate = engine::Templates::Load(kShortcutStrip);

@@ -1,11 +1,11 @@
 #include "book/subtitles/subtitle_scroller.h"
 
+#include "engine/core/clock.h"
+
 namespace atlas {
 namespace {
 
 constexpr engine::ScrollList::Jump kGlide{0.5f, 0.5f, 1, engine::Ease::InSine};
-/// A glide that eased in anew at each of several close points would never get going.
-constexpr engine::ScrollList::Jump kCatchUp{0.5f, 0.5f, 0.35f, engine::Ease::Out};
 
 }  // namespace
 
@@ -73,9 +73,16 @@ void SubtitleScroller::JumpToCentre(int data_index) {
 }
 
 void SubtitleScroller::GlideToCentre(int data_index) {
+    const float now = engine::Clock::Now();
+    const float since = now - std::exchange(m_asked_at, now);
     if (std::exchange(m_gliding_to, data_index) == data_index && Gliding()) return;
     m_delay_alpha_set = true;
-    JumpTo(data_index, Gliding() ? kCatchUp : kGlide);
+    // A walk that comes to its next stop sooner than a glide would end would leave its subtitle
+    // ever further behind: the glide takes at most half as long as the walk took from its last
+    // stop, so that it has ended before the next one at the same pace.
+    engine::ScrollList::Jump glide = kGlide;
+    glide.seconds = std::min(glide.seconds, since / 2);
+    JumpTo(data_index, glide);
 }
 
 void SubtitleScroller::ScrollerScrolled(float) {

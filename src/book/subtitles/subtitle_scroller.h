@@ -59,7 +59,8 @@ public:
     engine::Ref<engine::ListSource> UserDelegate() const { return m_user_delegate; }
     void SetUserDelegate(engine::Ref<engine::ListSource> source);
 
-    /// Both bring a row to the centre.
+    /// Both bring a row to the centre. A glide takes a second, or half as long as it has been since
+    /// the last glide was asked for if that is less.
     void JumpToCentre(int data_index);
     void GlideToCentre(int data_index);
 
@@ -82,6 +83,8 @@ private:
     bool m_delay_alpha_set = false;
     int m_foucused_index = -1;
     int m_gliding_to = -1;
+    /// Game time of the last glide asked for.
+    float m_asked_at = -1e6f;
     bool m_hide_min_max_cell = false;
     engine::Ref<engine::ListSource> m_user_delegate;
 };

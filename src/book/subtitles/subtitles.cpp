@@ -12,7 +12,7 @@ Subtitles::Subtitles(std::vector<SentenceWithWordCut> sentences, SubtitleScrolle
     scroller.SetHideMinMaxCell(true);
     engine::StartDetached(LoadData(this));
     scroller.OnMoveToDelegate.Add(this, &Subtitles::OnFoucusSentence);
-    scroller.OnShown.Add(this, &Subtitles::DoMove);
+    scroller.OnShown.Add(this, &Subtitles::OnListShown);
 }
 
 engine::Routine Subtitles::LoadData(engine::Ref<Subtitles> self) {
@@ -42,6 +42,13 @@ void Subtitles::MoveTo(int index) {
 void Subtitles::DoMove() {
     if (!m_wanted || _data.empty() || !m_scroller || !m_scroller->Live()) return;
     m_scroller->GlideToCentre(*std::exchange(m_wanted, std::nullopt) + m_start_blank);
+}
+
+void Subtitles::OnListShown() {
+    if (!m_wanted || _data.empty() || !m_scroller) return;
+    // Nobody saw the list while it was hidden: a glide from there would only show a sentence that
+    // the walk has left.
+    m_scroller->JumpToCentre(*std::exchange(m_wanted, std::nullopt) + m_start_blank);
 }
 
 int Subtitles::TransferIndexToSentence(int data_index) const {

@@ -26,7 +26,8 @@ public:
     Subtitles(std::vector<SentenceWithWordCut> sentences, SubtitleScroller& scroller,
               engine::Ref<SubTitleSentenceView> cell_template);
 
-    /// Glides a sentence to the centre: now, or as soon as the list has rows and is on show.
+    /// Glides a sentence to the centre now, or puts it there as soon as the list has rows and is on
+    /// show.
     void MoveTo(int index);
     /// The sentence in that row, or -1 for a blank one.
     int TransferIndexToSentence(int data_index) const;
@@ -50,6 +51,7 @@ private:
     static engine::Routine Loop(engine::Ref<Subtitles> self, int count);
     void FillRows();
     void DoMove();
+    void OnListShown();
     void OnFoucusSentence(int data_index);
 
     std::vector<ScrollerData> _data;

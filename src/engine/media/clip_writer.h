@@ -21,11 +21,10 @@ struct Mp4Format {
     int audio_bit_rate = 64000;
 };
 
-/// Loops for ever. Each frame has a palette fitted to it.
+/// Loops for ever. Each frame has a palette fitted to it, and is shown until the next one's time
+/// stamp, in hundredths of a second; the first is shown from the start.
 struct GifFormat {
     int width = 0, height = 0;
-    /// How long every frame is shown, whatever its time stamp.
-    float frame_seconds = 0.1f;
 };
 
 using ClipFormat = std::variant<Mp4Format, GifFormat>;

@@ -150,11 +150,7 @@ void Window::Poll() {
         if (requested) Screen::SetSize(*requested);
         return;
     }
-    if (requested) {
-        const IVec2 size = glm::round(Vec2(*requested) / PixelsPerUnit());
-        SDL_RestoreWindow(m_window);
-        SDL_SetWindowSize(m_window, size.x, size.y);
-    }
+    if (requested) Resize(*requested);
     if (const bool allowed = !Application::Settings().never_sleep;
         allowed != bool(SDL_IsScreenSaverEnabled())) {
         allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
@@ -165,6 +161,43 @@ void Window::Poll() {
     IVec2 size;
     SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
     Screen::SetSize(size);
+}
+
+IVec2 Window::FitWithin(IVec2 wanted, IVec2 room, int least) {
+    wanted = glm::max(wanted, 1);
+    const Vec2 scales = Vec2(glm::max(room, 1)) / Vec2(wanted);
+    const float scale = std::min({scales.x, scales.y, 1.0f});
+    const IVec2 fitted = glm::max(IVec2(glm::floor(Vec2(wanted) * scale)), 1);
+    return glm::max(fitted, glm::min(wanted, least));
+}
+
+void Window::Resize(IVec2 pixels) {
+    IVec2 size = glm::round(Vec2(pixels) / PixelsPerUnit());
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    const bool known = display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0;
+    if (known) {
+        // A window turned on its side may be taller than the desktop, which would put the controls
+        // at its foot out of reach.
+        IVec2 now;
+        SDL_GetWindowSize(m_window, &now.x, &now.y);
+        const IVec2 fitted =
+            FitWithin(size, {usable.w, usable.h - kDecorationHeight}, kSmallestSide);
+        // Both sides change, as the size of a turned screen does.
+        if (fitted != size) size = fitted - IVec2(glm::equal(fitted, now));
+    }
+    SDL_RestoreWindow(m_window);
+    SDL_SetWindowSize(m_window, size.x, size.y);
+    if (!known) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right);
+    IVec2 at;
+    SDL_GetWindowPosition(m_window, &at.x, &at.y);
+    const IVec2 first(usable.x + left, usable.y + top);
+    const IVec2 last =
+        glm::max(first, IVec2(usable.x + usable.w - right, usable.y + usable.h - bottom) - size);
+    const IVec2 inside = glm::clamp(at, first, last);
+    if (inside != at) SDL_SetWindowPosition(m_window, inside.x, inside.y);
 }
 
 bool Window::Minimised() const {

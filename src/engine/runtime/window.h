@@ -28,13 +28,21 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Takes in what the desktop has to say, and carries out what the app has asked of it.
+    /// Takes in what the desktop has to say, and carries out what the app has asked of it. A size
+    /// asked for that the desktop cannot hold is made smaller, with the same shape, and the window
+    /// is moved back inside the desktop.
     void Poll();
     bool Minimised() const;
     void Swap();
 
+    /// The largest size of the shape of `wanted` that is no larger than it and fits in `room`. No
+    /// side is made smaller than `least`, nor than 1.
+    static IVec2 FitWithin(IVec2 wanted, IVec2 room, int least = 1);
+
 private:
     struct Library;
+
+    void Resize(IVec2 pixels);
 
     void Handle(const SDL_Event& event);
     void FollowTextField();

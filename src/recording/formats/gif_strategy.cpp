@@ -5,7 +5,8 @@
 namespace atlas {
 namespace {
 
-constexpr float kFrameDuration = 0.1f;
+/// Rendered frames left out between two that are kept: each kept frame then lasts as long as those
+/// that were left out took.
 constexpr int kFrameSkip = 15;
 
 }  // namespace
@@ -19,8 +20,7 @@ void GIFStrategy::doRecording(const engine::Ref<engine::Camera>& cam) {
     m_path = m_platformPath = std::nullopt;
     const RecoderParams& param = FreshParams();
     engine::LogInfo("GIFStrategy.doRecording {}:{}", param.Width(), param.Height());
-    Clip& clip =
-        BeginClip(engine::GifFormat{param.Width(), param.Height(), kFrameDuration}, {}, cam);
+    Clip& clip = BeginClip(engine::GifFormat{param.Width(), param.Height()}, RealtimeClock{}, cam);
     clip.cameraInputLast->frameSkip = kFrameSkip;
 }
 

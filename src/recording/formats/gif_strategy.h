@@ -4,7 +4,8 @@
 
 namespace atlas {
 
-/// An animated GIF of one rendered frame in sixteen, each shown for 0.1 s: a time lapse.
+/// An animated GIF of one rendered frame in sixteen, each shown until the next, so that it plays in
+/// real time.
 class GIFStrategy : public ClipStrategy {
 public:
     static constexpr char PRARAM_TAG[] = "gif";

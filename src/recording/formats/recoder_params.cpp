@@ -1,6 +1,7 @@
 #include "recording/formats/recoder_params.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
@@ -52,11 +53,24 @@ std::string RecoderParamsRW::Resolution() const {
     return fmt::format("{}x{}", NewW(), NewH());
 }
 
-RecoderParamsByDivClamp2::RecoderParamsByDivClamp2()
-    : m_shortSc(std::min(engine::Screen::Width(), engine::Screen::Height())),
-      m_longSc(std::max(engine::Screen::Width(), engine::Screen::Height())),
-      m_shortUp(RoundedDown(m_shortSc)),
-      m_longUp(RoundedDown(m_longSc)) {
+RecoderParamsByDivClamp2::RecoderParamsByDivClamp2() {
+    TakeScreen();
+}
+
+void RecoderParamsByDivClamp2::Rescreen() {
+    const auto [short_side, long_side] =
+        std::minmax(engine::Screen::Width(), engine::Screen::Height());
+    if (short_side != m_shortSc || long_side != m_longSc) TakeScreen();
+}
+
+void RecoderParamsByDivClamp2::TakeScreen() {
+    std::tie(m_shortSc, m_longSc) = std::minmax(engine::Screen::Width(), engine::Screen::Height());
+    m_resUp = 1;
+    m_resLow = 0;
+    m_align = m_shortLow = m_longLow = kAlign;
+    m_shortUp = RoundedDown(m_shortSc);
+    m_longUp = RoundedDown(m_longSc);
+    m_inited = false;
     ClampRange();
 }
 

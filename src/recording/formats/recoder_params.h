@@ -53,13 +53,16 @@ public:
     virtual void SetNewData(float) {}
     virtual int NewW() const { return 0; }
     virtual int NewH() const { return 0; }
+    /// Takes the screen's sides again, for a window that has changed its size.
+    virtual void Rescreen() {}
     /// "810x1080": the size that the pending setting would give now.
     virtual std::string Resolution() const;
 };
 
-/// Scales the screen's sides, as they were at its creation, by a divisor: 1 gives the most that
-/// the device allows and larger ones approach the least. The screen's orientation at the time of
-/// asking decides which side is the width.
+/// Scales the screen's sides, as they were at its creation or its last `Rescreen`, by a divisor: 1
+/// gives the most that the device allows and larger ones approach the least. The screen's
+/// orientation at the time of asking decides which side is the width, so a turn alone needs no
+/// `Rescreen`.
 class RecoderParamsByDivClamp2 : public RecoderParamsRW {
 public:
     RecoderParamsByDivClamp2();
@@ -76,8 +79,14 @@ public:
     void SetNewData(float d) override;
     int NewW() const override { return WidthAt(m_divbuffer); }
     int NewH() const override { return HeightAt(m_divbuffer); }
+    /// Applies the device's range again when the sides have changed.
+    void Rescreen() override;
 
 private:
+    /// Sides are multiples of this where the device says nothing else.
+    static constexpr int kAlign = 16;
+
+    void TakeScreen();
     void ClampRange();
     float Scale(float divisor) const { return m_resLow + (m_resUp - m_resLow) / divisor; }
     int Side(bool long_side, float divisor) const;
@@ -88,10 +97,10 @@ private:
     float m_resUp = 1, m_resLow = 0;
     float m_div = 1, m_divbuffer = 1;
     bool m_inited = false;
-    int m_align = 16;
-    int m_shortSc, m_longSc;
-    int m_shortUp, m_longUp;
-    int m_shortLow = 16, m_longLow = 16;
+    int m_align = kAlign;
+    int m_shortSc = 0, m_longSc = 0;
+    int m_shortUp = 0, m_longUp = 0;
+    int m_shortLow = kAlign, m_longLow = kAlign;
 };
 
 }  // namespace atlas

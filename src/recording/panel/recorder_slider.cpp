@@ -22,6 +22,11 @@ void RecorderSlider::SetParam(std::shared_ptr<RecoderParamsRW> p) {
     });
 }
 
+void RecorderSlider::RefreshResolution() {
+    m_param->Rescreen();
+    m_resolution->SetText(m_param->Resolution());
+}
+
 void RecorderSlider::EnableInteract(bool b) {
     m_slider->SetInteractable(b);
     m_track->SetAlpha(b ? 1 : engine::theme::kDisabledAlpha);

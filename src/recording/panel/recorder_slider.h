@@ -15,7 +15,8 @@ public:
     static constexpr float kFullQuality = 10;
 
     void SetParam(std::shared_ptr<RecoderParamsRW> p);
-    void RefreshResolution() { m_resolution->SetText(m_param->Resolution()); }
+    /// Also takes the screen's sides again.
+    void RefreshResolution();
     void EnableInteract(bool b);
     /// A value above it is lowered, as if by hand.
     void SetMax(int v) { m_slider->SetRange(m_slider->Min(), static_cast<float>(v)); }

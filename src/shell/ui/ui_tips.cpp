@@ -259,6 +259,13 @@ void TipBubble::LateUpdate() {
     Object().GetOrAddComponent<engine::CanvasGroup>().SetAlpha(TipCover::Covers(Object()) ? 0 : 1);
 }
 
+void GivesWayToCovers::LateUpdate() {
+    const bool covered = TipCover::Covers(Object());
+    engine::CanvasGroup& group = Object().GetOrAddComponent<engine::CanvasGroup>();
+    group.SetAlpha(covered ? 0 : 1);
+    group.SetBlocksRaycasts(!covered);
+}
+
 bool TipCover::Covers(engine::SceneObject& tip) {
     const engine::Rect bubble = engine::UiRect::Of(tip).ScreenRect();
     return std::ranges::any_of(*gOpen, [&](const engine::Ref<TipCover>& cover) {

@@ -76,6 +76,13 @@ private:
     static inline engine::Static<std::vector<engine::Ref<TipCover>>> gOpen;
 };
 
+/// On a panel that stands over the view beside others: while an open `TipCover` lies over it, it
+/// fades out and lets presses through to the cover, so that neither hides part of the other.
+class GivesWayToCovers : public engine::Component {
+private:
+    void LateUpdate() override;
+};
+
 /// A tip that has yet to be shown.
 struct UITip {
     std::string textmessage;

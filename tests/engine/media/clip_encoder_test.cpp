@@ -99,7 +99,7 @@ TEST_F(Encoders, SoundStaysInStepAcrossGapsAndOverlaps) {
     EXPECT_NEAR(loud.y, 1.7f, 0.01f);
 }
 
-TEST_F(Encoders, AGifHasEveryFrameEachWithItsOwnPalette) {
+TEST_F(Encoders, AGifHasEveryFrameAtItsOwnTimeEachWithItsOwnPalette) {
     Picture shaded(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -108,16 +108,20 @@ TEST_F(Encoders, AGifHasEveryFrameEachWithItsOwnPalette) {
                       static_cast<std::uint8_t>(90 + (x + y) / 4), 255};
         }
     }
-    ClipEncoder encoder(folder.Get(), GifFormat{kWidth, kHeight, 0.1f});
-    // More than the queue holds.
+    ClipEncoder encoder(folder.Get(), GifFormat{kWidth, kHeight});
+    // More than the queue holds, at a rendered frame in sixteen; the second comes too soon to be
+    // shown for its own time, so it is put off.
     std::vector<Picture> sent;
-    for (int i = 0; i < 20; ++i)
-        encoder.CommitFrame(sent.emplace_back(i % 2 ? shaded : Quartered()), 0);
-    const ClipFile clip(Await(encoder.Finish(0)).value());
+    std::vector<float> times{0, 0.001f};
+    for (int i = 2; i < 20; ++i) times.push_back(i * 16 / 60.0f);
+    for (std::size_t i = 0; i < times.size(); ++i)
+        encoder.CommitFrame(sent.emplace_back(i % 2 ? shaded : Quartered()), times[i]);
+    const ClipFile clip(Await(encoder.Finish(5.5)).value());
 
     EXPECT_THAT(clip.codecs, ElementsAre("gif"));
-    EXPECT_NEAR(clip.seconds, 2, 1e-3f);
-    EXPECT_NEAR(clip.frame_times.at(7), 0.7f, 1e-3f);
+    EXPECT_NEAR(clip.seconds, 5.5f, 1e-3f);
+    times[1] = 0.02f;
+    EXPECT_THAT(clip.frame_times, Pointwise(FloatNear(0.006f), times));
     const std::vector<Picture> frames = clip.Frames();
     ASSERT_EQ(frames.size(), sent.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -10,14 +10,14 @@ namespace atlas::engine {
 namespace {
 
 constexpr int kTicksPerSecond = 100;
+/// Players show a frame that is meant to be shorter than this for a tenth of a second.
+constexpr std::int64_t kShortestTicks = 2;
 constexpr std::uint32_t kOpaque = 0xFF000000;
 
 class GifWriter final : public ClipWriter {
 public:
     GifWriter(int file, const GifFormat& format)
-        : m_muxer("gif", file),
-          m_frameTicks(std::max(std::lround(format.frame_seconds * kTicksPerSecond), 1L)),
-          m_colors(static_cast<std::size_t>(format.width) * format.height) {
+        : m_muxer("gif", file), m_colors(static_cast<std::size_t>(format.width) * format.height) {
         // Whole frames: the encoder finds what has changed by index, and our palettes change too.
         m_track = m_muxer.AddTrack("gif", {{"gifflags", "0"}}, [&](AVCodecContext& codec) {
             codec.width = format.width;
@@ -28,7 +28,7 @@ public:
         m_muxer.Begin();
     }
 
-    void AddFrame(const std::uint8_t* rgba, double) override {
+    void AddFrame(const std::uint8_t* rgba, double seconds) override {
         for (std::uint32_t& color : m_colors) {
             color = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
             rgba += 4;
@@ -43,26 +43,31 @@ public:
             std::uint8_t* row = frame.data[0] + y * frame.linesize[0];
             for (int x = 0; x < frame.width; ++x) row[x] = palette.index_of.at(*color++);
         }
-        frame.pts = m_frames++ * m_frameTicks;
+        // Each frame is shown until the next one's time, so the clip plays in real time.
+        m_latest = m_latest < 0 ? 0 : std::max(Ticks(seconds), m_latest + kShortestTicks);
+        frame.pts = m_latest;
         Encode(&frame);
     }
 
-    void Finish(double) override {
+    void Finish(double seconds) override {
         Encode(nullptr);
+        if (m_latest >= 0)
+            m_muxer.SetOption("final_delay", std::max(Ticks(seconds) - m_latest, kShortestTicks));
         m_muxer.End();
     }
 
 private:
     void Encode(const AVFrame* frame) {
-        m_track.Encode(frame, [&](AvPtr<AVPacket> packet) {
-            packet->duration = m_frameTicks;
-            m_muxer.Write(m_track, std::move(packet));
-        });
+        m_track.Encode(frame,
+                       [&](AvPtr<AVPacket> packet) { m_muxer.Write(m_track, std::move(packet)); });
     }
+
+    static std::int64_t Ticks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
 
     Muxer m_muxer;
     Track m_track;
-    std::int64_t m_frameTicks, m_frames = 0;
+    /// The time of the last frame, or -1 before the first.
+    std::int64_t m_latest = -1;
     std::vector<std::uint32_t> m_colors;
 };
 

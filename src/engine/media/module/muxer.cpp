@@ -114,6 +114,10 @@ void Muxer::Begin() {
     m_open = true;
 }
 
+void Muxer::SetOption(const char* name, std::int64_t value) {
+    Check(av_opt_set_int(m_format->priv_data, name, value, 0), name);
+}
+
 void Muxer::Write(const Track& track, AvPtr<AVPacket> packet) {
     av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
     packet->stream_index = track.stream->index;

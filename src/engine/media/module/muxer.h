@@ -54,6 +54,8 @@ public:
     Track AddTrack(const char* encoder, Options options,
                    const std::function<void(AVCodecContext&)>& configure);
     void Begin();
+    /// Sets one of the container's own options; some are read only when the file ends.
+    void SetOption(const char* name, std::int64_t value);
     /// The packet's times are in its encoder's time base.
     void Write(const Track& track, AvPtr<AVPacket> packet);
     void End();
