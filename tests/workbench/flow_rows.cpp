@@ -1,4 +1,5 @@
 #include "engine/core/system/files.h"
+#include "engine/render/effects/debug_draw.h"
 #include "engine/render/effects/particle_system.h"
 #include "meridian/tools/curve_demos.h"
 #include "meridian/tools/line_from_mesh.h"
@@ -49,6 +50,18 @@ void CheckMidLines(SceneRun& run) {
     }
     EXPECT_TRUE(std::filesystem::exists(engine::Folders::Current().data / "tubes.midline"));
     EXPECT_EQ(run.The<LineFromMesh1>().Holes().size(), 8u) << "the earlier tool sees one tube";
+
+    // The ribbons are what the tool shows: without them the picture loses their pixels.
+    ASSERT_EQ(tool.LineRenders().size(), 2u);
+    engine::DebugDraw::SetEnabled(false);
+    const engine::Picture shown = run.Shot();
+    for (const engine::Ref<engine::LineRenderer>& ribbon : tool.LineRenders()) {
+        EXPECT_TRUE(ribbon->Object().Active());
+        ribbon->Object().SetActive(false);
+    }
+    EXPECT_GT(ChangedPixels(shown, run.Shot()), 300) << "each ribbon covers its tube's length";
+    for (const engine::Ref<engine::LineRenderer>& ribbon : tool.LineRenders())
+        ribbon->Object().SetActive(true);
 }
 
 void CheckCurveDemos(SceneRun& run) {
