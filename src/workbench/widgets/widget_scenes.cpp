@@ -13,11 +13,14 @@ void BuildShowHelp(const Bench& bench) {
 }
 
 void BuildFitToCanvas(const Bench& bench) {
+    // On the canvas itself, which it is to fit, beneath the caption.
+    const engine::ui::Builder canvas(*bench.canvas.Object().Parent());
     const engine::ui::Builder card =
-        bench.canvas.Child("Card").Panel(engine::theme::kDialog).At(engine::Align::Center);
+        canvas.Child("Card").Panel(engine::theme::kDialog).At(engine::Align::Center);
+    card.Object().SetSiblingIndex(0);
     card.Size(160, 90).Column().Pad().Aligned(engine::Align::Center);
     card.Text("CardText", "16 : 9");
-    card.Add<FullScreen>().canvas = bench.canvas.Object().Parent()->GetComponent<engine::Canvas>();
+    card.Add<FullScreen>().canvas = canvas.Object().GetComponent<engine::Canvas>();
 }
 
 void BuildSpinner(const Bench& bench) {
@@ -34,7 +37,7 @@ SceneList WidgetScenes() {
         {"fit-to-canvas",
          "FullScreen: a card scaled once, keeping its shape, until it meets two opposite sides "
          "of the canvas.",
-         "Watch: the card fills the width and stays inside.", BuildFitToCanvas},
+         "Watch: the card meets two sides of the window and stays inside it.", BuildFitToCanvas},
         {"spinner", "Rotate: a cube that turns 6 degrees about the view's axis every frame.",
          "Watch it turn.", BuildSpinner},
     };
