@@ -18,7 +18,10 @@ public:
     /// The holder of the operator menus.
     engine::Ref<engine::SceneObject> OperatorMenuParent;
 
-    void Attach(RetCommd func) override { retBtn->Push(std::move(func)); }
+    /// Does nothing before the return button is set up, or after it has gone.
+    void Attach(RetCommd func) override {
+        if (retBtn) retBtn->Push(std::move(func));
+    }
     void ClearTo(const RetCommd& func) override;
 
 private:

@@ -181,6 +181,15 @@ TEST_F(Organs, TheSpleenBringsThePancreasLeadsItAndTakesItAway) {
     EXPECT_EQ(Factory().GetZangfu(false)->Object().ChildCount(), 0);
 }
 
+TEST_F(Organs, AnOrganWhosePartnerCannotBeMadeIsSelectedAlone) {
+    const engine::Ref<engine::SceneObject> spleen = Factory().GetZangfu("pi");
+    spleen->GetComponent<ZangfuSelectComposer>()->SetComposerName("no_such_organ");
+    EXPECT_NO_THROW(spleen->GetComponent<SelectableBase>()->Selected(false));
+    EXPECT_EQ(Having(&StateOperator::IsHilight), Names{"PI"});
+    State("pi")->SetQihua(true);
+    EXPECT_EQ(Having(&StateOperator::IsQihua), Names{"PI"});
+}
+
 TEST_F(Organs, ADestroyedOrganIsWithdrawnFromSelectionEditingAndHighlights) {
     struct Listener : ISelectListener, engine::Tracked {
         void OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) override {

@@ -36,9 +36,12 @@ protected:
 
     std::optional<engine::Path> Install() { return Await(server.DownBooks(kUrl, kStem)); }
 
-    void FailWritesTo(const std::string& name) {
-        engine::SetWriteProbe([name](const engine::Path& path) {
-            if (path.filename() == name) throw engine::FileError(path, "disk full");
+    /// By a FileError, or else by any other error.
+    void FailWritesTo(const std::string& name, bool as_file_error = true) {
+        engine::SetWriteProbe([name, as_file_error](const engine::Path& path) {
+            if (path.filename() != name) return;
+            if (as_file_error) throw engine::FileError(path, "disk full");
+            throw std::runtime_error("out of memory");
         });
     }
 
@@ -77,14 +80,16 @@ TEST_F(Library, APackageThatLacksAFileInstallsNothing) {
 }
 
 TEST_F(Library, AFailedWriteOrMoveIsNoCopy) {
-    for (const char* name : {"zjdc_key.txt", "zjdc"}) {
-        FailWritesTo(name);
-        EXPECT_EQ(Install(), std::nullopt) << name;
-        EXPECT_TRUE(FilesIn(storage).empty()) << name;
+    for (const bool as_file_error : {true, false}) {
+        for (const char* name : {"zjdc_key.txt", "zjdc"}) {
+            FailWritesTo(name, as_file_error);
+            EXPECT_EQ(Install(), std::nullopt) << name << as_file_error;
+            EXPECT_TRUE(FilesIn(storage).empty()) << name << as_file_error;
+        }
+        FailWritesTo("page.script", as_file_error);
+        EXPECT_EQ(Await(server.DownScript(kUrl, "page.script")), std::nullopt) << as_file_error;
+        EXPECT_FALSE(fs::exists(storage / kUrl));
     }
-    FailWritesTo("page.script");
-    EXPECT_EQ(Await(server.DownScript(kUrl, "page.script")), std::nullopt);
-    EXPECT_FALSE(fs::exists(storage / kUrl));
 }
 
 TEST_F(Library, InstallsWhenNothingCanBeRenamedOutOfTheCache) {

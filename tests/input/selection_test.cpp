@@ -124,6 +124,25 @@ TEST_F(Selection, CommitsOnceAtTheEndOfTheFrameAndThenTellsListeners) {
     EXPECT_EQ(Tap(), Words{"skin selected"});
 }
 
+TEST_F(Selection, APassThatCouldNotRunOrWasCutShortLeavesTheNextFree) {
+    engine::SceneObject& skin = Ball("skin", "body", 0);
+    scene.SetActive(false);
+    selection->Select(skin);
+    scene.SetActive(true);
+    app.Frames();
+    EXPECT_EQ(Told(), Words{}) << "nothing was committed while switched off";
+    EXPECT_EQ(Tap(), Words{"skin selected"});
+
+    selection->UnSelect(skin);
+    Told();
+    selection->Select(skin);
+    scene.SetActive(false);
+    scene.SetActive(true);
+    app.Frames();
+    EXPECT_EQ(Told(), Words{});
+    EXPECT_EQ(Tap(), Words{"skin selected"});
+}
+
 TEST_F(Selection, DoubleTapsChooseWhatToEditOnlyWhileThatIsEnabled) {
     engine::SceneObject& skin = Ball("skin", "body", 0);
     Ball("point", "xuewei", -2);

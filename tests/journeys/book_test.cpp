@@ -231,6 +231,18 @@ TEST_F(BookJourney, ATappedPointShowsItsPagesAndAFlickTurnsThem) {
     flick(100);
     flick(100);
     EXPECT_EQ(Label(), "大肠经.合谷");
+
+    // A notch of the wheel turns one whole leaf, and leaves none half turned.
+    const float leaf = engine::UiRect::Of(Page(0)).Size().x;
+    const engine::Vec3 first = Leaves().content->Object().LocalPosition();
+    for (const auto& [notches, page] : {std::pair{-1.0f, 1}, {1.0f, 0}}) {
+        app->MoveTo(middle);
+        app->Wheel(notches);
+        app->Wait(1.1f);
+        EXPECT_EQ(Leaves().Current(), page) << notches;
+        EXPECT_NEAR(Leaves().content->Object().LocalPosition().x, first.x - leaf * page, 0.01f)
+            << notches;
+    }
 }
 
 TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {

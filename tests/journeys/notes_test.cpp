@@ -477,17 +477,24 @@ TEST_F(NoteJourney, AStoredStrokeIsListedForItsObjectAndPlacedAgainInAnotherNote
     const std::vector<std::int64_t> shipped = stored_strokes();
     OpenNote("2");
     app->Tap("NoteButton");
-    app->Tap(TextRow(1) + "/Button");
-    engine::SetWriteProbe(
-        [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
-    app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
-    app->Wait(0.5f);
-    engine::SetWriteProbe(nullptr);
-    EXPECT_EQ(stored_strokes(), shipped);
-    EXPECT_TRUE(std::ranges::any_of(
-        engine::SceneObject::FindAllOfType<engine::Text>(),
-        [](const auto& text) { return text->GetText() == "预制笔画保存失败"; }));
-    // Taking the stroke's picture ended its replay, and with it the row's choice.
+    const std::vector<std::function<void(const engine::Path&)>> failures{
+        [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); },
+        // As an empty capture fails.
+        [](const engine::Path&) { throw std::runtime_error("0x0 is no size for a picture"); }};
+    for (const auto& fails : failures) {
+        const int failed = engine::CallbackFailures();
+        // Taking the stroke's picture ends its replay, and with it the row's choice.
+        app->Tap(TextRow(1) + "/Button");
+        engine::SetWriteProbe(fails);
+        app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
+        app->Wait(0.5f);
+        engine::SetWriteProbe(nullptr);
+        EXPECT_EQ(stored_strokes(), shipped);
+        EXPECT_EQ(engine::CallbackFailures(), failed) << "the failure is the editor's to tell";
+        EXPECT_TRUE(std::ranges::any_of(
+            engine::SceneObject::FindAllOfType<engine::Text>(),
+            [](const auto& text) { return text->GetText() == "预制笔画保存失败"; }));
+    }
     app->Tap(TextRow(1) + "/Button");
     app->Tap(TextRow(1) + "/CommentTextOperator/prefab");
     app->Wait(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_system.h"
 #include "input/selection/selector_manager.h"
+#include "input/touch/touch_source.h"
 #include "shell/ui/ui_manager.h"
 #include "support/journey.h"
 
@@ -226,6 +227,23 @@ TEST_F(OrganJourney, ThePickerFollowsTheScenePoints) {
     EXPECT_FALSE(app->Shows("OrgansButton") || app->Shows("OrganPicker"));
     manager->ExitCurrentPoint();
     EXPECT_TRUE(app->Shows("OrgansButton") && app->Shows("OrganPicker"));
+}
+
+// The triple burner's zones surround the organs: a tap on the liver within them means the liver.
+TEST_F(OrganJourney, ATapOnAnOrganWithinTheTripleBurnerTakesTheOrganFirst) {
+    app->Tap("SkinToggle");
+    Factory().GetZangfu("gan");
+    Factory().GetZangfu("sanjiao");
+    app->Frames();
+    // Where the middle zone's surface lies in front of the liver's.
+    const engine::Vec2 at = LiverOnScreen() + engine::Vec2(-10, -30);
+    const auto hits = ITouchSourcer::SingleTon::Instance()->GetHits(at, ~0u);
+    ASSERT_GE(hits.size(), 2u);
+    ASSERT_EQ(hits[0].object->Name(), "SANJIAO");
+    app->Tap(at);
+    EXPECT_EQ(Selected(), "GAN");
+    app->Tap(at);
+    EXPECT_EQ(Selected(), "SANJIAO") << "the zone is the next in turn";
 }
 
 }  // namespace

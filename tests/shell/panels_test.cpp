@@ -55,6 +55,21 @@ TEST_F(Panels, ABlinkerPulsesAndTakesItsGroupWithIt) {
     EXPECT_FALSE(panel.Object().GetComponent<engine::CanvasGroup>());
 }
 
+TEST_F(Panels, ASingleBlinkerTakesOnlyAGroupThatItMade) {
+    for (const bool had_group : {false, true}) {
+        const engine::ui::Builder blinking = canvas.Child("Blinking").Panel().Size(100);
+        if (had_group) blinking.Add<engine::CanvasGroup>().SetAlpha(0.5f);
+        auto& blinker = blinking.Add<FlashUI>();
+        blinker.ShowAnim();
+        app.Frames();
+        engine::Destroy(blinker);
+        app.Frames(2);
+        EXPECT_EQ(bool(blinking.Object().GetComponent<engine::CanvasGroup>()), had_group)
+            << had_group;
+        engine::DestroyNow(blinking.Object());
+    }
+}
+
 TEST_F(Panels, AHiderThatWokeFirstHidesUntilTwoSecondsAfterTheLastPress) {
     panel.Add<AutoHider>();
     scene.AddComponent<AutoHideMediator>();

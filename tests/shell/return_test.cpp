@@ -51,13 +51,29 @@ TEST_F(Return, EachUndoActionRunsOnceByTheButtonOrAtTheEnd) {
     EXPECT_FALSE(app.Shows("retBtn"));
 }
 
-TEST_F(Return, WithoutListenersActionsWaitForTheEndWhichAnErrorCutsShort) {
+TEST_F(Return, WithoutListenersActionsWaitForTheEndWhichAnyErrorCutsShort) {
+    const std::vector<engine::Action> failures{[] { throw std::runtime_error("gone"); },
+                                               [] { throw 42; }};
+    for (const engine::Action& fails : failures) {
+        ran.clear();
+        RetrieveOpManer view;
+        view.ThrowRetrieveOp("a", Says('a'));
+        view.ThrowRetrieveOp("fails", fails);
+        view.ThrowRetrieveOp("b", Says('b'));
+        EXPECT_FALSE(app.Shows("retBtn"));
+        EXPECT_NO_THROW(view.End());
+        view.End();
+        EXPECT_EQ(ran, "a");
+    }
+}
+
+TEST_F(Return, WithoutACommandPathAnActionIsOfferedNowhereAndRunsAtTheEnd) {
     RetrieveOpManer view;
-    view.ThrowRetrieveOp("a", Says('a'));
-    view.ThrowRetrieveOp("fails", [] { throw std::runtime_error("gone"); });
-    view.ThrowRetrieveOp("b", Says('b'));
+    view.AddNeedRetrieveOpListener([](const std::string&, RetrieveOp op) {
+        return OfferAsReturnCommand(engine::Ref<ICmdPathAttacher>(), std::move(op));
+    });
+    EXPECT_NO_THROW(view.ThrowRetrieveOp("a", Says('a')));
     EXPECT_FALSE(app.Shows("retBtn"));
-    view.End();
     view.End();
     EXPECT_EQ(ran, "a");
 }

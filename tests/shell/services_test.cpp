@@ -66,6 +66,13 @@ TEST_F(Services, ARestartKeepsTransparencyButNotOrgansOffOrAForgottenSpacing) {
     EXPECT_TRUE(Settings::Instance().HasZangfu());
     EXPECT_TRUE(Settings::Instance().BodyClickTransparent());
     EXPECT_THROW(Settings::Instance().VerticleLineSpacing(), Settings::ExceptionUnknownLineSpacing);
+
+    for (const float stored : {0.0f, -2.0f}) {
+        engine::Preferences::SetFloat("Verticle_Line_Spacing", stored);
+        EXPECT_THROW(Settings::Instance().VerticleLineSpacing(),
+                     Settings::ExceptionUnknownLineSpacing)
+            << stored << " is measured again";
+    }
 }
 
 TEST_F(Services, StoredPathsStayInsideTheirRoot) {

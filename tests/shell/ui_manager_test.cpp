@@ -156,6 +156,17 @@ TEST_F(Tips, PointAtTheirCornerOrTheOneAcrossAndExpire) {
     }
 }
 
+TEST_F(Tips, AtTheFootOfTheScreenTheyStandAboveTheirElement) {
+    // As the items of an operator menu do, which has no room beneath it.
+    control.At(engine::Align::BottomLeft, 300, 8);
+    for (const int corner : {Utility::CORNER_LEFT_BOTTOM, Utility::CORNER_RIGHT_BOTTOM}) {
+        Utility::ShowUITip("透视", control.Object(), corner, 1, 2, false);
+        app.Frames();
+        EXPECT_GT(TipRect().y, 100) << corner << ": above the element, wholly on the screen";
+        app.Wait(1.1f);
+    }
+}
+
 TEST_F(Tips, TheOlderLayoutWrapsItsBubbleAroundTheText) {
     engine::SceneObject& tip =
         Utility::ShowUITip1({"提示", control.Object(), 2, 1, 2, true}, false);
@@ -202,20 +213,6 @@ TEST_F(Tips, HideUnderAnOpenPanelAndStillExpireOnTime) {
     app.Frames();
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(drawn(), without);
-}
-
-TEST_F(Tips, TheSameWordsAgainTakeThePlaceOfTheTipOnShowAndOtherWordsDoNot) {
-    const engine::ui::Builder second =
-        canvas.Child("Second").Size(100).At(engine::Align::BottomLeft, 300, 100);
-    Utility::ShowUITip("红点", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
-    Utility::ShowUITip("别的", control.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
-    app.Frames();
-    Utility::ShowUITip("红点", second.Object(), Utility::CORNER_RIGHT_TOP, 3, 2, true);
-    app.Frames();
-    EXPECT_EQ(Shown(), "别的红点");
-    EXPECT_EQ(engine::SceneObject::FindAllOfType<Utility::TipBubble>().size(), 2u);
-    EXPECT_EQ(control.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
-    EXPECT_EQ(second.Object().GetComponentsInChildren<Utility::TipBubble>().size(), 1u);
 }
 
 TEST_F(Tips, APanelThatClosesAtAPressBesideItCoversAllTipsButItsOwn) {

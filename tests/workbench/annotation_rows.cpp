@@ -200,14 +200,36 @@ void CheckDecalPrototypes(SceneRun& run) {
     EXPECT_GT(Painted(direct.rt->ToPicture()), 300);
 }
 
+/// The corners of what is painted.
+std::pair<engine::IVec2, engine::IVec2> PaintedBounds(const engine::Picture& picture) {
+    engine::IVec2 low(picture.width, picture.height), high(-1);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y).a <= 8) continue;
+            low = glm::min(low, engine::IVec2(x, y));
+            high = glm::max(high, engine::IVec2(x, y));
+        }
+    }
+    return {low, high};
+}
+
 void CheckProjectorTest(SceneRun& run) {
     auto& test = run.The<ProjectorTest>();
-    // Only the small stamp in the middle.
-    EXPECT_THAT(Painted(test.rt->ToPicture()),
-                ::testing::AllOf(::testing::Gt(10), ::testing::Lt(150)));
+    // At first only the brush, red and ten times its size, in the middle.
+    const engine::Picture stamped = test.rt->ToPicture();
+    const auto [low, high] = PaintedBounds(stamped);
+    const auto [brush_low, brush_high] = PaintedBounds(test.brush->ToPicture());
+    const engine::Vec2 across = engine::Vec2(high - low + 1),
+                       brush_across = engine::Vec2(brush_high - brush_low + 1);
+    EXPECT_NEAR(across.x, 10 * brush_across.x, brush_across.x) << across.x;
+    EXPECT_NEAR(across.y, 10 * brush_across.y, brush_across.y) << across.y;
+    EXPECT_NEAR((low.x + high.x) / 2.0f, stamped.width / 2.0f, 2);
+    const engine::Pixel middle = stamped.At(stamped.width / 2, stamped.height / 2);
+    EXPECT_GT(middle.r, 4 * std::max(middle.g, middle.b)) << "red";
+
     const engine::Vec2 at = SceneRun::kMiddle + engine::Vec2(40, -60);
     EXPECT_GT(ChangedWhileHeld(run, at), 300);
-    EXPECT_GT(Painted(test.rt->ToPicture()), 500);
+    EXPECT_GT(ChangedPixels(stamped, test.rt->ToPicture()), 300) << "baked where it was held";
 
     // The direction is in degrees, about the normal.
     const engine::Vec3 up = test.Object().Rotation() * engine::kUp;

@@ -5,15 +5,20 @@
 #include "body/labels/world_space_factory.h"
 #include "body/organs/zangfu_factory.h"
 #include "body/organs/zangfu_state.h"
+#include "body/skin/select_body.h"
+#include "engine/core/screen.h"
 #include "engine/core/system/files.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/highlighter.h"
 #include "engine/render/frame.h"
+#include "engine/render/meshes/lod_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui_system.h"
 #include "shell/services/singleton.h"
+#include "shell/services/tavelin_names.h"
 #include "workbench/body/trial_drawing.h"
 #include "workbench/scene_table.h"
 
@@ -245,7 +250,66 @@ void CheckMeridianDoublePress(SceneRun& run) {
     EXPECT_TRUE(arm.GetComponent<engine::Highlighter>()->Enabled());
 }
 
+void CheckSkinSwitch(SceneRun& run) {
+    const auto body = [] {
+        return engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
+    };
+    const engine::Vec2 chest = OnScreen(run, TavelinNames::BODY_NAME) + engine::Vec2(0, 120);
+    const engine::Picture opaque = run.Shot();
+    run.app.Tap("SeeThrough");
+    EXPECT_TRUE(body()->Transparent());
+    EXPECT_GT(ChangedAround(opaque, run.Shot(), chest, 120), 2000) << "the organs show through";
+
+    // It does not follow what is done elsewhere, and its next change still counts.
+    body()->SetTransparent(false);
+    run.app.Frames();
+    EXPECT_TRUE(run.app.Find("SeeThrough").GetComponent<engine::Toggle>()->IsOn());
+    run.app.Tap("SeeThrough");
+    EXPECT_FALSE(body()->Transparent());
+    run.app.Tap("SeeThrough");
+    EXPECT_TRUE(body()->Transparent());
+}
+
+void CheckLodHeights(SceneRun& run) {
+    const engine::LodGroup& group = run.The<engine::LodGroup>();
+    const auto thresholds = [&] {
+        std::vector<float> heights;
+        for (const engine::LodGroup::Level& level : group.Levels())
+            heights.push_back(level.min_height);
+        return heights;
+    };
+    const auto drawn = [&] {
+        const engine::Color seen = run.ColorAt(run.kMiddle * engine::Vec2(engine::Screen::Size()) /
+                                               engine::Vec2(810, 1080));
+        const std::array colors{engine::theme::kJade, engine::theme::kGold, engine::theme::kAccent};
+        const auto nearest = std::ranges::min_element(colors, {}, [&](const engine::Color& c) {
+            return glm::distance(engine::Vec3(c), engine::Vec3(seen));
+        });
+        return static_cast<int>(nearest - colors.begin());
+    };
+    // Authored as 0.6, 0.3 and 0 of a screen 2400 high; the ball is 0.75 of the view.
+    EXPECT_THAT(thresholds(), ::testing::Pointwise(::testing::FloatNear(1e-4f),
+                                                   std::vector{1.0f, 0.3f * 2400 / 1080, 0.0f}));
+    EXPECT_EQ(group.LevelFor(*engine::Camera::Main()), 1) << "810 pixels are short of 0.6 of 2400";
+    EXPECT_EQ(drawn(), 1);
+
+    run.app.Resize({405, 540});
+    run.app.Frames(2);
+    EXPECT_THAT(thresholds(),
+                ::testing::Pointwise(::testing::FloatNear(1e-4f), std::vector{1.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(group.LevelFor(*engine::Camera::Main()), 2) << "405 pixels are short of 0.3 of 2400";
+    EXPECT_EQ(drawn(), 2);
+
+    run.app.Resize({810, 1080});
+    run.app.Frames(2);
+    EXPECT_THAT(thresholds(), ::testing::Pointwise(::testing::FloatNear(1e-4f),
+                                                   std::vector{1.0f, 0.3f * 2400 / 1080, 0.0f}))
+        << "scaled back exactly";
+}
+
 const SceneRows kRows{
+    {"skin-switch", CheckSkinSwitch},
+    {"lod-heights", CheckLodHeights},
     {"marker-looks", CheckMarkerLooks},
     {"glow", CheckGlow},
     {"border", CheckGlow},

@@ -1,5 +1,6 @@
 #include "book/facets/chapter_list.h"
 #include "book/subtitles/subtitle_scroller.h"
+#include "engine/core/system/files.h"
 #include "engine/ui/ui_system.h"
 #include "workbench/book/test_y_button.h"
 #include "workbench/book/trial_book.h"
@@ -7,6 +8,8 @@
 
 namespace atlas::workbench {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> ButtonTexts(engine::SceneObject& panel) {
     std::vector<std::string> texts;
@@ -48,10 +51,30 @@ void CheckSubtitlePassage(SceneRun& run) {
         run.WaitReal([&] { return controller.Centred() == controller.m_start_blank + 1; }, 4));
     EXPECT_TRUE(Logged(run, "Moveto "));
     EXPECT_GT(ChangedPixels(before, run.Shot()), 500);
+
+    // Played faster, it ends on the passage's last sentence and not on a blank row after it.
+    run.The<ScrollerController1>().pause = std::chrono::milliseconds(20);
+    ASSERT_TRUE(run.WaitReal([&] { return controller.Played(); }, 30));
+    run.app.Wait(1.5f);
+    const int last = controller.m_start_blank + controller.Sentences() - 1;
+    EXPECT_EQ(controller.Centred(), last);
+    EXPECT_EQ(rows[last].sentence(), u"脾经承接胃经，起于大趾内侧的隐白。");
+    EXPECT_FALSE(rows[last + 1].sentence());
+}
+
+/// The names and times of a folder's files.
+std::map<std::string, fs::file_time_type> Listing(const engine::Path& folder) {
+    std::map<std::string, fs::file_time_type> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = entry.last_write_time();
+    return files;
 }
 
 void CheckChapterFacet(SceneRun& run) {
+    const engine::Path package = engine::Folders::Current().package / "books/zjdc";
+    const auto shipped = Listing(package);
     const auto& test = run.The<TestBookShowFacetChapter>();
+    EXPECT_EQ(test.infomation->Path(), engine::Folders::Current().data / "trial/books/zjdc/");
     for (int i = 0; i < 60 && !(test.infomation && test.infomation->Inited()); ++i) {
         run.app.Frames(1);
     }
@@ -68,6 +91,9 @@ void CheckChapterFacet(SceneRun& run) {
     const auto subtitles = test.env->BottomSubtitle->GetComponentInChildren<SubtitleScroller>();
     ASSERT_TRUE(subtitles);
     EXPECT_GT(subtitles->GetNumberOfCells(*subtitles), 0);
+    EXPECT_TRUE(fs::exists(test.infomation->Path() / "chapter.script.bin"))
+        << "compiled in the copy";
+    EXPECT_EQ(Listing(package), shipped) << "the package is left as it was";
     // The readout stands clear above them.
     EXPECT_GT(engine::UiSystem::ScreenRectOf(run.app.Find("Readout"))->y,
               engine::UiSystem::ScreenRectOf(subtitles->Object())->Max().y);

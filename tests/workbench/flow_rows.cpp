@@ -1,6 +1,8 @@
 #include "engine/core/system/files.h"
+#include "engine/render/effects/debug_draw.h"
 #include "engine/render/effects/particle_system.h"
 #include "meridian/tools/curve_demos.h"
+#include "meridian/tools/line_builder.h"
 #include "meridian/tools/line_from_mesh.h"
 #include "workbench/scene_table.h"
 
@@ -49,6 +51,18 @@ void CheckMidLines(SceneRun& run) {
     }
     EXPECT_TRUE(std::filesystem::exists(engine::Folders::Current().data / "tubes.midline"));
     EXPECT_EQ(run.The<LineFromMesh1>().Holes().size(), 8u) << "the earlier tool sees one tube";
+
+    // The ribbons are what the tool shows: without them the picture loses their pixels.
+    ASSERT_EQ(tool.LineRenders().size(), 2u);
+    engine::DebugDraw::SetEnabled(false);
+    const engine::Picture shown = run.Shot();
+    for (const engine::Ref<engine::LineRenderer>& ribbon : tool.LineRenders()) {
+        EXPECT_TRUE(ribbon->Object().Active());
+        ribbon->Object().SetActive(false);
+    }
+    EXPECT_GT(ChangedPixels(shown, run.Shot()), 300) << "each ribbon covers its tube's length";
+    for (const engine::Ref<engine::LineRenderer>& ribbon : tool.LineRenders())
+        ribbon->Object().SetActive(true);
 }
 
 void CheckCurveDemos(SceneRun& run) {
@@ -62,7 +76,22 @@ void CheckCurveDemos(SceneRun& run) {
     EXPECT_GT(ChangedPixels(before, run.Shot()), 50) << "the curve turns with the view";
 }
 
+void CheckLineBuilder(SceneRun& run) {
+    const auto& line = *run.The<LineBuilder>().GetComponent<engine::LineRenderer>();
+    const std::string spline = engine::ReadFile(engine::Folders::Current().package /
+                                                "spline220118/jingxue_fei_1_y_291_n.txt");
+    ASSERT_EQ(line.Positions().size(), 291u);
+    EXPECT_NEAR(line.Positions().front().x, -1.39603f, 1e-4f) << "a tenth of the file's numbers";
+    EXPECT_TRUE(spline.starts_with("291\n-13.9603,")) << spline.substr(0, 20);
+
+    const engine::Picture shown = run.Shot();
+    line.Object().SetActive(false);
+    EXPECT_GT(ChangedPixels(shown, run.Shot()), 500) << "the course is drawn";
+    line.Object().SetActive(true);
+}
+
 const SceneRows kRows{
+    {"line-builder", CheckLineBuilder},
     {"particle-lines", CheckParticleLines},
     {"mid-lines", CheckMidLines, PrepareMidLines},
     {"curve-demos", CheckCurveDemos},

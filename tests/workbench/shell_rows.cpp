@@ -1,5 +1,7 @@
 #include "engine/core/system/files.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "workbench/scene_table.h"
 #include "workbench/shell/mouse_orbit.h"
 #include "workbench/shell/trial_rendering.h"
@@ -141,10 +143,63 @@ void CheckInfiniteScroll(SceneRun& run) {
     EXPECT_GT(highest, 10) << "the items moved on to later rows";
 }
 
+/// How many pixels differ between two pictures within a rectangle of the screen.
+int ChangedOver(const engine::Picture& before, const engine::Picture& after,
+                const engine::Rect& area) {
+    const auto cut = [&](const engine::Picture& picture) {
+        return engine::Cropped(picture, int(area.x), int(area.y), int(area.width),
+                               int(area.height));
+    };
+    return ChangedPixels(cut(before), cut(after));
+}
+
+void CheckPanelsThatStepAside(SceneRun& run) {
+    const engine::Vec2 view = run.kMiddle;
+    const engine::Picture shown = run.Shot();
+    const engine::Rect hiding = *engine::UiSystem::ScreenRectOf(run.app.Find("Hiding"));
+    const engine::Rect shrinking = *engine::UiSystem::ScreenRectOf(run.app.Find("Shrinking"));
+    const auto alpha = [&] {
+        return run.app.Find("Hiding").GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    const auto scale = [&] { return run.app.Find("Shrinking").LocalScale().x; };
+    const auto press = [&](engine::Vec2 at) {
+        run.app.Press(at);
+        run.app.Frames(1);
+        run.app.Release(at);
+        run.app.Frames(1);
+    };
+
+    // A press on a panel hides neither, and keeps the one that shrinks.
+    press(shrinking.Center());
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_EQ(scale(), 1);
+
+    press(view);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_EQ(scale(), 0);
+    const engine::Picture gone = run.Shot();
+    EXPECT_GT(ChangedOver(shown, gone, hiding), 2000) << "faded out";
+    EXPECT_GT(ChangedOver(shown, gone, shrinking), 2000) << "shrunk";
+
+    // Turning the view holds the shrunk panel away; the faded one counts only presses.
+    run.app.Orbit(view, view + engine::Vec2(200, 0), 2.5f);
+    EXPECT_EQ(alpha(), 1) << "back 2 s after the press";
+    EXPECT_EQ(scale(), 0) << "the view was turning until now";
+    run.app.Wait(1.5f);
+    EXPECT_EQ(scale(), 0);
+    run.app.Wait(1);
+    EXPECT_EQ(scale(), 1) << "back 2 s after the view rested";
+    EXPECT_EQ(ChangedOver(shown, run.Shot(), shrinking), 0);
+}
+
 const SceneRows kRows{
-    {"render-trials", CheckRenderTrials}, {"ui-trials", CheckUiTrials},
-    {"animal-list", CheckAnimalList},     {"sound", CheckSound, PrepareSound},
-    {"sqlite-demo", CheckSqliteDemo},     {"infinite-scroll", CheckInfiniteScroll},
+    {"panels-step-aside", CheckPanelsThatStepAside},
+    {"render-trials", CheckRenderTrials},
+    {"ui-trials", CheckUiTrials},
+    {"animal-list", CheckAnimalList},
+    {"sound", CheckSound, PrepareSound},
+    {"sqlite-demo", CheckSqliteDemo},
+    {"infinite-scroll", CheckInfiniteScroll},
     {"rts-camera", CheckRtsCamera},
 };
 

@@ -362,14 +362,15 @@ void CommentDetail::OnMakeBrushPreDraw(const BrushPreDraw& predraw,
 
 engine::Routine CommentDetail::StorePreDraw(BrushPreDraw predraw,
                                             std::shared_ptr<engine::Texture> picture) {
-    if (!picture) picture = co_await GetCapture(true);
-    const auto storer = Hub().CreateBrushPreDrawStorer();
-    storer->Add(predraw);
-    storer->Add(picture);
-    storer->Add(enviorment_recorder.GetEnviorment(predraw.stroke.ID));
+    // Any failure, the screen's capture included, ends here with a word to the user.
     try {
+        if (!picture) picture = co_await GetCapture(true);
+        const auto storer = Hub().CreateBrushPreDrawStorer();
+        storer->Add(predraw);
+        storer->Add(picture);
+        storer->Add(enviorment_recorder.GetEnviorment(predraw.stroke.ID));
         storer->Save();
-    } catch (const engine::FileError& error) {
+    } catch (const std::exception& error) {
         ReportFailure("预制笔画保存失败", error);
         co_return;
     }

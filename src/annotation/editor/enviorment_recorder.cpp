@@ -8,8 +8,9 @@
 namespace atlas {
 namespace {
 
-SelectBody& Body() {
-    return *engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
+/// Empty in a scene without the figure, where only the camera's pose is kept.
+engine::Ref<SelectBody> Body() {
+    return engine::SceneObject::FindOfType<SelectBody>(engine::Inactive::Include);
 }
 
 /// False for a stored pose that makes no sense.
@@ -26,9 +27,9 @@ bool GlideTo(const StrokeEnviroment& view) {
 }  // namespace
 
 void EnviormentRecorder::OnStrokeNew(Stroke& stroke, Sender) {
-    const SelectBody& body = Body();
+    const engine::Ref<SelectBody> body = Body();
     const StrokeEnviroment view{Singleton<ICameraController>::Instance()->DumpState(),
-                                body.Transparent(), body.Object().ActiveSelf()};
+                                body && body->Transparent(), !body || body->Object().ActiveSelf()};
     if (!m_stroke_views.try_emplace(stroke.ID(), view).second) {
         engine::LogError("Stroke {} has a view already", stroke.ID());
     }
@@ -43,9 +44,10 @@ void EnviormentRecorder::OnStrokeActive(Stroke& stroke, Sender) {
     const auto view = GetEnviorment(stroke.ID());
     if (!view) return engine::LogError("Stroke {} has no view", stroke.ID());
     if (!GlideTo(*view)) return;
-    SelectBody& body = Body();
-    body.Object().SetActive(view->body_active);
-    body.SetTransparent(view->body_transparent);
+    const engine::Ref<SelectBody> body = Body();
+    if (!body) return;
+    body->Object().SetActive(view->body_active);
+    body->SetTransparent(view->body_transparent);
 }
 
 std::optional<StrokeEnviroment> EnviormentRecorder::GetEnviorment(int id) const {

@@ -91,6 +91,9 @@ void ZangfuSelectComposer::Selected(bool show_menu) {
 void ZangfuSelectComposer::InitComposer() {
     if (composer || Object().Doomed()) return;
     composer = ZangFuFactory::Instance().GetZangfu(composer_name);
+    // Without its partner the organ is selected and lit alone.
+    if (!composer)
+        return engine::LogError("No partner organ {} for {}", composer_name, Object().Name());
     composer_state =
         std::make_shared<ComposerState>(StateOperator::Of(Object()), StateOperator::Of(*composer));
     GetComponent<ZangfuState::Attcher>()->SetState(composer_state);

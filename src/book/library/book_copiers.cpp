@@ -5,6 +5,7 @@
 #include "engine/core/async/workers.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "shell/startup/app_life.h"
 
 namespace atlas {
 namespace {
@@ -24,6 +25,18 @@ engine::Path FaceIn(const engine::Path& root, const std::string& file) {
 
 engine::Path WithoutSeparator(const engine::Path& path) {
     return path.has_filename() ? path : path.parent_path();
+}
+
+/// Whether a transfer brought its file. It is waited for to its end, whatever it fails with, so
+/// that no transfer still runs once its copy has been given up.
+engine::Task<bool> Arrival(engine::Future<bool> transfer) {
+    co_await GetAwaiter(transfer);
+    try {
+        co_return transfer.Get();
+    } catch (const std::exception& error) {
+        engine::LogError("{}", error.what());
+        co_return false;
+    }
 }
 
 void RemoveQuietly(const engine::Path& path) {
@@ -146,7 +159,7 @@ engine::Task<bool> DownTxtCollection::DownPure(std::string url, engine::Path tem
     // Even after a failure: a transfer still running would bring the folder back.
     bool whole = true;
     for (const engine::Future<bool>& transfer : transfers) {
-        const bool arrived = co_await transfer;
+        const bool arrived = co_await Arrival(transfer);
         whole = whole && arrived;
     }
 
@@ -180,7 +193,7 @@ engine::Path DownFace::Temp(const std::string&, const std::string& file) const {
 engine::Task<bool> DownFace::DownPure(std::string url, engine::Path temp, std::string file) const {
     const auto transfer =
         DownFile(InBook(engine::Folders::Current().package, url, file + ".png"), temp);
-    co_return co_await transfer;
+    co_return co_await Arrival(transfer);
 }
 
 engine::Path DownScripter::Dest(const std::string& url, const std::string& file) const {
@@ -194,7 +207,7 @@ engine::Path DownScripter::Temp(const std::string& url, const std::string& file)
 engine::Task<bool> DownScripter::DownPure(std::string url, engine::Path temp,
                                           std::string file) const {
     const auto transfer = DownFile(InBook(engine::Folders::Current().package, url, file), temp);
-    co_return co_await transfer;
+    co_return co_await Arrival(transfer);
 }
 
 }  // namespace atlas

@@ -3,13 +3,28 @@
 namespace atlas {
 
 void MultiObjTurn::TrySelect(const engine::Ref<engine::SceneObject>& obj, Selected callback) {
-    const bool begins = !std::exchange(do_selecting, true);
+    // A pass ends unfinished when its host is switched off, and what it gathered goes with it.
+    if (do_selecting && !m_pass.Running()) Forget();
+    const bool begins = !do_selecting;
     if (obj && std::ranges::find(m_candidators, obj) == m_candidators.end()) {
         m_candidators.push_back(obj);
         m_funcs.push_back(std::move(callback));
     }
-    if (begins) This.StartRoutine(CommitAtEndOfFrame());
+    if (begins) {
+        // Refused on an inactive host: nothing would ever commit these.
+        m_pass = This.StartRoutine(CommitAtEndOfFrame());
+        if (m_pass.Running())
+            do_selecting = true;
+        else
+            Forget();
+    }
     if (obj) engine::LogError("{}{}", begins ? "TrySelectorMe" : "TrySelectorMe 2", obj->Name());
+}
+
+void MultiObjTurn::Forget() {
+    do_selecting = false;
+    m_candidators.clear();
+    m_funcs.clear();
 }
 
 engine::Routine MultiObjTurn::CommitAtEndOfFrame() {

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::SceneObject> Current() const;
 
 private:
+    /// Drops the pass under way.
+    void Forget();
     engine::Routine CommitAtEndOfFrame();
     void Commit();
 
@@ -32,6 +34,7 @@ private:
     int prev = -1;
     Selected prev_func;
     bool do_selecting = false;
+    engine::RoutineHandle m_pass;
     engine::Component& This;
 };
 

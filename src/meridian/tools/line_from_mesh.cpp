@@ -158,6 +158,8 @@ void LineFromMesh::createLineRender() {
         engine::LogInfo("widthCurve{}", widths.size());
 
         engine::SceneObject& copy = engine::Instantiate(proType->Object());
+        // A template is often kept switched off, so that it shows nothing itself.
+        copy.SetActive(true);
         copy.SetPosition({});
         copy.SetRotation({});
         const engine::Ref<engine::LineRenderer> renderer =

@@ -50,7 +50,9 @@ void TriggerScreenSwitch::OnDisable() {
 }
 
 void FullScreen::Start() {
-    const engine::Vec2 scales = canvas->PixelRect().Size() / engine::UiRect::Of(Object()).Size();
+    // In the canvas's own units, as the element's size is: a scaled canvas has fewer of them.
+    const engine::Vec2 room = canvas->PixelRect().Size() / canvas->ScaleFactor();
+    const engine::Vec2 scales = room / engine::UiRect::Of(Object()).Size();
     const float scale = std::min(scales.x, scales.y);
     Object().SetLocalScale({scale, scale, Object().LocalScale().z});
 }

@@ -45,7 +45,8 @@ class TriggerScreenSwitch : public engine::Component {
     engine::Ref<SwitchScreen> switchScreen;
 };
 
-/// Scales its element once, evenly, until it just fits the canvas's pixels.
+/// Scales its element once, evenly, until it meets two opposite sides of the canvas and lies
+/// wholly inside it, at any scale of the canvas.
 class FullScreen : public engine::Component {
 public:
     engine::Ref<engine::Canvas> canvas;

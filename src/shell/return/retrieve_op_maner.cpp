@@ -15,6 +15,8 @@ CancelRetrieveOp OfferOnReturnButton(const std::string&, RetrieveOp op) {
 }  // namespace
 
 CancelRetrieveOp OfferAsReturnCommand(const engine::Ref<ICmdPathAttacher>& path, RetrieveOp op) {
+    // Without a path nothing is offered, and the view's end still runs the action.
+    if (!path) return {};
     const RetCommd command = [op = std::move(op)] { op(); };
     path->Attach(command);
     return [path, command] {
@@ -74,7 +76,7 @@ void RetrieveOpManer::End() {
     const std::vector<RetrieveOp> pending = std::exchange(m_exec_on_destory, {});
     try {
         for (const RetrieveOp& op : pending) op();
-    } catch (const std::exception&) {
+    } catch (...) {
         // The view is ending, and much of what its actions would restore has gone with it.
     }
 }

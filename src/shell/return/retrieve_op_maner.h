@@ -16,6 +16,7 @@ using OnNeedRetrieveOp =
     engine::Delegate<CancelRetrieveOp(const std::string& op_name, RetrieveOp op)>;
 
 /// What such a listener does: puts `op` on the command path, and gives the way to take it off.
+/// With no path it offers nothing and gives an empty result.
 CancelRetrieveOp OfferAsReturnCommand(const engine::Ref<ICmdPathAttacher>& path, RetrieveOp op);
 
 /// The undo actions of one view. Each runs when the user takes up a listener's offer, or else when

@@ -41,8 +41,12 @@ void Settings::SetBodyClickTransparent(bool transparent) {
 
 float Settings::VerticleLineSpacing() {
     if (mVerticleLineSpacing > 0) return mVerticleLineSpacing;
-    if (!engine::Preferences::Has(KEY_VERTICLE_LINE_SPACING)) throw ExceptionUnknownLineSpacing();
-    return mVerticleLineSpacing = engine::Preferences::GetFloat(KEY_VERTICLE_LINE_SPACING);
+    // A spacing of nothing or less would stack the columns on one another: measure again.
+    const float stored = engine::Preferences::Has(KEY_VERTICLE_LINE_SPACING)
+                             ? engine::Preferences::GetFloat(KEY_VERTICLE_LINE_SPACING)
+                             : 0;
+    if (!(stored > 0)) throw ExceptionUnknownLineSpacing();
+    return mVerticleLineSpacing = stored;
 }
 
 void Settings::SetVerticleLineSpacing(float spacing) {

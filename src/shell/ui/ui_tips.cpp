@@ -48,13 +48,6 @@ engine::SceneObject& Build(const UITip& tip, bool bforce, const std::string& pat
                               engine::Vec2(kTextMargin + extra_width, kTextMargin);
     if (!isFirst(*tip.attach_to, tip.corner, size.x) && !bforce) throw ExceptionOutOfScreen();
 
-    // The same words twice, as each of several quick strokes asks for, would be piled up: the
-    // newest takes the place of the one on show.
-    for (const engine::Ref<TipBubble>& shown : engine::SceneObject::FindAllOfType<TipBubble>()) {
-        const engine::Ref<engine::Text> words =
-            shown->Object().GetComponentInChildren<engine::Text>(engine::Inactive::Include);
-        if (words && words->GetText() == tip.textmessage) engine::Destroy(shown->Object());
-    }
     engine::SceneObject& root = engine::Instantiate(*source, tip.attach_to);
     engine::UiRect& frame = engine::UiRect::Of(root);
     frame.SetAnchor(corner.anchor);

@@ -13,7 +13,12 @@ float Pulse(float speed) {
 }  // namespace
 
 engine::CanvasGroup& FlashUI::Group() {
-    if (!cg) cg = Object().GetOrAddComponent<engine::CanvasGroup>();
+    if (cg) return *cg;
+    cg = GetComponent<engine::CanvasGroup>();
+    if (!cg) {
+        cg = Object().AddComponent<engine::CanvasGroup>();
+        m_made_group = true;
+    }
     return *cg;
 }
 

@@ -17,12 +17,16 @@ public:
 private:
     void Awake() override { Group(); }
     void Update() override;
-    void OnDestroy() override { engine::Destroy(cg); }
+    /// A group that was there before stays, since others may lean on it.
+    void OnDestroy() override {
+        if (m_made_group) engine::Destroy(cg);
+    }
     engine::CanvasGroup& Group();
     void SetBlinking(bool blinking);
 
     engine::Ref<engine::CanvasGroup> cg;
     bool isClick = false;
+    bool m_made_group = false;
 };
 
 /// Pulses its object as one factor among other fading effects.

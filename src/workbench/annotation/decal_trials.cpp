@@ -142,13 +142,13 @@ void ProjectorTest::Start() {
     m_unwrap_mesh = std::make_unique<engine::Mesh>(m_unwrap->Data());
     decalMat->SetTexture("_DecalTex", brush);
 
-    // One small red stamp in the middle, ten pixels across, to show that the texture is on.
-    constexpr float kStampSide = 10;
+    // The brush once, red and ten times its size, in the middle, to show that the texture is on.
+    constexpr float kStampScale = 10;
     auto stamp = engine::Material::Create("paint/stamp");
     stamp->SetTexture("_MainTex", brush);
     stamp->SetColor("_Color0", engine::colors::kRed);
     DrawBrushAt(*rt, *stamp, engine::Vec2(rt->Width() / 2, rt->Height() / 2),
-                engine::Vec2(kStampSide / 2));
+                engine::Vec2(brush->Size()) * kStampScale / 2.0f);
 }
 
 void ProjectorTest::Update() {

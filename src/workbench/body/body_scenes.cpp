@@ -3,6 +3,7 @@
 #include "body/acupoints/tile_viewer.h"
 #include "body/acupoints/xuewei_strategy.h"
 #include "body/body_resources.h"
+#include "body/controls/body_toggles.h"
 #include "body/effects/draw_outline4.h"
 #include "body/effects/select_object.h"
 #include "body/effects/show_selected.h"
@@ -15,10 +16,13 @@
 #include "body/organs/organ_resources.h"
 #include "body/organs/picker/zangfu_scrollview.h"
 #include "body/organs/zangfu_state.h"
+#include "body/skin/adaptive_lod_height.h"
 #include "body/skin/body_material_setuper.h"
 #include "body/skin/material_helpers.h"
+#include "engine/core/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/materials/texture.h"
+#include "engine/render/meshes/lod_group.h"
 #include "engine/scene/resources.h"
 #include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"
@@ -294,6 +298,43 @@ void BuildMeridianDoublePress(const Bench& bench) {
     });
 }
 
+void BuildSkinSwitch(const Bench& bench) {
+    bench.Controls().Chip("SeeThrough").Label("透视").FitWidth().With<SwitchTransparent>();
+}
+
+/// The levels' thresholds as they were authored, for a screen 2400 pixels high.
+constexpr std::array kAuthoredHeights{0.6f, 0.3f, 0.0f};
+constexpr std::array kLevelColors{engine::theme::kJade, engine::theme::kGold,
+                                  engine::theme::kAccent};
+/// Of the view's height.
+constexpr float kLevelsBallSize = 0.75f;
+
+void BuildLodHeights(const Bench& bench) {
+    const float view_height =
+        2 * std::tan(glm::radians(bench.camera.settings.field_of_view / 2)) * 10;
+    engine::SceneObject& ball = bench.holder.AddChild("Levels");
+    std::vector<engine::LodGroup::Level> levels;
+    for (std::size_t i = 0; i < kAuthoredHeights.size(); ++i) {
+        engine::SceneObject& level =
+            bench.Shape(fmt::format("Level{}", i), engine::Mesh::Sphere(), {}, kLevelColors[i],
+                        kLevelsBallSize * view_height);
+        level.SetParent(ball, engine::Keep::Local);
+        levels.push_back({kAuthoredHeights[i], {level.GetComponent<engine::Renderer>()}});
+    }
+    ball.AddComponent<engine::LodGroup>().SetLevels(std::move(levels));
+    ball.AddComponent<AdaptiveLODHeight>();
+
+    const engine::Ref<engine::LodGroup> group = ball.GetComponent<engine::LodGroup>();
+    bench.Readout([group] {
+        std::string heights;
+        for (const engine::LodGroup::Level& level : group->Levels())
+            heights += fmt::format(" {:.2f}", level.min_height);
+        const std::optional<int> drawn = group->LevelFor(*engine::Camera::Main());
+        return fmt::format("屏高 {} 像素，门槛{}，画第 {} 级", engine::Screen::Height(), heights,
+                           drawn ? *drawn : -1);
+    });
+}
+
 }  // namespace
 
 SceneList BodyScenes() {
@@ -328,6 +369,14 @@ SceneList BodyScenes() {
         {"organ-toggles", "ZangfuScrollview over toggles in the scene, and ZangfuPressed.",
          "A toggle adds or removes its organ; the gold cube has a menu of its own.",
          BuildOrganToggles, Ground::Atlas},
+        {"skin-switch", "SwitchTransparent: a toggle of the skin's transparency.",
+         "透视 makes the skin see-through and opaque again; it does not follow the body's menu.",
+         BuildSkinSwitch, Ground::Atlas},
+        {"lod-heights",
+         "AdaptiveLODHeight: levels authored for a screen 2400 pixels high switch at the same "
+         "size in pixels on this one.",
+         "Make the window shorter: the ball has fewer pixels and takes a coarser level.",
+         BuildLodHeights},
         {"meridian-double-press",
          "SelectJingLuo on the lung meridian, OnJinLueCollide on the large intestine's.",
          "Double-tap a line to light its meridian.", BuildMeridianDoublePress, Ground::Atlas},

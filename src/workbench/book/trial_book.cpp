@@ -9,6 +9,8 @@
 
 namespace atlas::workbench {
 
+namespace fs = std::filesystem;
+
 const std::u16string_view ScrollerController1::kPassage =
     u"开卷从头顶的百会起，先说三件事。本书仿《针灸大成》编排，是自撰的学习摘要；"
     u"它只供认穴学习，不是医疗建议；有病请就医，切勿照书自行针灸。"
@@ -54,14 +56,14 @@ void ScrollerController1::Start() {
 engine::Routine ScrollerController1::Play() {
     co_await engine::EndOfFrame{};
     FillRows();
-    const int sentences = static_cast<int>(_data.size()) - 2 * m_start_blank + 2;
     myScroller->GlideToCentre(m_start_blank);
-    for (int i = 1; i < sentences; ++i) {
-        co_await SleepOnWorker(std::chrono::milliseconds(2000));
+    for (int i = 1; i < m_sentences; ++i) {
+        co_await SleepOnWorker(pause);
         // Counted from the top, so that the first few lines name blank rows.
         engine::LogError("Moveto {}", engine::ToUtf8(_data[i].sentence().value_or(u"")));
         myScroller->GlideToCentre(i + m_start_blank);
     }
+    m_played = true;
 }
 
 void ScrollerController1::FillRows() {
@@ -72,6 +74,7 @@ void ScrollerController1::FillRows() {
     for (const SentenceWithWordCut& sentence :
          PageShower::CutChapter(std::u16string(kPassage), {}, u"；。")) {
         _data.emplace_back().SetSentence(sentence.Sentence());
+        ++m_sentences;
     }
     _data.resize(_data.size() + rows_in_view);
     myScroller->SetUserDelegate(this);
@@ -86,10 +89,22 @@ engine::Ref<engine::ListCell> ScrollerController1::GetCellView(engine::ScrollLis
     return cell;
 }
 
+engine::Path TestBookShowFacetChapter::CopyOfBook(const std::string& url) {
+    // The book's scripts are compiled beside them, and the package holds no program.
+    const engine::Path from = engine::Folders::Current().package / url,
+                       to = engine::Folders::Current().data / "trial" / url;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".bin") continue;
+        fs::copy_file(entry.path(), to / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+    return to;
+}
+
 void TestBookShowFacetChapter::Start() {
     const std::string url = "books/zjdc/";
-    infomation =
-        std::make_shared<BookInfomation>(url, engine::Folders::Current().package / url, "zjdc");
+    infomation = std::make_shared<BookInfomation>(url, CopyOfBook(url), "zjdc");
     StartRoutine(Open(this));
     // A one-shot timer whose handler runs on a worker.
     engine::Workers::Run([] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
 
     engine::Ref<SubtitleScroller> myScroller;
     int m_start_blank = 0;
+    /// Between two sentences, in real time.
+    std::chrono::milliseconds pause{2000};
     /// Every cell that has been handed out, by its row.
     std::map<int, engine::Ref<SubTitleSentenceView>> m_views;
 
@@ -32,6 +35,10 @@ public:
     const std::vector<ScrollerData>& Rows() const { return _data; }
     /// The row that came to the centre last; -1 before any did.
     int Centred() const { return m_centred; }
+    /// How many sentences the passage was cut into; 0 before the rows are made.
+    int Sentences() const { return m_sentences; }
+    /// Whether the last sentence has been sent to the centre.
+    bool Played() const { return m_played; }
 
     int GetNumberOfCells(engine::ScrollList&) override { return static_cast<int>(_data.size()); }
     float GetCellViewSize(engine::ScrollList&, int) override { return kRowHeight; }
@@ -44,15 +51,20 @@ private:
 
     std::vector<ScrollerData> _data;
     int m_centred = -1;
+    int m_sentences = 0;
+    bool m_played = false;
 };
 
-/// Opens the shipped book by itself and gives it to a chapter facet, which then lists the chapters
-/// and runs the one that is chosen.
+/// Opens a copy of the shipped book by itself and gives it to a chapter facet, which then lists the
+/// chapters and runs the one that is chosen.
 class TestBookShowFacetChapter : public engine::Component {
 public:
     std::shared_ptr<BookInfomation> infomation;
     engine::Ref<BookShowFacetChapter> facet;
     engine::Ref<PageShowerEnviorment> env;
+
+    /// Copies the book's files from the package into "trial" in the data folder, and gives that.
+    static engine::Path CopyOfBook(const std::string& url);
 
 private:
     void Start() override;

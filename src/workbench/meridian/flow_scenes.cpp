@@ -1,6 +1,8 @@
 #include "engine/render/effects/debug_draw.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
 #include "meridian/tools/curve_demos.h"
+#include "meridian/tools/line_builder.h"
 #include "meridian/tools/line_from_mesh.h"
 #include "meridian/tools/particle_lines.h"
 #include "workbench/bench.h"
@@ -121,6 +123,27 @@ void BuildMidLines(const Bench& bench) {
     earlier.AddComponent<LineFromMesh1>();
 }
 
+/// The lung meridian's course, as the flow reads it.
+constexpr char kLungSpline[] = "spline220118/jingxue_fei_1_y_291_n";
+
+void BuildLineBuilder(const Bench& bench) {
+    const auto spline = engine::Resources::Require<engine::TextResource>(kLungSpline);
+    const std::vector<engine::Vec3> points = LineBuilder::PointsAsset{spline}.getPoints();
+    engine::Bounds extent;
+    for (const engine::Vec3& point : points) extent.Enclose(point);
+    const engine::Vec3 size = extent.Size();
+    // Far enough for the whole course to fit across a tall window.
+    ViewFrom(bench, 2.4f * std::max({size.x, size.y, size.z}), extent.Center());
+
+    engine::SceneObject& line = bench.holder.AddChild("LungLine");
+    line.AddComponent<engine::LineRenderer>().SetWidth(0.06f, 0.06f);
+    line.GetComponent<engine::LineRenderer>()->SetColors(engine::theme::kAccent,
+                                                         engine::theme::kGold);
+    auto& builder = line.AddComponent<LineBuilder>();
+    builder.Points = spline;
+    builder.material = engine::Material::Create("unlit");
+}
+
 void BuildCurveDemos(const Bench& bench) {
     engine::DebugDraw::SetEnabled(true);
     engine::SceneObject& curve = bench.holder.AddChild("Curve");
@@ -142,6 +165,10 @@ SceneList FlowScenes() {
          "nearer the gold ball, and the earlier tool's rings.",
          "Drag to turn the view. The lines are kept in tubes.midline in the working folder.",
          BuildMidLines, Ground::Orbit},
+        {"line-builder",
+         "LineBuilder: a line renderer that shows one spline file, here the lung meridian's "
+         "course, in world units.",
+         "Drag to turn the view.", BuildLineBuilder, Ground::Orbit},
         {"curve-demos",
          "Beisizer, TestLineWalker: the walker's curve round three random points, with its "
          "control points.",

@@ -3,6 +3,8 @@
 #include "engine/ui/controls/slider.h"
 #include "shell/database/sqlite_demo.h"
 #include "shell/database/sqlite_helper.h"
+#include "shell/panels/auto_hide.h"
+#include "shell/panels/hitter_auto_scale_out.h"
 #include "shell/widgets/infinite_scroll_view.h"
 #include "workbench/bench.h"
 #include "workbench/shell/mouse_orbit.h"
@@ -221,6 +223,23 @@ void BuildInfiniteScroll(const Bench& bench) {
                             .Object();
 }
 
+void BuildPanelsThatStepAside(const Bench& bench) {
+    bench.Shape("Ball", engine::Mesh::Sphere(), {0, -1, 0}, engine::theme::kJade, 2.5f);
+    const auto panel = [&](std::string name, engine::Align side, std::string_view says) {
+        const engine::ui::Builder made =
+            bench.canvas.Child(std::move(name))
+                .Panel()
+                .At(side, engine::theme::kMargin, engine::theme::kMargin);
+        made.Size(300, 110).Column().Pad().Text(made.Object().Name() + "Text", says);
+        return made;
+    };
+    panel("Hiding", engine::Align::TopLeft, "按在视图上，我就隐去，\n两秒后回来。")
+        .Add<AutoHider>();
+    panel("Shrinking", engine::Align::TopRight, "按在别处，我就缩去，\n转动视图停下两秒后回来。")
+        .Add<HitterAutoScaleOut>()
+        .SetShow(true);
+}
+
 }  // namespace
 
 SceneList ShellScenes() {
@@ -246,6 +265,12 @@ SceneList ShellScenes() {
         {"infinite-scroll",
          "InfiniteScrollView: a hundred numbers shown by ten items that move round as they scroll.",
          "Drag or wheel the list.", BuildInfiniteScroll},
+        {"panels-step-aside",
+         "AutoHider, HitterAutoScaleOut: a panel that fades at a press on the view, and one "
+         "that shrinks at a press beside it and waits for the view to rest.",
+         "Press the view: the left panel is back 2 s after the last press. Turn the view: the "
+         "right one is back 2 s after it stops.",
+         BuildPanelsThatStepAside, Ground::Orbit},
         {"rts-camera", "MouseOrbit_ForRTS: a camera rig for the mouse.",
          "Left-drag pans over the ground, the wheel moves in, right-drag orbits.", BuildRtsCamera},
     };
