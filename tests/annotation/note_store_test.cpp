@@ -325,7 +325,7 @@ TEST_F(NoteStore, TheShippedStrokesAreCopiedWholeOrAgainAtTheNextStart) {
 TEST_F(NoteStore, ALinkedNoteFolderIsLeftAloneAtStart) {
     CommentStorerJson note;
     Save(note, "旧", kOld);
-    const Path notes = TavelinNames::GRAFFITI_PATH_ME(), elsewhere = data / "elsewhere";
+    const engine::Path notes = TavelinNames::GRAFFITI_PATH_ME(), elsewhere = data / "elsewhere";
     std::filesystem::create_directories(elsewhere);
     std::filesystem::rename(note.Path(), elsewhere / note.id());
     std::filesystem::create_directory_symlink(elsewhere / note.id(), note.Path());
@@ -353,15 +353,15 @@ TEST_F(NoteStore, ADamagedSummaryListsTheNoteFromItsRecordAndAMissingOneHidesIt)
     Save(note, "旧", kOld);
     const std::string summary = note.Path() + "/abbrieve.json";
     for (const char* damaged : {"{\"comment\":", "", "[[[["}) {
-        WriteFileAtomically(summary, damaged);
+        engine::WriteFileAtomically(summary, damaged);
         CommentStorerJson listed(note.id());
         ASSERT_NO_THROW(listed.LoadAbbrieve()) << damaged;
         EXPECT_EQ(listed.GetComment(), "旧");
     }
-    WriteFileAtomically(note.Path() + "/comment.json", "{");
-    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    engine::WriteFileAtomically(note.Path() + "/comment.json", "{");
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), engine::FileError);
     std::filesystem::remove(summary);
-    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), engine::FileError);
 }
 
 // A pipe in a file's place would keep a reader waiting for ever.
@@ -372,8 +372,8 @@ TEST_F(NoteStore, APipeInPlaceOfAFileIsRefusedAtOnce) {
         std::filesystem::remove(note.Path() + file);
         ASSERT_EQ(::mkfifo((note.Path() + file).c_str(), 0600), 0);
     }
-    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), FileError);
-    EXPECT_THROW(CommentStorerJson(note.id()).Load(), FileError);
+    EXPECT_THROW(CommentStorerJson(note.id()).LoadAbbrieve(), engine::FileError);
+    EXPECT_THROW(CommentStorerJson(note.id()).Load(), engine::FileError);
 }
 
 TEST_F(NoteStore, NamesFromTheFilesStayInsideTheirRoot) {

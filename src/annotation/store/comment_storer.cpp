@@ -91,12 +91,12 @@ void CommentStorerJson::LoadAbbrieve() {
     const std::string summary = Path() + ABS_JSON;
     try {
         Adopt({ReadRecord<AbbrieveSComment>(summary)});
-    } catch (const FileError& error) {
+    } catch (const engine::FileError& error) {
         // A missing summary leaves the note unlisted, as a save that was never finished does; a
         // damaged one must not hide a note that is whole.
         std::error_code ignored;
         if (!std::filesystem::exists(summary, ignored)) throw;
-        LogError("{}; the note is listed from its record", error.what());
+        engine::LogError("{}; the note is listed from its record", error.what());
         SComment listed;
         static_cast<AbbrieveSComment&>(listed) = ReadRecord<SComment>(Path() + COMMENT_JSON);
         Adopt(std::move(listed));

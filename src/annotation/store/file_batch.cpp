@@ -18,8 +18,8 @@ engine::Path DraftOf(engine::Path path) {
     return path += kDraftEnding;
 }
 
-/// Moves in the rest of a batch that had begun to move in. Throws `engine::FileError`, and then leaves
-/// what a later try needs.
+/// Moves in the rest of a batch that had begun to move in. Throws `engine::FileError`, and then
+/// leaves what a later try needs.
 void FinishMoving(const engine::Path& folder) {
     std::error_code ignored;
     const engine::Path list = folder / kMovingList;
@@ -49,7 +49,7 @@ void SettleFolder(const engine::Path& folder) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
-    RemoveEmptyFolder(folder);
+    engine::RemoveEmptyFolder(folder);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ FileBatch::~FileBatch() {
     for (const engine::Path& path : m_waiting) {
         std::filesystem::remove(DraftOf(path), ignored);
         // Succeeds only for a folder that was made for this batch and has stayed empty.
-        RemoveEmptyFolder(path.parent_path());
+        engine::RemoveEmptyFolder(path.parent_path());
     }
 }
 

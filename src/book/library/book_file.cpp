@@ -10,7 +10,8 @@ std::ifstream& Opened(std::ifstream& stream, const engine::Path& path) {
     stream.rdbuf()->pubsetbuf(nullptr, 0);
     // Opening a pipe in its place would wait for ever.
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) throw FileError(path, "cannot be opened");
+    if (!std::filesystem::is_regular_file(path, ignored))
+        throw engine::FileError(path, "cannot be opened");
     stream.open(path, std::ios::binary);
     if (!stream) throw engine::FileError(path, "cannot be opened");
     return stream;
