@@ -116,7 +116,8 @@ void CopyDurably(const engine::Path& from, const engine::Path& to) {
 
 /// Moves the clip into the album under its own name, or the first free one after it
 /// ("clip-2.mp4", ...), and never replaces a file. It is never in the album in part: across file
-/// systems it is copied to a hidden part file, which then takes the name. Throws `engine::FileError`.
+/// systems it is copied to a hidden part file, which then takes the name. Throws
+/// `engine::FileError`.
 engine::Path MoveIntoAlbum(const engine::Path& clip, const engine::Path& album) {
     const auto name = [&](int copy) {
         if (copy == 1) return album / clip.filename();
@@ -136,7 +137,8 @@ engine::Path MoveIntoAlbum(const engine::Path& clip, const engine::Path& album) 
         CopyDurably(clip, part);
         for (Linked linked; (linked = LinkUnlessTaken(part, name(copy), true)) != Linked::Done;
              ++copy) {
-            if (linked == Linked::OtherDisk) throw engine::FileError(part, "is not beside the album");
+            if (linked == Linked::OtherDisk)
+                throw engine::FileError(part, "is not beside the album");
         }
         SyncFolder(album);
     } catch (...) {
@@ -240,7 +242,8 @@ std::optional<std::string> DesktopHost::Call(const std::string& method,
 
 void DesktopHost::Register(const std::string& registration) {
     const std::vector<std::string> fields = engine::Split(registration, "|");
-    if (fields.size() != 3) return engine::LogError("\"{}\" is not tag|object|operation", registration);
+    if (fields.size() != 3)
+        return engine::LogError("\"{}\" is not tag|object|operation", registration);
     m_receivers[fields[0]] = {fields[1], fields[2]};
 }
 
@@ -256,8 +259,8 @@ engine::Routine DesktopHost::Listen() {
 
     const engine::Ref<DesktopHost> self = this;
     Tip("请说出穴位名称…", static_cast<float>(m_speechTimeLimit));
-    const engine::Future<engine::ProcessResult> heard =
-        engine::Workers::Run([command, limit = m_speechTimeLimit] { return engine::RunProcess(command, limit); });
+    const engine::Future<engine::ProcessResult> heard = engine::Workers::Run(
+        [command, limit = m_speechTimeLimit] { return engine::RunProcess(command, limit); });
     engine::ProcessResult result;
     try {
         result = co_await heard;
@@ -275,8 +278,8 @@ engine::Routine DesktopHost::Listen() {
 
 engine::Routine DesktopHost::MoveToAlbum(std::string paths) {
     const engine::Ref<DesktopHost> self = this;
-    const engine::Future<Moved> moving =
-        engine::Workers::Run([clips = engine::Split(paths, "|"), folders = engine::Folders::Current()] {
+    const engine::Future<Moved> moving = engine::Workers::Run(
+        [clips = engine::Split(paths, "|"), folders = engine::Folders::Current()] {
             return MoveClips(clips, folders);
         });
     const Moved moved = co_await moving;

@@ -32,11 +32,13 @@ TEST_F(ShippedNotes, ACopyThatFailsAtAnyWriteLeavesNoneAndTheNextStartCopiesAll)
     engine::WriteFileAtomically(folders.package / "graffiti/graffiti.txt", "42\n43\n");
     for (const char* id : {"42", "43"}) {
         for (const char* file : {"comment", "abbrieve"}) {
-            engine::WriteFileAtomically(folders.package / "graffiti" / id / fmt::format("{}.txt", file),
-                                id);
+            engine::WriteFileAtomically(
+                folders.package / "graffiti" / id / fmt::format("{}.txt", file), id);
         }
     }
-    const auto wake = [this] { engine::DestroyNow(app.Find("Scene").AddComponent<SceneBuilder>()); };
+    const auto wake = [this] {
+        engine::DestroyNow(app.Find("Scene").AddComponent<SceneBuilder>());
+    };
     const engine::Path notes = TavelinNames::GRAFFITI_PATH_ME();
     int writes = 0;
     engine::SetWriteProbe([&](const engine::Path&) { ++writes; });

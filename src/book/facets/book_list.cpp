@@ -67,8 +67,8 @@ engine::Routine BookList::OpenBook(BookServer::BookInfo info) {
                               !dynamic_cast<const engine::FileError*>(&error))) {
                     throw;
                 }
-                engine::LogFailure("the installed {} is damaged, and is installed again: {}", info.name,
-                           error.what());
+                engine::LogFailure("the installed {} is damaged, and is installed again: {}",
+                                   info.name, error.what());
                 std::exchange(current_book, nullptr)->Destroy();
                 std::error_code ignored;
                 std::filesystem::remove_all(info.path, ignored);

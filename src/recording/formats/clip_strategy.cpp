@@ -22,8 +22,8 @@ ClipStrategy::Clip& ClipStrategy::BeginClip(const engine::ClipFormat& format,
                                             const engine::Ref<engine::Camera>& cam) {
     assert(!m_clip);
     auto clip = std::make_unique<Clip>();
-    clip->recorder = std::make_shared<engine::ClipEncoder>(
-        engine::Folders::Current().cache / kFolder, format);
+    clip->recorder =
+        std::make_shared<engine::ClipEncoder>(engine::Folders::Current().cache / kFolder, format);
     clip->clock = clock;
     clip->cameraInputLast.emplace(clip->recorder, clock, cam);
     m_clip = std::move(clip);
