@@ -150,6 +150,10 @@ TEST_F(Figure, PointsKeepTheStandardsProportions) {
         EXPECT_NEAR(share * c.of, c.cun, 0.5f) << c.point;
     }
 
+    // The chest curves away beneath the spleen's line, which stays 6 cun out; the nipple is at 4.
+    for (const char* number : {"SP17", "SP18", "SP19", "SP20"})
+        EXPECT_NEAR(At(number).x / At("ST17").x, 1.5f, 0.02f) << number;
+
     // What the orbit's ellipses are sized from; a wrong sign turns one inside out.
     const engine::ModelNode orbit =
         engine::ReadModel(PackageFile("models/orbit_landmarks.glb")).root;
@@ -157,6 +161,35 @@ TEST_F(Figure, PointsKeepTheStandardsProportions) {
     EXPECT_NEAR(landmark("baihui").y - landmark("yongquan").y, 16.2f, 0.2f);
     EXPECT_NEAR(landmark("zhiyang").z - landmark("shanzhong").z, 2, 0.3f);
     EXPECT_NEAR(landmark("shanzhong").x - landmark("zhongchong").x, 8.4f, 0.2f);
+}
+
+TEST_F(Figure, TheCrownIsBetweenTheEarApexesAndTheHeadKeepsItsSpacingAroundIt) {
+    // 角孙 is just above the ear's apex, and the head is upright.
+    EXPECT_NEAR(At("GV20").z, At("TE20").z, 0.15f);
+    EXPECT_GT(At("BL7").z, At("GV20").z);
+    EXPECT_LT(At("BL8").z, At("GV20").z);
+
+    // In cun from either hairline, taped along the midline: 5 from the front one to the crown, 7
+    // from there to the back one.
+    using Leg = std::vector<std::pair<const char*, float>>;
+    for (const Leg& leg :
+         {Leg{{"GV24", 0.5f}, {"GV23", 1}, {"GV22", 2}, {"GV21", 3.5f}, {"GV20", 5}},
+          Leg{{"GV15", 0.5f},
+              {"GV16", 1},
+              {"GV17", 2.5f},
+              {"GV18", 4},
+              {"GV19", 5.5f},
+              {"GV20", 7}}}) {
+        std::vector<float> taped{0};
+        for (size_t i = 1; i < leg.size(); ++i)
+            taped.push_back(taped.back() +
+                            engine::Distance(At(leg[i - 1].first), At(leg[i].first)));
+        const float first = leg.front().second, last = leg.back().second;
+        for (size_t i = 0; i < leg.size(); ++i) {
+            EXPECT_NEAR(first + taped[i] / taped.back() * (last - first), leg[i].second, 0.25f)
+                << leg[i].first;
+        }
+    }
 }
 
 /// Back in the template's frame.
@@ -248,7 +281,8 @@ TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
     engine::WriteFileAtomically(folder / "regions.tsv",
                                 "name\tshape\tfacing\taxis\talong\tacross\n"
                                 "belly\tflat\tfront\t\tnavel pubis 5\n"
-                                "shin\tround\t\tknee ankle\tknee ankle 16\n");
+                                "shin\tround\t\tknee ankle\tknee ankle 16\n"
+                                "groin\tflat\tfront\t\tnavel pubis 5 knee 18\n");
     const Mannequin mannequin{.positions = {At("CV8"), At("CV2"), (At("ST35") + At("BL40")) / 2.0f,
                                             (At("KI3") + At("BL60")) / 2.0f}};
     const std::pair<const char*, const char*> cases[] = {
@@ -262,6 +296,8 @@ TEST_F(Figure, ABadRuleOrCourseNamesItsFileAndLine) {
         {"", "t.tsv:7: P: a rule is a region"},
         {"belly: 1 above P", "t.tsv:7: P depends on itself"},
         {"belly: at lost", "landmarks.tsv:4: lost: there is no vertex 5"},
+        // Only a tape over a dome can change its cun on the way.
+        {"groin: 1 below navel", "regions.tsv:4: a span is two landmarks and a number"},
         // Round a limb the point is carried out from its middle, which must not hide a stray.
         {"shin: 3 below knee, 9 lateral, facing front", "t.tsv:7: P: the rule misses the skin"},
     };

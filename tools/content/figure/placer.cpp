@@ -119,17 +119,51 @@ private:
         const engine::Vec3 direction = Direction(word);
         const bool across =
             std::abs(glm::dot(direction, m_lateral)) > 0.5f && !m_region["across"].empty();
-        const float distance = cun * (across ? CunAcross() : CunAlong());
-        m_point =
-            m_dome ? Walk(*m_point, direction, distance, 360).end : *m_point + direction * distance;
+        if (!m_dome) {
+            *m_point += direction * cun * (across ? CunAcross() : Parts().front().cun);
+        } else if (across) {
+            m_point = Walk(*m_point, direction, cun * CunAcross(), 360).end;
+        } else {
+            m_point = Walk(*m_point, direction, cun, 360, Parts()).end;
+        }
     }
 
-    float CunAlong() const {
+    /// A part of the span that cun along the region are taken from: where it ends, and its cun.
+    struct Part {
+        engine::Vec3 end;
+        float cun;
+    };
+
+    /// "A B N" is N cun from A to B. On a dome each further "C M" is M cun more, from the last
+    /// landmark to C, so that a tape changes its cun where it passes from one part to the next.
+    std::vector<Part> Parts() const {
         const Words span = WordsOf(m_region["along"]);
-        if (span.size() != 3) m_region.Fail("a span is two landmarks and a number");
-        const engine::Vec3 from = m_placer.Locate(span[0]), to = m_placer.Locate(span[1]);
-        return (m_dome ? Arc(from, m_up, to) : std::abs(glm::dot(to - from, m_up))) /
-               Number(span[2]);
+        if (span.size() < 3 || span.size() % 2 == 0 || (!m_dome && span.size() > 3)) {
+            m_region.Fail(m_dome ? "a span is two landmarks and a number, then a landmark and a "
+                                   "number for each further part"
+                                 : "a span is two landmarks and a number");
+        }
+        std::vector<Part> parts;
+        engine::Vec3 from = m_placer.Locate(span[0]);
+        for (std::size_t i = 1; i + 1 < span.size(); i += 2) {
+            const engine::Vec3 to = m_placer.Locate(span[i]);
+            const float length =
+                m_dome ? Arc(from, to - from, to) : std::abs(glm::dot(to - from, m_up));
+            parts.push_back({to, length / Number(span[i + 1])});
+            from = to;
+        }
+        return parts;
+    }
+
+    /// The cun of the part of the dome that `point` lies over. A part ends at the plane through
+    /// its last landmark, the dome's middle and the lateral direction.
+    float CunAt(const std::vector<Part>& parts, engine::Vec3 point) const {
+        const engine::Vec3 last = parts.back().end - m_origin;
+        for (const Part& part : parts) {
+            const engine::Vec3 across = glm::cross(part.end - m_origin, m_lateral);
+            if (glm::dot(point - m_origin, across) * glm::dot(last, across) <= 0) return part.cun;
+        }
+        return parts.back().cun;
     }
 
     float CunAcross() const {
@@ -148,7 +182,9 @@ private:
     };
 
     /// Lays a tape over the head, setting out along `direction`, until either limit is reached.
-    Tape Walk(engine::Vec3 from, engine::Vec3 direction, float length, float degrees) const {
+    /// Given the span's parts, `length` is in their cun.
+    Tape Walk(engine::Vec3 from, engine::Vec3 direction, float length, float degrees,
+              const std::vector<Part>& parts = {}) const {
         const engine::Vec3 start = engine::Normalized(from - m_origin),
                            axis = glm::cross(start, direction);
         Tape tape{OnSkin(m_skin.Cast(m_origin, start), from)};
@@ -156,7 +192,8 @@ private:
              turned += kDomeStepDegrees) {
             const engine::Vec3 next =
                 OnSkin(m_skin.Cast(m_origin, engine::AngleAxis(turned, axis) * start), tape.end);
-            tape = {next, tape.length + engine::Distance(tape.end, next)};
+            const float step = engine::Distance(tape.end, next);
+            tape = {next, tape.length + (parts.empty() ? step : step / CunAt(parts, next))};
         }
         return tape;
     }
