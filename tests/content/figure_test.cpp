@@ -192,6 +192,20 @@ TEST_F(Figure, TheCrownIsBetweenTheEarApexesAndTheHeadKeepsItsSpacingAroundIt) {
     }
 }
 
+TEST_F(Figure, TheArmpitIsAHollowBetweenItsFoldsWithItsPointInTheMiddle) {
+    const engine::Vec3 point = At("HT1");
+    const auto from_below = [&](float forward) {
+        return skin.Cast(point + engine::Vec3(0, -1, forward), engine::kUp, 2);
+    };
+    ASSERT_TRUE(from_below(0));
+    EXPECT_LT(engine::Distance(from_below(0)->position, point), 0.01f);
+    for (const float forward : {-0.3f, 0.35f}) {
+        const auto fold = from_below(forward);
+        ASSERT_TRUE(fold) << forward;
+        EXPECT_LT(fold->position.y, point.y - 0.1f) << forward;
+    }
+}
+
 /// Back in the template's frame.
 std::vector<engine::Vec3> ReadVectors(const std::string& file, float scale) {
     const std::vector<std::string> lines = engine::Split(engine::ReadFile(PackageFile(file)), "\n");

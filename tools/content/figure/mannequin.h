@@ -43,4 +43,8 @@ Mannequin LoadMannequin(const engine::Path& source, const engine::Path& shape_ta
 /// Straightens the arms, raises them almost level and turns the palms forward.
 void SpreadArms(Mannequin& body);
 
+/// Raising an arm draws the armpit up into a hollow between its folds, which the rig does not do:
+/// this shapes one about `armpit`, the middle of the right one, and about its mirror image.
+void HollowArmpits(Mannequin& body, engine::Vec3 armpit);
+
 }  // namespace atlas::content

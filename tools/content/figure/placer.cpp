@@ -41,6 +41,19 @@ engine::Vec3 OnSkin(const std::optional<Surface::Spot>& spot, engine::Vec3 aim) 
 
 }  // namespace
 
+engine::Vec3 MeanOfVertices(const Mannequin& body, const std::string& definition) {
+    const Words words = WordsOf(definition);
+    if (words.size() < 2 || words[0] != "vertex") throw BadRule{"this is not \"vertex N...\""};
+    engine::Vec3 sum;
+    for (const std::string& word : std::span(words).subspan(1)) {
+        const int vertex = engine::ParseInt(word).value_or(-1);
+        if (vertex < 0 || vertex >= std::ssize(body.positions))
+            throw BadRule{"there is no vertex " + word};
+        sum += body.positions[vertex];
+    }
+    return sum / static_cast<float>(words.size() - 1);
+}
+
 /// One rule, followed clause by clause in its region's frame.
 class Placer::Reading {
 public:
@@ -260,16 +273,7 @@ engine::Vec3 Placer::Follow(const std::string& rule) {
     const Words words = WordsOf(rule);
     if (words.size() == 2 && words[0] == "joint")
         return m_body.bones[m_body.FindBone(words[1])].head;
-    if (words.size() >= 2 && words[0] == "vertex") {
-        engine::Vec3 sum;
-        for (const std::string& word : std::span(words).subspan(1)) {
-            const int vertex = engine::ParseInt(word).value_or(-1);
-            if (vertex < 0 || vertex >= std::ssize(m_body.positions))
-                throw BadRule{"there is no vertex " + word};
-            sum += m_body.positions[vertex];
-        }
-        return sum / static_cast<float>(words.size() - 1);
-    }
+    if (words.size() >= 2 && words[0] == "vertex") return MeanOfVertices(m_body, rule);
 
     const Words halves = engine::Split(rule, ":");
     if (halves.size() != 2) throw BadRule{"a rule is a region, a colon and its clauses"};

@@ -10,6 +10,10 @@
 
 namespace atlas::content {
 
+/// The mean of the vertices that a definition "vertex N..." names. Throws `std::invalid_argument`
+/// if it is not one or names a vertex that `body` does not have.
+engine::Vec3 MeanOfVertices(const Mannequin& body, const std::string& definition);
+
 /// Finds named places on the figure from rules such as "forearm: 2 above wrist_crease, facing
 /// front"; docs/content.md has the language. A rule may name any other place, defined before or
 /// after it. Every fault is thrown with the file and line of the rule that has it.

@@ -8,6 +8,12 @@ constexpr float kShrugDegrees = 5;
 /// The rest is the forearm's, so that the crook of the elbow keeps facing forward.
 constexpr float kUpperArmShareOfTwist = 0.2f;
 
+/// How far the middle of the armpit is drawn up towards the shoulder joint; the hollow reaches
+/// this far along the arm and this far to the front and back, where the folds stay as they are.
+constexpr float kHollowDepth = 0.3f, kHollowAlongArm = 0.3f, kHollowAcross = 0.5f;
+/// What lies further below or above the armpit's middle than this is left alone.
+constexpr float kHollowBelow = 0.3f, kHollowAbove = 0.45f;
+
 /// Bends one arm joint by joint. Each vertex turns through its share of the angle, which keeps the
 /// volume that blending positions would lose at the shoulder and in the twist.
 class ArmPoser {
@@ -136,6 +142,27 @@ private:
 void SpreadArms(Mannequin& body) {
     ArmPoser(body, ".R", 1).Spread();
     ArmPoser(body, ".L", -1).Spread();
+}
+
+void HollowArmpits(Mannequin& body, engine::Vec3 armpit) {
+    for (const auto& [centre, joint] :
+         {std::pair(armpit, "upperarm01.R"),
+          std::pair(armpit * engine::Vec3(-1, 1, 1), "upperarm01.L")}) {
+        const engine::Vec3 inward =
+            engine::Normalized(body.bones[body.FindBone(joint)].head - centre);
+        for (engine::Vec3& p : body.positions) {
+            const engine::Vec3 offset = p - centre;
+            const float along = glm::dot(offset, inward);
+            const engine::Vec3 across = offset - inward * along;
+            const engine::Vec2 flat(across.x / kHollowAlongArm, across.z / kHollowAcross);
+            const float spread = glm::dot(flat, flat);
+            if (spread >= 1 || along <= -kHollowBelow || along >= kHollowAbove) continue;
+            const float height = along < 0 ? -along / kHollowBelow : along / kHollowAbove;
+            const float share =
+                (1 - spread) * (1 - spread) * (1 - glm::smoothstep(0.0f, 1.0f, height));
+            p += inward * kHollowDepth * share;
+        }
+    }
 }
 
 }  // namespace atlas::content

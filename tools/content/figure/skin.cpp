@@ -93,6 +93,16 @@ engine::ModelNode SkinNode(std::string name, engine::MeshData mesh) {
 Mannequin PosedMannequin(const Places& places) {
     Mannequin body = LoadMannequin(places.skin_source, places.content / "figure/shapes.tsv");
     SpreadArms(body);
+    // The armpit's landmark is a vertex, which the posed mesh alone can place.
+    for (const Row& row :
+         ReadTable(places.content / "figure/landmarks.tsv", {"name", "definition"})) {
+        if (row["name"] != "armpit") continue;
+        try {
+            HollowArmpits(body, MeanOfVertices(body, row["definition"]));
+        } catch (const std::invalid_argument& fault) {
+            row.Fail(fault.what());
+        }
+    }
     return body;
 }
 
