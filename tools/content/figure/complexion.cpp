@@ -4,10 +4,12 @@ namespace atlas::content {
 namespace {
 
 constexpr engine::Color kTone = engine::Rgb(0xE6BC9C), kFlush = engine::Rgb(0xDE9C86),
-                        kStubble = engine::Rgb(0xA8917F);
+                        kStubble = engine::Rgb(0x92807A);
 constexpr engine::Color kBrow = engine::Rgb(0x43342C), kLash = engine::Rgb(0x2E221E),
                         kLip = engine::Rgb(0xC88B7A);
-constexpr engine::Color kAreola = engine::Rgb(0xC8937A);
+constexpr engine::Color kAreola = engine::Rgb(0xBE8670), kNipple = engine::Rgb(0xA46A58);
+/// A man's areola and nipple.
+constexpr float kAreolaRadius = 0.13f, kNippleRadius = 0.04f;
 
 /// 1 well inside an outline, 0 well outside it.
 float Inside(float depth, float softness) {
@@ -62,7 +64,7 @@ float Complexion::Hair(engine::Vec3 p) const {
                                                                             glm::dot(edge, edge))));
         if (i == 0 || at.x >= from.x) above = at.y > engine::Lerp(from.y, to.y, offset.x / edge.x);
     }
-    return Inside(above ? distance : -distance, 0.06f);
+    return Inside(above ? distance : -distance, 0.03f);
 }
 
 float Complexion::Brow(engine::Vec3 p) const {
@@ -87,8 +89,10 @@ float Complexion::Lips(engine::Vec3 p) const {
 
 engine::Vec3 Complexion::At(engine::Vec3 point) const {
     const engine::Vec3 p(std::abs(point.x), point.y, point.z);
-    engine::Color color = engine::Lerp(
-        kTone, kAreola, 0.75f * Inside(0.095f - engine::Distance(p, m_nipple), 0.025f));
+    const float from_nipple = engine::Distance(p, m_nipple);
+    engine::Color color =
+        engine::Lerp(kTone, kAreola, 0.8f * Inside(kAreolaRadius - from_nipple, 0.02f));
+    color = engine::Lerp(color, kNipple, 0.85f * Inside(kNippleRadius - from_nipple, 0.01f));
     if (p.y < m_lipBottom.y - 0.1f) return color;
 
     color = engine::Lerp(color, kStubble, Hair(p));
