@@ -1,10 +1,13 @@
 #include "engine/core/system/files.h"
 #include "engine/render/effects/debug_draw.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/scene/resources.h"
 #include "meridian/tools/curve_demos.h"
 #include "meridian/tools/line_builder.h"
 #include "meridian/tools/line_from_mesh.h"
 #include "workbench/scene_table.h"
+
+#include <sstream>
 
 namespace atlas::workbench {
 namespace {
@@ -78,11 +81,20 @@ void CheckCurveDemos(SceneRun& run) {
 
 void CheckLineBuilder(SceneRun& run) {
     const auto& line = *run.The<LineBuilder>().GetComponent<engine::LineRenderer>();
-    const std::string spline = engine::ReadFile(engine::Folders::Current().package /
-                                                "spline220118/jingxue_fei_1_y_291_n.txt");
-    ASSERT_EQ(line.Positions().size(), 291u);
-    EXPECT_NEAR(line.Positions().front().x, -1.39603f, 1e-4f) << "a tenth of the file's numbers";
-    EXPECT_TRUE(spline.starts_with("291\n-13.9603,")) << spline.substr(0, 20);
+    // The file is named by its count of points, which follows the figure.
+    std::string path;
+    for (const std::string& each : engine::Resources::List("spline220118")) {
+        if (each.find("/jingxue_fei_1_y_") != std::string::npos) path = each;
+    }
+    ASSERT_FALSE(path.empty()) << "the lung's course is in the package";
+    std::istringstream spline(
+        engine::ReadFile(engine::Folders::Current().package / (path + ".txt")));
+    std::size_t count = 0;
+    float x = 0;
+    spline >> count >> x;
+    ASSERT_GT(count, 100u);
+    EXPECT_EQ(line.Positions().size(), count);
+    EXPECT_NEAR(line.Positions().front().x, x / 10, 1e-4f) << "a tenth of the file's numbers";
 
     const engine::Picture shown = run.Shot();
     line.Object().SetActive(false);

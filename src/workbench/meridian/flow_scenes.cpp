@@ -1,3 +1,4 @@
+#include "engine/core/system/files.h"
 #include "engine/render/effects/debug_draw.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
@@ -123,11 +124,17 @@ void BuildMidLines(const Bench& bench) {
     earlier.AddComponent<LineFromMesh1>();
 }
 
-/// The lung meridian's course, as the flow reads it.
-constexpr char kLungSpline[] = "spline220118/jingxue_fei_1_y_291_n";
+/// The lung meridian's course, as the flow reads it. Its file is named by its count of points,
+/// which follows the figure, so it is found by the rest of its name.
+std::string LungSpline() {
+    for (const std::string& path : engine::Resources::List("spline220118")) {
+        if (path.find("/jingxue_fei_1_y_") != std::string::npos) return path;
+    }
+    throw engine::FileError("spline220118/jingxue_fei_1_y_*", "is missing from the package");
+}
 
 void BuildLineBuilder(const Bench& bench) {
-    const auto spline = engine::Resources::Require<engine::TextResource>(kLungSpline);
+    const auto spline = engine::Resources::Require<engine::TextResource>(LungSpline());
     const std::vector<engine::Vec3> points = LineBuilder::PointsAsset{spline}.getPoints();
     engine::Bounds extent;
     for (const engine::Vec3& point : points) extent.Enclose(point);
