@@ -264,6 +264,16 @@ TEST_F(AccountJourney, AnAvatarThatCannotBeSavedIsReportedAndNotUploaded) {
     EXPECT_TRUE(ButtonIsFree());
 }
 
+TEST_F(AccountJourney, AFailedUploadIsTold) {
+    SignIn();
+    server.Intercept("/upload", {.status = 500});
+    OpenPicker();
+    Choose("Avatar0");
+    Settle(*app);
+    EXPECT_THAT(app->Dump(), HasSubstr("头像未能上传"));
+    EXPECT_EQ(server.Requests("/upload").size(), 1u);
+}
+
 using OfflineJourney = Journey;
 
 TEST_F(OfflineJourney, TheFormSaysThatThereIsNoServiceAndCloses) {

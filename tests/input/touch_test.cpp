@@ -161,6 +161,28 @@ TEST_F(Sensitivity, ASliderAppliesSavesAndShowsItsValue) {
     EXPECT_NEAR(Zoom(), 2, 1e-3f);
 }
 
+TEST_F(Sensitivity, ADragWritesThePreferencesOnceWhenItEnds) {
+    const engine::Path file = engine::Folders::Current().config / "preferences.json";
+    engine::Preferences::Open(file);
+    OpenPanel();
+    int writes = 0;
+    engine::SetWriteProbe([&](const engine::Path& path) { writes += path == file; });
+    const engine::Vec2 slider = app.Locate("SliderScale");
+    app.Press(slider);
+    for (int step = 1; step <= 30; ++step) {
+        app.MoveTo(slider + engine::Vec2(2.0f * step, 0));
+        app.Frames();
+    }
+    EXPECT_EQ(writes, 0);
+    app.Release(slider + engine::Vec2(60, 0));
+    app.Frames();
+    engine::SetWriteProbe(nullptr);
+    EXPECT_EQ(writes, 1);
+    engine::Preferences::Open(file);
+    EXPECT_EQ(engine::Preferences::GetFloat("TouchScaleMultiplier"),
+              app.Find("SliderScale").GetComponent<engine::Slider>()->Value());
+}
+
 TEST_F(Sensitivity, ThePanelOpensOnWhatIsStoredAndCanBringTipsBack) {
     engine::Preferences::SetFloat("TouchPanMultiplier", 2);
     Settings::SetIsNeedShowTipSwitchBody(false);

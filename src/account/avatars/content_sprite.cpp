@@ -5,13 +5,17 @@
 #include "account/authority/authority_factory.h"
 #include "account/avatars/avator_config.h"
 #include "account/web/api_factory.h"
+#include "account/web/status.h"
 #include "engine/scene/resources.h"
 #include "shell/files/texture_helpers.h"
+#include "shell/ui/ui_manager.h"
 
 namespace atlas::Content {
 namespace {
 
 using Names = std::optional<std::vector<std::string>>;
+
+constexpr float kMessageSeconds = 3;
 
 struct Services {
     ContentSprite sprites{"default_avator/small/"};
@@ -26,8 +30,13 @@ void Upload(int userID, const engine::Path& file) {
         return client.UploadAvatar(userID, file, token);
     };
     // The avatar is cached and on show whatever comes of this.
-    Authority::AuthorityFactory::Instance().CreateAuthorityContext()->Execute(
-        work, [](int result) { engine::LogInfo("avatar upload: status {}", result); });
+    Authority::AuthorityFactory::Instance().CreateAuthorityContext()->Execute(work, [](int result) {
+        engine::LogInfo("avatar upload: status {}", result);
+        if (result == STATUS::SUCCESS) return;
+        if (const auto ui = Singleton<IUIManager>::Instance()) {
+            ui->ShowMessage("头像未能上传，请稍后再试", kMessageSeconds);
+        }
+    });
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ Runtime::Runtime(const RuntimeOptions& options) : m_display(options.display) {
         RequireWritable(folder);
     Folders::SetCurrent(folders);
     OpenLog(folders.state / "meridian-atlas.log", options.verbose);
+    // Drafts of the settings and the preferences that a stopped run left.
+    for (const Path& folder : {folders.config, folders.data}) ClearDrafts(folder);
     Preferences::Open(folders.config / "preferences.json");
     for (const std::string& path : options.first_pictures) Resources::Prefetch<Texture>(path);
     try {

@@ -55,9 +55,12 @@ void Bind(engine::Slider& slider, const Grade& grade) {
     show(grade.Stored());
     slider.changed.Add([grade, show](float value) {
         (*ITouchSourcerSetting::SingleTon::Instance().*grade.apply)(value);
-        Setting::PlayerRefVisitor::Save(grade.key, value);
+        // Written once, when the drag ends, not at each of its steps.
+        engine::Preferences::SetFloat(grade.key, value);
         show(value);
     });
+    slider.released.Add(
+        [grade](float value) { Setting::PlayerRefVisitor::Save(grade.key, value); });
 }
 
 }  // namespace
@@ -85,7 +88,10 @@ void TouchGradeSetting::Awake() {
         const auto grade = std::ranges::find(kGrades, slider->Object().Name(), &Grade::slider);
         if (grade == std::end(kGrades)) continue;
         Bind(*slider, *grade);
-        ResetButton->clicked.Add([slider, value = grade->standard] { slider->SetValue(value); });
+        ResetButton->clicked.Add([slider, value = grade->standard] {
+            slider->SetValue(value);
+            engine::Preferences::Save();
+        });
     }
     TipResetButton->clicked.Add(&Settings::SetAllTipsNeeded);
 }

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/lifetime/event.h"
 #include "engine/core/lifetime/statics.h"
 #include "engine/core/system/preferences.h"
@@ -109,6 +111,21 @@ TEST(Files, OnlyAnOrdinaryFileIsReadAndAnythingElseIsRefusedAtOnce) {
          {folder / "pipe", folder / "link", folder.Get(), Path("/dev/zero")}) {
         EXPECT_THROW(ReadFile(special), FileError) << special;
     }
+}
+
+TEST(Files, OnlyTheDraftsOfRunsThatHaveEndedAreCleared) {
+    const TemporaryFolder folder;
+    const std::string mine = fmt::format(".{}-1.tmp", ::getpid());
+    // Beyond the largest process number that the system hands out.
+    for (const std::string& name : {std::string(".99999999-3.tmp"), mine, std::string("notes.tmp"),
+                                    std::string(".a-1.tmp")}) {
+        WriteFileAtomically(folder / name, "draft");
+    }
+    ClearDrafts(folder.Get());
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Get()))
+        left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{mine, "notes.tmp", ".a-1.tmp"}));
 }
 
 TEST(Files, ANameCannotLeaveItsRoot) {

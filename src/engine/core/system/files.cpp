@@ -1,6 +1,7 @@
 #include "engine/core/system/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +147,21 @@ void WriteFileAtomically(const Path& link, std::string_view bytes) {
     } catch (...) {
         ::unlink(draft.c_str());
         throw;
+    }
+}
+
+void ClearDrafts(const Path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        // Named ".<process>-<serial>.tmp".
+        const std::string name = entry.path().filename();
+        if (!name.starts_with('.') || !name.ends_with(".tmp")) continue;
+        const std::vector<std::string> parts = Split(name.substr(1, name.size() - 5), "-");
+        const std::optional<int> process = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
+        if (!process || *process <= 0 || !ParseInt(parts[1])) continue;
+        if (::kill(*process, 0) == 0 || errno != ESRCH) continue;
+        LogInfo("{} was left by a run that was stopped, and goes", entry.path().string());
+        ::unlink(entry.path().c_str());
     }
 }
 

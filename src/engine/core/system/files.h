@@ -27,6 +27,10 @@ std::string ReadFile(const Path& path);
 /// stays. Throws `FileError`, and the old file is then untouched.
 void WriteFileAtomically(const Path& path, std::string_view bytes);
 
+/// Removes the drafts that `WriteFileAtomically` left in the folder when a run of the app was
+/// stopped inside it; those of a run that is still going are kept. For the start.
+void ClearDrafts(const Path& folder);
+
 /// Removes the folder if it is empty, but never a symbolic link to one. Gives whether it went.
 bool RemoveEmptyFolder(const Path& folder);
 

@@ -47,4 +47,9 @@ void Slider::OnDrag(const UiPointerEvent& event) {
     SetValue(Lerp(m_min, m_max, along / track.Width()));
 }
 
+void Slider::OnPointerUp(const UiPointerEvent& event) {
+    Control::OnPointerUp(event);
+    if (Usable()) released.Fire(m_value);
+}
+
 }  // namespace atlas::engine

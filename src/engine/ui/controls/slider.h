@@ -8,6 +8,9 @@ namespace atlas::engine {
 class Slider : public Control, public DragHandler {
 public:
     Event<float> changed;
+    /// The value when the pointer that pressed the slider lifts: the end of a drag, where a
+    /// setting that costs a write is best stored.
+    Event<float> released;
 
     float Value() const { return m_value; }
     /// Clamped, and rounded if it takes whole numbers.
@@ -25,6 +28,7 @@ public:
 
     void OnPointerDown(const UiPointerEvent& event) override;
     void OnDrag(const UiPointerEvent& event) override;
+    void OnPointerUp(const UiPointerEvent& event) override;
 
 private:
     float m_value = 0, m_min = 0, m_max = 1;
