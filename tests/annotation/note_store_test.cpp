@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "annotation/store/brush_predraw.h"
@@ -8,6 +7,7 @@
 #include "annotation/store/file_batch.h"
 #include "engine/media/picture.h"
 #include "shell/services/tavelin_names.h"
+#include "support/killed.h"
 #include "support/mutate.h"
 #include "support/world_test.h"
 
@@ -245,7 +245,6 @@ TEST_F(NoteStore, AFailedNewNoteIsCompleteOrUnlistedAndItsRetryUsesTheSameFolder
     }
 }
 
-// The child ends at the chosen write as a killed app would: nothing after it runs.
 TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
     CommentStorerJson first;
     Save(first, "旧", kOld);
@@ -256,20 +255,8 @@ TEST_F(NoteStore, AKillAtAnyWriteLeavesEachFileWhollyOldOrNew) {
             std::optional<CommentStorerJson> note;
             existing ? note.emplace(first.id()) : note.emplace();
             if (existing) note->Load();
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int write = 0;
-                engine::SetWriteProbe([&](const engine::Path&) {
-                    if (write++ == killed_at) _exit(3);
-                });
-                Save(*note, "新", kNew);
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), killed_at < writes ? 3 : 0);
+            EXPECT_EQ(KilledAtWrite(killed_at, [&] { Save(*note, "新", kNew); }),
+                      killed_at < writes);
 
             if (existing) {
                 ExpectWhole(first.id(), "旧", "新", kOld, kNew);

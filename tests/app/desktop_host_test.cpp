@@ -1,13 +1,11 @@
 #include "app/desktop_host.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/frame_test.h"
 #include "body/acupoints/synonyms.h"
 #include "engine/core/async/workers.h"
 #include "shell/host/call_android.h"
 #include "shell/services/config.h"
+#include "support/killed.h"
 
 namespace atlas {
 namespace {
@@ -107,8 +105,7 @@ TEST_F(Host, AMoveFromAnotherFileSystemIsFinishedEvenAtExit) {
     EXPECT_EQ(engine::ReadFile(folders.videos / clip.filename()), "video");
 }
 
-// The child ends at the chosen step as a killed app would: nothing after it runs. The next start
-// finishes the move.
+// The next start finishes a move that a kill cut short.
 TEST_F(Host, AKillAtAnyStepOfAMoveLeavesTheClipWholeAndTheNextStartPutsItInTheAlbum) {
     for (const bool other_disk : {false, true}) {
         SCOPED_TRACE(other_disk);
@@ -140,19 +137,7 @@ TEST_F(Host, AKillAtAnyStepOfAMoveLeavesTheClipWholeAndTheNextStartPutsItInTheAl
         for (int killed_at = 0; killed_at <= steps; ++killed_at) {
             SCOPED_TRACE(killed_at);
             prepare();
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int step = 0;
-                engine::SetWriteProbe([&](const engine::Path&) {
-                    if (step++ == killed_at) _exit(3);
-                });
-                DesktopHost::FinishAlbumMoves();
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(KilledAtWrite(killed_at, &DesktopHost::FinishAlbumMoves), killed_at < steps);
             for (const auto& [name, bytes] : files(album)) {
                 if (!name.starts_with('.')) {
                     EXPECT_EQ(bytes, done.at(name)) << name;

@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "engine/core/system/preferences.h"
 #include "engine/core/system/process.h"
 #include "engine/core/text.h"
+#include "support/killed.h"
 #include "support/world_test.h"
 
 namespace atlas::engine {
@@ -134,7 +134,6 @@ TEST(Files, ANameCannotLeaveItsRoot) {
         EXPECT_THROW(JoinInside("/root", bad), FileError);
 }
 
-// The child ends at the chosen write as a killed app would: nothing after it runs.
 TEST(Files, AFolderIsSeededWholeOrNotAtAllAndACutShortSeedingIsRedone) {
     const TemporaryFolder root;
     const Path folder = root / "notes/0";
@@ -149,20 +148,7 @@ TEST(Files, AFolderIsSeededWholeOrNotAtAllAndACutShortSeedingIsRedone) {
     for (int killed_at = 0; killed_at <= kWrites; ++killed_at) {
         SCOPED_TRACE(killed_at);
         std::filesystem::remove_all(root / "notes");
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int write = 0;
-            SetWriteProbe([&](const Path&) {
-                if (write++ == killed_at) _exit(3);
-            });
-            SeedFolder(folder, fill);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), killed_at < kWrites ? 3 : 0);
+        EXPECT_EQ(KilledAtWrite(killed_at, [&] { SeedFolder(folder, fill); }), killed_at < kWrites);
         if (killed_at < kWrites) {
             EXPECT_FALSE(std::filesystem::exists(folder));
             EXPECT_TRUE(SeedFolder(folder, fill));
