@@ -7,9 +7,9 @@
 #include "annotation/store/file_batch.h"
 #include "engine/media/picture.h"
 #include "shell/services/tavelin_names.h"
-#include "support/killed.h"
 #include "support/mutate.h"
 #include "support/world_test.h"
+#include "support/write_faults.h"
 
 namespace atlas {
 namespace {
@@ -297,10 +297,7 @@ TEST_F(NoteStore, TheShippedStrokesAreCopiedWholeOrAgainAtTheNextStart) {
     for (int failing = 0; failing < writes; ++failing) {
         SCOPED_TRACE(failing);
         std::filesystem::remove_all(root);
-        int write = 0;
-        engine::SetWriteProbe([&](const engine::Path& path) {
-            if (write++ == failing) throw engine::FileError(path, "the disk is full");
-        });
+        FailAtWrite(failing);
         BrushPreDrawStorer::CopyPreDrawInResources();
         engine::SetWriteProbe(nullptr);
         EXPECT_FALSE(std::filesystem::exists(root));

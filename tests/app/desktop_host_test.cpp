@@ -5,7 +5,7 @@
 #include "engine/core/async/workers.h"
 #include "shell/host/call_android.h"
 #include "shell/services/config.h"
-#include "support/killed.h"
+#include "support/write_faults.h"
 
 namespace atlas {
 namespace {

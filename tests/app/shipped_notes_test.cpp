@@ -1,6 +1,7 @@
 #include "app/frame_test.h"
 #include "app/scene_builder.h"
 #include "shell/services/tavelin_names.h"
+#include "support/write_faults.h"
 
 namespace atlas {
 namespace {
@@ -49,10 +50,7 @@ TEST_F(ShippedNotes, ACopyThatFailsAtAnyWriteLeavesNoneAndTheNextStartCopiesAll)
     for (int failing = 0; failing < writes; ++failing) {
         SCOPED_TRACE(failing);
         std::filesystem::remove_all(notes);
-        int write = 0;
-        engine::SetWriteProbe([&](const engine::Path& path) {
-            if (write++ == failing) throw engine::FileError(path, "the disk is full");
-        });
+        FailAtWrite(failing);
         wake();
         engine::SetWriteProbe(nullptr);
         EXPECT_FALSE(std::filesystem::exists(notes));

@@ -10,8 +10,8 @@
 #include "engine/core/system/preferences.h"
 #include "engine/core/system/process.h"
 #include "engine/core/text.h"
-#include "support/killed.h"
 #include "support/world_test.h"
+#include "support/write_faults.h"
 
 namespace atlas::engine {
 namespace {

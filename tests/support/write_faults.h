@@ -10,6 +10,13 @@
 
 namespace atlas {
 
+/// Has the write probe's call number `step` (from 0) fail as a full disk would.
+inline void FailAtWrite(int step) {
+    engine::SetWriteProbe([step, write = 0](const engine::Path& path) mutable {
+        if (write++ == step) throw engine::FileError(path, "the disk is full");
+    });
+}
+
 /// Runs `work` in a child process that ends at the write probe's call number `step` (from 0) as a
 /// killed app would: nothing after it runs, no destructor, no handler. Gives whether the child was
 /// ended there, which is false once `step` lies beyond what `work` writes.
