@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/core/system/files.h"
 #include "engine/ui/text/font_faces.h"
 #include "ui_test.h"
 
@@ -78,6 +79,19 @@ TEST(FontFaces, RareCharactersHaveInkOfTheirOwnInBothFaces) {
             const Picture picture = RenderGlyph(font, code, 24).picture;
             EXPECT_FALSE(picture.Empty() || picture == missing) << std::hex << int(code);
         }
+    }
+}
+
+// A mapped font file would fault in more of its pages with each new character, and the resident
+// memory would creep for as long as new text came.
+TEST(FontFaces, ReadTheFilesWithoutMappingThem) {
+    for (const Font font : {Font::Sans, Font::Kai}) {
+        for (const char32_t code : std::u32string_view(U"天枢调肠理气止泻通便")) {
+            EXPECT_FALSE(RenderGlyph(font, code, 32).picture.Empty());
+        }
+    }
+    for (const std::string& line : Split(ReadFile("/proc/self/maps"), "\n")) {
+        EXPECT_FALSE(Contains(line, ".ttc") || Contains(line, ".ttf")) << line;
     }
 }
 

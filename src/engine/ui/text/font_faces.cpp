@@ -1,7 +1,12 @@
 #include "engine/ui/text/font_faces.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
 
 #include "font_files.h"
 
@@ -10,6 +15,48 @@ namespace {
 
 /// Blending in screen values thins pale strokes on a dark ground; this gives the weight back.
 constexpr float kCoverageGamma = 0.8f;
+
+/// A font file read piece by piece as glyphs need it. FreeType would otherwise map the whole file,
+/// and each new character would fault in more of its pages, so that the resident memory crept up
+/// for as long as new text kept coming.
+class FontFile {
+public:
+    explicit FontFile(const char* path) : m_descriptor(::open(path, O_RDONLY | O_CLOEXEC)) {
+        const off_t size = m_descriptor < 0 ? -1 : ::lseek(m_descriptor, 0, SEEK_END);
+        if (size <= 0) {
+            if (m_descriptor >= 0) ::close(m_descriptor);
+            throw FileError(path, "cannot be read as a font");
+        }
+        m_stream.size = static_cast<unsigned long>(size);
+        m_stream.descriptor.value = m_descriptor;
+        m_stream.read = &Read;
+    }
+    FontFile(const FontFile&) = delete;
+    ~FontFile() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    FT_Open_Args Arguments() { return {.flags = FT_OPEN_STREAM, .stream = &m_stream}; }
+
+private:
+    /// A count of 0 is a seek, which fails past the end.
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                              unsigned long count) {
+        if (count == 0) return offset > stream->size ? 1 : 0;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = ::pread(static_cast<int>(stream->descriptor.value), buffer + done,
+                                        count - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    int m_descriptor;
+    FT_StreamRec m_stream{};
+};
 
 struct FaceGlyph {
     FT_Face face = nullptr;
@@ -50,9 +97,11 @@ private:
     }
 
     /// A collection holds one face for each region's forms of the characters.
-    FT_Face Open(const char* path, std::string_view family) const {
+    FT_Face Open(const char* path, std::string_view family) {
         FT_Face face = nullptr;
-        for (FT_Long i = 0; FT_New_Face(m_library, path, i, &face) == 0; ++i) {
+        // A face only reads its own stream, and the rejected ones are gone before the next opens.
+        const FT_Open_Args arguments = m_files.emplace_back(path).Arguments();
+        for (FT_Long i = 0; FT_Open_Face(m_library, &arguments, i, &face) == 0; ++i) {
             if (i + 1 == face->num_faces || (face->family_name && face->family_name == family)) {
                 return face;
             }
@@ -61,6 +110,8 @@ private:
         throw FileError(path, "cannot be read as a font");
     }
 
+    /// Before the library, which closes the faces that read them.
+    std::deque<FontFile> m_files;
     FT_Library m_library = nullptr;
     FT_Face m_faces[2] = {};
     std::unordered_map<char32_t, FaceGlyph> m_glyphs[2];
