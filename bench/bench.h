@@ -33,6 +33,9 @@ struct Result {
     std::optional<Timing> reference;
     /// Anything else that was measured, for the reader.
     std::string note;
+    /// How far the resident memory grew over the part that it watched, in megabytes, where it
+    /// watches one.
+    std::optional<double> growth_mb;
 };
 
 /// Define one as a constant to enrol a scenario. It makes its own driver, at the default size.

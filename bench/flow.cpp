@@ -38,8 +38,8 @@ Result Cycle() {
     }
     return {.timing = whole,
             .draw_calls = draw_calls,
-            .note = fmt::format("memory {:+.1f} MB over {} minutes",
-                                ResidentMegabytes() - first_memory, kMinutes)};
+            .note = fmt::format("memory over {} minutes", kMinutes),
+            .growth_mb = ResidentMegabytes() - first_memory};
 }
 
 const Scenario kCycle("cycle", Cycle);

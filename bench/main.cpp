@@ -1,6 +1,8 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "bench.h"
 #include "engine/core/system/command_line.h"
@@ -12,6 +14,17 @@ using namespace atlas::bench;
 namespace {
 
 const Scenario kFloor("floor", MeasureFloor);
+
+struct Limits {
+    std::optional<double> ratio, growth_mb;
+};
+
+/// What each scenario must stay within. Each lies a little above what it measures on a busy
+/// machine, so that a regression shows.
+const std::map<std::string, Limits> kLimits = {
+    {"book", {2}},    {"closeup", {2.5}}, {"cycle", {2, 0.5}}, {"dab", {0.1}}, {"orbit", {1.5}},
+    {"paint", {2.5}}, {"pick", {0.01}},   {"record", {1.6}},   {"start", {3}}, {"undo", {60}},
+};
 
 void ForgetPeakMemory() {
     ::malloc_trim(0);
@@ -35,6 +48,18 @@ std::vector<const Scenario*> Choose(const std::vector<std::string>& names) {
     return names.empty() ? all : chosen;
 }
 
+/// What went past the scenario's limits, for the reader; empty if nothing did.
+std::string Overruns(const Limits& limits, double ratio, std::optional<double> growth) {
+    std::vector<std::string> over;
+    if (limits.ratio && ratio > *limits.ratio) {
+        over.push_back(fmt::format("ratio {:.3f} over {}", ratio, *limits.ratio));
+    }
+    if (limits.growth_mb && growth && *growth > *limits.growth_mb) {
+        over.push_back(fmt::format("growth {:.2f} MB over {}", *growth, *limits.growth_mb));
+    }
+    return engine::Join(over, ", ");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,10 +72,11 @@ int main(int argc, char** argv) {
     return line.Run(argc, argv, [&] {
         const std::vector<const Scenario*> scenarios = Choose(names);
         if (!json) {
-            fmt::print("{:<10}{:>11}{:>11}{:>9}{:>11}{:>7}{:>9}\n", "scenario", "median ms",
-                       "p99 ms", "ratio", "cpu ratio", "draws", "peak MB");
+            fmt::print("{:<10}{:>11}{:>11}{:>9}{:>7}{:>11}{:>7}{:>9}{:>11}\n", "scenario",
+                       "median ms", "p99 ms", "ratio", "limit", "cpu ratio", "draws", "peak MB",
+                       "growth MB");
         }
-        std::vector<std::string> entries;
+        std::vector<std::string> entries, overruns;
         for (const Scenario* scenario : scenarios) {
             ForgetPeakMemory();
             const Result result = scenario->run();
@@ -60,17 +86,28 @@ int main(int argc, char** argv) {
                                      : scenario == &kFloor ? result.timing
                                                            : MeasureFloor().timing;
             const double ratio = result.timing.median / reference.median;
+            const auto limits = kLimits.find(scenario->name);
+            const Limits limit = limits == kLimits.end() ? Limits() : limits->second;
+            const std::string over = Overruns(limit, ratio, result.growth_mb);
+            if (!over.empty()) overruns.push_back(scenario->name + ": " + over);
+            const std::string growth =
+                result.growth_mb ? fmt::format(", \"growth_mb\": {:.2f}", *result.growth_mb) : "";
             entries.push_back(
-                fmt::format(R"("{}": {{"ratio": {:.4f}, "draw_calls": {}, "peak_mb": {:.1f}}})",
-                            scenario->name, ratio, result.draw_calls, peak));
+                fmt::format(R"("{}": {{"ratio": {:.4f}, "draw_calls": {}, "peak_mb": {:.1f}{}}})",
+                            scenario->name, ratio, result.draw_calls, peak, growth));
             if (json) continue;
-            fmt::print("{:<10}{:>11.3f}{:>11.3f}{:>9.3f}{:>11.3f}{:>7}{:>9.0f}  {}\n",
+            fmt::print("{:<10}{:>11.3f}{:>11.3f}{:>9.3f}{:>7}{:>11.3f}{:>7}{:>9.0f}{:>11}  {}\n",
                        scenario->name, result.timing.median, result.timing.p99, ratio,
+                       limit.ratio ? fmt::format("{}", *limit.ratio) : "",
                        result.timing.processor / reference.processor, result.draw_calls, peak,
+                       result.growth_mb ? fmt::format("{:+.2f}", *result.growth_mb) : "",
                        result.note);
             std::fflush(stdout);
         }
         if (json) fmt::print("{{{}}}\n", engine::Join(entries, ", "));
-        return engine::CallbackFailures() == 0 ? 0 : 1;
+        for (const std::string& overrun : overruns) {
+            fmt::print(stderr, "over its limit: {}\n", overrun);
+        }
+        return engine::CallbackFailures() == 0 && overruns.empty() ? 0 : 1;
     });
 }

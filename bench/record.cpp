@@ -50,12 +50,12 @@ Result Record() {
     }
 
     std::string note =
-        fmt::format("{:+.1f} MB over the last {} of {} frames", growth,
-                    kLongClipTurns / 2 * kFramesPerTurn, kLongClipTurns * kFramesPerTurn);
+        fmt::format("memory over the last {} of {} frames", kLongClipTurns / 2 * kFramesPerTurn,
+                    kLongClipTurns * kFramesPerTurn);
     for (const engine::LogCapture::Line& line : log.Lines()) {
         if (engine::Contains(line.text, "fell behind")) note += "; " + line.text;
     }
-    return {recorded, draw_calls, unrecorded, note};
+    return {recorded, draw_calls, unrecorded, note, growth};
 }
 
 const Scenario kRecord("record", Record);
