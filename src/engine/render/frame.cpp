@@ -72,7 +72,6 @@ void RenderFrame() {
 
 void SkipFrame() {
     g_frame->skipped = std::exchange(g_frame->queued, {});
-    TrimTemporaryTextures();
 }
 
 bool FrameIsObserved() {

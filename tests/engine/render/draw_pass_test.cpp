@@ -80,14 +80,18 @@ TEST_F(Drawing, ChosenTrianglesChangedMeshesAndClippedQuads) {
     EXPECT_TRUE(Shows(target.ToPicture(), 0, 19, kWhite)) << "the clip must not linger";
 }
 
-TEST_F(Drawing, TemporariesAreReusedOnlyOnceGivenBackAndFreedWhenIdle) {
+TEST_F(Drawing, TemporariesAreReusedOnlyOnceGivenBackAndFreedWhenIdleInDrawnFrames) {
     auto held = RenderTexture::Temporary(8, 8);
     const std::weak_ptr<RenderTexture> first = held;
     EXPECT_NE(RenderTexture::Temporary(8, 8), held);
     const RenderTexture* address = held.get();
     held.reset();
     EXPECT_EQ(RenderTexture::Temporary(8, 8).get(), address);
+    // A pause in drawing does not free what the next drawn frame would make again.
     steps.draw = SkipFrame;
+    Wait(3);
+    EXPECT_FALSE(first.expired());
+    steps.draw = RenderFrame;
     Wait(3);
     EXPECT_TRUE(first.expired());
 }

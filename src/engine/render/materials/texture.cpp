@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/core/clock.h"
 #include "engine/core/lifetime/statics.h"
 #include "engine/render/gpu/device.h"
 
 namespace atlas::engine {
 namespace {
 
+/// Drawn frames, so that a texture that every drawn frame uses outlasts a pause in drawing.
 constexpr std::int64_t kIdleFramesKept = 120;
 /// Far beyond any target, and small enough that sums of such coordinates cannot overflow.
 constexpr float kFarthestPixel = 1 << 24;
@@ -27,7 +27,12 @@ struct Pooled {
 
     bool Free() const { return texture.use_count() == 1; }
 };
-Static<std::vector<Pooled>> g_pool;
+struct Pool {
+    std::vector<Pooled> textures;
+    /// Counts the calls of `TrimTemporaryTextures`.
+    std::int64_t frame = 0;
+};
+Static<Pool> g_pool;
 
 int RoundedPixel(float at) {
     return std::isnan(at) ? 0 : std::lround(std::clamp(at, -kFarthestPixel, kFarthestPixel));
@@ -124,22 +129,24 @@ void RenderTexture::ReadInto(Picture& picture) const {
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height,
                                                         RenderTextureOptions options) {
-    for (Pooled& pooled : *g_pool) {
+    for (Pooled& pooled : g_pool->textures) {
         RenderTexture& texture = *pooled.texture;
         if (pooled.Free() && texture.Size() == IVec2(width, height) &&
             texture.TargetOptions() == options) {
-            pooled.last_lent = Clock::Frame();
+            pooled.last_lent = g_pool->frame;
             texture.SetOptions({});
             return pooled.texture;
         }
     }
-    g_pool->push_back({std::make_shared<RenderTexture>(width, height, options), Clock::Frame()});
-    return g_pool->back().texture;
+    g_pool->textures.push_back(
+        {std::make_shared<RenderTexture>(width, height, options), g_pool->frame});
+    return g_pool->textures.back().texture;
 }
 
 void TrimTemporaryTextures() {
-    std::erase_if(*g_pool, [](const Pooled& pooled) {
-        return pooled.Free() && Clock::Frame() - pooled.last_lent > kIdleFramesKept;
+    const std::int64_t frame = ++g_pool->frame;
+    std::erase_if(g_pool->textures, [&](const Pooled& pooled) {
+        return pooled.Free() && frame - pooled.last_lent > kIdleFramesKept;
     });
 }
 

@@ -120,7 +120,8 @@ private:
     RenderTextureOptions m_TargetOptions;
 };
 
-/// Frees the pooled textures that have lain unused for a while. The frame calls it.
+/// Frees the pooled textures that have lain unused for a while. Each drawn frame calls it, so that
+/// frames that are not drawn do not count.
 void TrimTemporaryTextures();
 
 }  // namespace atlas::engine
