@@ -58,8 +58,9 @@ RecoderParamsByDivClamp2::RecoderParamsByDivClamp2() {
 }
 
 void RecoderParamsByDivClamp2::Rescreen() {
+    // By value: the two-argument minmax would give references to the temporaries.
     const auto [short_side, long_side] =
-        std::minmax(engine::Screen::Width(), engine::Screen::Height());
+        std::minmax({engine::Screen::Width(), engine::Screen::Height()});
     if (short_side != m_shortSc || long_side != m_longSc) TakeScreen();
 }
 
