@@ -59,12 +59,13 @@ RecoderParamsByDivClamp2::RecoderParamsByDivClamp2() {
 
 void RecoderParamsByDivClamp2::Rescreen() {
     const auto [short_side, long_side] =
-        std::minmax(engine::Screen::Width(), engine::Screen::Height());
+        std::minmax({engine::Screen::Width(), engine::Screen::Height()});
     if (short_side != m_shortSc || long_side != m_longSc) TakeScreen();
 }
 
 void RecoderParamsByDivClamp2::TakeScreen() {
-    std::tie(m_shortSc, m_longSc) = std::minmax(engine::Screen::Width(), engine::Screen::Height());
+    std::tie(m_shortSc, m_longSc) =
+        std::minmax({engine::Screen::Width(), engine::Screen::Height()});
     m_resUp = 1;
     m_resLow = 0;
     m_align = m_shortLow = m_longLow = kAlign;
