@@ -132,26 +132,19 @@ TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     }
 }
 
-TEST_F(OrganJourney, TheTripleBurnerVeilsTheWholeLiverWhereverItRunsThroughIt) {
-    app->Tap("SkinToggle");
+TEST_F(OrganJourney, TheTripleBurnerNeverShowsThroughASkinThatIsNotTransparent) {
     Factory().GetZangfu("gan");
-    for (const float distance : {9.0f, 4.0f}) {
+    for (const float distance : {30.0f, 9.0f, 4.0f}) {
         engine::Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
         const engine::Picture without = app->Shot();
-        engine::SceneObject& zone = *Factory().GetZangfu("sanjiao");
-        zone.SetActive(true);
-        const engine::Picture veiled = app->Shot();
-        zone.SetActive(false);
-        int liver = 0, bare = 0;
+        Factory().GetZangfu("sanjiao")->SetActive(true);
+        const engine::Picture with = app->Shot();
+        Factory().GetZangfu("sanjiao")->SetActive(false);
+        int through = 0;
         for (std::size_t i = 0; i < without.pixels.size(); ++i) {
-            const engine::Pixel p = without.pixels[i];
-            if (p.r < 80 || p.r < 1.5f * p.g) continue;
-            ++liver;
-            bare += veiled.pixels[i] == p;
+            through += without.pixels[i] != with.pixels[i];
         }
-        ASSERT_GT(liver, 1000) << distance;
-        // Only the strip between the upper and the middle zones, about a sixteenth of the liver.
-        EXPECT_LT(bare, liver / 8) << distance;
+        EXPECT_EQ(through, 0) << distance;
     }
 }
 

@@ -65,7 +65,8 @@ void RecoderParamsByDivClamp2::Rescreen() {
 }
 
 void RecoderParamsByDivClamp2::TakeScreen() {
-    std::tie(m_shortSc, m_longSc) = std::minmax(engine::Screen::Width(), engine::Screen::Height());
+    std::tie(m_shortSc, m_longSc) =
+        std::minmax({engine::Screen::Width(), engine::Screen::Height()});
     m_resUp = 1;
     m_resLow = 0;
     m_align = m_shortLow = m_longLow = kAlign;
