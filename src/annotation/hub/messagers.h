@@ -52,8 +52,8 @@ public:
     using MadeEvent = engine::Event<const BrushPreDraw&>;
     using EditEvent = engine::Event<engine::SceneObject&, bool>;
 
-    void Addlistener(ICommentMessageListener& listener);
-    void RemoveListener(ICommentMessageListener& listener);
+    void Addlistener(ICommentMessageListener& one) { Listen(engine::Listening::Add, one); }
+    void RemoveListener(ICommentMessageListener& one) { Listen(engine::Listening::Remove, one); }
     void TriggerNewBorn(const StorerPtr& note, Sender from) { m_NewBorn.Fire(note, from); }
     void TriggerModified(const StorerPtr& note, Sender from) { m_Modified.Fire(note, from); }
     void TriggerDeleted(const StorerPtr& note, Sender from) { m_Deleted.Fire(note, from); }
@@ -74,8 +74,8 @@ public:
         m_SubCommentDelete.Fire(text, from);
     }
 
-    void AddStrokeListener(IStrokeListener& listener);
-    void RemoveStrokeListener(IStrokeListener& listener);
+    void AddStrokeListener(IStrokeListener& one) { Listen(engine::Listening::Add, one); }
+    void RemoveStrokeListener(IStrokeListener& one) { Listen(engine::Listening::Remove, one); }
     void TriggerStrokeNew(Stroke& stroke, Sender from) { m_StrokeNew.Fire(stroke, from); }
     void TriggerStrokeDelete(Stroke& stroke, Sender from) { m_StrokeDelete.Fire(stroke, from); }
     void TriggerStrokeActive(Stroke& stroke, Sender from) { m_StrokeActive.Fire(stroke, from); }
@@ -106,6 +106,9 @@ public:
     }
 
 private:
+    void Listen(engine::Listening how, ICommentMessageListener& listener);
+    void Listen(engine::Listening how, IStrokeListener& listener);
+
     engine::Event<const StorerPtr&, Sender> m_NewBorn, m_Modified, m_Deleted;
     TextEvent m_SubComment, m_SubCommentDelete;
     TextsEvent m_SubComments;
@@ -130,8 +133,8 @@ public:
 /// The editor's comings and goings, and its question whether to save.
 class ICommentUIMessager {
 public:
-    void Addlistener(ICommentUIMessagerListener& listener);
-    void RemoveListener(ICommentUIMessagerListener& listener);
+    void Addlistener(ICommentUIMessagerListener& one) { Listen(engine::Listening::Add, one); }
+    void RemoveListener(ICommentUIMessagerListener& one) { Listen(engine::Listening::Remove, one); }
 
     void TriggerUIEditing(const StorerPtr& note, Sender from) { m_UIEditing.Fire(note, from); }
     void TriggerUIEdited(const StorerPtr& note, Sender from) { m_UIEdited.Fire(note, from); }
@@ -144,6 +147,8 @@ public:
     }
 
 private:
+    void Listen(engine::Listening how, ICommentUIMessagerListener& listener);
+
     engine::Event<const StorerPtr&, Sender> m_Showed, m_Showing, m_UIEdited, m_UIEditing;
     engine::Event<const engine::Action&, const engine::Action&> m_AskSave;
 };

@@ -71,17 +71,17 @@ public:
         if (active || is_current) m_current = active ? &stub : nullptr;
     }
 
-    void AddListener(Listener& listener) override {
-        m_active.Add(&listener, &Listener::OnUIStubActive);
-        m_inactive.Add(&listener, &Listener::OnUIStubInactive);
-    }
-
+    void AddListener(Listener& listener) override { Listen(engine::Listening::Add, listener); }
     void RemoveListener(Listener& listener) override {
-        m_active.Remove(&listener, &Listener::OnUIStubActive);
-        m_inactive.Remove(&listener, &Listener::OnUIStubInactive);
+        Listen(engine::Listening::Remove, listener);
     }
 
 private:
+    void Listen(engine::Listening how, Listener& listener) {
+        engine::ForEachEvent(how, &listener, m_active, &Listener::OnUIStubActive, m_inactive,
+                             &Listener::OnUIStubInactive);
+    }
+
     void ActivePeers(IElementUIStub& stub, bool active) {
         const auto element = stub.GetElement();
         if (!element) return;

@@ -36,26 +36,13 @@ void CommentCanvasDrawMaterialUI::Destroy() {
     engine::Destroy(Object());
 }
 
-void CommentCanvasDrawMaterialUI::AddListener(Listener& listener) {
-    delegate_OnPaintColor.Add(&listener, &Listener::OnPaintColor);
-    delegate_OnBrushSize.Add(&listener, &Listener::OnBrushSize);
-    delegate_OnBrushDirection.Add(&listener, &Listener::OnBrushDirection);
-    delegate_OnBrush.Add(&listener, &Listener::OnBrush);
-    delegate_OnMaterial.Add(&listener, &Listener::OnMaterial);
-    delegate_OnUndo.Add(&listener, &Listener::OnUndo);
-    delegate_OnRedo.Add(&listener, &Listener::OnRedo);
-    delegate_OnDrawType.Add(&listener, &Listener::OnDrawControllerType);
-}
-
-void CommentCanvasDrawMaterialUI::RemoveListener(Listener& listener) {
-    delegate_OnPaintColor.Remove(&listener, &Listener::OnPaintColor);
-    delegate_OnBrushSize.Remove(&listener, &Listener::OnBrushSize);
-    delegate_OnBrushDirection.Remove(&listener, &Listener::OnBrushDirection);
-    delegate_OnBrush.Remove(&listener, &Listener::OnBrush);
-    delegate_OnMaterial.Remove(&listener, &Listener::OnMaterial);
-    delegate_OnUndo.Remove(&listener, &Listener::OnUndo);
-    delegate_OnRedo.Remove(&listener, &Listener::OnRedo);
-    delegate_OnDrawType.Remove(&listener, &Listener::OnDrawControllerType);
+void CommentCanvasDrawMaterialUI::Listen(engine::Listening how, Listener& listener) {
+    engine::ForEachEvent(how, &listener, delegate_OnPaintColor, &Listener::OnPaintColor,
+                         delegate_OnBrushSize, &Listener::OnBrushSize, delegate_OnBrushDirection,
+                         &Listener::OnBrushDirection, delegate_OnBrush, &Listener::OnBrush,
+                         delegate_OnMaterial, &Listener::OnMaterial, delegate_OnUndo,
+                         &Listener::OnUndo, delegate_OnRedo, &Listener::OnRedo, delegate_OnDrawType,
+                         &Listener::OnDrawControllerType);
 }
 
 void CommentCanvasDrawMaterialUI::SetBrush(const BrushUsing& brush, BrushType type, bool byuser) {

@@ -27,8 +27,8 @@ public:
     void Hide() override { Object().SetActive(false); }
     void Show() override { Object().SetActive(true); }
     void Destroy() override;
-    void AddListener(Listener& listener) override;
-    void RemoveListener(Listener& listener) override;
+    void AddListener(Listener& one) override { Listen(engine::Listening::Add, one); }
+    void RemoveListener(Listener& one) override { Listen(engine::Listening::Remove, one); }
 
     void SetBrush(const BrushUsing& brush, BrushType type, bool byuser) override;
     void SetColor(engine::Color color, BrushColorType type) override;
@@ -39,6 +39,8 @@ public:
     void TriggerFigController(DrawControllerType type) override { delegate_OnDrawType.Fire(type); }
 
 private:
+    void Listen(engine::Listening how, Listener& listener);
+
     struct Types {
         BrushType brush = BrushType::Brush;
         BrushColorType color = BrushColorType::Fixed;

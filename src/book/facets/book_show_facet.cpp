@@ -2,23 +2,19 @@
 
 namespace atlas {
 
-template <class F>
-void IBookShowFacet::Listeners::ForEachEvent(F&& visit) {
-    visit(event_onprepare, &Listener::OnPrepare);
-    visit(event_ondestroy, &Listener::OnDestroy);
-    visit(event_onclear, &Listener::OnClear);
-    visit(event_ondisable, &Listener::OnDisable);
-    visit(event_onenable, &Listener::OnEnable);
-    visit(event_onshow, &Listener::OnShow);
-    visit(event_message, &Listener::OnMessage);
+void IBookShowFacet::Listeners::Listen(engine::Listening how, Listener& listener) {
+    engine::ForEachEvent(how, &listener, event_onprepare, &Listener::OnPrepare, event_ondestroy,
+                         &Listener::OnDestroy, event_onclear, &Listener::OnClear, event_ondisable,
+                         &Listener::OnDisable, event_onenable, &Listener::OnEnable, event_onshow,
+                         &Listener::OnShow, event_message, &Listener::OnMessage);
 }
 
 void IBookShowFacet::Listeners::AddListener(Listener& listener) {
-    ForEachEvent([&](auto& event, auto method) { event.Add(&listener, method); });
+    Listen(engine::Listening::Add, listener);
 }
 
 void IBookShowFacet::Listeners::RemoveListener(Listener& listener) {
-    ForEachEvent([&](auto& event, auto method) { event.Remove(&listener, method); });
+    Listen(engine::Listening::Remove, listener);
 }
 
 class BookFacetMediator::ListenerOnFacets final : public IBookShowFacet::Listener,

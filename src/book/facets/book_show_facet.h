@@ -41,8 +41,7 @@ public:
         }
 
     private:
-        template <class F>
-        void ForEachEvent(F&& visit);
+        void Listen(engine::Listening how, Listener& listener);
 
         engine::Event<> event_onprepare, event_ondestroy, event_onclear, event_ondisable,
             event_onenable, event_onshow;

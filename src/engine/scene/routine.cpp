@@ -148,12 +148,12 @@ void StopAllRoutines() {
 }  // namespace detail
 
 bool RoutineHandle::Running() const {
-    const auto fiber = m_fiber.lock();
+    const auto fiber = Lock();
     return fiber && !fiber->ended;
 }
 
 void RoutineHandle::Stop() const {
-    if (const auto fiber = m_fiber.lock()) fiber->Stop();
+    if (const auto fiber = Lock()) fiber->Stop();
 }
 
 RoutineHandle StartDetached(Routine routine) {

@@ -156,23 +156,14 @@ detail::FutureWait<T> operator co_await(const Future<T>& future) {
     return detail::FutureWait<T>(future);
 }
 
-/// Names a started routine or delayed call. Dropping the handle does not stop it.
-class RoutineHandle {
+/// Names a started routine or delayed call.
+class RoutineHandle : public WeakHandle<detail::Fiber> {
 public:
-    RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<detail::Fiber> fiber) : m_fiber(std::move(fiber)) {}
-    /// The copy in an instantiated tree names nothing.
-    RoutineHandle(const RoutineHandle& other) {
-        if (!detail::g_copyingTree) m_fiber = other.m_fiber;
-    }
-    RoutineHandle& operator=(const RoutineHandle&) = default;
+    using WeakHandle::WeakHandle;
 
     bool Running() const;
     /// Harmless when it has ended. A routine that stops itself runs on to its next wait.
     void Stop() const;
-
-private:
-    std::weak_ptr<detail::Fiber> m_fiber;
 };
 
 /// Starts a routine that no component owns: it outlives scenes, so it holds `Ref`s, not `this`.

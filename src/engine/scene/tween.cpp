@@ -87,12 +87,12 @@ Motion ScaleTo(const Ref<SceneObject>& object, Vec3 scale, float seconds, Ease e
 }
 
 bool TweenHandle::Playing() const {
-    const auto playback = m_playback.lock();
+    const auto playback = Lock();
     return playback && playback->Playing();
 }
 
 void TweenHandle::Stop() const {
-    if (const auto playback = m_playback.lock()) playback->stopped = true;
+    if (const auto playback = Lock()) playback->stopped = true;
 }
 
 Tween& Tween::Join(Motion motion) {

@@ -40,24 +40,14 @@ struct Playback;
 void AdvanceTweens();
 }  // namespace detail
 
-/// Names a playing tween. Dropping the handle does not stop it.
-class TweenHandle {
+/// Names a playing tween.
+class TweenHandle : public WeakHandle<detail::Playback> {
 public:
-    TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<detail::Playback> playback)
-        : m_playback(std::move(playback)) {}
-    /// The copy in an instantiated tree names nothing.
-    TweenHandle(const TweenHandle& other) {
-        if (!detail::g_copyingTree) m_playback = other.m_playback;
-    }
-    TweenHandle& operator=(const TweenHandle&) = default;
+    using WeakHandle::WeakHandle;
 
     bool Playing() const;
     /// Leaves everything where it is, and does not complete.
     void Stop() const;
-
-private:
-    std::weak_ptr<detail::Playback> m_playback;
 };
 
 /// Motions on one time line, in game time:

@@ -29,16 +29,10 @@ engine::Ref<SelectableBase> SelectableOf(const engine::Ref<engine::SceneObject>&
 
 }  // namespace
 
-void SelectorMangerWithTouchSourcer::Listeners::Add(ISelectListener& listener) {
-    on_obj_select.Add(&listener, kOnObjSelect);
-    on_obj_select2.Add(&listener, kOnObjSelectAt);
-    on_obj_unselect.Add(&listener, &ISelectListener::OnObjUnSelect);
-}
-
-void SelectorMangerWithTouchSourcer::Listeners::Remove(ISelectListener& listener) {
-    on_obj_select.Remove(&listener, kOnObjSelect);
-    on_obj_select2.Remove(&listener, kOnObjSelectAt);
-    on_obj_unselect.Remove(&listener, &ISelectListener::OnObjUnSelect);
+void SelectorMangerWithTouchSourcer::Listeners::Listen(engine::Listening how,
+                                                       ISelectListener& listener) {
+    engine::ForEachEvent(how, &listener, on_obj_select, kOnObjSelect, on_obj_select2,
+                         kOnObjSelectAt, on_obj_unselect, &ISelectListener::OnObjUnSelect);
 }
 
 void SelectorMangerWithTouchSourcer::Listeners::Tell(engine::SceneObject& obj, bool selected,

@@ -49,8 +49,9 @@ public:
 
 private:
     struct Listeners {
-        void Add(ISelectListener& listener);
-        void Remove(ISelectListener& listener);
+        void Add(ISelectListener& listener) { Listen(engine::Listening::Add, listener); }
+        void Remove(ISelectListener& listener) { Listen(engine::Listening::Remove, listener); }
+        void Listen(engine::Listening how, ISelectListener& listener);
         void Tell(engine::SceneObject& obj, bool selected, engine::Vec2 pos) const;
 
         engine::Event<engine::SceneObject&> on_obj_select;

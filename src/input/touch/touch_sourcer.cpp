@@ -37,34 +37,19 @@ void TouchSourcer::Start() {
     engine::Pointers::Released().Add(this, &TouchSourcer::OnPointersReleased);
 }
 
-void TouchSourcer::AddListener(ITouchListener1& listener) {
-    delegate1_OnClick.Add(&listener, &ITouchListener1::OnClick);
-    delegate1_OnDoubleClick.Add(&listener, &ITouchListener1::OnDoubleClick);
-    delegate1_OnLongPress.Add(&listener, &ITouchListener1::OnLongPress);
-    delegate1_OnTransform.Add(&listener, &ITouchListener1::OnTransform);
-    delegate1_OnTransformCompleted.Add(&listener, &ITouchListener1::OnTransformCompleted);
+void TouchSourcer::Listen(engine::Listening how, ITouchListener1& listener) {
+    using L = ITouchListener1;
+    engine::ForEachEvent(how, &listener, delegate1_OnClick, &L::OnClick, delegate1_OnDoubleClick,
+                         &L::OnDoubleClick, delegate1_OnLongPress, &L::OnLongPress,
+                         delegate1_OnTransform, &L::OnTransform, delegate1_OnTransformCompleted,
+                         &L::OnTransformCompleted);
 }
 
-void TouchSourcer::RemoveListener(ITouchListener1& listener) {
-    delegate1_OnClick.Remove(&listener, &ITouchListener1::OnClick);
-    delegate1_OnDoubleClick.Remove(&listener, &ITouchListener1::OnDoubleClick);
-    delegate1_OnLongPress.Remove(&listener, &ITouchListener1::OnLongPress);
-    delegate1_OnTransform.Remove(&listener, &ITouchListener1::OnTransform);
-    delegate1_OnTransformCompleted.Remove(&listener, &ITouchListener1::OnTransformCompleted);
-}
-
-void TouchSourcer::AddListener(ITouchListener2& listener) {
-    delegate2_OnTransform.Add(&listener, &ITouchListener2::OnTransform);
-    delegate2_OnRotate.Add(&listener, &ITouchListener2::OnRotate);
-    delegate2_OnSelfRotate.Add(&listener, &ITouchListener2::OnSelfRotate);
-    delegate2_OnScale.Add(&listener, &ITouchListener2::OnScale);
-}
-
-void TouchSourcer::RemoveListener(ITouchListener2& listener) {
-    delegate2_OnTransform.Remove(&listener, &ITouchListener2::OnTransform);
-    delegate2_OnRotate.Remove(&listener, &ITouchListener2::OnRotate);
-    delegate2_OnSelfRotate.Remove(&listener, &ITouchListener2::OnSelfRotate);
-    delegate2_OnScale.Remove(&listener, &ITouchListener2::OnScale);
+void TouchSourcer::Listen(engine::Listening how, ITouchListener2& listener) {
+    using L = ITouchListener2;
+    engine::ForEachEvent(how, &listener, delegate2_OnTransform, &L::OnTransform, delegate2_OnRotate,
+                         &L::OnRotate, delegate2_OnSelfRotate, &L::OnSelfRotate, delegate2_OnScale,
+                         &L::OnScale);
 }
 
 std::optional<engine::RayHit> TouchSourcer::GetHit(engine::Vec2 screen_pos) const {

@@ -12,10 +12,10 @@ public:
     engine::Ref<engine::TransformGesture> OneFingerMoveGesture() const { return m_oneFinger; }
     engine::Ref<engine::TransformGesture> TwoFingerMoveGesture() const { return m_twoFingers; }
 
-    void AddListener(ITouchListener1& listener) override;
-    void RemoveListener(ITouchListener1& listener) override;
-    void AddListener(ITouchListener2& listener) override;
-    void RemoveListener(ITouchListener2& listener) override;
+    void AddListener(ITouchListener1& one) override { Listen(engine::Listening::Add, one); }
+    void RemoveListener(ITouchListener1& one) override { Listen(engine::Listening::Remove, one); }
+    void AddListener(ITouchListener2& one) override { Listen(engine::Listening::Add, one); }
+    void RemoveListener(ITouchListener2& one) override { Listen(engine::Listening::Remove, one); }
 
     std::optional<engine::RayHit> GetHit(engine::Vec2 screen_pos) const override;
     std::vector<engine::RayHit> GetHits(engine::Vec2 screen_pos) const override;
@@ -35,6 +35,9 @@ public:
     void SetZoomSpeed(float multiplier) override { m_ZoomSpeed = m_ZoomSpeedBase * multiplier; }
 
 private:
+    void Listen(engine::Listening how, ITouchListener1& listener);
+    void Listen(engine::Listening how, ITouchListener2& listener);
+
     /// Units for a pixel.
     static constexpr float m_PanSpeedBase = -0.005f;
     /// Degrees for the screen's whole width or height.

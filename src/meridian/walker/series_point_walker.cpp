@@ -2,18 +2,10 @@
 
 namespace atlas {
 
-void ISeriesPointWalker::Listeners::AddListener(Listener* listener) {
-    event_on_key_point.Add(listener, &Listener::OnKeyPoint);
-    event_on_point.Add(listener, &Listener::OnPoint);
-    event_on_perupdate_walk_to.Add(listener, &Listener::OnPerUpdateWalkTo);
-    event_on_end.Add(listener, &Listener::OnEnd);
-}
-
-void ISeriesPointWalker::Listeners::RemoveListener(Listener* listener) {
-    event_on_key_point.Remove(listener, &Listener::OnKeyPoint);
-    event_on_point.Remove(listener, &Listener::OnPoint);
-    event_on_perupdate_walk_to.Remove(listener, &Listener::OnPerUpdateWalkTo);
-    event_on_end.Remove(listener, &Listener::OnEnd);
+void ISeriesPointWalker::Listeners::Listen(engine::Listening how, Listener* listener) {
+    engine::ForEachEvent(how, listener, event_on_key_point, &Listener::OnKeyPoint, event_on_point,
+                         &Listener::OnPoint, event_on_perupdate_walk_to,
+                         &Listener::OnPerUpdateWalkTo, event_on_end, &Listener::OnEnd);
 }
 
 }  // namespace atlas

@@ -47,8 +47,8 @@ public:
 
     class Listeners {
     public:
-        void AddListener(Listener* listener);
-        void RemoveListener(Listener* listener);
+        void AddListener(Listener* listener) { Listen(engine::Listening::Add, listener); }
+        void RemoveListener(Listener* listener) { Listen(engine::Listening::Remove, listener); }
 
         void TriggerOnKeyPoint(const KeyPointPtr& key_point) { event_on_key_point.Fire(key_point); }
         void TriggerOnPoint(const KeyPointPtr& from, const KeyPointPtr& to, engine::Vec3 point) {
@@ -61,6 +61,8 @@ public:
         void TriggerOnEnd() { event_on_end.Fire(); }
 
     private:
+        void Listen(engine::Listening how, Listener* listener);
+
         engine::Event<const KeyPointPtr&> event_on_key_point;
         engine::Event<const KeyPointPtr&, const KeyPointPtr&, engine::Vec3> event_on_point;
         engine::Event<const KeyPointPtr&, const KeyPointPtr&, engine::Vec3>

@@ -29,14 +29,9 @@ void AutoHideMediator::Monitor(std::span<const engine::Pointer>) {
     m_restore.Start(hide_interval, {this, [this] { delegate_AtuoHideRestore.Fire(); }});
 }
 
-void AutoHideMediator::AddListener(Listener& listener) {
-    delegate_AutoHide.Add(&listener, &Listener::OnAutoHide);
-    delegate_AtuoHideRestore.Add(&listener, &Listener::OnAtuoHideRestore);
-}
-
-void AutoHideMediator::RemoveListener(Listener& listener) {
-    delegate_AutoHide.Remove(&listener, &Listener::OnAutoHide);
-    delegate_AtuoHideRestore.Remove(&listener, &Listener::OnAtuoHideRestore);
+void AutoHideMediator::Listen(engine::Listening how, Listener& listener) {
+    engine::ForEachEvent(how, &listener, delegate_AutoHide, &Listener::OnAutoHide,
+                         delegate_AtuoHideRestore, &Listener::OnAtuoHideRestore);
 }
 
 void AutoHider::Awake() {

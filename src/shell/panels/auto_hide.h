@@ -29,10 +29,11 @@ public:
 
     void MonitorFigure();
     void UnMonitorFigure();
-    void AddListener(Listener& listener);
-    void RemoveListener(Listener& listener);
+    void AddListener(Listener& listener) { Listen(engine::Listening::Add, listener); }
+    void RemoveListener(Listener& listener) { Listen(engine::Listening::Remove, listener); }
 
 private:
+    void Listen(engine::Listening how, Listener& listener);
     void Start() override;
     void Monitor(std::span<const engine::Pointer> pressed);
 

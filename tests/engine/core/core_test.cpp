@@ -66,6 +66,22 @@ TEST(Events, RemoveTheLastEqualHandlerAndFireACopy) {
     EXPECT_EQ(order, "aoa");
 }
 
+TEST(Events, ForEachEventAddsToEveryEventAndRemovesFromEvery) {
+    Counter counter;
+    Event<> up, down;
+    const auto listen = [&](Listening how) {
+        ForEachEvent(how, &counter, up, &Counter::Up, down, &Counter::Down);
+    };
+    listen(Listening::Add);
+    up.Fire();
+    up.Fire();
+    down.Fire();
+    EXPECT_EQ(counter.count, 1);
+    listen(Listening::Remove);
+    EXPECT_TRUE(up.Empty());
+    EXPECT_TRUE(down.Empty());
+}
+
 TEST(Text, ConvertsWithoutFailingOrCuttingPairs) {
     EXPECT_EQ(ToUtf16("穴𠮷"), u"穴𠮷");
     EXPECT_EQ(ToUtf8(u"穴𠮷"), "穴𠮷");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lifetime/ref.h"
@@ -178,5 +179,28 @@ public:
 private:
     std::vector<Handler> m_handlers;
 };
+
+/// Whether `ForEachEvent` adds a listener or takes it out.
+enum class Listening { Add, Remove };
+
+/// Adds `listener` to, or takes it out of, each event, given in turn with the listener's method
+/// that it calls. A hub of events lists its events once, in one function, for both:
+///
+///     void Hub::Listen(engine::Listening how, Listener& listener) {
+///         engine::ForEachEvent(how, &listener, m_shown, &Listener::OnShown,
+///                              m_hidden, &Listener::OnHidden);
+///     }
+template <class Listener>
+void ForEachEvent(Listening, Listener*) {}
+
+template <class Listener, class E, class M, class... Rest>
+void ForEachEvent(Listening how, Listener* listener, E& event, M method, Rest&&... rest) {
+    if (how == Listening::Add) {
+        event.Add(listener, method);
+    } else {
+        event.Remove(listener, method);
+    }
+    ForEachEvent(how, listener, std::forward<Rest>(rest)...);
+}
 
 }  // namespace atlas::engine

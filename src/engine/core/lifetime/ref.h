@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -112,6 +113,26 @@ public:
 private:
     std::shared_ptr<detail::Life> m_life;
     std::ptrdiff_t m_offset = 0;
+};
+
+/// Names, weakly, something that goes on by itself (a routine, a tween): dropping the handle does
+/// not stop it. The copy in an instantiated tree names nothing.
+template <class State>
+class WeakHandle {
+public:
+    WeakHandle() = default;
+    explicit WeakHandle(std::weak_ptr<State> state) : m_state(std::move(state)) {}
+    WeakHandle(const WeakHandle& other) {
+        if (!detail::g_copyingTree) m_state = other.m_state;
+    }
+    WeakHandle& operator=(const WeakHandle&) = default;
+
+protected:
+    /// Null once it has ended.
+    std::shared_ptr<State> Lock() const { return m_state.lock(); }
+
+private:
+    std::weak_ptr<State> m_state;
 };
 
 }  // namespace atlas::engine
