@@ -48,14 +48,19 @@ std::vector<std::function<void()>> MainScenePreloads() {
 
 void BuildMainScene(engine::SceneObject& holder) {
     const MainLayout layout = BuildMainFrame(holder);
-    layout.scene.AddComponent<SceneBuilder>().OperatorMenuParent = layout.operator_menu.Object();
+    auto& root = layout.scene.AddComponent<SceneBuilder>();
+    root.OperatorMenuParent = layout.operator_menu.Object();
+    root.recorder_canvas = layout.canvas_rec.Get<engine::Canvas>();
+    root.recorder_panel = layout.recorder_panel.Object();
+    root.close_button = layout.close_button.Object();
+    root.return_button = layout.return_button.Object();
 
     BuildBodyScene(layout);
     BuildOrganScene(layout);
     BuildBookScreen(layout);
     BuildNoteList(layout);
     BuildNoteButton(layout);
-    BuildRecorder(layout);
+    root.record_button = BuildRecorder(layout).Object();
     BuildHelpPane(layout);
     BuildSettingsPanel(layout);
     BuildUserCanvas(layout);

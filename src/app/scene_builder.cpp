@@ -81,16 +81,14 @@ void SceneBuilder::Awake() {
 void SceneBuilder::Start() {
     ScenePoints::Register({ScenePoints::Normal, ScenePoints::CommentEdit, ScenePoints::CommentShow},
                           *OperatorMenuParent);
-    const engine::Ref<engine::Canvas> canvas =
-        engine::SceneObject::Find("Canvas_rec")->GetComponent<engine::Canvas>();
-    engine::SceneObject::Find("CloseScence")->AddComponent<CloseScenceButton>();
-    auto& menu = engine::SceneObject::Find("MenuBtn")->AddComponent<MenuButton>();
+    const engine::Ref<engine::Canvas> canvas = recorder_canvas;
+    close_button->AddComponent<CloseScenceButton>();
+    auto& menu = record_button->AddComponent<MenuButton>();
     const UIHiTester hitter(canvas->WorldCamera(), canvas, true);
     menu.SetHitter(hitter);
     SetUpReturnButton();
 
-    const engine::Ref<RecordePaner> panel =
-        canvas->Object().FindChild("RecorderPanel")->AddComponent<RecordePanerWithSlider>();
+    const engine::Ref<RecordePaner> panel = recorder_panel->AddComponent<RecordePanerWithSlider>();
     panel->SetHitter(hitter.Clone());
     menu.Add(std::make_shared<ItemStater>(
         [panel] { panel->SwitchActive(); }, [panel](bool b) { panel->SwitchActive(b); },
@@ -99,7 +97,7 @@ void SceneBuilder::Start() {
 
 void SceneBuilder::SetUpReturnButton() {
     m_looper = engine::SceneObject::FindOfType<JingLuoLuopanLooper>();
-    retBtn = engine::SceneObject::Find("retBtn")->AddComponent<RetButton>();
+    retBtn = return_button->AddComponent<RetButton>();
     const RetCommd step_down(this, &SceneBuilder::LooperClosebtn);
     m_looper->OnLoopStartHandlers.Add(this, [this, step_down] { retBtn->Push(step_down); });
     m_looper->OnLoopEndHandlers.Add(this, [this, step_down] { retBtn->Clear(step_down); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas/canvas.h"
 #include "shell/return/ret_button.h"
 
 namespace atlas {
@@ -17,6 +18,10 @@ public:
 
     /// The holder of the operator menus.
     engine::Ref<engine::SceneObject> OperatorMenuParent;
+    /// What it brings to life when it starts: the recorder's canvas, panel and button, and the
+    /// buttons that quit and return.
+    engine::Ref<engine::Canvas> recorder_canvas;
+    engine::Ref<engine::SceneObject> recorder_panel, record_button, close_button, return_button;
 
     /// Does nothing before the return button is set up, or after it has gone.
     void Attach(RetCommd func) override {

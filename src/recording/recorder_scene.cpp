@@ -81,10 +81,10 @@ void BuildRow(engine::ui::Builder panel, const FormatRow& format) {
 
 }  // namespace
 
-void BuildRecorder(const MainLayout& layout) {
+engine::Button& BuildRecorder(const MainLayout& layout) {
     layout.ui_camera.Object().AddComponent<ReplayCam5>().cam = layout.ui_camera;
 
-    const engine::ui::Builder panel = layout.canvas_rec.Child("RecorderPanel").Panel().Hidden();
+    const engine::ui::Builder panel = layout.recorder_panel.Panel().Hidden();
     panel.Width(kPanelWidth).At(engine::Align::TopRight, kMargin, kTopBarHeight);
     panel.Column(engine::theme::kSmallGap).Pad({kGap, 10}).FitHeight();
     auto& slide = panel.Add<SlideOut>();
@@ -94,8 +94,10 @@ void BuildRecorder(const MainLayout& layout) {
     panel.Rule();
     BuildRow(panel, {"RecorderGIF", "SliderGIF", "ui/recordgif", "动图"});
 
-    layout.record.IconButton("MenuBtn", "record").Fill();
+    engine::Button& menu =
+        layout.record.IconButton("MenuBtn", "record").Fill().Get<engine::Button>();
     SavedNotice::Build(layout.canvas_rec);
+    return menu;
 }
 
 }  // namespace atlas

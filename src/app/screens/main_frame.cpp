@@ -196,7 +196,8 @@ MainLayout BuildMainFrame(engine::SceneObject& holder) {
         engine::ui::Builder(holder.AddChild("Canvas")).Canvas(0, ui_camera);
     const engine::ui::Builder common = canvas.Child("Common").Fill();
     const engine::ui::Builder views = canvas.Child("Views").Fill();
-    canvas.IconButton("retBtn", "back").Primary().At(engine::Align::BottomLeft, kMargin, kMargin);
+    const engine::ui::Builder return_button = canvas.IconButton("retBtn", "back").Primary();
+    return_button.At(engine::Align::BottomLeft, kMargin, kMargin);
     const engine::ui::Builder operator_menu =
         canvas.Child("OperatorMenu").At(engine::Align::Bottom, 0, kMargin).Height(kControlHeight);
     operator_menu.FillX(kToolbarWidth, kToolbarWidth);
@@ -213,7 +214,10 @@ MainLayout BuildMainFrame(engine::SceneObject& holder) {
 
     const engine::ui::Builder canvas_rec =
         engine::ui::Builder(holder.AddChild("Canvas_rec")).Canvas(0, top_camera);
-    canvas_rec.IconButton("CloseScence", "close").At(engine::Align::TopRight, kMargin, kMargin);
+    const engine::ui::Builder close = canvas_rec.IconButton("CloseScence", "close");
+    close.At(engine::Align::TopRight, kMargin, kMargin);
+    const engine::ui::Builder record =
+        Slot(canvas_rec, "RecordSlot").At(engine::Align::TopRight, kMargin + kBarStep, kMargin);
 
     return {
         .holder = holder,
@@ -226,6 +230,7 @@ MainLayout BuildMainFrame(engine::SceneObject& holder) {
         .views = views,
         .popups = popups,
         .canvas_rec = canvas_rec,
+        .recorder_panel = canvas_rec.Child("RecorderPanel").Hidden(),
         .avatar = Slot(common, "AvatarSlot").At(engine::Align::TopLeft, kMargin, kMargin),
         .book = Slot(common, "BookSlot", kBookWidth)
                     .At(engine::Align::TopRight, kMargin + 2 * kBarStep, kMargin),
@@ -237,11 +242,12 @@ MainLayout BuildMainFrame(engine::SceneObject& holder) {
         .dial = ToolSlot(common, "DialSlot", engine::Align::Left, 3),
         .notes = ToolSlot(common, "NotesSlot", engine::Align::Right, 0),
         .note_input = ToolSlot(common, "NoteInputSlot", engine::Align::Right, 1),
-        .record =
-            Slot(canvas_rec, "RecordSlot").At(engine::Align::TopRight, kMargin + kBarStep, kMargin),
+        .record = record,
         .operator_menu = operator_menu,
         .input = input,
         .voice_button = voice.Get<engine::Button>(),
+        .close_button = close.Get<engine::Button>(),
+        .return_button = return_button.Get<engine::Button>(),
     };
 }
 
@@ -252,7 +258,7 @@ engine::ui::Builder BuildToolDialog(const MainLayout& layout, const ToolDialog& 
     // Centred in the room below the top bar.
     dialog.Width(kToolDialogWidth).At(engine::Align::Center, 0, -kDialogDrop);
     dialog.Column().Pad({28, 16, 28, 24}).FitHeight();
-    dialog.Add<ClearOfRecorder>().recorder = layout.canvas_rec.Object().FindChild("RecorderPanel");
+    dialog.Add<ClearOfRecorder>().recorder = layout.recorder_panel.Object();
 
     const engine::ui::Builder slot =
         ToolSlot(layout.common, tool.name + "Slot", engine::Align::Right, tool.row);

@@ -36,6 +36,9 @@ struct MainLayout {
     engine::ui::Builder views, popups;
     /// "Canvas_rec", on `top_camera`, so that it stays out of recordings.
     engine::ui::Builder canvas_rec;
+    /// The recorder's panel on `canvas_rec`, hidden and empty until the recorder fills it. Dialogs
+    /// keep clear of it, whichever is built first.
+    engine::ui::Builder recorder_panel;
 
     engine::ui::Builder avatar, book, chapter;
     /// The toolbars' slots: see `ToolButton`.
@@ -48,6 +51,8 @@ struct MainLayout {
     InputFieldDealer& input;
     /// "VoiceButton", within the search field's outline.
     engine::Button& voice_button;
+    /// "CloseScence", on `canvas_rec`, and "retBtn", at the canvas's bottom left.
+    engine::Button &close_button, &return_button;
 };
 
 /// Sorting orders of the canvases that come and go; the main scene's own have 0.
