@@ -59,6 +59,7 @@ bool ResumeWhere(F due) {
     for (std::size_t i = 0; i < g_scheduler->fibers.size(); ++i) {
         const auto fiber = g_scheduler->fibers[i];
         try {
+            // Asking whether it is due runs its wait's condition, which may stop it.
             if (fiber->ended || fiber->running || !due(*fiber) || fiber->ended) continue;
         } catch (...) {
             ReportCallbackFailure();

@@ -101,6 +101,8 @@ void JinLuoMultiLooper::SpeedUpAllLoop(int speedGrade) {
     for (const Member& member : MadeSoFar()) member.looper->SpeedUpLoop(speedGrade);
 }
 
+// Each call below holds a copy of the strategy, which keeps it alive: a line's end can move the
+// dial, and that sets another strategy before the call returns.
 void JinLuoMultiLooper::StartLoop() {
     engine::LogInfo("{}{}StartLoop {}", kType, m_myName, kLogRule);
     if (const auto strategy = m_loopStrategy) strategy->StartLoop();
