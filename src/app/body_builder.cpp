@@ -82,7 +82,7 @@ SelectBody& BodyBuilder::MakeSkinSelectable(engine::SceneObject& skin) {
     outline.SetEnabled(false);
 
     auto& selector = skin.AddComponent<SelectBody>();
-    engine::SceneObject::Find("Scene")->AddComponent<SelectorMangerWithTouchSourcer>();
+    m_scene->AddComponent<SelectorMangerWithTouchSourcer>();
     SelectPanel::Create(skin, true, body_select_panel_prefab);
 
     auto& switcher = MaterialFactory::IMaterialFactory::Instance().getBodyMaterialSwitcher()(skin);
@@ -123,6 +123,7 @@ BodyBuilder& BuildBodyScene(const MainLayout& layout) {
     names.AddComponent<SynonymEnviorment>();
 
     auto& builder = layout.holder.AddChild("BodyBuilder").AddComponent<BodyBuilder>();
+    builder.m_scene = layout.scene;
     builder.BodyPrefab = engine::Templates::Load(kBody);
     builder.nameOrg = engine::Templates::Load(kLabel);
     builder.meshOrg = engine::Templates::Load(kMarker);

@@ -26,6 +26,9 @@ public:
     engine::Ref<SwitchBody> m_body_switcher;
     engine::Ref<CallVoiceInput> VoiceIput;
 
+    /// "Scene", which takes the selection's manager.
+    engine::Ref<engine::SceneObject> m_scene;
+
     /// The root of the figure, once it has woken.
     engine::Ref<engine::SceneObject> Body;
 

@@ -8,6 +8,9 @@ namespace atlas {
 namespace {
 
 constexpr char kPath[] = "prefabs/UI/Canvas_Privacy";
+
+/// The page on show, and the settings panel that opens it.
+engine::Static<engine::Ref<engine::SceneObject>> g_page, g_opener;
 constexpr float kWidth = 624;
 
 struct Section {
@@ -63,12 +66,18 @@ void RegisterPrivacyPage() {
     engine::Templates::Register(kPath, BuildPrivacyPage);
 }
 
+void SetPrivacyPageOpener(const engine::Ref<engine::SceneObject>& settings) {
+    *g_opener = settings;
+}
+
 void ShowPrivacyPage() {
-    if (engine::SceneObject::Find("PrivacyPage")) return;
+    if (*g_page && (*g_page)->Active()) return;
     // A press on the page counts as one outside the settings, which opened it and which the user
     // expects to find again when the page closes.
-    const engine::Ref<engine::SceneObject> settings = engine::SceneObject::Find("SettingsPanel");
+    const engine::Ref<engine::SceneObject> opener = *g_opener;
+    const engine::Ref<engine::SceneObject> settings = opener && opener->Active() ? opener : nullptr;
     const engine::Ref<engine::SceneObject> page = InstantiateOnCamera(kPath, "UICamera_Top");
+    *g_page = page;
     page->FindBelow("PrivacyClose")->GetComponent<engine::Button>()->clicked.Add([page, settings] {
         engine::Destroy(page);
         if (settings) settings->SetActive(true);

@@ -1,6 +1,7 @@
 #include "app/screens/settings_panel.h"
 
 #include "app/screens/main_frame.h"
+#include "app/screens/privacy_page.h"
 #include "engine/core/screen.h"
 #include "input/touch/touch_grade_setting.h"
 #include "shell/host/call_android.h"
@@ -48,6 +49,8 @@ void BuildSettingsPanel(const MainLayout& layout) {
     const engine::ui::Builder caption = toggle.Part("Label");
     caption.FillX(0, -caption.Frame().OffsetMax().x);
     toggle.Part("Track").At(engine::Align::Right);
+
+    SetPrivacyPageOpener(panel.Object());
 
     auto& host_controls = layout.scene.AddComponent<CallAndroid>();
     host_controls.voiceButton = layout.voice_button.Object();
