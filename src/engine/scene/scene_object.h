@@ -234,6 +234,13 @@ private:
 
 /// A deep copy of any tree, dormant or live, with the source's name, local pose and active flag.
 /// It wakes inside the call if that makes it active. Throws if a component cannot be copied.
+///
+/// The components' handles, as they are copied:
+/// - a `Ref` into the tree names the target's copy; one to anything outside, the same target;
+/// - a `Delegate`, and an `Event`'s handlers, come out empty;
+/// - a `RoutineHandle` or `TweenHandle` names nothing: the copy runs none of the source's.
+/// So components subscribe in Awake or Start, which run on the copy. A dormant tree (a template)
+/// that holds a live handler would hand its copies none: copying it throws.
 SceneObject& Instantiate(const SceneObject& source, const Ref<SceneObject>& parent = nullptr);
 
 /// Destroys before this frame is drawn, or at its end if it has been. Harmless twice, and on an

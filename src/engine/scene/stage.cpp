@@ -92,9 +92,17 @@ SceneObject& Stage::Copy(const SceneObject& source, SceneObject* parent) {
         for (const auto& component : object.m_components) lives.push_back(component->Life());
     });
     std::unique_ptr<SceneObject> owned;
+    const int dropped = g_droppedHandlers;
     {
         const CopyScope scope(std::move(lives));
         owned = CopyTree(source);
+    }
+    const SceneObject* root = &source;
+    while (root->m_parent) root = root->m_parent;
+    if (root->m_dormantRoot && g_droppedHandlers != dropped) {
+        throw std::logic_error(source.FullPath() +
+                               " holds handlers that its copies would lose: subscribe in Awake or "
+                               "Start");
     }
     SceneObject& copy = Attach(std::move(owned), parent);
     TellParentChanged(copy);

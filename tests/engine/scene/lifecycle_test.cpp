@@ -261,6 +261,15 @@ TEST_F(Scene, ALiveCopyReaimsInnerHandlesAndDropsListeners) {
     EXPECT_EQ(&a.partner->Object(), &source.Child(0));
 }
 
+TEST_F(Scene, ATemplateThatHoldsALiveHandlerRefusesToBeCopied) {
+    Templates::Register("parts/heard", [](SceneObject& root) {
+        root.AddComponent<Witness>("t").pinged.Add([] {});
+    });
+    Templates::Register("parts/quiet", [](SceneObject& root) { root.AddComponent<Witness>("q"); });
+    EXPECT_THROW(Templates::Instantiate("parts/heard"), std::logic_error);
+    EXPECT_NO_THROW(Templates::Instantiate("parts/quiet"));
+}
+
 TEST_F(Scene, AHeldSceneWaitsThenWakesWholeBeforeItStarts) {
     Templates::Register("parts/one", [](SceneObject& root) { root.AddComponent<Witness>("t"); });
     const auto build = [](SceneObject& holder) {

@@ -78,7 +78,9 @@ public:
         };
     }
 
-    Delegate(const Delegate& other) : m_target(detail::g_copyingTree ? nullptr : other.m_target) {}
+    Delegate(const Delegate& other) : m_target(detail::g_copyingTree ? nullptr : other.m_target) {
+        if (detail::g_copyingTree && other) ++detail::g_droppedHandlers;
+    }
     Delegate(Delegate&&) noexcept = default;
     Delegate& operator=(const Delegate&) = default;
     Delegate& operator=(Delegate&&) noexcept = default;
@@ -132,7 +134,9 @@ public:
     using Handler = Delegate<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) {}
+    Event(const Event& other) {
+        if (detail::g_copyingTree && !other.Empty()) ++detail::g_droppedHandlers;
+    }
     Event(Event&&) noexcept = default;
     Event& operator=(const Event&) = delete;
     Event& operator=(Event&&) noexcept = default;

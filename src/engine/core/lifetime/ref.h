@@ -22,6 +22,8 @@ struct Life {
 };
 
 inline thread_local bool g_copyingTree = false;
+/// How many live handlers copies have dropped so far, so that a copy of a template can tell.
+inline thread_local int g_droppedHandlers = 0;
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& type);
 [[noreturn]] void ThrowUntracked(const std::type_info& type);
