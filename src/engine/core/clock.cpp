@@ -57,10 +57,11 @@ TimeOfDay Clock::OfDay() {
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void Clock::Advance(double seconds) {
-    const double step = std::clamp<double>(seconds, 0, kLongestStep);
+void Clock::Advance(double seconds, double rested) {
+    rested = std::clamp(rested, 0.0, std::max(seconds, 0.0));
+    const double step = std::clamp<double>(seconds - rested, 0, kLongestStep);
     g_clock->delta = static_cast<float>(step);
-    g_clock->game += step;
+    g_clock->game += rested + step;
     ++g_clock->frame;
     if (g_clock->simulated) *g_clock->simulated += seconds;
 }

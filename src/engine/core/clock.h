@@ -26,8 +26,10 @@ public:
     static double Real();
     static TimeOfDay OfDay();
 
-    /// Begins a frame that comes `seconds` after the last.
-    static void Advance(double seconds);
+    /// Begins a frame that comes `seconds` after the last. Of those, the app `rested` so long with
+    /// nothing to do (see `Redraw`): that time counts in full, as the frames that it left out
+    /// would have, and the rest is this frame's step.
+    static void Advance(double seconds, double rested = 0);
     /// From now on real time is the sum of the frames' steps.
     static void SimulateRealTime();
     /// Sets the time of day, which then runs on with real time.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 
 namespace atlas::engine {
 namespace {
@@ -31,16 +32,19 @@ Event<>& Screen::Resized() {
 
 void Screen::RequestSize(IVec2 size) {
     g_screen->requested = size;
+    // The window takes it at the start of the next frame, which must come.
+    Redraw::Request();
 }
 
 void Screen::SetSize(IVec2 size) {
     if (size.x < 1 || size.y < 1 || size == g_screen->size) return;
     g_screen->size = size;
+    Redraw::Request();
     Guarded([] { g_screen->resized.Fire(); });
 }
 
 void Screen::SetDotsPerCm(float dots) {
-    g_screen->dots_per_cm = dots;
+    if (std::exchange(g_screen->dots_per_cm, dots) != dots) Redraw::Request();
 }
 
 std::optional<IVec2> Screen::TakeRequestedSize() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 #include "engine/pointer/pointers.h"
 
 namespace atlas::engine {
@@ -61,6 +62,7 @@ void Keyboard::ConnectClipboard(std::function<std::string()> read,
 void Keyboard::Feed(KeyInput input) {
     input.pointer_inputs_before = Pointers::FedCount();
     g_keys->inbox.push_back(std::move(input));
+    Redraw::Request();
 }
 
 void Keyboard::Process() {

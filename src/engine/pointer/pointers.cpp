@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 
 namespace atlas::engine {
 namespace {
@@ -180,6 +181,7 @@ Event<>& Pointers::MouseTransformEnded() {
 void Pointers::Feed(const PointerInput& input) {
     g_state->inbox.push_back(input);
     ++g_state->fed;
+    Redraw::Request();
 }
 
 std::uint64_t Pointers::FedCount() {
@@ -195,6 +197,9 @@ void Pointers::Process() {
     Intake intake;
     while (!state.inbox.empty() && intake.Take(state.inbox.front())) state.inbox.pop_front();
     intake.Announce();
+    // What waits its turn needs the next frame, and so does a pointer held still, which gestures
+    // time.
+    if (!state.inbox.empty() || !state.down.empty()) Redraw::Request();
 }
 
 }  // namespace atlas::engine

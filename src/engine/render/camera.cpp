@@ -171,10 +171,11 @@ void Camera::ClearViewport(const DrawPass& pass, bool in_scene) const {
 void Camera::AddImageEffect(ImageEffect effect) {
     std::erase_if(m_Effects, [](const ImageEffect& other) { return !other; });
     m_Effects.push_back(std::move(effect));
+    Redraw::Request();
 }
 
 void Camera::RemoveImageEffect(const ImageEffect& effect) {
-    std::erase(m_Effects, effect);
+    if (std::erase(m_Effects, effect) > 0) Redraw::Request();
 }
 
 void Camera::ApplyImageEffects(const DrawPass& pass) const {

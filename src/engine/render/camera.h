@@ -40,6 +40,8 @@ struct CameraSettings {
     Color backdrop_top = Rgb(0x232B36), backdrop_bottom = Rgb(0x10141A);
     /// Null for the screen.
     std::shared_ptr<RenderTexture> target;
+
+    bool operator==(const CameraSettings&) const = default;
 };
 
 /// Draws the scene as seen along its object's +Z, every frame while it is enabled. The object's

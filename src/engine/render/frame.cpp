@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/redraw.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
@@ -18,6 +19,10 @@ struct FrameState {
     /// Set while the screen's picture is owed: what was queued in the frame that was skipped.
     std::optional<passes::DrawQueue> skipped;
     RenderHooks hooks;
+    /// Each live camera's settings, by serial, as the last picture was drawn with them.
+    std::map<std::uint64_t, CameraSettings> cameras;
+    bool moving = false;
+    std::int64_t drawn = 0;
 };
 Static<FrameState> g_frame;
 
@@ -55,8 +60,12 @@ bool CanRender() {
 
 void RenderFrame() {
     if (!CanRender()) return SkipFrame();
-    g_frame->skipped.reset();
+    FrameState& frame = *g_frame;
+    frame.skipped.reset();
     Device::Current()->stats = {};
+    // Set when the screen is read in the midst of a frame, which is still to be drawn.
+    const bool asked = Redraw::Requested();
+    frame.moving = false;
 
     const auto screen = passes::ScreenTarget();
     const Ref<Camera> first = Camera::Main();
@@ -64,14 +73,41 @@ void RenderFrame() {
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera && camera->Live()) camera->Render();
     }
-    Guarded([&] { g_frame->hooks.overlay.Fire(DrawPass(*screen)); });
+    Guarded([&] { frame.hooks.overlay.Fire(DrawPass(*screen)); });
 
-    g_frame->queued.clear();
+    frame.queued.clear();
     TrimTemporaryTextures();
+    ++frame.drawn;
+    frame.cameras.clear();
+    for (const auto& [serial, camera] : passes::LiveSet<Camera>::All()) {
+        frame.cameras.emplace(serial, camera->settings);
+    }
+    Redraw::Take();
+    if (asked || frame.moving) Redraw::Request();
 }
 
 void SkipFrame() {
     g_frame->skipped = std::exchange(g_frame->queued, {});
+}
+
+bool TakeFrameChanges() {
+    FrameState& frame = *g_frame;
+    bool changed = Redraw::Take() || FrameIsObserved();
+    const auto& live = passes::LiveSet<Camera>::All();
+    changed = changed || live.size() != frame.cameras.size();
+    for (const auto& [serial, camera] : live) {
+        const auto last = frame.cameras.find(serial);
+        if (last == frame.cameras.end() || last->second != camera->settings) changed = true;
+    }
+    return changed;
+}
+
+void KeepDrawing() {
+    g_frame->moving = true;
+}
+
+std::int64_t FramesDrawn() {
+    return g_frame->drawn;
 }
 
 bool FrameIsObserved() {
@@ -117,6 +153,7 @@ void QueueDraw(QueuedDraw draw) {
         }
     }
     g_frame->queued.push_back(std::make_shared<const QueuedDraw>(std::move(draw)));
+    Redraw::Request();
 }
 
 RenderHooks& FrameHooks() {

@@ -16,13 +16,22 @@ void StartRendering();
 void StopRendering();
 bool CanRender();
 
-/// Draws the enabled cameras in depth order, then the overlay, into `ScreenTexture`.
+/// Draws the enabled cameras in depth order, then the overlay, into `ScreenTexture`. What the
+/// drawing itself changes on its way is in this picture, and asks for no other (`Redraw`); what
+/// it finds moving by itself, such as a shader that reads the time, asks for the next.
 void RenderFrame();
 /// Stands for `RenderFrame` in a frame that nobody looks at. Should someone read the screen after
 /// all, it is drawn then.
 void SkipFrame();
 /// Whether an enabled camera has a hook or an image effect, which would miss a skipped frame.
 bool FrameIsObserved();
+/// Whether this frame's picture can differ from the last one drawn: a `Redraw` was asked for, a
+/// camera's settings changed, or the frame is observed. Forgets the requests.
+bool TakeFrameChanges();
+/// Asks for the next frame too, from within the drawing: something drawn moves by itself.
+void KeepDrawing();
+/// How many frames `RenderFrame` has drawn in this run.
+std::int64_t FramesDrawn();
 /// Copies the screen's picture to the window's back buffer.
 void PresentFrame();
 /// Returns when the GPU has done all that it was given. For measuring.

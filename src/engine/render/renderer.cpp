@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/redraw.h"
 #include "engine/render/passes/frame_state.h"
 
 namespace atlas::engine {
@@ -19,19 +20,26 @@ std::vector<std::shared_ptr<Material>> Renderer::SharedMaterials() const {
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material, int slot) {
     assert(slot >= 0);
     if (slot >= MaterialCount()) m_Slots.resize(slot + 1);
-    if (m_Slots[slot].material != material) m_Slots[slot] = Slot(std::move(material));
+    if (m_Slots[slot].material == material) return;
+    m_Slots[slot] = Slot(std::move(material));
+    Redraw::Request();
 }
 
 void Renderer::AppendMaterial(std::shared_ptr<Material> material) {
     m_Slots.emplace_back(std::move(material));
+    Redraw::Request();
 }
 
 void Renderer::RemoveLastMaterial() {
-    if (!m_Slots.empty()) m_Slots.pop_back();
+    if (m_Slots.empty()) return;
+    m_Slots.pop_back();
+    Redraw::Request();
 }
 
 void Renderer::SetTriangles(int slot, std::shared_ptr<const std::vector<std::uint32_t>> triangles) {
-    if (SharedMaterial(slot)) m_Slots[slot].triangles = std::move(triangles);
+    if (!SharedMaterial(slot)) return;
+    m_Slots[slot].triangles = std::move(triangles);
+    Redraw::Request();
 }
 
 std::shared_ptr<const std::vector<std::uint32_t>> Renderer::Triangles(int slot) const {
@@ -45,12 +53,25 @@ std::shared_ptr<Material> Renderer::OwnMaterial(int slot) {
     return held.material;
 }
 
+void Renderer::SetBlock(PropertyBlock block) {
+    m_Block = std::move(block);
+    Redraw::Request();
+}
+
+void Renderer::SetOutlined(bool outlined) {
+    if (std::exchange(m_Outlined, outlined) != outlined) Redraw::Request();
+}
+
 void Renderer::OnEnable() {
     passes::LiveSet<Renderer>::Add(*this);
 }
 
 void Renderer::OnDisable() {
     passes::LiveSet<Renderer>::Remove(*this);
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    if (std::exchange(m_Mesh, mesh) != mesh) Redraw::Request();
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)

@@ -38,11 +38,11 @@ public:
 
     /// Overrides the values of all the materials.
     const PropertyBlock& Block() const { return m_Block; }
-    void SetBlock(PropertyBlock block) { m_Block = std::move(block); }
+    void SetBlock(PropertyBlock block);
 
     /// Whether a `Highlighter` on this object or above it outlines this renderer.
     bool Outlined() const { return m_Outlined; }
-    void SetOutlined(bool outlined) { m_Outlined = outlined; }
+    void SetOutlined(bool outlined);
 
     /// Cameras leave the renderer out when this is empty or out of view.
     virtual Bounds WorldBounds() const = 0;
@@ -88,7 +88,7 @@ public:
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
     const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { m_Mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
 
     Bounds WorldBounds() const override;
     Geometry GeometryFor(const Camera& camera) override;

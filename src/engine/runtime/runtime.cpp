@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/async/workers.h"
+#include "engine/core/redraw.h"
 #include "engine/core/system/preferences.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
@@ -70,6 +71,7 @@ Runtime::Runtime(const RuntimeOptions& options) : m_display(options.display) {
     try {
         m_window = std::make_unique<Window>(options.title, options.size, options.display);
         StartRendering();
+        Redraw::Request();
     } catch (...) {
         // Those workers read the folders, which do not outlast a failed start.
         Workers::Stop();
@@ -88,33 +90,54 @@ Runtime::~Runtime() {
 void Runtime::Run() {
     using Time = std::chrono::steady_clock;
     using Span = std::chrono::duration<double>;
+    m_running = true;
     Time::time_point last = Time::now();
+    double rested = 0;
     while (!Application::QuitRequested()) {
         const Time::time_point now = Time::now();
         const RunSettings settings = Application::Settings();
+        const double seconds = Span(now - last).count();
+        // A frame with a change is followed by one more, whose updates may answer it: what
+        // started or was switched on in it, say, has not had its first.
+        std::optional<double> due = 0;
         if (!m_window->Minimised()) {
-            Step(Span(now - last).count());
+            if (!Step(seconds, Drawing::IfChanged, rested)) due = World::SecondsUntilDue();
         } else if (settings.run_in_background) {
-            Step(Span(now - last).count(), Drawing::IfObserved);
+            if (!Step(seconds, Drawing::IfObserved, rested)) due = World::SecondsUntilDue();
         } else {
             m_window->Poll();
         }
         last = now;
-        // A little short of the period: where the swap waits for the display, that sets the pace.
-        std::this_thread::sleep_until(now + Span(0.99 / std::max(settings.target_frame_rate, 1)));
+        rested = 0;
+        if (due == 0.0 || Application::QuitRequested()) {
+            // A little short of the period: where the swap waits for the display, that sets the
+            // pace.
+            std::this_thread::sleep_until(now +
+                                          Span(0.99 / std::max(settings.target_frame_rate, 1)));
+            continue;
+        }
+        const Time::time_point resting = Time::now();
+        m_window->Rest(due);
+        rested = Span(Time::now() - resting).count();
     }
 }
 
-void Runtime::Step(double seconds, Drawing drawing) {
+bool Runtime::Step(double seconds, Drawing drawing, double rested) {
     m_window->Poll();
-    const auto draw = [drawing] {
-        drawing == Drawing::Always || FrameIsObserved() ? RenderFrame() : SkipFrame();
+    bool drawn = false, changed = false;
+    const auto draw = [drawing, &drawn, &changed] {
+        changed = TakeFrameChanges();
+        drawn = drawing == Drawing::Always || (drawing == Drawing::IfChanged && changed) ||
+                FrameIsObserved();
+        drawn ? RenderFrame() : SkipFrame();
     };
-    World::RunFrame(seconds, {TakeInput, UiSystem::UpdateLayout, draw});
-    if (m_display == Display::Desktop && drawing == Drawing::Always) {
+    World::RunFrame(seconds, {TakeInput, UiSystem::UpdateLayout, draw}, rested);
+    const bool shown = m_display == Display::Desktop || m_running;
+    if (drawn && shown && drawing != Drawing::IfObserved) {
         PresentFrame();
         m_window->Swap();
     }
+    return changed;
 }
 
 }  // namespace atlas::engine

@@ -20,6 +20,8 @@ std::optional<IVec2> ParseSize(std::string_view text);
 
 enum class Drawing {
     Always,
+    /// Only when the picture can differ from the last one (`Redraw`), or something observes it.
+    IfChanged,
     /// Only when something would notice the difference.
     IfObserved,
 };
@@ -32,13 +34,20 @@ public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
 
-    /// Frames in real time, until the app quits.
+    /// Frames in real time, until the app quits. A frame is drawn and presented only when its
+    /// picture can differ from the last one; while nothing changes the loop sleeps until the next
+    /// event, wake or due routine (`World::SecondsUntilDue`), and the frames it leaves out cost
+    /// nothing but their game time, which the next frame makes up.
     void Run();
-    /// One frame, `seconds` after the last.
-    void Step(double seconds, Drawing drawing = Drawing::Always);
+    /// One frame, `seconds` after the last, of which it `rested` so long (`Clock::Advance`).
+    /// Presents what it draws, on the desktop unless it draws only what is observed. Tells
+    /// whether its picture could differ from the last, drawn or not.
+    bool Step(double seconds, Drawing drawing = Drawing::Always, double rested = 0);
 
 private:
     Display m_display;
+    /// Set by `Run`, which presents even without a desktop, as a real window's loop would.
+    bool m_running = false;
     std::unique_ptr<Window> m_window;
 };
 

@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 
+#include "engine/core/redraw.h"
 #include "engine/core/screen.h"
 #include "engine/pointer/keyboard.h"
 #include "engine/pointer/pointers.h"
@@ -18,6 +25,26 @@ constexpr int kTallestStart = 1080, kSmallestSide = 320;
 constexpr int kDecorationHeight = 64;
 
 using Kind = PointerInput::Kind;
+
+// How `Redraw::Wake` reaches a resting window from any thread. Without a display there are no
+// events to wait for, so a condition stands in for them.
+std::mutex g_restMutex;
+std::condition_variable g_restWake;
+bool g_woken = false;
+std::atomic<bool> g_hasDisplay = false;
+
+void WakeWindow() {
+    {
+        std::lock_guard lock(g_restMutex);
+        g_woken = true;
+    }
+    g_restWake.notify_all();
+    if (g_hasDisplay) {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+    }
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -126,6 +153,8 @@ Window::Window(const std::string& title, const std::optional<IVec2>& wanted, Dis
     if (!m_context) Fail("OpenGL ES 3.0 is not available");
     KeepLibrariesLoaded();
     Screen::SetSize(size);
+    g_hasDisplay = display == Display::Desktop;
+    Redraw::SetWaker(&WakeWindow);
     if (display == Display::Offscreen) return;
 
     SDL_SetWindowMinimumSize(m_window, kSmallestSide, kSmallestSide);
@@ -140,11 +169,17 @@ Window::Window(const std::string& title, const std::optional<IVec2>& wanted, Dis
 }
 
 Window::~Window() {
+    Redraw::SetWaker(nullptr);
+    g_hasDisplay = false;
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
 }
 
 void Window::Poll() {
+    {
+        std::lock_guard lock(g_restMutex);
+        g_woken = false;
+    }
     const std::optional<IVec2> requested = Screen::TakeRequestedSize();
     if (m_display == Display::Offscreen) {
         if (requested) Screen::SetSize(*requested);
@@ -156,7 +191,11 @@ void Window::Poll() {
         allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     }
     FollowTextField();
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // Exposure, focus, a move of the mouse: whatever the desktop says may change the picture.
+        Redraw::Request();
+        Handle(event);
+    }
 
     IVec2 size;
     SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
@@ -198,6 +237,23 @@ void Window::Resize(IVec2 pixels) {
         glm::max(first, IVec2(usable.x + usable.w - right, usable.y + usable.h - bottom) - size);
     const IVec2 inside = glm::clamp(at, first, last);
     if (inside != at) SDL_SetWindowPosition(m_window, inside.x, inside.y);
+}
+
+void Window::Rest(std::optional<double> seconds) {
+    if (m_display == Display::Desktop) {
+        const int milliseconds =
+            seconds ? static_cast<int>(std::ceil(std::clamp(*seconds, 0.0, 1e6) * 1000)) : -1;
+        // The event stays in the queue, for the next `Poll`.
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+        return;
+    }
+    std::unique_lock lock(g_restMutex);
+    if (seconds) {
+        g_restWake.wait_for(lock, std::chrono::duration<double>(std::clamp(*seconds, 0.0, 1e6)),
+                            [] { return g_woken; });
+    } else {
+        g_restWake.wait(lock, [] { return g_woken; });
+    }
 }
 
 bool Window::Minimised() const {

@@ -30,8 +30,11 @@ public:
 
     /// Takes in what the desktop has to say, and carries out what the app has asked of it. A size
     /// asked for that the desktop cannot hold is made smaller, with the same shape, and the window
-    /// is moved back inside the desktop.
+    /// is moved back inside the desktop. Any event asks for a picture (`Redraw`).
     void Poll();
+    /// Sleeps until an event comes, `Redraw::Wake` is called or the time is up; without a time,
+    /// until one of the others. A wake since the last `Poll` ends it at once.
+    void Rest(std::optional<double> seconds);
     bool Minimised() const;
     void Swap();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 
 namespace atlas::engine {
 namespace detail {
@@ -67,6 +68,14 @@ bool ResumeWhere(F due) {
             continue;
         }
         any = true;
+        // One that waited for the next frame, or for a condition, is often only looking: it tells
+        // of its changes as anything else does. One that a timer or a result wakes has something
+        // to do.
+        const Wait::Kind kind = fiber->wait.kind;
+        if (kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime ||
+            kind == Wait::Kind::Result) {
+            Redraw::Request();
+        }
         fiber->Resume();
     }
     std::erase_if(g_scheduler->fibers, [](const auto& fiber) { return fiber->ended; });
@@ -139,6 +148,23 @@ void ResumeEndOfFrameRoutines() {
     ResumeWhere([round](const Fiber& fiber) {
         return fiber.wait.kind == Wait::Kind::EndOfFrame && fiber.parked_ending < round;
     });
+}
+
+std::optional<double> SecondsUntilDue() {
+    std::optional<double> soonest;
+    for (const auto& fiber : g_scheduler->fibers) {
+        if (fiber->ended || fiber->running) continue;
+        double left = 0;
+        switch (fiber->wait.kind) {
+            case Wait::Kind::GameTime: left = fiber->due - Clock::PreciseNow(); break;
+            case Wait::Kind::RealTime: left = fiber->due - Clock::Real(); break;
+            case Wait::Kind::Result: continue;
+            default: return 0;
+        }
+        left = std::max(left, 0.0);
+        soonest = std::min(soonest.value_or(left), left);
+    }
+    return soonest;
 }
 
 void StopAllRoutines() {

@@ -195,6 +195,9 @@ void StopOwned(const Component& owner);
 void ResumeRoutines();
 void ResumeEndOfFrameRoutines();
 void StopAllRoutines();
+/// How long the routines can do without frames: 0 while one waits for a frame or a condition,
+/// else until the first wait for time runs out; none if all wait for results or nothing.
+std::optional<double> SecondsUntilDue();
 
 }  // namespace detail
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/redraw.h"
 #include "engine/scene/stage.h"
 
 namespace atlas::engine {
@@ -113,8 +114,13 @@ std::string SceneObject::FullPath() const {
     return m_parent ? m_parent->FullPath() + "/" + m_name : m_name;
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(m_layer, layer) != layer) Redraw::Request();
+}
+
 void SceneObject::SetLayerOfTree(int layer) {
     Visit([layer](SceneObject& object) { object.m_layer = layer; });
+    Redraw::Request();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -243,6 +249,7 @@ Mat4 SceneObject::WorldToLocal() const {
 }
 
 void SceneObject::PoseChanged() {
+    Redraw::Request();
     // Everything below a stale object is stale already.
     Visit([](SceneObject& object) { return !std::exchange(object.m_poseStale, true); });
 }

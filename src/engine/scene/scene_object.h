@@ -118,7 +118,7 @@ public:
     /// The names from the root down, joined by "/".
     std::string FullPath() const;
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer);
     void SetLayerOfTree(int layer);
 
     /// The object's own flag.

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/async/workers.h"
+#include "engine/core/redraw.h"
 #include "engine/scene/stage.h"
 
 namespace atlas::engine {
@@ -65,10 +66,16 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index) {
     return load;
 }
 
+bool Scenes::ActivationDue() {
+    const auto& load = g_scenes->pending;
+    return load && load->m_allowed && load->m_progress >= SceneLoad::kLoaded;
+}
+
 void Scenes::ActivatePending() {
+    if (!ActivationDue()) return;
     const auto load = g_scenes->pending;
-    if (!load || !load->m_allowed || load->m_progress < SceneLoad::kLoaded) return;
     g_scenes->pending.reset();
+    Redraw::Request();
 
     const SceneDefinition scene = Definition(load->m_index);
     detail::Stage& stage = detail::Stage::Get();

@@ -56,6 +56,8 @@ private:
     friend class World;
 
     static void ActivatePending();
+    /// Whether a scene is ready to come in with the next frame.
+    static bool ActivationDue();
 };
 
 }  // namespace atlas::engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/redraw.h"
+
 namespace atlas::engine::detail {
 namespace {
 
@@ -114,6 +116,7 @@ SceneObject& Stage::Copy(const SceneObject& source, SceneObject* parent) {
 void Stage::Move(SceneObject& object, SceneObject* parent) {
     SceneObject* const former = object.m_parent;
     Attach(Detach(object), parent);
+    Redraw::Request();
     TellParentChanged(object);
     TellChildrenChanged(former);
     TellChildrenChanged(parent);
@@ -126,6 +129,7 @@ void Stage::Reorder(SceneObject& object, int index) {
     if (siblings[index].get() == &object) return;
     auto owned = TakeOut(siblings, object);
     siblings.insert(siblings.begin() + index, std::move(owned));
+    Redraw::Request();
     TellChildrenChanged(object.m_parent);
 }
 
@@ -181,6 +185,7 @@ void Stage::Reconcile(Component& c) {
     const bool live = c.m_awake && c.m_enabled && present();
     if (live == c.m_live) return;
     c.m_live = live;
+    Redraw::Request();
     if (live && !c.m_started) m_unstarted.emplace_back(c);
     Guarded([&] { live ? c.OnEnable() : c.OnDisable(); });
 }
@@ -206,6 +211,7 @@ void Stage::End(Component& component) {
     // Its last words may have ended the whole object.
     if (!component.Alive()) return;
     component.Expire();
+    Redraw::Request();
     m_ended.push_back(TakeOut(component.m_object->m_components, component));
 }
 
@@ -284,6 +290,7 @@ void Stage::RunStarts() {
         for (const Ref<Component>& component : round) {
             if (!component || !component->m_live || component->m_started) continue;
             component->m_started = true;
+            Redraw::Request();
             m_updating.push_back(component);
             m_lateUpdating.push_back(component);
             Guarded([&] { component->Start(); });

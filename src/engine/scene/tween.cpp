@@ -1,6 +1,7 @@
 #include "engine/scene/tween.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/redraw.h"
 
 namespace atlas::engine {
 namespace detail {
@@ -34,6 +35,8 @@ Static<std::vector<std::shared_ptr<Playback>>> g_playing;
 }
 
 void AdvanceTweens() {
+    // What a tween changes may reach the picture by ways that nothing else tells.
+    if (!g_playing->empty()) Redraw::Request();
     for (const auto& playback : std::vector(*g_playing)) {
         try {
             playback->Advance(Clock::Delta());
@@ -111,6 +114,7 @@ Tween& Tween::OnComplete(Action action) {
 }
 
 TweenHandle Tween::Play(const Ref<Tracked>& owner) const {
+    Redraw::Request();
     return TweenHandle(detail::g_playing->emplace_back(
         std::make_shared<detail::Playback>(detail::Playback{*this, owner})));
 }

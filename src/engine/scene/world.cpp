@@ -2,6 +2,7 @@
 
 #include "engine/core/async/workers.h"
 #include "engine/core/clock.h"
+#include "engine/core/redraw.h"
 #include "engine/core/system/preferences.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -10,9 +11,9 @@
 
 namespace atlas::engine {
 
-void World::RunFrame(double seconds, const FrameSteps& steps) {
+void World::RunFrame(double seconds, const FrameSteps& steps, double rested) {
     detail::Stage& stage = detail::Stage::Get();
-    Clock::Advance(seconds);
+    Clock::Advance(seconds, rested);
 
     Workers::Deliver();
     Scenes::ActivatePending();
@@ -34,6 +35,11 @@ void World::RunFrame(double seconds, const FrameSteps& steps) {
     detail::ResumeEndOfFrameRoutines();
     stage.EndDoomed();
     stage.FreeEnded();
+}
+
+std::optional<double> World::SecondsUntilDue() {
+    if (Redraw::Requested() || Scenes::ActivationDue()) return 0;
+    return detail::SecondsUntilDue();
 }
 
 void World::Shutdown() {

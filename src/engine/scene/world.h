@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/log.h"
 
@@ -25,7 +26,13 @@ public:
     ///   draw;
     ///   end-of-frame routines; deferred destruction.
     /// Only a scene that cannot be built throws out of it.
-    static void RunFrame(double seconds, const FrameSteps& steps = {});
+    /// `rested` is as for `Clock::Advance`.
+    static void RunFrame(double seconds, const FrameSteps& steps = {}, double rested = 0);
+
+    /// How long the scene can do without frames while nothing is seen to change: 0 when a frame
+    /// is wanted (`Redraw`), a scene is due or a routine waits for one, else the time to its first
+    /// timer; none if nothing is due. Real and game time pass alike while the app rests.
+    static std::optional<double> SecondsUntilDue();
 
     /// Destroys every object, stops routines and workers, saves the preferences, and resets
     /// resources and statics.

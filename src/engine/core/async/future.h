@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/redraw.h"
 
 namespace atlas::engine {
 
@@ -54,6 +55,8 @@ private:
     };
 
     void Notify() const {
+        // Routines that wait for it go on in the next frame, which must come.
+        Redraw::Request();
         const Future held = *this;
         const auto callbacks = std::move(m_state->callbacks);
         for (const auto& callback : callbacks) Guarded([&] { callback(held); });

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/redraw.h"
+
 namespace atlas::engine {
 namespace {
 
@@ -40,12 +42,16 @@ void Workers::Start(std::function<void()> work, std::function<void(std::exceptio
             job.error = std::current_exception();
         }
         job.finished = true;
+        Redraw::Wake();
     });
 }
 
 void Workers::Post(std::function<void()> callback) {
-    std::lock_guard lock(g_postMutex);
-    g_posted.push_back(std::move(callback));
+    {
+        std::lock_guard lock(g_postMutex);
+        g_posted.push_back(std::move(callback));
+    }
+    Redraw::Wake();
 }
 
 bool Workers::Stopping() {
@@ -64,7 +70,10 @@ void Workers::Deliver() {
         const auto job = at++;
         if (job->finished) finished.splice(finished.end(), g_jobs, job);
     }
-    for (const auto& callback : TakePosted()) Guarded(callback);
+    const std::vector<std::function<void()>> posted = TakePosted();
+    // Whatever a worker brings may change what is seen.
+    if (!posted.empty() || !finished.empty()) Redraw::Request();
+    for (const auto& callback : posted) Guarded(callback);
     for (Job& job : finished) Guarded([&] { job.done(job.error); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/redraw.h"
 #include "engine/render/effects/gradient.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,19 +13,21 @@ class Highlighter : public Component {
 public:
     /// Whether the outline shows through what stands in front of the object.
     bool Overlay() const { return m_Overlay; }
-    void SetOverlay(bool overlay) { m_Overlay = overlay; }
+    void SetOverlay(bool overlay) { Redraw::Changing(m_Overlay) = overlay; }
 
     /// The steady look fades in when it is switched on and when the highlighter is enabled.
     bool Steady() const { return m_Steady; }
     void SetSteady(bool on);
-    void SetSteadyColor(Color color) { m_SteadyColor = color; }
-    void SetFadeInTime(float seconds) { m_FadeInTime = seconds; }
+    void SetSteadyColor(Color color) { Redraw::Changing(m_SteadyColor) = color; }
+    void SetFadeInTime(float seconds) { Redraw::Changing(m_FadeInTime) = seconds; }
 
     /// The animated look runs to and fro through the gradient, a second each way. It wins over the
     /// steady one.
     bool Animated() const { return m_Animated; }
     void SetAnimated(bool on);
-    void SetAnimationGradient(Gradient gradient) { m_Gradient = std::move(gradient); }
+    void SetAnimationGradient(Gradient gradient) {
+        Redraw::Changing(m_Gradient) = std::move(gradient);
+    }
 
     /// The outline's colour at this moment; clear with neither look on.
     Color CurrentColor() const;

@@ -1,6 +1,7 @@
 #include "engine/render/effects/particle_system.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/redraw.h"
 #include "engine/render/camera.h"
 #include "engine/render/meshes/refill.h"
 
@@ -18,6 +19,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count > 0) Redraw::Request();
     const Ref<SceneObject> space = Space();
     const Mat4 to_space = space ? space->WorldToLocal() : Mat4(1);
     std::uniform_real_distribution<float> fraction;
@@ -40,6 +42,7 @@ void ParticleSystem::LateUpdate() {
         particle.remaining_lifetime -= step;
     }
     std::erase_if(m_Particles, [](const Particle& p) { return p.remaining_lifetime <= 0; });
+    if (!m_Particles.empty() || m_Playing) Redraw::Request();
     if (!m_Playing) return;
     m_Due += settings.rate * step;
     const int whole = static_cast<int>(m_Due);

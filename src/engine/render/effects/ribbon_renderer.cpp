@@ -23,6 +23,7 @@ float RibbonRenderer::WidthAt(float time) const {
 }
 
 void RibbonRenderer::SetWidthCurve(std::vector<WidthKey> keys, float multiplier) {
+    Redraw::Request();
     m_Widths = std::move(keys);
     for (WidthKey& key : m_Widths) key.width *= multiplier;
 }
@@ -103,7 +104,7 @@ std::vector<Vec3> TrailRenderer::WorldPath() const {
 }
 
 void TrailRenderer::AddPosition(Vec3 position) {
-    m_Points.push_front({position, Clock::PreciseNow()});
+    Redraw::Changing(m_Points).push_front({position, Clock::PreciseNow()});
 }
 
 void TrailRenderer::LateUpdate() {
@@ -117,6 +118,8 @@ void TrailRenderer::LateUpdate() {
     if (m_Points.empty() || Distance(m_Points.front().position, position) >= m_Spacing) {
         AddPosition(position);
     }
+    // Its tail runs out in time, even while the object keeps still.
+    if (PointCount() > 1 || m_Points.front().position != position) Redraw::Request();
 }
 
 }  // namespace atlas::engine

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/redraw.h"
 #include "engine/render/effects/gradient.h"
 #include "engine/render/renderer.h"
 
@@ -24,8 +25,10 @@ public:
     /// In rising time. Each width is taken `multiplier` times.
     void SetWidthCurve(std::vector<WidthKey> keys, float multiplier = 1);
 
-    void SetColors(Gradient colors) { m_Colors = std::move(colors); }
-    void SetColors(Color start, Color end) { m_Colors = Gradient::Between(start, end); }
+    void SetColors(Gradient colors) { Redraw::Changing(m_Colors) = std::move(colors); }
+    void SetColors(Color start, Color end) {
+        Redraw::Changing(m_Colors) = Gradient::Between(start, end);
+    }
 
     /// In the world, from start to end.
     virtual std::vector<Vec3> WorldPath() const = 0;
@@ -43,10 +46,12 @@ private:
 class LineRenderer : public RibbonRenderer {
 public:
     const std::vector<Vec3>& Positions() const { return m_Positions; }
-    void SetPositions(std::vector<Vec3> positions) { m_Positions = std::move(positions); }
+    void SetPositions(std::vector<Vec3> positions) {
+        Redraw::Changing(m_Positions) = std::move(positions);
+    }
 
     /// Whether the positions are in the world, as at first, or in the object's own space.
-    void SetWorldSpace(bool world) { m_WorldSpace = world; }
+    void SetWorldSpace(bool world) { Redraw::Changing(m_WorldSpace) = world; }
 
     std::vector<Vec3> WorldPath() const override;
 
@@ -65,7 +70,7 @@ public:
     void SetSpacing(float distance) { m_Spacing = distance; }
 
     /// Forgets the way so far. After moving the object, this keeps the jump from being drawn.
-    void Clear() { m_Points.clear(); }
+    void Clear() { Redraw::Changing(m_Points).clear(); }
     /// Lays down a point that the object passed between two frames.
     void AddPosition(Vec3 position);
     int PointCount() const { return static_cast<int>(m_Points.size()); }

@@ -6,6 +6,8 @@
 #include <cstddef>
 
 #include "engine/core/clock.h"
+#include "engine/core/redraw.h"
+#include "engine/render/frame.h"
 
 namespace atlas::engine::gpu {
 namespace {
@@ -114,7 +116,11 @@ std::optional<PropertyBlock::Value> BuiltIn(PropertyId id, const DrawPass& pass)
         const Vec2 size = pass.Viewport().ToRect().Size();
         return Vec4(size, 1.0f / size);
     }
-    if (id == kTime) return Clock::Now();
+    if (id == kTime) {
+        // It shows something else in every frame.
+        KeepDrawing();
+        return Clock::Now();
+    }
     return std::nullopt;
 }
 
@@ -190,6 +196,8 @@ Device::Device() {
 void Device::DrawMesh(const DrawPass& pass, const Mesh& mesh,
                       std::optional<std::span<const std::uint32_t>> indices,
                       const Material& material, Instances instances, const DrawOptions& options) {
+    // Drawing into a texture outside the frame may change what the next one shows.
+    Redraw::Request();
     const MeshData& data = mesh.Data();
     std::size_t first = 0, count = indices ? indices->size() : data.indices.size();
     if (!indices && options.slot >= 0 && options.slot < data.SlotCount()) {
@@ -209,6 +217,7 @@ void Device::DrawMesh(const DrawPass& pass, const Mesh& mesh,
 
 void Device::DrawQuads(const DrawPass& pass, std::span<const QuadVertex> vertices,
                        const Material& material, const Mat4& model, const DrawOptions& options) {
+    Redraw::Request();
     const std::size_t quads = vertices.size() / 4;
     const DrawPass::Instance instance{&model, options.block};
     if (quads == 0 || !Prepare(pass, material, {&instance, 1}, options)) return;
@@ -221,6 +230,7 @@ void Device::DrawQuads(const DrawPass& pass, std::span<const QuadVertex> vertice
 }
 
 void Device::Clear(const DrawPass& pass, std::optional<Color> color, bool depth) {
+    Redraw::Request();
     const PixelRect area = pass.Viewport().Intersection(pass.Target().Area());
     if (area.Empty()) return;
     BindTarget(pass.Target(), pass.InScene());

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/device.h"
 
+#include "engine/core/redraw.h"
+
 namespace atlas::engine::gpu {
 namespace {
 
@@ -126,6 +128,8 @@ void Device::Resolve(const RenderTexture& target, const PixelRect& area) {
 
 void Device::Copy(const RenderTexture& source, const PixelRect& from, const RenderTexture* target,
                   const PixelRect& to) {
+    // Into a texture; the window is only shown what was drawn.
+    if (target) Redraw::Request();
     const GLuint read = BindTarget(source, false);
     BlitBetween(read, from, target ? BindTarget(*target, false) : 0, to);
     // Some window systems present only while the window's own buffer is the one bound.

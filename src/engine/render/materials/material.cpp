@@ -37,10 +37,11 @@ std::shared_ptr<Material> Material::Clone() const {
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (!shader) throw std::invalid_argument("a material needs a shader");
     m_Shader = std::move(shader);
+    Redraw::Request();
 }
 
 void Material::SetFloat(PropertyId id, float value) {
-    m_Values.Set(id, value);
+    Redraw::Changing(m_Values).Set(id, value);
     if (id == "_SrcBlend") OwnState().blend.source = static_cast<BlendFactor>(value);
     if (id == "_DstBlend") OwnState().blend.target = static_cast<BlendFactor>(value);
     if (id == "_ZWrite") OwnState().depth_write = value != 0;
@@ -52,11 +53,13 @@ const PropertyBlock::Value* Material::Find(PropertyId id) const {
 }
 
 void Material::SetKeyword(const std::string& keyword, bool on) {
+    Redraw::Request();
     std::erase(m_Keywords, keyword);
     if (on) m_Keywords.insert(std::ranges::lower_bound(m_Keywords, keyword), keyword);
 }
 
 RenderState& Material::OwnState() {
+    Redraw::Request();
     if (!m_State) m_State = m_Shader->State();
     return *m_State;
 }

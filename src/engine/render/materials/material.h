@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/redraw.h"
 #include "engine/render/materials/shader.h"
 
 namespace atlas::engine {
@@ -29,14 +30,14 @@ public:
     /// "_SrcBlend" and "_DstBlend" (`BlendFactor` numbers) and "_ZWrite" also set the state.
     void SetFloat(PropertyId id, float value);
     void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
-    void SetVector(PropertyId id, Vec4 value) { m_Values.Set(id, value); }
-    void SetColor(PropertyId id, Color value) { m_Values.Set(id, value); }
-    void SetMatrix(PropertyId id, const Mat4& value) { m_Values.Set(id, value); }
+    void SetVector(PropertyId id, Vec4 value) { Redraw::Changing(m_Values).Set(id, value); }
+    void SetColor(PropertyId id, Color value) { Redraw::Changing(m_Values).Set(id, value); }
+    void SetMatrix(PropertyId id, const Mat4& value) { Redraw::Changing(m_Values).Set(id, value); }
     void SetTexture(PropertyId id, std::shared_ptr<Texture> value) {
-        m_Values.Set(id, std::move(value));
+        Redraw::Changing(m_Values).Set(id, std::move(value));
     }
     void SetVectorArray(PropertyId id, std::vector<Vec4> values) {
-        m_Values.Set(id, std::move(values));
+        Redraw::Changing(m_Values).Set(id, std::move(values));
     }
 
     /// The value set here, else the shader's default, else null.
@@ -61,13 +62,13 @@ public:
 
     /// The shader's, until any part of it is set here.
     const RenderState& State() const { return m_State ? *m_State : m_Shader->State(); }
-    void SetState(const RenderState& state) { m_State = state; }
+    void SetState(const RenderState& state) { Redraw::Changing(m_State) = state; }
     void SetBlend(Blend blend) { OwnState().blend = blend; }
     void SetDepthWrite(bool write) { OwnState().depth_write = write; }
 
     int Queue() const { return m_Queue < 0 ? m_Shader->Queue() : m_Queue; }
     /// -1 goes back to the shader's.
-    void SetQueue(int queue) { m_Queue = queue; }
+    void SetQueue(int queue) { Redraw::Changing(m_Queue) = queue; }
 
     /// Rises with each material made, so that draws sort the same way in every run.
     std::uint64_t Serial() const { return m_Serial; }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 #include "engine/render/gpu/device.h"
 
 namespace atlas::engine {
@@ -71,6 +72,7 @@ void Texture::SetPixels(Picture picture) {
     m_Pixels = picture.Empty() ? Picture(1, 1) : std::move(picture);
     m_Size = {m_Pixels.width, m_Pixels.height};
     m_Changed = {0, 0, m_Size.x, m_Size.y};
+    Redraw::Request();
 }
 
 void Texture::SetPixels(int x, int y, const Picture& block) {
@@ -81,6 +83,7 @@ void Texture::SetPixels(int x, int y, const Picture& block) {
         std::copy_n(&block.At(area.x - x, row - y), area.width, &m_Pixels.At(area.x, row));
     }
     m_Changed = m_Changed.Union(area);
+    Redraw::Request();
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path) {

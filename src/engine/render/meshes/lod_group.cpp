@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/redraw.h"
 #include "engine/render/camera.h"
 #include "engine/render/passes/frame_state.h"
 
 namespace atlas::engine {
 
 void LodGroup::SetLevels(std::vector<Level> levels) {
+    Redraw::Request();
     m_Levels = std::move(levels);
     RecalculateBounds();
 }

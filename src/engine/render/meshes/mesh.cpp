@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/core/lifetime/statics.h"
+#include "engine/core/redraw.h"
 #include "engine/render/gpu/device.h"
 #include "engine/scene/resources.h"
 
@@ -111,6 +112,7 @@ Mesh::Mesh(std::shared_ptr<const MeshData> data) : m_Serial(++g_lastSerial) {
 
 void Mesh::SetData(MeshData data) {
     Adopt(std::make_shared<const MeshData>(std::move(data)));
+    Redraw::Request();
 }
 
 void Mesh::Adopt(std::shared_ptr<const MeshData> data) {

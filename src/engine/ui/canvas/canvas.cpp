@@ -45,6 +45,7 @@ CanvasMode Canvas::Mode() const {
 
 void Canvas::SetMode(CanvasMode mode) {
     m_mode = mode;
+    Redraw::Request();
     Fit();
 }
 
@@ -56,6 +57,7 @@ Ref<Camera> Canvas::WorldCamera() const {
 
 void Canvas::SetWorldCamera(const Ref<Camera>& camera) {
     m_camera = camera;
+    Redraw::Request();
     if (camera && m_mode == CanvasMode::Overlay) m_mode = CanvasMode::Camera;
     Fit();
 }

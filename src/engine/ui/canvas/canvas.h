@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/redraw.h"
 #include "engine/ui/canvas/ui_rect.h"
 
 namespace atlas::engine {
@@ -43,7 +46,7 @@ public:
     float PlaneDistance() const { return Root().m_planeDistance; }
     /// Among the canvases of one camera, and among overlays, higher is in front; of equals, the
     /// newer.
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order) { Redraw::Changing(m_sortingOrder) = order; }
 
     /// Screen pixels to a canvas unit; 1 for a world canvas.
     float ScaleFactor() const;
@@ -77,7 +80,9 @@ private:
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        if (std::exchange(m_alpha, Clamp01(alpha)) != Clamp01(alpha)) Redraw::Request();
+    }
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/redraw.h"
 #include "engine/ui/canvas/ui_rect.h"
 
 namespace atlas::engine {
@@ -29,7 +30,10 @@ public:
     virtual bool Covers(Vec2 local) const { return Frame().LocalRect().Contains(local); }
 
     /// Has it painted anew. A change of pose, size or property does that by itself.
-    virtual void Invalidate() { m_painting.reset(); }
+    virtual void Invalidate() {
+        m_painting.reset();
+        Redraw::Request();
+    }
 
 protected:
     virtual void Paint(Painter& painter) = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/ui_rect.h"
 
+#include "engine/core/redraw.h"
 #include "engine/ui/canvas/canvas.h"
 
 namespace atlas::engine {
@@ -39,6 +40,7 @@ void UiRect::Place() {
     const Vec2 size = parent.Size() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     const Rect rect{-size.x * m_pivot.x, -size.y * m_pivot.y, size.x, size.y};
     if (std::exchange(m_rect, rect) == rect) return;
+    Redraw::Request();
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const auto child = object.Child(i).GetComponent<UiRect>()) child->Place();
     }
