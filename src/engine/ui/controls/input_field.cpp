@@ -9,7 +9,7 @@
 namespace atlas::engine {
 namespace {
 
-constexpr float kCaretWidth = 2, kBlinkSeconds = 1.1f;
+constexpr float kCaretWidth = 2, kBlinkSeconds = 1.1f, kCaretSeconds = kBlinkSeconds * 0.6f;
 constexpr char16_t kMaskDot = u'•';
 
 Static<Ref<InputField>> g_focused;
@@ -67,7 +67,7 @@ private:
                 painter.FillRounded({left, line.box.y, right - left, 1}, 0, theme::kGold);
             }
         }
-        if (std::fmod(Clock::Now() - field.m_caretMoved, kBlinkSeconds) < kBlinkSeconds * 0.6f) {
+        if (std::fmod(Clock::Now() - field.m_caretMoved, kBlinkSeconds) < kCaretSeconds) {
             painter.FillRounded(CaretBox(layout, caret), 0, theme::kGold);
         }
     }
@@ -141,16 +141,28 @@ void InputField::Focus() {
     m_anchor = 0;
     MoveCaret(static_cast<int>(m_value.size()), true);
     ShowState();
+    m_blinking.Stop();
+    m_blinking = StartRoutine(Blink());
 }
 
 void InputField::Unfocus() {
     if (!IsFocused()) return;
     *g_focused = nullptr;
+    m_blinking.Stop();
     Keyboard::SetTextField(std::nullopt);
     m_composing.clear();
     MoveCaret(m_caret, false);
     ShowState();
     edit_ended.Fire(GetText());
+}
+
+Routine InputField::Blink() {
+    while (IsFocused()) {
+        const float phase = std::fmod(Clock::Now() - m_caretMoved, kBlinkSeconds);
+        co_await Seconds{phase < kCaretSeconds ? kCaretSeconds - phase : kBlinkSeconds - phase};
+        const Ref<CaretGraphic> caret = m_text ? m_text->GetComponent<CaretGraphic>() : nullptr;
+        if (caret) caret->Invalidate();
+    }
 }
 
 void InputField::FocusNext(bool backwards) {

@@ -58,6 +58,9 @@ private:
     void ReadKeys(std::span<const KeyInput> inputs);
     /// Brings the text, the scrolling and the caret up to date.
     void Show();
+    /// Has the caret painted anew each time it comes or goes, while the field has the focus: it is
+    /// painted as it is at that moment, and nothing else may change meanwhile.
+    Routine Blink();
     void Handle(const KeyInput& input);
     /// Where a key takes the caret; none for a key that does not move it.
     std::optional<int> Destination(Key key) const;
@@ -74,6 +77,7 @@ private:
     float m_caretMoved = 0;
     bool m_multiLine = false, m_masked = false;
     Ref<Text> m_text, m_hint;
+    RoutineHandle m_blinking;
 };
 
 }  // namespace atlas::engine
