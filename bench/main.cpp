@@ -21,8 +21,9 @@ struct Limits {
 
 /// What each scenario must stay within, so that a regression shows.
 const std::map<std::string, Limits> kLimits = {
-    {"book", {2}},    {"closeup", {2.5}}, {"cycle", {2, 0.5}}, {"dab", {0.1}}, {"orbit", {1.5}},
-    {"paint", {2.5}}, {"pick", {0.01}},   {"record", {1.6}},   {"start", {3}}, {"undo", {60}},
+    {"book", {2}},     {"closeup", {2.5}}, {"cycle", {2, 0.5}}, {"dab", {0.1}},
+    {"idle", {0.02}},  {"orbit", {1.5}},   {"paint", {2.5}},    {"pick", {0.01}},
+    {"record", {1.6}}, {"start", {3}},     {"undo", {60}},
 };
 
 void ForgetPeakMemory() {
