@@ -111,15 +111,15 @@ Ray Camera::ScreenRay(Vec2 screen) const {
 }
 
 void Camera::Render(const Material* replacement) {
-    if (m_Rendering || !CanRender()) return;
-    m_Rendering = true;
+    if (m_rendering || !CanRender()) return;
+    m_rendering = true;
     Guarded([&] { before_render.Fire(); });
     if (Alive() && !PixelViewport().Empty()) {
         const auto target = settings.target ? settings.target : passes::ScreenTarget();
         Guarded([&] { DrawInto(*target, replacement); });
     }
     Guarded([&] { after_render.Fire(); });
-    m_Rendering = false;
+    m_rendering = false;
 }
 
 void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
@@ -169,20 +169,20 @@ void Camera::ClearViewport(const DrawPass& pass, bool in_scene) const {
 }
 
 void Camera::AddImageEffect(ImageEffect effect) {
-    std::erase_if(m_Effects, [](const ImageEffect& other) { return !other; });
-    m_Effects.push_back(std::move(effect));
+    std::erase_if(m_effects, [](const ImageEffect& other) { return !other; });
+    m_effects.push_back(std::move(effect));
     Redraw::Request();
 }
 
 void Camera::RemoveImageEffect(const ImageEffect& effect) {
-    if (std::erase(m_Effects, effect) > 0) Redraw::Request();
+    if (std::erase(m_effects, effect) > 0) Redraw::Request();
 }
 
 void Camera::ApplyImageEffects(const DrawPass& pass) const {
     const PixelRect& area = pass.Viewport();
     std::shared_ptr<RenderTexture> picture;
     // A copy, since an effect may remove itself.
-    for (const ImageEffect& effect : std::vector(m_Effects)) {
+    for (const ImageEffect& effect : std::vector(m_effects)) {
         if (!effect) continue;
         if (!picture) {
             picture = RenderTexture::Temporary(area.width, area.height);
@@ -200,7 +200,7 @@ void Camera::ApplyImageEffects(const DrawPass& pass) const {
 bool Camera::HasHooks() const {
     return !before_render.Empty() || !after_opaque.Empty() || !after_transparent.Empty() ||
            !after_render.Empty() ||
-           std::ranges::any_of(m_Effects, [](const ImageEffect& effect) { return bool(effect); });
+           std::ranges::any_of(m_effects, [](const ImageEffect& effect) { return bool(effect); });
 }
 
 void Camera::OnEnable() {

@@ -109,8 +109,8 @@ private:
     void ApplyImageEffects(const DrawPass& pass) const;
     void DrawInto(RenderTexture& target, const Material* replacement);
 
-    std::vector<ImageEffect> m_Effects;
-    bool m_Rendering = false;
+    std::vector<ImageEffect> m_effects;
+    bool m_rendering = false;
 };
 
 }  // namespace atlas::engine

@@ -34,7 +34,7 @@ DrawPass::DrawPass(RenderTexture& target)
                                       kPixelDepthRange)) {}
 
 DrawPass::DrawPass(RenderTexture& target, const Mat4& view, const Mat4& projection)
-    : m_Target(&target), m_View(view), m_Projection(projection), m_Viewport(target.Area()) {}
+    : m_target(&target), m_view(view), m_projection(projection), m_viewport(target.Area()) {}
 
 void DrawPass::Draw(const Mesh& mesh, const Material& material, const Mat4& model,
                     const DrawOptions& options) const {
@@ -90,20 +90,20 @@ void DrawPass::Clear(std::optional<Color> color, bool depth) const {
 }
 
 void DrawPass::BeginScene(bool keep_picture) {
-    m_InScene = true;
-    if (!keep_picture || !m_Target->TargetOptions().antialiased || !Device::Current()) return;
+    m_inScene = true;
+    if (!keep_picture || !m_target->TargetOptions().antialiased || !Device::Current()) return;
     // Outlines, effects and canvases went to the texture alone, so the samples lack them.
-    DrawPass restore(*m_Target);
-    restore.m_InScene = true;
-    const PropertyBlock block = WithSource(nullptr, *m_Target);
-    restore.DrawRect(m_Target->Area().ToRect(), *g_copying->material,
-                     {.block = &block, .clip = m_Viewport});
+    DrawPass restore(*m_target);
+    restore.m_inScene = true;
+    const PropertyBlock block = WithSource(nullptr, *m_target);
+    restore.DrawRect(m_target->Area().ToRect(), *g_copying->material,
+                     {.block = &block, .clip = m_viewport});
 }
 
 void DrawPass::EndScene() {
     Device* device = Device::Current();
-    if (std::exchange(m_InScene, false) && device && m_Target->TargetOptions().antialiased) {
-        device->Resolve(*m_Target, m_Viewport.Intersection(m_Target->Area()));
+    if (std::exchange(m_inScene, false) && device && m_target->TargetOptions().antialiased) {
+        device->Resolve(*m_target, m_viewport.Intersection(m_target->Area()));
     }
 }
 

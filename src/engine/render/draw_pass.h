@@ -40,12 +40,12 @@ public:
     /// `view` takes the world to a space whose +Z is ahead; `projection` takes that to clip space.
     DrawPass(RenderTexture& target, const Mat4& view, const Mat4& projection);
 
-    RenderTexture& Target() const { return *m_Target; }
-    const Mat4& View() const { return m_View; }
-    const Mat4& Projection() const { return m_Projection; }
+    RenderTexture& Target() const { return *m_target; }
+    const Mat4& View() const { return m_view; }
+    const Mat4& Projection() const { return m_projection; }
     /// The part of the target that the projection fills; at first all of it.
-    const PixelRect& Viewport() const { return m_Viewport; }
-    void SetViewport(const PixelRect& viewport) { m_Viewport = viewport; }
+    const PixelRect& Viewport() const { return m_viewport; }
+    void SetViewport(const PixelRect& viewport) { m_viewport = viewport; }
 
     void Draw(const Mesh& mesh, const Material& material, const Mat4& model,
               const DrawOptions& options = {}) const;
@@ -83,13 +83,13 @@ public:
     /// `keep_picture` is set, the colours start unspecified. Cameras draw this way.
     void BeginScene(bool keep_picture);
     void EndScene();
-    bool InScene() const { return m_InScene; }
+    bool InScene() const { return m_inScene; }
 
 private:
-    RenderTexture* m_Target;
-    Mat4 m_View, m_Projection;
-    PixelRect m_Viewport;
-    bool m_InScene = false;
+    RenderTexture* m_target;
+    Mat4 m_view, m_projection;
+    PixelRect m_viewport;
+    bool m_inScene = false;
 };
 
 /// Stretches `source` over all of `target`, replacing it. Next to free when the sizes are equal.

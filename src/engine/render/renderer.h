@@ -17,7 +17,7 @@ class Camera;
 /// instanced properties, become one draw call.
 class Renderer : public Component {
 public:
-    int MaterialCount() const { return static_cast<int>(m_Slots.size()); }
+    int MaterialCount() const { return static_cast<int>(m_slots.size()); }
     /// Null for a slot that is empty or absent.
     std::shared_ptr<Material> SharedMaterial(int slot = 0) const;
     std::vector<std::shared_ptr<Material>> SharedMaterials() const;
@@ -37,11 +37,11 @@ public:
     std::shared_ptr<Material> OwnMaterial(int slot = 0);
 
     /// Overrides the values of all the materials.
-    const PropertyBlock& Block() const { return m_Block; }
+    const PropertyBlock& Block() const { return m_block; }
     void SetBlock(PropertyBlock block);
 
     /// Whether a `Highlighter` on this object or above it outlines this renderer.
-    bool Outlined() const { return m_Outlined; }
+    bool Outlined() const { return m_outlined; }
     void SetOutlined(bool outlined);
 
     /// Cameras leave the renderer out when this is empty or out of view.
@@ -76,9 +76,9 @@ private:
         Slot& operator=(Slot&&) noexcept = default;
     };
 
-    std::vector<Slot> m_Slots;
-    PropertyBlock m_Block;
-    bool m_Outlined = true;
+    std::vector<Slot> m_slots;
+    PropertyBlock m_block;
+    bool m_outlined = true;
 };
 
 /// Draws a mesh at its object's place.
@@ -87,14 +87,14 @@ public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
-    const std::shared_ptr<Mesh>& GetMesh() const { return m_Mesh; }
+    const std::shared_ptr<Mesh>& GetMesh() const { return m_mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
     Bounds WorldBounds() const override;
     Geometry GeometryFor(const Camera& camera) override;
 
 private:
-    std::shared_ptr<Mesh> m_Mesh;
+    std::shared_ptr<Mesh> m_mesh;
 };
 
 }  // namespace atlas::engine

@@ -14,30 +14,30 @@ constexpr double kSweepSeconds = 1;
 }  // namespace
 
 void Highlighter::SetSteady(bool on) {
-    if (!std::exchange(m_Steady, on)) m_SteadySince = Clock::PreciseNow();
+    if (!std::exchange(m_steady, on)) m_steadySince = Clock::PreciseNow();
     Redraw::Request();
 }
 
 void Highlighter::SetAnimated(bool on) {
-    if (!std::exchange(m_Animated, on)) m_AnimatedSince = Clock::PreciseNow();
+    if (!std::exchange(m_animated, on)) m_animatedSince = Clock::PreciseNow();
     Redraw::Request();
 }
 
 Color Highlighter::CurrentColor() const {
-    if (m_Animated) {
+    if (m_animated) {
         KeepDrawing();
-        const double sweeps = (Clock::PreciseNow() - m_AnimatedSince) / kSweepSeconds;
-        return m_Gradient.At(1 - std::abs(std::fmod(sweeps, 2.0) - 1));
+        const double sweeps = (Clock::PreciseNow() - m_animatedSince) / kSweepSeconds;
+        return m_gradient.At(1 - std::abs(std::fmod(sweeps, 2.0) - 1));
     }
-    if (!m_Steady) return colors::kClear;
+    if (!m_steady) return colors::kClear;
     const float shown =
-        m_FadeInTime > 0 ? Clamp01((Clock::PreciseNow() - m_SteadySince) / m_FadeInTime) : 1;
+        m_fadeInTime > 0 ? Clamp01((Clock::PreciseNow() - m_steadySince) / m_fadeInTime) : 1;
     if (shown < 1) KeepDrawing();
-    return WithAlpha(m_SteadyColor, m_SteadyColor.w * shown);
+    return WithAlpha(m_steadyColor, m_steadyColor.w * shown);
 }
 
 void Highlighter::OnEnable() {
-    m_SteadySince = m_AnimatedSince = Clock::PreciseNow();
+    m_steadySince = m_animatedSince = Clock::PreciseNow();
     passes::LiveSet<Highlighter>::Add(*this);
 }
 

@@ -12,21 +12,21 @@ namespace atlas::engine {
 class Highlighter : public Component {
 public:
     /// Whether the outline shows through what stands in front of the object.
-    bool Overlay() const { return m_Overlay; }
-    void SetOverlay(bool overlay) { Redraw::Changing(m_Overlay) = overlay; }
+    bool Overlay() const { return m_overlay; }
+    void SetOverlay(bool overlay) { Redraw::Changing(m_overlay) = overlay; }
 
     /// The steady look fades in when it is switched on and when the highlighter is enabled.
-    bool Steady() const { return m_Steady; }
+    bool Steady() const { return m_steady; }
     void SetSteady(bool on);
-    void SetSteadyColor(Color color) { Redraw::Changing(m_SteadyColor) = color; }
-    void SetFadeInTime(float seconds) { Redraw::Changing(m_FadeInTime) = seconds; }
+    void SetSteadyColor(Color color) { Redraw::Changing(m_steadyColor) = color; }
+    void SetFadeInTime(float seconds) { Redraw::Changing(m_fadeInTime) = seconds; }
 
     /// The animated look runs to and fro through the gradient, a second each way. It wins over the
     /// steady one.
-    bool Animated() const { return m_Animated; }
+    bool Animated() const { return m_animated; }
     void SetAnimated(bool on);
     void SetAnimationGradient(Gradient gradient) {
-        Redraw::Changing(m_Gradient) = std::move(gradient);
+        Redraw::Changing(m_gradient) = std::move(gradient);
     }
 
     /// The outline's colour at this moment; clear with neither look on.
@@ -36,13 +36,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool m_Overlay = false;
-    bool m_Steady = false;
-    bool m_Animated = false;
-    Color m_SteadyColor = colors::kYellow;
-    float m_FadeInTime = 0.1f;
-    Gradient m_Gradient;
-    double m_SteadySince = 0, m_AnimatedSince = 0;
+    bool m_overlay = false;
+    bool m_steady = false;
+    bool m_animated = false;
+    Color m_steadyColor = colors::kYellow;
+    float m_fadeInTime = 0.1f;
+    Gradient m_gradient;
+    double m_steadySince = 0, m_animatedSince = 0;
 };
 
 }  // namespace atlas::engine

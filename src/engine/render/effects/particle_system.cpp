@@ -8,13 +8,13 @@
 namespace atlas::engine {
 
 void ParticleSystem::Awake() {
-    m_Playing = m_Playing || settings.play_on_awake;
+    m_playing = m_playing || settings.play_on_awake;
     if (!SharedMaterial()) SetSharedMaterial(Material::Create("particle"));
 }
 
 void ParticleSystem::Play() {
     for (const auto& system : Object().GetComponentsInChildren<ParticleSystem>()) {
-        system->m_Playing = true;
+        system->m_playing = true;
     }
 }
 
@@ -23,12 +23,12 @@ void ParticleSystem::Emit(int count) {
     const Ref<SceneObject> space = Space();
     const Mat4 to_space = space ? space->WorldToLocal() : Mat4(1);
     std::uniform_real_distribution<float> fraction;
-    for (; count > 0 && std::ssize(m_Particles) < settings.max_particles; --count) {
-        const Quat around = AngleAxis(360 * fraction(m_Chance), kForward);
-        const Quat aside = AngleAxis(settings.spread * std::sqrt(fraction(m_Chance)), kUp);
+    for (; count > 0 && std::ssize(m_particles) < settings.max_particles; --count) {
+        const Quat around = AngleAxis(360 * fraction(m_chance), kForward);
+        const Quat aside = AngleAxis(settings.spread * std::sqrt(fraction(m_chance)), kUp);
         const Vec3 velocity =
             Object().Rotation() * around * aside * kForward * settings.start_speed;
-        m_Particles.push_back({.position = TransformPoint(to_space, Object().Position()),
+        m_particles.push_back({.position = TransformPoint(to_space, Object().Position()),
                                .velocity = TransformVector(to_space, velocity),
                                .start_lifetime = settings.start_lifetime,
                                .remaining_lifetime = settings.start_lifetime});
@@ -37,16 +37,16 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::LateUpdate() {
     const float step = Clock::Delta();
-    for (Particle& particle : m_Particles) {
+    for (Particle& particle : m_particles) {
         particle.position += particle.velocity * step;
         particle.remaining_lifetime -= step;
     }
-    std::erase_if(m_Particles, [](const Particle& p) { return p.remaining_lifetime <= 0; });
-    if (!m_Particles.empty() || m_Playing) Redraw::Request();
-    if (!m_Playing) return;
-    m_Due += settings.rate * step;
-    const int whole = static_cast<int>(m_Due);
-    m_Due -= whole;
+    std::erase_if(m_particles, [](const Particle& p) { return p.remaining_lifetime <= 0; });
+    if (!m_particles.empty() || m_playing) Redraw::Request();
+    if (!m_playing) return;
+    m_due += settings.rate * step;
+    const int whole = static_cast<int>(m_due);
+    m_due -= whole;
     Emit(whole);
 }
 
@@ -63,7 +63,7 @@ Mat4 ParticleSystem::SpaceToWorld() const {
 Bounds ParticleSystem::WorldBounds() const {
     const Mat4 to_world = SpaceToWorld();
     Bounds bounds;
-    for (const Particle& particle : m_Particles) {
+    for (const Particle& particle : m_particles) {
         const Vec3 centre = TransformPoint(to_world, particle.position);
         bounds.Enclose(Bounds{centre - settings.size, centre + settings.size});
     }
@@ -71,12 +71,12 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
-    if (m_Particles.empty()) return {};
+    if (m_particles.empty()) return {};
     const Mat4 to_world = SpaceToWorld();
     const Quat facing = camera.Object().Rotation();
     const MeshData& quad = Mesh::Quad()->Data();
     MeshData data;
-    for (const Particle& particle : m_Particles) {
+    for (const Particle& particle : m_particles) {
         const Vec3 centre = TransformPoint(to_world, particle.position);
         for (std::uint32_t index : quad.indices) {
             data.indices.push_back(data.positions.size() + index);
@@ -87,7 +87,7 @@ Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
         data.uvs.insert(data.uvs.end(), quad.uvs.begin(), quad.uvs.end());
     }
     data.colors.assign(data.positions.size(), settings.color);
-    return {Refill(m_Mesh, std::move(data))};
+    return {Refill(m_mesh, std::move(data))};
 }
 
 }  // namespace atlas::engine

@@ -45,14 +45,14 @@ public:
 
     ParticleSettings settings;
 
-    bool IsPlaying() const { return m_Playing; }
+    bool IsPlaying() const { return m_playing; }
     /// Also reaches the systems below its object.
     void Play();
     /// Adds particles at once, as far as there is room.
     void Emit(int count);
 
     /// Oldest first. Good until the next frame or emission.
-    std::span<Particle> Particles() { return m_Particles; }
+    std::span<Particle> Particles() { return m_particles; }
 
     Bounds WorldBounds() const override;
     Geometry GeometryFor(const Camera& camera) override;
@@ -64,12 +64,12 @@ private:
     Ref<SceneObject> Space() const;
     Mat4 SpaceToWorld() const;
 
-    std::vector<Particle> m_Particles;
-    bool m_Playing = false;
+    std::vector<Particle> m_particles;
+    bool m_playing = false;
     /// The part of a particle that the rate has earned so far.
-    float m_Due = 0;
-    std::minstd_rand m_Chance;
-    std::shared_ptr<Mesh> m_Mesh;
+    float m_due = 0;
+    std::minstd_rand m_chance;
+    std::shared_ptr<Mesh> m_mesh;
 };
 
 }  // namespace atlas::engine

@@ -15,22 +15,22 @@ constexpr float kSamePoint = 1e-4f;
 }  // namespace
 
 float RibbonRenderer::WidthAt(float time) const {
-    const auto after = std::ranges::upper_bound(m_Widths, time, {}, &WidthKey::time);
-    if (after == m_Widths.begin()) return m_Widths.empty() ? 0 : after->width;
+    const auto after = std::ranges::upper_bound(m_widths, time, {}, &WidthKey::time);
+    if (after == m_widths.begin()) return m_widths.empty() ? 0 : after->width;
     const WidthKey& before = *(after - 1);
-    if (after == m_Widths.end()) return before.width;
+    if (after == m_widths.end()) return before.width;
     return Lerp(before.width, after->width, (time - before.time) / (after->time - before.time));
 }
 
 void RibbonRenderer::SetWidthCurve(std::vector<WidthKey> keys, float multiplier) {
     Redraw::Request();
-    m_Widths = std::move(keys);
-    for (WidthKey& key : m_Widths) key.width *= multiplier;
+    m_widths = std::move(keys);
+    for (WidthKey& key : m_widths) key.width *= multiplier;
 }
 
 Bounds RibbonRenderer::WorldBounds() const {
     float reach = 0;
-    for (const WidthKey& key : m_Widths) reach = std::max(reach, std::abs(key.width) / 2);
+    for (const WidthKey& key : m_widths) reach = std::max(reach, std::abs(key.width) / 2);
     Bounds bounds;
     for (Vec3 point : WorldPath()) bounds.Enclose(Bounds{point - reach, point + reach});
     return bounds;
@@ -68,29 +68,29 @@ Renderer::Geometry RibbonRenderer::GeometryFor(const Camera& camera) {
             data.positions.push_back(path[i] + side * (width * (v - 0.5f)));
             data.normals.push_back(to_eye);
             data.uvs.emplace_back(t, v);
-            data.colors.push_back(m_Colors.At(t));
+            data.colors.push_back(m_colors.At(t));
         }
         if (last) break;
         for (std::uint32_t corner : {0, 1, 2, 1, 3, 2}) data.indices.push_back(2 * i + corner);
     }
 
-    return {Refill(m_Mesh, std::move(data))};
+    return {Refill(m_mesh, std::move(data))};
 }
 
 std::vector<Vec3> LineRenderer::WorldPath() const {
-    std::vector<Vec3> path = m_Positions;
-    if (!m_WorldSpace) {
+    std::vector<Vec3> path = m_positions;
+    if (!m_worldSpace) {
         for (Vec3& point : path) point = Object().ToWorld(point);
     }
     return path;
 }
 
 std::vector<Vec3> TrailRenderer::WorldPath() const {
-    if (m_Points.empty()) return {};
-    const double oldest = Clock::PreciseNow() - m_Lifetime;
+    if (m_points.empty()) return {};
+    const double oldest = Clock::PreciseNow() - m_lifetime;
     Point newer{Object().Position(), Clock::PreciseNow()};
     std::vector<Vec3> path{newer.position};
-    for (const Point& point : m_Points) {
+    for (const Point& point : m_points) {
         if (point.time < oldest) {
             // The tail glides along its last stretch, and does not jump from point to point.
             const float left = (newer.time - oldest) / (newer.time - point.time);
@@ -104,22 +104,22 @@ std::vector<Vec3> TrailRenderer::WorldPath() const {
 }
 
 void TrailRenderer::AddPosition(Vec3 position) {
-    Redraw::Changing(m_Points).push_front({position, Clock::PreciseNow()});
+    Redraw::Changing(m_points).push_front({position, Clock::PreciseNow()});
 }
 
 void TrailRenderer::LateUpdate() {
     const double now = Clock::PreciseNow();
     // One expired point stays, as the far end of the stretch that is running out.
-    while (!m_Points.empty() &&
-           m_Points[std::max<int>(PointCount() - 2, 0)].time < now - m_Lifetime) {
-        m_Points.pop_back();
+    while (!m_points.empty() &&
+           m_points[std::max<int>(PointCount() - 2, 0)].time < now - m_lifetime) {
+        m_points.pop_back();
     }
     const Vec3 position = Object().Position();
-    if (m_Points.empty() || Distance(m_Points.front().position, position) >= m_Spacing) {
+    if (m_points.empty() || Distance(m_points.front().position, position) >= m_spacing) {
         AddPosition(position);
     }
     // Its tail runs out in time, even while the object keeps still.
-    if (PointCount() > 1 || m_Points.front().position != position) Redraw::Request();
+    if (PointCount() > 1 || m_points.front().position != position) Redraw::Request();
 }
 
 }  // namespace atlas::engine

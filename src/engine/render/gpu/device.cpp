@@ -170,18 +170,18 @@ void Device::Stop() {
 }
 
 Device::Device() {
-    glGetIntegerv(GL_MAX_SAMPLES, &m_Samples);
-    m_Samples = std::min(m_Samples, kSceneSamples);
+    glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
+    m_samples = std::min(m_samples, kSceneSamples);
     glDisable(GL_DITHER);
     // What a mesh without these attributes reads.
     glVertexAttrib4f(kNormal, 0, 0, -1, 0);
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
     glVertexAttrib4f(kExtra, 0, 0, 0, 0);
 
-    glBindVertexArray(m_Quads.layout.Id());
+    glBindVertexArray(m_quads.layout.Id());
     DescribeInstances();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Quads.indices.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_Quads.vertices.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quads.indices.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_quads.vertices.Id());
     const auto describe = [](Attribute attribute, int size, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
@@ -207,7 +207,7 @@ void Device::DrawMesh(const DrawPass& pass, const Mesh& mesh,
     if (count < 3 || !Prepare(pass, material, instances, options)) return;
 
     const MeshBuffers& buffers = Bind(mesh);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (indices ? m_LooseIndices : buffers.indices).Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (indices ? m_looseIndices : buffers.indices).Id());
     if (indices) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices->size_bytes(), indices->data(),
                      GL_STREAM_DRAW);
@@ -222,9 +222,9 @@ void Device::DrawQuads(const DrawPass& pass, std::span<const QuadVertex> vertice
     const DrawPass::Instance instance{&model, options.block};
     if (quads == 0 || !Prepare(pass, material, {&instance, 1}, options)) return;
 
-    glBindVertexArray(m_Quads.layout.Id());
+    glBindVertexArray(m_quads.layout.Id());
     ReserveQuadIndices(quads);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Quads.vertices.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_quads.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     DrawElements(0, quads * 6, 1);
 }
@@ -273,8 +273,8 @@ const Program& Device::ProgramFor(const Material& material, const DrawOptions& o
         }
     }
 
-    if (!shader.m_Programs) shader.m_Programs = std::make_shared<ShaderPrograms>();
-    std::deque<Program>& programs = shader.m_Programs->variants;
+    if (!shader.m_programs) shader.m_programs = std::make_shared<ShaderPrograms>();
+    std::deque<Program>& programs = shader.m_programs->variants;
     if (!programs.empty() && !programs.front().handle) programs.clear();
     const auto found = std::ranges::find(programs, variant, &Program::variant);
     return found != programs.end() ? *found : programs.emplace_back(shader, std::move(variant));
@@ -307,21 +307,21 @@ void Device::SetUniforms(const Program& program, const DrawPass& pass, const Mat
 
 void Device::SendInstances(const Material& material, Instances instances) {
     const auto& properties = material.GetShader()->Instanced();
-    m_Records.resize(instances.size());
+    m_records.resize(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
-        m_Records[i].model = *instances[i].model;
+        m_records[i].model = *instances[i].model;
         for (std::size_t p = 0; p < properties.size(); ++p) {
-            m_Records[i].properties[p] =
+            m_records[i].properties[p] =
                 VectorIn(Lookup(properties[p].id, instances[i].block, material), i);
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, m_Records.size() * sizeof(InstanceRecord), m_Records.data(),
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, m_records.size() * sizeof(InstanceRecord), m_records.data(),
                  GL_STREAM_DRAW);
 }
 
 void Device::DescribeInstances() const {
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer.Id());
     for (GLuint attribute = kModel; attribute < kAttributeCount; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceRecord),
@@ -331,10 +331,10 @@ void Device::DescribeInstances() const {
 }
 
 void Device::ReserveQuadIndices(std::size_t quads) {
-    if (quads <= m_QuadCapacity) return;
-    m_QuadCapacity = 2 * quads;
+    if (quads <= m_quadCapacity) return;
+    m_quadCapacity = 2 * quads;
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t first = 0; first < 4 * m_QuadCapacity; first += 4) {
+    for (std::uint32_t first = 0; first < 4 * m_quadCapacity; first += 4) {
         for (std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(),
@@ -349,10 +349,10 @@ void Device::DrawElements(std::size_t first, std::size_t count, std::size_t inst
 }
 
 const MeshBuffers& Device::Bind(const Mesh& mesh) {
-    if (!mesh.m_Buffers || !mesh.m_Buffers->layout) {
-        mesh.m_Buffers = std::make_shared<MeshBuffers>();
+    if (!mesh.m_buffers || !mesh.m_buffers->layout) {
+        mesh.m_buffers = std::make_shared<MeshBuffers>();
     }
-    MeshBuffers& buffers = *mesh.m_Buffers;
+    MeshBuffers& buffers = *mesh.m_buffers;
     glBindVertexArray(buffers.layout.Id());
     if (!std::exchange(buffers.stale, false)) return buffers;
 

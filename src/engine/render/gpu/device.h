@@ -81,12 +81,12 @@ private:
     void ReserveQuadIndices(std::size_t quads);
     void DrawElements(std::size_t first, std::size_t count, std::size_t instances);
 
-    int m_Samples = 0;
-    Handle m_InstanceBuffer{Handle::Kind::Buffer};
-    Handle m_LooseIndices{Handle::Kind::Buffer};
-    MeshBuffers m_Quads;
-    std::size_t m_QuadCapacity = 0;
-    std::vector<InstanceRecord> m_Records;
+    int m_samples = 0;
+    Handle m_instanceBuffer{Handle::Kind::Buffer};
+    Handle m_looseIndices{Handle::Kind::Buffer};
+    MeshBuffers m_quads;
+    std::size_t m_quadCapacity = 0;
+    std::vector<InstanceRecord> m_records;
 };
 
 }  // namespace atlas::engine::gpu

@@ -60,14 +60,14 @@ void BlitBetween(GLuint source, const PixelRect& from, GLuint target, const Pixe
 }  // namespace
 
 TextureStorage& Device::Bind(const Texture& texture) {
-    if (!texture.m_Storage || !texture.m_Storage->texture) {
-        texture.m_Storage = std::make_shared<TextureStorage>();
+    if (!texture.m_storage || !texture.m_storage->texture) {
+        texture.m_storage = std::make_shared<TextureStorage>();
     }
-    TextureStorage& storage = *texture.m_Storage;
+    TextureStorage& storage = *texture.m_storage;
     glBindTexture(GL_TEXTURE_2D, storage.texture.Id());
 
     const Picture& picture = texture.Pixels();
-    const PixelRect changed = std::exchange(texture.m_Changed, {});
+    const PixelRect changed = std::exchange(texture.m_changed, {});
     const bool resized = storage.size != texture.Size();
     if (resized) {
         storage.size = texture.Size();
@@ -94,8 +94,8 @@ TextureStorage& Device::Bind(const Texture& texture) {
 
 GLuint Device::BindTarget(const RenderTexture& target, bool scene) {
     const Texture& texture = target;
-    const bool made = texture.m_Storage && texture.m_Storage->texture;
-    TextureStorage& storage = made ? *texture.m_Storage : Bind(texture);
+    const bool made = texture.m_storage && texture.m_storage->texture;
+    TextureStorage& storage = made ? *texture.m_storage : Bind(texture);
 
     Handle& framebuffer = scene ? storage.scene_framebuffer : storage.framebuffer;
     const bool fresh = !framebuffer;
@@ -105,8 +105,8 @@ GLuint Device::BindTarget(const RenderTexture& target, bool scene) {
 
     if (scene && target.TargetOptions().antialiased) {
         storage.scene_color =
-            AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, storage.size, m_Samples);
-        storage.scene_depth = AttachDepth(storage.size, m_Samples);
+            AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, storage.size, m_samples);
+        storage.scene_depth = AttachDepth(storage.size, m_samples);
     } else {
         AttachTexture(storage.texture);
         if (scene) {

@@ -9,31 +9,31 @@ int g_context = 1;
 
 }  // namespace
 
-Handle::Handle(Kind kind) : m_Kind(kind), m_Context(g_context) {
+Handle::Handle(Kind kind) : m_kind(kind), m_context(g_context) {
     switch (kind) {
-        case Kind::Buffer: glGenBuffers(1, &m_Id); break;
-        case Kind::VertexArray: glGenVertexArrays(1, &m_Id); break;
-        case Kind::Texture: glGenTextures(1, &m_Id); break;
-        case Kind::Framebuffer: glGenFramebuffers(1, &m_Id); break;
-        case Kind::Renderbuffer: glGenRenderbuffers(1, &m_Id); break;
-        case Kind::Program: m_Id = glCreateProgram(); break;
+        case Kind::Buffer: glGenBuffers(1, &m_id); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &m_id); break;
+        case Kind::Texture: glGenTextures(1, &m_id); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &m_id); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &m_id); break;
+        case Kind::Program: m_id = glCreateProgram(); break;
     }
 }
 
 Handle::~Handle() {
     if (!*this) return;
-    switch (m_Kind) {
-        case Kind::Buffer: glDeleteBuffers(1, &m_Id); break;
-        case Kind::VertexArray: glDeleteVertexArrays(1, &m_Id); break;
-        case Kind::Texture: glDeleteTextures(1, &m_Id); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &m_Id); break;
-        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_Id); break;
-        case Kind::Program: glDeleteProgram(m_Id); break;
+    switch (m_kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &m_id); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &m_id); break;
+        case Kind::Texture: glDeleteTextures(1, &m_id); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &m_id); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_id); break;
+        case Kind::Program: glDeleteProgram(m_id); break;
     }
 }
 
 Handle::operator bool() const {
-    return m_Context == g_context;
+    return m_context == g_context;
 }
 
 void Handle::EndContext() {
@@ -41,9 +41,9 @@ void Handle::EndContext() {
 }
 
 void Handle::Swap(Handle& other) {
-    std::swap(m_Kind, other.m_Kind);
-    std::swap(m_Id, other.m_Id);
-    std::swap(m_Context, other.m_Context);
+    std::swap(m_kind, other.m_kind);
+    std::swap(m_id, other.m_id);
+    std::swap(m_context, other.m_context);
 }
 
 }  // namespace atlas::engine::gpu

@@ -21,7 +21,7 @@ public:
     ~Handle();
 
     explicit operator bool() const;
-    GLuint Id() const { return m_Id; }
+    GLuint Id() const { return m_id; }
 
     /// Turns every handle empty.
     static void EndContext();
@@ -29,9 +29,9 @@ public:
 private:
     void Swap(Handle& other);
 
-    Kind m_Kind = Kind::Buffer;
-    GLuint m_Id = 0;
-    int m_Context = 0;
+    Kind m_kind = Kind::Buffer;
+    GLuint m_id = 0;
+    int m_context = 0;
 };
 
 }  // namespace atlas::engine::gpu

@@ -11,9 +11,9 @@ std::atomic<std::uint64_t> g_lastSerial;
 
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : m_Serial(++g_lastSerial) {
+Material::Material(std::shared_ptr<Shader> shader) : m_serial(++g_lastSerial) {
     SetShader(std::move(shader));
-    m_Name = m_Shader->Name();
+    m_name = m_shader->Name();
 }
 
 std::shared_ptr<Material> Material::Create(const std::string& shader_name) {
@@ -30,38 +30,38 @@ std::shared_ptr<Material> Material::Create(const std::string& shader_name, Color
 
 std::shared_ptr<Material> Material::Clone() const {
     auto copy = std::make_shared<Material>(*this);
-    copy->m_Serial = ++g_lastSerial;
+    copy->m_serial = ++g_lastSerial;
     return copy;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     if (!shader) throw std::invalid_argument("a material needs a shader");
-    m_Shader = std::move(shader);
+    m_shader = std::move(shader);
     Redraw::Request();
 }
 
 void Material::SetFloat(PropertyId id, float value) {
-    Redraw::Changing(m_Values).Set(id, value);
+    Redraw::Changing(m_values).Set(id, value);
     if (id == "_SrcBlend") OwnState().blend.source = static_cast<BlendFactor>(value);
     if (id == "_DstBlend") OwnState().blend.target = static_cast<BlendFactor>(value);
     if (id == "_ZWrite") OwnState().depth_write = value != 0;
 }
 
 const PropertyBlock::Value* Material::Find(PropertyId id) const {
-    const PropertyBlock::Value* value = m_Values.Find(id);
-    return value ? value : m_Shader->Defaults().Find(id);
+    const PropertyBlock::Value* value = m_values.Find(id);
+    return value ? value : m_shader->Defaults().Find(id);
 }
 
 void Material::SetKeyword(const std::string& keyword, bool on) {
     Redraw::Request();
-    std::erase(m_Keywords, keyword);
-    if (on) m_Keywords.insert(std::ranges::lower_bound(m_Keywords, keyword), keyword);
+    std::erase(m_keywords, keyword);
+    if (on) m_keywords.insert(std::ranges::lower_bound(m_keywords, keyword), keyword);
 }
 
 RenderState& Material::OwnState() {
     Redraw::Request();
-    if (!m_State) m_State = m_Shader->State();
-    return *m_State;
+    if (!m_state) m_state = m_shader->State();
+    return *m_state;
 }
 
 }  // namespace atlas::engine

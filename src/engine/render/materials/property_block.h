@@ -17,7 +17,7 @@ class Texture;
 class PropertyId {
 public:
     constexpr PropertyId(std::string_view name) {
-        for (char c : name) m_Hash = (m_Hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        for (char c : name) m_hash = (m_hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
     }
     constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
@@ -25,7 +25,7 @@ public:
     bool operator==(const PropertyId&) const = default;
 
 private:
-    std::uint64_t m_Hash = 0xcbf29ce484222325;
+    std::uint64_t m_hash = 0xcbf29ce484222325;
 };
 
 /// Named values for a shader. A plain value: whoever is given one keeps a copy.
@@ -61,9 +61,9 @@ public:
 
     const Value* Find(PropertyId id) const;
     bool Has(PropertyId id) const { return Find(id) != nullptr; }
-    const std::vector<Entry>& Entries() const { return m_Entries; }
-    bool Empty() const { return m_Entries.empty(); }
-    void Clear() { m_Entries.clear(); }
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    bool Empty() const { return m_entries.empty(); }
+    void Clear() { m_entries.clear(); }
 
     template <class T>
     static T As(const Value* value) {
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    std::vector<Entry> m_Entries;
+    std::vector<Entry> m_entries;
 };
 
 }  // namespace atlas::engine

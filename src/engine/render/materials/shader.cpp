@@ -61,7 +61,7 @@ Path FileOf(const std::string& path) {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string_view text) : m_Name(std::move(name)) {
+Shader::Shader(std::string name, std::string_view text) : m_name(std::move(name)) {
     Include("include/common", 0);
     Parse(text, 0);
 }
@@ -80,24 +80,24 @@ std::shared_ptr<Shader> Shader::LoadResource(const std::string& path) {
 void Shader::Parse(std::string_view text, int depth) {
     int number = 0;
     // The compiler's complaints then carry the file's own line numbers.
-    m_Code += "#line 1\n";
+    m_code += "#line 1\n";
     for (const std::string& line : Split(text, "\n")) {
         ++number;
         const auto words = line.starts_with('#') ? Words(line) : std::vector<std::string>();
         try {
             if (words.size() == 2 && words[0] == "#include") {
                 Include(ReplaceAll(words[1], "\"", ""), depth + 1);
-                m_Code += fmt::format("#line {}", number + 1);
+                m_code += fmt::format("#line {}", number + 1);
             } else if (words.size() > 1 && words[0] == "#pragma") {
                 ApplyPragma({words.begin() + 1, words.end()});
             } else {
-                m_Code += line;
+                m_code += line;
             }
         } catch (const std::invalid_argument& error) {
             throw std::runtime_error(
-                fmt::format("shader \"{}\", \"{}\": {}", m_Name, line, error.what()));
+                fmt::format("shader \"{}\", \"{}\": {}", m_name, line, error.what()));
         }
-        m_Code += '\n';
+        m_code += '\n';
     }
 }
 
@@ -110,26 +110,26 @@ void Shader::ApplyPragma(const std::vector<std::string>& words) {
     const std::string& kind = words[0];
     const std::size_t arguments = words.size() - 1;
     if (kind == "queue" && (arguments == 1 || arguments == 2)) {
-        m_Queue = kQueues[OneOf<int>(kQueueNames, words[1])];
-        if (arguments == 2) m_Queue += static_cast<int>(Number(words[2]));
+        m_queue = kQueues[OneOf<int>(kQueueNames, words[1])];
+        if (arguments == 2) m_queue += static_cast<int>(Number(words[2]));
     } else if (kind == "blend" && (arguments == 2 || arguments == 4)) {
-        m_State.blend = BlendOf(words[1], words[2]);
-        if (arguments == 4) m_State.alpha_blend = BlendOf(words[3], words[4]);
+        m_state.blend = BlendOf(words[1], words[2]);
+        if (arguments == 4) m_state.alpha_blend = BlendOf(words[3], words[4]);
     } else if (kind == "ztest" && arguments == 1) {
-        m_State.depth_test = OneOf<DepthTest>(kDepthTests, words[1]);
+        m_state.depth_test = OneOf<DepthTest>(kDepthTests, words[1]);
     } else if (kind == "zwrite" && arguments == 1) {
-        m_State.depth_write = OneOf<bool>(kSwitches, words[1]);
+        m_state.depth_write = OneOf<bool>(kSwitches, words[1]);
     } else if (kind == "cull" && arguments == 1) {
-        m_State.cull = OneOf<Cull>(kCulls, words[1]);
+        m_state.cull = OneOf<Cull>(kCulls, words[1]);
     } else if (kind == "default" && arguments == 2) {
-        m_Defaults.SetFloat(words[1], Number(words[2]));
+        m_defaults.SetFloat(words[1], Number(words[2]));
     } else if (kind == "default" && arguments == 5) {
-        m_Defaults.SetVector(
+        m_defaults.SetVector(
             words[1], {Number(words[2]), Number(words[3]), Number(words[4]), Number(words[5])});
     } else if (kind == "instanced" || kind == "optional") {
-        auto& list = kind == "instanced" ? m_Instanced : m_Optional;
+        auto& list = kind == "instanced" ? m_instanced : m_optional;
         for (std::size_t i = 1; i < words.size(); ++i) list.push_back({words[i], words[i]});
-        if (m_Instanced.size() > kMostInstanced) throw std::invalid_argument("too many properties");
+        if (m_instanced.size() > kMostInstanced) throw std::invalid_argument("too many properties");
     } else {
         throw std::invalid_argument("unknown pragma, or the wrong number of words");
     }

@@ -93,19 +93,19 @@ public:
     /// The package's "<path>.glsl", for `Resources`; null if there is none.
     static std::shared_ptr<Shader> LoadResource(const std::string& path);
 
-    const std::string& Name() const { return m_Name; }
-    const RenderState& State() const { return m_State; }
-    int Queue() const { return m_Queue; }
-    const PropertyBlock& Defaults() const { return m_Defaults; }
+    const std::string& Name() const { return m_name; }
+    const RenderState& State() const { return m_state; }
+    int Queue() const { return m_queue; }
+    const PropertyBlock& Defaults() const { return m_defaults; }
 
     struct Property {
         std::string name;
         PropertyId id;
     };
-    const std::vector<Property>& Instanced() const { return m_Instanced; }
-    const std::vector<Property>& OptionalTextures() const { return m_Optional; }
+    const std::vector<Property>& Instanced() const { return m_instanced; }
+    const std::vector<Property>& OptionalTextures() const { return m_optional; }
     /// The text with its includes expanded and its pragmas taken out.
-    const std::string& Code() const { return m_Code; }
+    const std::string& Code() const { return m_code; }
 
 private:
     friend class gpu::Device;
@@ -114,14 +114,14 @@ private:
     void Include(const std::string& name, int depth);
     void ApplyPragma(const std::vector<std::string>& words);
 
-    std::string m_Name;
-    std::string m_Code;
-    RenderState m_State;
-    int m_Queue = render_queue::kOpaque;
-    PropertyBlock m_Defaults;
-    std::vector<Property> m_Instanced;
-    std::vector<Property> m_Optional;
-    mutable std::shared_ptr<gpu::ShaderPrograms> m_Programs;
+    std::string m_name;
+    std::string m_code;
+    RenderState m_state;
+    int m_queue = render_queue::kOpaque;
+    PropertyBlock m_defaults;
+    std::vector<Property> m_instanced;
+    std::vector<Property> m_optional;
+    mutable std::shared_ptr<gpu::ShaderPrograms> m_programs;
 };
 
 }  // namespace atlas::engine

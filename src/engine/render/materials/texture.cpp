@@ -61,28 +61,28 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
             std::max(y + height, other.y + other.height) - bottom};
 }
 
-Texture::Texture(Picture picture, TextureOptions options) : m_Options(options) {
+Texture::Texture(Picture picture, TextureOptions options) : m_options(options) {
     SetPixels(std::move(picture));
 }
 
-Texture::Texture(IVec2 size, TextureOptions options) : m_Size(size), m_Options(options) {}
+Texture::Texture(IVec2 size, TextureOptions options) : m_size(size), m_options(options) {}
 
 void Texture::SetPixels(Picture picture) {
     assert(!dynamic_cast<RenderTexture*>(this));
-    m_Pixels = picture.Empty() ? Picture(1, 1) : std::move(picture);
-    m_Size = {m_Pixels.width, m_Pixels.height};
-    m_Changed = {0, 0, m_Size.x, m_Size.y};
+    m_pixels = picture.Empty() ? Picture(1, 1) : std::move(picture);
+    m_size = {m_pixels.width, m_pixels.height};
+    m_changed = {0, 0, m_size.x, m_size.y};
     Redraw::Request();
 }
 
 void Texture::SetPixels(int x, int y, const Picture& block) {
-    assert(!m_Pixels.Empty());
+    assert(!m_pixels.Empty());
     const PixelRect area =
-        PixelRect{x, y, block.width, block.height}.Intersection({0, 0, m_Size.x, m_Size.y});
+        PixelRect{x, y, block.width, block.height}.Intersection({0, 0, m_size.x, m_size.y});
     for (int row = area.y; row < area.y + area.height; ++row) {
-        std::copy_n(&block.At(area.x - x, row - y), area.width, &m_Pixels.At(area.x, row));
+        std::copy_n(&block.At(area.x - x, row - y), area.width, &m_pixels.At(area.x, row));
     }
-    m_Changed = m_Changed.Union(area);
+    m_changed = m_changed.Union(area);
     Redraw::Request();
 }
 
@@ -101,7 +101,7 @@ const std::shared_ptr<Texture>& Texture::Transparent() {
 }
 
 RenderTexture::RenderTexture(int width, int height, RenderTextureOptions options)
-    : Texture(glm::max(IVec2(width, height), 1), {}), m_TargetOptions(options) {}
+    : Texture(glm::max(IVec2(width, height), 1), {}), m_targetOptions(options) {}
 
 void RenderTexture::Clear(Color color) {
     DrawPass(*this).Clear(color, true);

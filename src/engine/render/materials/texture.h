@@ -49,17 +49,17 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
-    IVec2 Size() const { return m_Size; }
-    int Width() const { return m_Size.x; }
-    int Height() const { return m_Size.y; }
+    IVec2 Size() const { return m_size; }
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
 
-    const TextureOptions& Options() const { return m_Options; }
-    void SetOptions(TextureOptions options) { m_Options = options; }
+    const TextureOptions& Options() const { return m_options; }
+    void SetOptions(TextureOptions options) { m_options = options; }
 
     /// The pixels in memory. Empty for a render texture: use `ToPicture`.
-    const Picture& Pixels() const { return m_Pixels; }
+    const Picture& Pixels() const { return m_pixels; }
     /// A copy of the pixels, read back from the GPU for a render texture.
-    virtual Picture ToPicture() const { return m_Pixels; }
+    virtual Picture ToPicture() const { return m_pixels; }
     /// Replaces the picture, whatever its size. Not for render textures.
     void SetPixels(Picture picture);
     /// Overwrites the block whose bottom left is (x, y), dropping what falls outside; only that
@@ -78,11 +78,11 @@ protected:
 private:
     friend class gpu::Device;
 
-    IVec2 m_Size;
-    TextureOptions m_Options;
-    Picture m_Pixels;
-    mutable PixelRect m_Changed;
-    mutable std::shared_ptr<gpu::TextureStorage> m_Storage;
+    IVec2 m_size;
+    TextureOptions m_options;
+    Picture m_pixels;
+    mutable PixelRect m_changed;
+    mutable std::shared_ptr<gpu::TextureStorage> m_storage;
 };
 
 struct RenderTextureOptions {
@@ -101,7 +101,7 @@ public:
     /// A side below 1 counts as 1.
     RenderTexture(int width, int height, RenderTextureOptions options = {});
 
-    const RenderTextureOptions& TargetOptions() const { return m_TargetOptions; }
+    const RenderTextureOptions& TargetOptions() const { return m_targetOptions; }
     PixelRect Area() const { return {0, 0, Width(), Height()}; }
 
     /// Sets every pixel, and resets the depth.
@@ -117,7 +117,7 @@ public:
                                                     RenderTextureOptions options = {});
 
 private:
-    RenderTextureOptions m_TargetOptions;
+    RenderTextureOptions m_targetOptions;
 };
 
 /// Frees the pooled textures that have lain unused for a while. Each drawn frame calls it, so that

@@ -19,16 +19,16 @@ public:
     };
 
     /// Most detailed first.
-    const std::vector<Level>& Levels() const { return m_Levels; }
+    const std::vector<Level>& Levels() const { return m_levels; }
     /// Also recalculates the bounds.
     void SetLevels(std::vector<Level> levels);
     /// Takes the group's centre and size (its longest side) from its renderers as they are now.
     void RecalculateBounds();
 
     /// Holds one level, the last if there are not that many, whatever the size.
-    void ForceLevel(int level) { m_Forced = level; }
-    void ReleaseLevel() { m_Forced.reset(); }
-    std::optional<int> ForcedLevel() const { return m_Forced; }
+    void ForceLevel(int level) { m_forced = level; }
+    void ReleaseLevel() { m_forced.reset(); }
+    std::optional<int> ForcedLevel() const { return m_forced; }
 
     /// None when the group is too small for its last level.
     std::optional<int> LevelFor(const Camera& camera) const;
@@ -37,10 +37,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::vector<Level> m_Levels;
+    std::vector<Level> m_levels;
     /// In the object's own space.
-    Bounds m_Bounds;
-    std::optional<int> m_Forced;
+    Bounds m_bounds;
+    std::optional<int> m_forced;
 };
 
 }  // namespace atlas::engine

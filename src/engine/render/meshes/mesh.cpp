@@ -105,7 +105,7 @@ Mesh::Mesh() : Mesh(MeshData()) {}
 
 Mesh::Mesh(MeshData data) : Mesh(std::make_shared<const MeshData>(std::move(data))) {}
 
-Mesh::Mesh(std::shared_ptr<const MeshData> data) : m_Serial(++g_lastSerial) {
+Mesh::Mesh(std::shared_ptr<const MeshData> data) : m_serial(++g_lastSerial) {
     if (!data) throw std::invalid_argument("a mesh needs data");
     Adopt(std::move(data));
 }
@@ -117,20 +117,20 @@ void Mesh::SetData(MeshData data) {
 
 void Mesh::Adopt(std::shared_ptr<const MeshData> data) {
     Validate(*data);
-    m_Data = std::move(data);
-    m_Bounds = m_Data->ComputeBounds();
-    m_Clusters.reset();
-    if (m_Buffers) m_Buffers->stale = true;
+    m_data = std::move(data);
+    m_bounds = m_data->ComputeBounds();
+    m_clusters.reset();
+    if (m_buffers) m_buffers->stale = true;
 }
 
 const Mesh::Clusters& Mesh::GetClusters() const {
-    if (m_Clusters) return *m_Clusters;
-    m_Clusters.emplace();
-    const MeshData& data = *m_Data;
+    if (m_clusters) return *m_clusters;
+    m_clusters.emplace();
+    const MeshData& data = *m_data;
     const std::size_t count = data.TriangleCount();
     if (count < kFewestClusters * kClusterTriangles ||
         2 * count / kClusterTriangles >= std::numeric_limits<std::uint16_t>::max()) {
-        return *m_Clusters;
+        return *m_clusters;
     }
     std::vector<Vec3> middles(count);
     std::vector<std::uint32_t> triangles(count);
@@ -140,9 +140,9 @@ const Mesh::Clusters& Mesh::GetClusters() const {
             middles[triangle] += data.positions[data.indices[3 * triangle + corner]] / 3.0f;
         }
     }
-    m_Clusters->of_triangle.resize(count);
-    Cluster(data, middles, triangles, *m_Clusters);
-    return *m_Clusters;
+    m_clusters->of_triangle.resize(count);
+    Cluster(data, middles, triangles, *m_clusters);
+    return *m_clusters;
 }
 
 std::shared_ptr<Mesh> Mesh::Of(const std::shared_ptr<const MeshData>& data) {

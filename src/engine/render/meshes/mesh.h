@@ -24,16 +24,16 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    const MeshData& Data() const { return *m_Data; }
+    const MeshData& Data() const { return *m_data; }
     /// Never changed in place: `SetData` puts another in its stead.
-    const std::shared_ptr<const MeshData>& SharedData() const { return m_Data; }
+    const std::shared_ptr<const MeshData>& SharedData() const { return m_data; }
     /// Cheap enough to call every frame for a few thousand vertices.
     void SetData(MeshData data);
 
-    const Bounds& LocalBounds() const { return m_Bounds; }
-    int SlotCount() const { return m_Data->SlotCount(); }
+    const Bounds& LocalBounds() const { return m_bounds; }
+    int SlotCount() const { return m_data->SlotCount(); }
     /// Rises with each mesh made, so that draws sort the same way in every run.
-    std::uint64_t Serial() const { return m_Serial; }
+    std::uint64_t Serial() const { return m_serial; }
 
     /// The triangles in groups of a few hundred that lie close together, so that a camera can leave
     /// out those that it does not see.
@@ -62,11 +62,11 @@ private:
 
     void Adopt(std::shared_ptr<const MeshData> data);
 
-    std::shared_ptr<const MeshData> m_Data;
-    Bounds m_Bounds;
-    std::uint64_t m_Serial;
-    mutable std::shared_ptr<gpu::MeshBuffers> m_Buffers;
-    mutable std::optional<Clusters> m_Clusters;
+    std::shared_ptr<const MeshData> m_data;
+    Bounds m_bounds;
+    std::uint64_t m_serial;
+    mutable std::shared_ptr<gpu::MeshBuffers> m_buffers;
+    mutable std::optional<Clusters> m_clusters;
 };
 
 /// A sphere one unit across with `segments` around its equator and half as many from pole to pole.

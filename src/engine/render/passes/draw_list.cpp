@@ -90,11 +90,11 @@ bool CanJoin(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 DrawList::DrawList(Camera& camera, const Material* replacement)
-    : m_Eye(camera.Object().Position()), m_Replacement(std::shared_ptr<void>(), replacement) {
+    : m_eye(camera.Object().Position()), m_replacement(std::shared_ptr<void>(), replacement) {
     const Mat4 rows = glm::transpose(camera.ProjectionMatrix() * camera.ViewMatrix());
     for (int axis = 0; axis < 3; ++axis) {
-        m_Planes[2 * axis] = rows[3] + rows[axis];
-        m_Planes[2 * axis + 1] = rows[3] - rows[axis];
+        m_planes[2 * axis] = rows[3] + rows[axis];
+        m_planes[2 * axis + 1] = rows[3] - rows[axis];
     }
     AddRenderers(camera);
     AddQueued(camera);
@@ -104,7 +104,7 @@ DrawList::DrawList(Camera& camera, const Material* replacement)
 
 void DrawList::AddRenderers(const Camera& camera) {
     const auto hidden = HiddenByLevel(camera);
-    m_Items.reserve(LiveSet<Renderer>::All().size());
+    m_items.reserve(LiveSet<Renderer>::All().size());
     for (const auto& [serial, renderer] : LiveSet<Renderer>::All()) {
         if (!camera.Sees(renderer->Object().Layer()) || hidden.contains(renderer)) continue;
         const Bounds bounds = renderer->WorldBounds();
@@ -160,17 +160,17 @@ void DrawList::AddCustom(Camera& camera) {
     Guarded([&] { FrameHooks().in_scene.Fire(camera, draws); });
     for (CustomDraw& draw : draws) {
         if (!draw.draw || !IsFinite(draw.position)) continue;
-        m_Items.push_back({.queue = draw.queue,
-                           .distance = Distance(m_Eye, draw.position),
+        m_items.push_back({.queue = draw.queue,
+                           .distance = Distance(m_eye, draw.position),
                            .custom = std::move(draw.draw)});
     }
 }
 
 void DrawList::Add(DrawItem item) {
-    if (m_Replacement) item.material = m_Replacement;
+    if (m_replacement) item.material = m_replacement;
     item.queue = item.material->Queue();
-    item.distance = Distance(m_Eye, item.bounds.Center());
-    m_Items.push_back(std::move(item));
+    item.distance = Distance(m_eye, item.bounds.Center());
+    m_items.push_back(std::move(item));
 }
 
 std::optional<std::vector<bool>> DrawList::ClustersInView(const Mesh& mesh, const Mat4& model,
@@ -180,7 +180,7 @@ std::optional<std::vector<bool>> DrawList::ClustersInView(const Mesh& mesh, cons
                    glm::dot(glm::abs(Vec3(plane)), bounds.Size() * 0.5f) >=
                0;
     };
-    if (std::ranges::all_of(m_Planes, inside)) return std::nullopt;
+    if (std::ranges::all_of(m_planes, inside)) return std::nullopt;
     const Mesh::Clusters& clusters = mesh.GetClusters();
     if (clusters.bounds.empty()) return std::nullopt;
     std::vector<bool> seen(clusters.bounds.size());
@@ -194,16 +194,16 @@ std::optional<std::vector<bool>> DrawList::ClustersInView(const Mesh& mesh, cons
 bool DrawList::InView(const Bounds& bounds) const {
     if (bounds.Empty()) return false;
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+    return std::ranges::all_of(m_planes, [&](const Vec4& plane) {
         return glm::dot(plane, Vec4(center, 1)) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
 }
 
 void DrawList::Sort() {
-    m_Order.reserve(m_Items.size());
-    for (const DrawItem& item : m_Items) m_Order.push_back(&item);
-    std::ranges::stable_sort(m_Order, DrawsBefore);
-    m_OpaqueCount = std::ranges::count_if(m_Order, IsOpaque);
+    m_order.reserve(m_items.size());
+    for (const DrawItem& item : m_items) m_order.push_back(&item);
+    std::ranges::stable_sort(m_order, DrawsBefore);
+    m_opaqueCount = std::ranges::count_if(m_order, IsOpaque);
 }
 
 void DrawBatched(const DrawPass& pass, DrawItems items, const DrawOptions& common) {

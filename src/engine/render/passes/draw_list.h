@@ -44,9 +44,9 @@ public:
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
-    DrawItems All() const { return m_Order; }
-    DrawItems Opaque() const { return All().first(m_OpaqueCount); }
-    DrawItems Transparent() const { return All().subspan(m_OpaqueCount); }
+    DrawItems All() const { return m_order; }
+    DrawItems Opaque() const { return All().first(m_opaqueCount); }
+    DrawItems Transparent() const { return All().subspan(m_opaqueCount); }
 
 private:
     void AddRenderers(const Camera& camera);
@@ -61,13 +61,13 @@ private:
                                                     const Bounds& bounds) const;
     void Sort();
 
-    Vec3 m_Eye;
+    Vec3 m_eye;
     /// Their fronts face the inside of the view.
-    std::array<Vec4, 6> m_Planes;
-    std::shared_ptr<const Material> m_Replacement;
-    std::vector<DrawItem> m_Items;
-    std::vector<const DrawItem*> m_Order;
-    std::size_t m_OpaqueCount = 0;
+    std::array<Vec4, 6> m_planes;
+    std::shared_ptr<const Material> m_replacement;
+    std::vector<DrawItem> m_items;
+    std::vector<const DrawItem*> m_order;
+    std::size_t m_opaqueCount = 0;
 };
 
 /// Draws the items in order, neighbours that can be batched in one call. `common` gives every draw
