@@ -132,6 +132,28 @@ TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     }
 }
 
+TEST_F(OrganJourney, TheTripleBurnerVeilsTheLiverEvenlyFromNearAndFar) {
+    app->Tap("SkinToggle");
+    Factory().GetZangfu("gan");
+    for (const float distance : {9.0f, 4.0f}) {
+        engine::Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
+        const engine::Picture without = app->Shot();
+        Factory().GetZangfu("sanjiao")->SetActive(true);
+        const engine::Picture veiled = app->Shot();
+        Factory().GetZangfu("sanjiao")->SetActive(false);
+        int liver = 0, bare = 0;
+        for (std::size_t i = 0; i < without.pixels.size(); ++i) {
+            const engine::Pixel p = without.pixels[i];
+            if (p.r < 80 || p.r < 1.5f * p.g) continue;
+            ++liver;
+            bare += veiled.pixels[i] == p;
+        }
+        ASSERT_GT(liver, 1000) << distance;
+        // A zone surface that ran inside the liver would leave it bare in patches.
+        EXPECT_LT(bare, liver / 50) << distance << ": " << bare << " of " << liver << " bare";
+    }
+}
+
 TEST_F(OrganJourney, TheTripleBurnerNeverShowsThroughASkinThatIsNotTransparent) {
     Factory().GetZangfu("gan");
     for (const float distance : {30.0f, 9.0f, 4.0f}) {

@@ -205,6 +205,7 @@ private:
                       .shape = ReadShape(s, tool),
                       .blend = s.Size("blend", kind->second == Kind::Groove ? 0.5f : 0),
                       .gap = s.Size("gap", 0),
+                      .swell = kind->second == Kind::Add ? s.Size("swell", 0) : 0,
                       .depth = s.Size("depth", 0),
                       .colour = s.Vector("colour", m_Ink),
                       .strength = s.Size("strength", inked || s.Take("colour", 3) ? 1 : 0),

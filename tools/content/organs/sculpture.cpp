@@ -26,7 +26,7 @@ float Coverage(float distance, float softness) {
 /// How far away the stroke's shape can be and still matter where the solid is `distance` away.
 float Influence(const Stroke& stroke, float distance) {
     switch (stroke.kind) {
-        case Stroke::Kind::Add: return distance + stroke.blend + 0.1f;
+        case Stroke::Kind::Add: return distance + stroke.swell + stroke.blend + 0.1f;
         case Stroke::Kind::Carve: return stroke.gap + stroke.blend - distance;
         case Stroke::Kind::Within: return std::numeric_limits<float>::max();
         default: return stroke.blend + 0.1f;
@@ -37,8 +37,8 @@ float Influence(const Stroke& stroke, float distance) {
 
 void Sculpture::Apply(Stroke stroke) {
     if (stroke.kind == Stroke::Kind::Add) {
-        m_Bounds.Include(stroke.shape->Bounds().low, stroke.blend / 2);
-        m_Bounds.Include(stroke.shape->Bounds().high, stroke.blend / 2);
+        m_Bounds.Include(stroke.shape->Bounds().low, stroke.swell + stroke.blend / 2);
+        m_Bounds.Include(stroke.shape->Bounds().high, stroke.swell + stroke.blend / 2);
     }
     m_Strokes.push_back(std::move(stroke));
 }
@@ -53,7 +53,7 @@ Sculpture::Sample Sculpture::Evaluate(glm::vec3 p) const {
         if (stroke.shape->Bounds().Distance(p) > std::max(Influence(stroke, distance), 0.0f))
             continue;
 
-        const float tool = stroke.shape->Distance(p);
+        const float tool = stroke.shape->Distance(p) - stroke.swell;
         float cover = 0;
         switch (stroke.kind) {
             case Stroke::Kind::Add:

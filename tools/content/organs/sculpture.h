@@ -14,6 +14,8 @@ struct Stroke {
     float blend = 0;
     /// The room left round a carved shape, or inside an added or a containing one.
     float gap = 0;
+    /// How far an added shape is grown all round, to take in what it is.
+    float swell = 0;
     /// Of a groove.
     float depth = 0;
     glm::vec3 colour{1.0f};
