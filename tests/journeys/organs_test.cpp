@@ -132,25 +132,34 @@ TEST_F(OrganJourney, AnOrganInsideTheTripleBurnerIsSeenAndTappedFirst) {
     }
 }
 
-TEST_F(OrganJourney, TheTripleBurnerVeilsTheLiverEvenlyFromNearAndFar) {
+TEST_F(OrganJourney, TheTripleBurnerVeilsEachOrganOfTheTrunkEvenlyFromNearAndFar) {
     app->Tap("SkinToggle");
-    Factory().GetZangfu("gan");
-    for (const float distance : {9.0f, 4.0f}) {
-        engine::Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
-        const engine::Picture without = app->Shot();
-        Factory().GetZangfu("sanjiao")->SetActive(true);
-        const engine::Picture veiled = app->Shot();
-        Factory().GetZangfu("sanjiao")->SetActive(false);
-        int liver = 0, bare = 0;
-        for (std::size_t i = 0; i < without.pixels.size(); ++i) {
-            const engine::Pixel p = without.pixels[i];
-            if (p.r < 80 || p.r < 1.5f * p.g) continue;
-            ++liver;
-            bare += veiled.pixels[i] == p;
+    for (const char* organ :
+         {"gan", "fei", "xin", "wei", "pi", "shen", "dan", "xiaochang", "dachang", "pangguang"}) {
+        for (const float distance : {9.0f, 4.0f}) {
+            SCOPED_TRACE(fmt::format("{} from {}", organ, distance));
+            engine::Camera::Main()->Object().SetPosition({-0.75f, 2.9f, -distance});
+            const engine::Picture empty = app->Shot();
+            engine::SceneObject& shown = *Factory().GetZangfu(organ);
+            const engine::Picture without = app->Shot();
+            Factory().GetZangfu("sanjiao")->SetActive(true);
+            const engine::Picture veiled = app->Shot();
+            Factory().GetZangfu("sanjiao")->SetActive(false);
+            engine::DestroyNow(&shown);
+            int seen = 0, bare = 0;
+            for (std::size_t i = 0; i < without.pixels.size(); ++i) {
+                if (without.pixels[i] == empty.pixels[i]) continue;
+                ++seen;
+                bare += veiled.pixels[i] == without.pixels[i];
+            }
+            // From near, the bladder is out of the frame.
+            if (distance == 4.0f && seen == 0) continue;
+            ASSERT_GT(seen, 1000);
+            // A zone surface that ran inside the organ would leave it bare in patches; the
+            // liver, where the middle zone once cut it, is held to less.
+            EXPECT_LT(bare, seen / (std::string_view(organ) == "gan" ? 50 : 25))
+                << bare << " of " << seen << " bare";
         }
-        ASSERT_GT(liver, 1000) << distance;
-        // A zone surface that ran inside the liver would leave it bare in patches.
-        EXPECT_LT(bare, liver / 50) << distance << ": " << bare << " of " << liver << " bare";
     }
 }
 
