@@ -128,7 +128,14 @@ engine::Ref<engine::SceneObject> BodyManager1::selectXueWeiByCode(
 
 void BodyManager1::OnSelectXueWei(const engine::Ref<engine::SceneObject>& target,
                                   const engine::Ref<engine::SceneObject>& from) {
-    if (!target || target == m_selectedXueWei) return;
+    if (!target) return;
+    if (target == m_selectedXueWei) {
+        // Its look is already its own. But a tap on it is asked for anew, and those that follow
+        // taps, the search field and the book's pages, have to hear of it: the pages may have
+        // been closed since, or the point found by a search, which they do not follow.
+        if (!from) FSelectObserverHandler.Fire(target->Name(), from);
+        return;
+    }
     if (const auto old_look = StrategyOf(m_selectedXueWei)) old_look->Enable();
     m_selectedXueWei = target;
     if (const auto look = StrategyOf(target)) look->Disable();

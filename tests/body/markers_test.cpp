@@ -149,6 +149,29 @@ TEST_F(SmallBody, ReportsEachNewPointOnceAndIgnoresUnknownOnes) {
     EXPECT_TRUE(Near(camera.Position(), {1, 2, 5}));
 }
 
+TEST_F(SmallBody, ATapOnTheRememberedPointIsReportedEachTimeAndKeepsItsLook) {
+    AddPoint("fengchi");
+    app.Frames();
+    std::vector<std::string> heard;
+    manager.FSelectObserverHandler.Add(
+        [&](const std::string& name, const engine::Ref<engine::SceneObject>& from) {
+            heard.push_back(name + (from ? " for " + from->Name() : " tapped"));
+        });
+    // Found as the search field finds it, which frames it in the middle.
+    manager.selectXueWeiByCode("dan_fengchi", scene);
+    app.Wait(1);
+    for (const engine::Vec2 at : {kMiddle, kNowhere, kMiddle}) {
+        app.Tap(at);
+        app.Wait(1);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"jingxue_dan_fengchi for Scene",
+                                               "jingxue_dan_fengchi tapped",
+                                               "jingxue_dan_fengchi tapped"}));
+    EXPECT_EQ(RendererOf("jingxue_dan_fengchi").SharedMaterial(), Look(kSelectedMarkerMaterial));
+    EXPECT_EQ(RendererOf("jingxue_dan_fengchi/jingxue_dan_name_fengchi").SharedMaterial(),
+              Look(kSelectedLabelMaterial));
+}
+
 TEST_F(SmallBody, FindsPointsByNameOrSynonym) {
     AddPoint("shangguan");
     app.Frames();

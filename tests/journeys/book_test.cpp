@@ -245,6 +245,28 @@ TEST_F(BookJourney, ATappedPointShowsItsPagesAndAFlickTurnsThem) {
     }
 }
 
+TEST_F(BookJourney, TheRememberedPointShowsItsPagesWheneverItIsTapped) {
+    Open();
+    app->Tap("SearchField");
+    app->Type("合谷\n");
+    app->Wait(1);
+    EXPECT_EQ(Traces(), "");
+    app->Tap(Point("合谷").Name());
+    ASSERT_TRUE(app->WaitUntil([&] { return !Label().empty(); })) << "after the search";
+    EXPECT_EQ(Label(), "大肠经.合谷");
+
+    // The book goes, and its pages with it; a new one knows nothing of the point.
+    Return();
+    ExpectClosed();
+    Open();
+    app->Tap(app->Locate("retBtn") + engine::Vec2(300, 0));
+    app->Wait(1);
+    EXPECT_EQ(Traces(), "");
+    app->Tap(Point("合谷").Name());
+    ASSERT_TRUE(app->WaitUntil([&] { return !Label().empty(); })) << "in the book opened again";
+    EXPECT_EQ(Label(), "大肠经.合谷");
+}
+
 TEST_F(BookJourney, ThePagesLeaveThePointAndTheBarsInViewAtEverySize) {
     Open();
     Body().selectXueWeiByCode("dachang_hegu", nullptr);
