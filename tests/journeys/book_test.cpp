@@ -388,6 +388,36 @@ TEST_F(BookJourney, ReturnUndoesAScatterAndAWalk) {
     ExpectClosed();
 }
 
+TEST_F(BookJourney, TheLabelsOfPointsAtTheEdgeOfTheScreenAreWholeAndOverTheirPins) {
+    Open();
+    Read("少商");
+    for (int page = 0; !engine::Contains(Label(), "手六井"); ++page) {
+        ASSERT_LT(page, Leaves().PageCount());
+        Leaves().SetCurIndex(page);
+        Get<BookXueWeiMediator>("BookPages").OnPageChange(page);
+        app->WaitUntil([&] { return !Columns(page).GetText().empty(); });
+        app->Frames(2);
+    }
+    // The six points at the fingertips, of which the outstretched hand brings some to the left
+    // edge.
+    Press("标穴");
+    app->Wait(3);
+    const engine::Vec2 screen(engine::Camera::Main()->PixelWidth(),
+                              engine::Camera::Main()->PixelHeight());
+    int at_the_edge = 0;
+    for (const engine::Ref<engine::SceneObject>& label : Any("BookLabels/empty").Children()) {
+        engine::SceneObject& sign = *label->FindChild("Sign");
+        const engine::Rect plate = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Plate"));
+        const engine::Rect stem = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Stem"));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(plate.Min(), engine::Vec2(0))) &&
+                    glm::all(glm::lessThanEqual(plate.Max(), screen)))
+            << label->Name() << " at " << plate.x << ", " << plate.y;
+        EXPECT_TRUE(plate.x <= stem.x && stem.Max().x <= plate.Max().x) << label->Name();
+        if (stem.Center().x < plate.width / 2) ++at_the_edge;
+    }
+    EXPECT_GE(at_the_edge, 1) << "none was near enough to the edge to try it";
+}
+
 TEST_F(BookJourney, ActionsOfEarlierPagesAreUndoneHoweverTheUserLeaves) {
     const auto pile_up = [&] {
         Read("下关");

@@ -7,7 +7,9 @@
 namespace atlas {
 
 void LabelSpreader::LateUpdate() {
-    constexpr float kAir = 3, kSettleRate = 12;
+    // Between plates and from the screen's sides; and of a plate's end that its stem keeps clear
+    // of, for the rounded corner.
+    constexpr float kAir = 3, kCorner = 4, kSettleRate = 12;
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (Object().ChildCount() == 0 || !camera) return;
     const float unit =
@@ -29,12 +31,17 @@ void LabelSpreader::LateUpdate() {
     // From the lowest up, so that a plate only ever has to rise above those already placed.
     std::ranges::stable_sort(signs, {}, [](const Sign& sign) { return sign.foot.y; });
     std::vector<engine::Rect> taken;
+    const float screen_width = camera->PixelWidth() / unit;
     for (const Sign& sign : signs) {
         // A long stem passes behind the plates below it.
         sign.object->Parent()->SetSiblingIndex(0);
         engine::UiRect& plate = engine::UiRect::Of(*sign.object->FindChild("Plate"));
-        engine::Rect box{sign.foot.x - plate.Width() / 2, sign.foot.y + kStem, plate.Width(),
-                         plate.Height()};
+        // Over its stem as far as the screen allows, and never so far aside that the stem would
+        // miss it: a point at the edge has its name beside it, not cut in half.
+        const float width = plate.Width();
+        float left = std::max(std::min(sign.foot.x - width / 2, screen_width - kAir - width), kAir);
+        left = std::min(std::max(left, sign.foot.x - width + kCorner), sign.foot.x - kCorner);
+        engine::Rect box{left, sign.foot.y + kStem, width, plate.Height()};
         for (const engine::Rect& other : taken) {
             const engine::Vec2 gap =
                 glm::max(box.Min(), other.Min()) - glm::min(box.Max(), other.Max());
@@ -44,7 +51,7 @@ void LabelSpreader::LateUpdate() {
 
         const float stem = engine::Lerp(plate.AnchoredPosition().y, box.y - sign.foot.y,
                                         engine::Clock::Delta() * kSettleRate);
-        plate.SetAnchoredPosition({0, stem});
+        plate.SetAnchoredPosition({box.x + width / 2 - sign.foot.x, stem});
         engine::UiRect::Of(*sign.object->FindChild("Stem")).SetSize(engine::Axis::Vertical, stem);
     }
 
