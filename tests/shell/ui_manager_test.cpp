@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/core/redraw.h"
 #include "engine/ui/ui_system.h"
 #include "shell/panels/hitter_auto_hide.h"
 #include "shell/shell_test.h"
@@ -69,6 +70,15 @@ TEST_F(UiManager, AMessageIsCutToThirtyAndOutlivesTheOneItReplaced) {
     EXPECT_FALSE(app.Shows("Canvas_MessageTip"));
 }
 
+/// Counts the frames that asked for a picture up to its late update, after everyone else's.
+class RedrawProbe : public engine::Component {
+public:
+    int asked = 0;
+
+private:
+    void LateUpdate() override { asked += engine::Redraw::Take(); }
+};
+
 TEST_F(UiManager, AMessageRisesAbovePanelsThatKeepItClearAndComesBackWhenTheyGo) {
     manager->ShowMessage("message", 3);
     app.Frames();
@@ -89,6 +99,11 @@ TEST_F(UiManager, AMessageRisesAbovePanelsThatKeepItClearAndComesBackWhenTheyGo)
     const engine::Rect above = *engine::UiSystem::ScreenRectOf(high.Object());
     EXPECT_EQ(risen.x, home.x);
     EXPECT_GE(risen.y, above.Max().y);
+    // Where it stays put, it is left alone, and nothing has to be drawn again.
+    const RedrawProbe& probe = scene.AddComponent<RedrawProbe>();
+    app.Frames(3);
+    EXPECT_EQ(probe.asked, 1) << "only the frame in which it came";
+    EXPECT_EQ(*engine::UiSystem::ScreenRectOf(app.Find("Tip")), risen);
 
     low.Hidden();
     high.Hidden();

@@ -41,9 +41,15 @@ void MessageTip::LateUpdate() {
     const engine::Ref<engine::Canvas> canvas = engine::Canvas::Of(tip.Object());
     if (!canvas) return;
     if (!m_home) m_home = tip.AnchoredPosition();
-    tip.SetAnchoredPosition(*m_home);
-    const engine::Rect home = tip.ScreenRect();
-    const float gap = kClearance * canvas->ScaleFactor();
+    constexpr float kStill = 0.01f;
+    // Where it would be at home, found without moving it there: it is moved once, to where it
+    // belongs, and left alone when it is there already.
+    const float scale = canvas->ScaleFactor();
+    const engine::Vec2 away = (tip.AnchoredPosition() - *m_home) * scale;
+    engine::Rect home = tip.ScreenRect();
+    home.x -= away.x;
+    home.y -= away.y;
+    const float gap = kClearance * scale;
     const std::vector<engine::Ref<KeepsMessagesClear>> panels =
         engine::SceneObject::FindAllOfType<KeepsMessagesClear>();
     // Rising above one panel may bring it onto another, so it goes on until none is met.
@@ -62,7 +68,9 @@ void MessageTip::LateUpdate() {
             moved = true;
         }
     }
-    if (rise > 0) tip.SetAnchoredPosition(*m_home + engine::Vec2(0, rise / canvas->ScaleFactor()));
+    // Nor is a hair's difference, such as rounding makes, a move.
+    const engine::Vec2 place = *m_home + engine::Vec2(0, rise / scale);
+    if (glm::distance(place, tip.AnchoredPosition()) > kStill) tip.SetAnchoredPosition(place);
 }
 
 }  // namespace atlas
