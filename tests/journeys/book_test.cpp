@@ -399,23 +399,35 @@ TEST_F(BookJourney, TheLabelsOfPointsAtTheEdgeOfTheScreenAreWholeAndOverTheirPin
         app->Frames(2);
     }
     // The six points at the fingertips, of which the outstretched hand brings some to the left
-    // edge.
+    // edge, and then a little beyond it.
     Press("标穴");
     app->Wait(3);
-    const engine::Vec2 screen(engine::Camera::Main()->PixelWidth(),
-                              engine::Camera::Main()->PixelHeight());
-    int at_the_edge = 0;
-    for (const engine::Ref<engine::SceneObject>& label : Any("BookLabels/empty").Children()) {
-        engine::SceneObject& sign = *label->FindChild("Sign");
-        const engine::Rect plate = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Plate"));
-        const engine::Rect stem = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Stem"));
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(plate.Min(), engine::Vec2(0))) &&
-                    glm::all(glm::lessThanEqual(plate.Max(), screen)))
-            << label->Name() << " at " << plate.x << ", " << plate.y;
-        EXPECT_TRUE(plate.x <= stem.x && stem.Max().x <= plate.Max().x) << label->Name();
-        if (stem.Center().x < plate.width / 2) ++at_the_edge;
+    engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec2 screen(camera.PixelWidth(), camera.PixelHeight());
+    const engine::Vec3 tip = camera.WorldToScreen(Point("中冲").Position());
+    for (const float beyond : {0.0f, tip.x + 20}) {
+        SCOPED_TRACE(beyond);
+        camera.Object().SetPosition(
+            camera.Object().Position() +
+            camera.Object().Right() * (beyond * camera.ViewHeightAt(tip.z) / camera.PixelHeight()));
+        app->Wait(1);
+        int at_the_edge = 0;
+        for (const engine::Ref<engine::SceneObject>& label : Any("BookLabels/empty").Children()) {
+            engine::SceneObject& sign = *label->FindChild("Sign");
+            const engine::Rect plate = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Plate"));
+            const engine::Rect stem = *engine::UiSystem::ScreenRectOf(*sign.FindChild("Stem"));
+            if (stem.Center().x < -plate.width / 2) continue;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(plate.Min(), engine::Vec2(0))) &&
+                        glm::all(glm::lessThanEqual(plate.Max(), screen)))
+                << label->Name() << " at " << plate.x << ", " << plate.y;
+            if (stem.x >= 0) {
+                EXPECT_TRUE(plate.x <= stem.x && stem.Max().x <= plate.Max().x) << label->Name();
+            }
+            if (stem.Center().x < plate.width / 2) ++at_the_edge;
+        }
+        EXPECT_GE(at_the_edge, 1) << "none was near enough to the edge to try it";
     }
-    EXPECT_GE(at_the_edge, 1) << "none was near enough to the edge to try it";
+    EXPECT_LT(camera.WorldToScreen(Point("中冲").Position()).x, 0);
 }
 
 TEST_F(BookJourney, ActionsOfEarlierPagesAreUndoneHoweverTheUserLeaves) {

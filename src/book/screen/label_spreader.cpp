@@ -7,9 +7,8 @@
 namespace atlas {
 
 void LabelSpreader::LateUpdate() {
-    // Between plates and from the screen's sides; and of a plate's end that its stem keeps clear
-    // of, for the rounded corner.
-    constexpr float kAir = 3, kCorner = 4, kSettleRate = 12;
+    // Between plates, and between a plate and the sides of the screen.
+    constexpr float kAir = 3, kSettleRate = 12;
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (Object().ChildCount() == 0 || !camera) return;
     const float unit =
@@ -36,11 +35,12 @@ void LabelSpreader::LateUpdate() {
         // A long stem passes behind the plates below it.
         sign.object->Parent()->SetSiblingIndex(0);
         engine::UiRect& plate = engine::UiRect::Of(*sign.object->FindChild("Plate"));
-        // Over its stem as far as the screen allows, and never so far aside that the stem would
-        // miss it: a point at the edge has its name beside it, not cut in half.
+        // Over its stem, but moved along as far as it takes to be whole on the screen: a point at
+        // the edge has its name beside it, not cut in half. A point that lies beyond the edge
+        // keeps it whole at the edge while it is near, and takes it along once it is further off.
         const float width = plate.Width();
         float left = std::max(std::min(sign.foot.x - width / 2, screen_width - kAir - width), kAir);
-        left = std::min(std::max(left, sign.foot.x - width + kCorner), sign.foot.x - kCorner);
+        left = std::min(std::max(left, sign.foot.x - 1.5f * width), sign.foot.x + width / 2);
         engine::Rect box{left, sign.foot.y + kStem, width, plate.Height()};
         for (const engine::Rect& other : taken) {
             const engine::Vec2 gap =
