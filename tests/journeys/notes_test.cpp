@@ -284,6 +284,29 @@ TEST_F(NoteJourney, AFailedSaveKeepsTheNoteOpenAndChangedAndARetrySavesItOnce) {
     EXPECT_EQ(saved.GetObjComments().size(), 1u);
 }
 
+TEST_F(NoteJourney, ASaveAskedForTwiceSavesOnceAndAnEndAskedMeanwhileWaitsForIt) {
+    /// Counts the notes that are saved as new.
+    struct Births : engine::Tracked, ICommentMessageListener {
+        void OnNewBorn(const StorerPtr& note, Sender) override { count += bool(note); }
+        int count = 0;
+    } births;
+    StartNote();
+    Paint(kChest, kChestLower);
+    Hub().Messager().Addlistener(births);
+    const engine::Ref<ICommentEdit> editor = Hub().GetCommentEditor();
+    editor->Save();
+    editor->Save();
+    editor->Destroy();
+    EXPECT_TRUE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    app->Wait(1);
+    EXPECT_EQ(births.count, 1);
+    EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ)) << "the save ends the editor";
+    ASSERT_FALSE(NewNote().empty());
+    CommentStorerJson saved(NewNote());
+    saved.Load();
+    EXPECT_EQ(saved.GetObjComments().size(), 1u);
+}
+
 TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
     StartNote();
     app->Tap("CloseScence");

@@ -49,7 +49,7 @@ TEST_F(Params, ADivisorWaitsForTheNextClip) {
 }
 
 TEST_F(Params, AWindowThatChangesItsSizeIsMeasuredAgain) {
-    for (const std::optional<std::string> range :
+    for (const std::optional<std::string>& range :
          {std::optional<std::string>(), std::optional<std::string>("176,144,640,480,16")}) {
         SCOPED_TRACE(range.value_or("none"));
         engine::ResetStatics();

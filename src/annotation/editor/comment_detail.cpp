@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotation/canvas/comment_canvas.h"
 #include "annotation/editor/brush_settings.h"
 #include "annotation/hub/comment_factory.h"
 #include "annotation/store/brush_predraw.h"
@@ -10,6 +11,8 @@
 #include "engine/core/text.h"
 #include "engine/pointer/pointers.h"
 #include "engine/runtime/application.h"
+#include "engine/ui/ui_system.h"
+#include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"
 #include "input/touch/touch_source.h"
 #include "shell/files/texture_helpers.h"
@@ -41,7 +44,20 @@ void ReportFailure(const char* message, const std::exception& error) {
     Ui().ShowMessage(message, kFailureSeconds);
 }
 
+bool OnPaintedLayer(const engine::SceneObject& obj) {
+    using namespace TavelinNames;
+    return IsLayersContain(GetLayerMask({LAYER_BODY, LAYER_ZANGFU}), obj.Layer());
+}
+
 }  // namespace
+
+void CommentDetail::SelectorListener::OnObjSelect(engine::SceneObject& obj) {
+    if (OnPaintedLayer(obj)) This.OnObjSelect(obj);
+}
+
+void CommentDetail::SelectorListener::OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) {
+    if (OnPaintedLayer(obj)) This.OnObjUnSelect(obj);
+}
 
 /// The note's title, as the first row of the list, and the storer that the note came from.
 class CommentDetail::CommentHolder : public ISubCommentShow,
@@ -77,7 +93,14 @@ private:
 };
 
 CommentDetail::CommentDetail(engine::Ref<ICommentTextView> text_view)
-    : m_comment_holder(std::make_shared<CommentHolder>(*this)), m_text_view(std::move(text_view)) {}
+    : m_comment_holder(std::make_shared<CommentHolder>(*this)),
+      m_text_view(std::move(text_view)),
+      m_environment(*this, {m_obj_listener,
+                            m_text_listener,
+                            {this, &CommentDetail::OnTransform},
+                            {this, &CommentDetail::OnTransformCompleted},
+                            {this, &CommentDetail::OnClick},
+                            {this, &CommentDetail::OnMakeBrushPreDraw}}) {}
 
 CommentDetail::~CommentDetail() = default;
 
@@ -97,7 +120,9 @@ void CommentDetail::Awake() {
 
 void CommentDetail::Start() {
     Object().SetName(TavelinNames::COMMENT_DETAIL_OBJ);
-    if (!m_editable || m_destroyed) return;
+    // Unless a note was opened for viewing first, or the editor has been ended.
+    if (m_stage == Stage::Opening) Step(Stage::Editing);
+    if (m_stage != Stage::Editing) return;
     SetupDrawEviroment();
     if (const auto selected = Selection().GetSelectedObj(); selected && m_drawers.empty()) {
         DrawOnObj(*selected);
@@ -164,11 +189,11 @@ void CommentDetail::ShowObj(engine::SceneObject& obj, std::shared_ptr<IObjCommen
 void CommentDetail::Activate(Painter& drawer) {
     m_drawer = drawer;
     drawer.SwitchToEdit();
-    m_draw_material_container->SetDrawerMaterial(drawer);
+    m_environment.Brushes()->SetDrawerMaterial(drawer);
 }
 
 void CommentDetail::OnObjSelect(engine::SceneObject& obj) {
-    if (!m_editable) return;
+    if (!Drawable()) return;
     engine::LogError("OnObjSelect {}", obj.Name());
     Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
         obj, ITouchSourcer::SingleTon::Instance()->GetTouchingPosition());
@@ -183,8 +208,8 @@ void CommentDetail::OnObjSelect(engine::SceneObject& obj) {
 }
 
 void CommentDetail::OnObjUnSelect(engine::SceneObject& obj) {
-    if (!m_editable) return;
-    m_draw_material_container->RememberDrawMaterial(GetProperty());
+    if (!Drawable()) return;
+    m_environment.Brushes()->RememberDrawMaterial(GetProperty());
     if (m_drawer) m_drawer->SwitchToShow();
     engine::LogError("********************OnObjUnSelect {}", obj.Name());
     m_drawer = nullptr;
@@ -203,12 +228,48 @@ int CommentDetail::AddStroke(IBrushPreDraw& predraw) {
     return fits ? m_drawer->AddStroke(predraw) : kNoStroke;
 }
 
+// Touch while editing, which the camera passes on while the environment is taken over.
+
+void CommentDetail::OnTransform(engine::Vec2 pos, engine::Vec3) {
+    if (!Drawable() || engine::Pointers::Down().size() > 1) return;
+    Hub().GetCommentCanvas().IgnoreDotsDuringDrag();
+    if (engine::Pointers::Held())
+        m_foreign_drag = engine::UiSystem::IsOverUi(engine::Pointers::Down()[0].press_position);
+    if (m_drawer && !m_foreign_drag) {
+        m_drag_open = true;
+        m_drawer->DrawAt(pos);
+    }
+}
+
+void CommentDetail::OnTransformCompleted(engine::Vec2 pos, engine::Vec3) {
+    m_drag_open = false;
+    if (!Drawable() || engine::Pointers::Down().size() > 1 || m_foreign_drag) return;
+    if (m_drawer && m_drawer->OneStrokeDrawed(pos)) return;
+    Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
+        SelectPanel::Create(Object(), false, Hub().GetFlyMenuTemplate(Object())), pos);
+}
+
+// Stages.
+
+bool CommentDetail::Step(Stage to) {
+    if (!MayFollow(m_stage, to)) {
+        engine::LogError("The note editor cannot go from {} to {}", NameOf(m_stage), NameOf(to));
+        return false;
+    }
+    m_stage = to;
+    return true;
+}
+
+void CommentDetail::OpenAs(Stage mode) {
+    if (m_stage == Stage::Saving || Step(mode)) m_open_as = mode;
+}
+
 // Editing and viewing.
 
 void CommentDetail::SwitchToShow() {
-    if (!m_editable) return;
+    if (!Drawable() || Over()) return;
     Ui().SwitchScenePoint(ScenePoints::CommentShow);
-    m_editable = false;
+    OpenAs(Stage::Showing);
     if (const auto drawer = std::exchange(m_drawer, nullptr)) {
         drawer->SwitchToShow();
         Selection().CancelEditingSelect(drawer->Object());
@@ -217,9 +278,9 @@ void CommentDetail::SwitchToShow() {
 }
 
 void CommentDetail::SwitchToEdit() {
-    if (m_editable) return;
+    if (Drawable() || Over()) return;
     Ui().SwitchScenePoint(ScenePoints::CommentEdit);
-    m_editable = true;
+    OpenAs(Stage::Editing);
     // The brush panel and the rows' buttons would know nothing of a dot that is active already.
     for (const Part& part : m_drawers) {
         if (part.drawer) part.drawer->FinishReplay();
@@ -291,7 +352,7 @@ void CommentDetail::OnDelete(const StorerPtr& note, Sender from) {
 
 engine::Task<std::shared_ptr<engine::Texture>> CommentDetail::GetCapture(bool crop) {
     const auto busy = [](const Part& part) { return part.drawer && part.drawer->Busy(); };
-    if (m_draw_material_container) m_draw_material_container->Hide();
+    if (DrawerMaterialContainer* brushes = m_environment.Brushes()) brushes->Hide();
     do {
         for (const Part& part : m_drawers) {
             if (part.drawer) part.drawer->FinishReplay();
@@ -304,12 +365,14 @@ engine::Task<std::shared_ptr<engine::Texture>> CommentDetail::GetCapture(bool cr
         const int side = std::min(engine::Screen::Width(), engine::Screen::Height());
         picture = Content::Utility::ClipTextureCenter(*picture, side, side, kFaceSide, kFaceSide);
     }
-    if (m_draw_material_container) m_draw_material_container->Show();
+    if (DrawerMaterialContainer* brushes = m_environment.Brushes()) brushes->Show();
     co_return picture;
 }
 
 void CommentDetail::Save(engine::Action then) {
-    if (!std::exchange(m_saving, true)) StartRoutine(SaveThen(std::move(then)));
+    // A second save while one runs is dropped.
+    if (m_stage == Stage::Saving || !Step(Stage::Saving)) return;
+    StartRoutine(SaveThen(std::move(then)));
 }
 
 engine::Routine CommentDetail::SaveThen(engine::Action then) {
@@ -320,14 +383,15 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
         const std::shared_ptr<engine::Texture> screenshot = co_await GetCapture(false);
         Write(*storer, screenshot);
     } catch (const std::exception& error) {
-        m_saving = false;
+        Step(m_open_as);
         m_dirty = true;
         ArmReturn();
         ReportFailure("保存失败，请检查存储空间后重试", error);
         Hub().UIMessager().TriggerUIEditing(opened, this);
         co_return;
     }
-    m_saving = m_dirty = false;
+    Step(m_open_as);
+    m_dirty = false;
     m_unfinished_store = nullptr;
     for (const Part& part : m_drawers) {
         if (part.drawer) part.drawer->MarkSaved();
@@ -384,7 +448,7 @@ void CommentDetail::Show(const StorerPtr& storer) {
         m_opening.Stop();
         m_opening = StartRoutine(Open(storer));
     });
-    if (!m_editable || !m_dirty) return open();
+    if (!Drawable() || !m_dirty) return open();
     Hub().UIMessager().TriggerUIAskSave({this, [this, open] { Save(open); }}, open);
 }
 
@@ -420,28 +484,29 @@ void CommentDetail::Reset() {
 // Ending.
 
 void CommentDetail::ArmReturn() {
-    if (std::exchange(m_return_armed, true)) return;
-    ret_cmder.ThrowRetrieveOp("CommentDetail", {this, &CommentDetail::AskExit});
+    if (!ret_cmder.Held())
+        ret_cmder.ThrowRetrieveOp("CommentDetail", {this, &CommentDetail::AskExit});
 }
 
 void CommentDetail::AskExit() {
-    m_return_armed = false;
-    if (m_destroyed) return;
-    if (!m_editable || !m_dirty) return Destroy();
+    // The end gives the command back, which runs it once more.
+    if (Over()) return;
+    if (!Drawable() || !m_dirty) return Destroy();
     const engine::Action end(this, &CommentDetail::Destroy);
     Hub().UIMessager().TriggerUIAskSave({this, [this, end] { Save(end); }}, end);
 }
 
 void CommentDetail::OnClosing(bool& held) {
     // Closing the app would otherwise drop the changes unasked; a failed save keeps it open.
-    if (held || m_destroyed || !m_editable || !m_dirty || m_saving) return;
+    if (held || Over() || m_stage == Stage::Saving || !Drawable() || !m_dirty) return;
     held = true;
     const engine::Action quit([] { engine::Application::Quit(); });
     Hub().UIMessager().TriggerUIAskSave({this, [this, quit] { Save(quit); }}, quit);
 }
 
 void CommentDetail::Destroy() {
-    if (!m_saving) Destroy_();
+    // A running save ends the editor itself once the note is written.
+    if (m_stage != Stage::Saving) Destroy_();
 }
 
 void CommentDetail::DestroyDrawers() {
@@ -452,7 +517,8 @@ void CommentDetail::DestroyDrawers() {
 }
 
 void CommentDetail::Destroy_() {
-    if (std::exchange(m_destroyed, true)) return;
+    // A second end while the first is on its way does nothing.
+    if (Over() || !Step(Stage::Ending)) return;
     m_opening.Stop();
     DestroyDrawers();
     RestoreEnviroment();
@@ -461,10 +527,12 @@ void CommentDetail::Destroy_() {
 }
 
 void CommentDetail::OnDestroy() {
+    const bool asked = m_stage == Stage::Ending;
+    Step(Stage::Ended);
     // Otherwise the whole scene is going, and those who would be told may have gone already.
-    if (!std::exchange(m_destroyed, true)) return DestroyDrawers();
+    if (!asked) return DestroyDrawers();
     Hub().UIMessager().TriggerShowed(nullptr, this);
-    if (m_editable) Hub().UIMessager().TriggerUIEdited(nullptr, this);
+    if (Drawable()) Hub().UIMessager().TriggerUIEdited(nullptr, this);
     Ui().ExitCurrentPoint();
 }
 

@@ -2,6 +2,8 @@
 
 #include "annotation/canvas/sub_comment_show.h"
 #include "annotation/editor/comment_edit.h"
+#include "annotation/editor/draw_environment.h"
+#include "annotation/editor/editor_stage.h"
 #include "annotation/editor/enviorment_recorder.h"
 #include "annotation/painter/body_painter.h"
 #include "input/selection/selector_manager.h"
@@ -10,11 +12,10 @@
 
 namespace atlas {
 
-class DrawerMaterialContainer;
-
 /// The note editor, on the note's canvas: it holds the open note, with a painter for each of its
 /// objects. While it edits it has the shared input to itself, which is its "draw environment";
-/// while it views, the app works as usual. Ending it destroys the canvas.
+/// while it views, the app works as usual. Ending it destroys the canvas. Its stages, and the
+/// steps between them, are those of `EditorStage`.
 class CommentDetail : public engine::Component,
                       public ICommentEdit,
                       public ICommentDrawer,
@@ -31,7 +32,7 @@ public:
     void Save() override { Save({this, &CommentDetail::Destroy}); }
     void Load(const StorerPtr&) override { engine::LogError("NotImplementedException Load"); }
     engine::Ref<engine::SceneObject> CurrentEditTarget() const override;
-    bool Drawable() const override { return m_editable; }
+    bool Drawable() const override { return m_open_as == Stage::Editing; }
     void SetDrawable(bool drawable) override { drawable ? SwitchToEdit() : SwitchToShow(); }
     void Show(const StorerPtr& storer) override;
 
@@ -66,12 +67,13 @@ public:
     EnviormentRecorder& Recorder() { return enviorment_recorder; }
 
     // Each acts only on a change.
-    void SetupDrawEviroment();
-    void RestoreEnviroment();
+    void SetupDrawEviroment() { m_environment.TakeOver(); }
+    void RestoreEnviroment() { m_environment.GiveBack(); }
     /// Whether one-finger drags paint.
-    void EnableRedirectTransform(bool enable);
+    void EnableRedirectTransform(bool enable) { m_environment.EnableRedirectTransform(enable); }
 
 private:
+    using Stage = EditorStage;
     class CommentHolder;
 
     /// Passes on what is chosen for editing on the body's and the organs' layers.
@@ -129,6 +131,13 @@ private:
     engine::Routine StorePreDraw(BrushPreDraw predraw, std::shared_ptr<engine::Texture> picture);
     engine::Routine Open(StorerPtr storer);
 
+    /// Refuses, with an error, a step that `MayFollow` does not allow.
+    bool Step(Stage to);
+    /// Switches between showing and editing. While a save runs the stage stays; the save goes
+    /// back to this when it is done.
+    void OpenAs(Stage mode);
+    bool Over() const { return m_stage == Stage::Ending || m_stage == Stage::Ended; }
+
     void ArmReturn();
     void AskExit();
     void OnClosing(bool& held);
@@ -136,31 +145,27 @@ private:
     void DestroyDrawers();
     void Destroy_();
 
+    /// Holds the return command while it is on offer: pressing the return button uses it up.
     RetCmdOpManer ret_cmder;
-    /// Pressing the return button uses its command up.
-    bool m_return_armed = false;
     engine::Ref<Painter> m_drawer;
     std::shared_ptr<CommentHolder> m_comment_holder;
     /// Of a new note whose save has failed, so that the next try goes to the same folder.
     StorerPtr m_unfinished_store;
     /// In the order in which they joined.
     std::vector<Part> m_drawers;
-    bool m_saving = false;
-    bool m_destroyed = false;
+    Stage m_stage = Stage::Opening;
+    /// `Showing` or `Editing`: how the note is open, also while it saves and ends.
+    Stage m_open_as = Stage::Editing;
     engine::RoutineHandle m_opening;
     engine::Ref<ICommentTextView> m_text_view;
     SelectorListener m_obj_listener{*this};
     _cslIInputListener m_text_listener{*this};
-    /// Only while the environment is taken over.
-    std::unique_ptr<DrawerMaterialContainer> m_draw_material_container;
-    bool m_TransformRedirected = false;
+    DrawEnvironment m_environment;
     /// Set for a drag that began on a control, which is that control's even if it slips off.
     bool m_foreign_drag = false;
     /// A painting drag whose end has not been heard: the touch source drops an end over a control.
     bool m_drag_open = false;
-    IIputSource::Mode m_old_mode = IIputSource::Mode::Auto;
     EnviormentRecorder enviorment_recorder{*this};
-    bool m_editable = true;
     bool m_dirty = false;
 };
 

@@ -1,50 +1,34 @@
-// How the note editor takes over the shared input, what it does with it, and how it gives it back.
+#include "annotation/editor/draw_environment.h"
 
-#include "annotation/canvas/comment_canvas.h"
 #include "annotation/editor/brush_settings.h"
-#include "annotation/editor/comment_detail.h"
 #include "annotation/hub/comment_factory.h"
 #include "body/body_manager.h"
-#include "engine/pointer/pointers.h"
-#include "engine/ui/ui_system.h"
-#include "input/camera/camera_controller.h"
 #include "input/menu/select_ui_manager.h"
 #include "shell/services/singleton.h"
 #include "shell/services/tavelin_names.h"
 
 namespace atlas {
-namespace {
 
-bool OnPaintedLayer(const engine::SceneObject& obj) {
-    using namespace TavelinNames;
-    return IsLayersContain(GetLayerMask({LAYER_BODY, LAYER_ZANGFU}), obj.Layer());
-}
+DrawEnvironment::DrawEnvironment(CommentDetail& editor, Receivers receivers)
+    : m_editor(editor), m_to(std::move(receivers)) {}
 
-}  // namespace
+DrawEnvironment::~DrawEnvironment() = default;
 
-void CommentDetail::SelectorListener::OnObjSelect(engine::SceneObject& obj) {
-    if (OnPaintedLayer(obj)) This.OnObjSelect(obj);
-}
-
-void CommentDetail::SelectorListener::OnObjUnSelect(engine::SceneObject& obj, engine::Vec2) {
-    if (OnPaintedLayer(obj)) This.OnObjUnSelect(obj);
-}
-
-void CommentDetail::SetupDrawEviroment() {
+void DrawEnvironment::TakeOver() {
     if (m_draw_material_container) return;
-    Hub().Messager().AddMakeBrushPreDrawListener({this, &CommentDetail::OnMakeBrushPreDraw});
-    m_draw_material_container = std::make_unique<DrawerMaterialContainer>(*this);
+    Hub().Messager().AddMakeBrushPreDrawListener(m_to.make_predraw);
+    m_draw_material_container = std::make_unique<DrawerMaterialContainer>(m_editor);
 
     ISelectorManger& selection = *Singleton<ISelectorManger>::Instance();
     selection.Lock();
     selection.PushHighlight();
     selection.ClearHighlight();
-    selection.AddEditingListener(m_obj_listener);
+    selection.AddEditingListener(m_to.selection);
     selection.EnableEditingSelect();
 
     ICameraController& camera = *Singleton<ICameraController>::Instance();
     EnableRedirectTransform(true);
-    camera.RedirectClick({this, &CommentDetail::OnClick});
+    camera.RedirectClick(m_to.click);
     camera.EnableRedirect();
 
     IBodyManager& body = *Singleton<IBodyManager>::Instance();
@@ -55,10 +39,10 @@ void CommentDetail::SetupDrawEviroment() {
     input.pushListeners();
     m_old_mode = input.CommitMode();
     input.SetCommitMode(IIputSource::Mode::Manual);
-    input.AddListener(m_text_listener);
+    input.AddListener(m_to.text);
 }
 
-void CommentDetail::RestoreEnviroment() {
+void DrawEnvironment::GiveBack() {
     if (!m_draw_material_container) return;
     IIputSource& input = *Singleton<IIputSource>::Instance();
     // A receiver that still waits for a stroke's text would swallow the next search.
@@ -74,12 +58,12 @@ void CommentDetail::RestoreEnviroment() {
     ICameraController& camera = *Singleton<ICameraController>::Instance();
     camera.DisableRedirect();
     EnableRedirectTransform(false);
-    camera.CancelRedirectClick({this, &CommentDetail::OnClick});
+    camera.CancelRedirectClick(m_to.click);
 
     ISelectorManger& selection = *Singleton<ISelectorManger>::Instance();
     const engine::Ref<engine::SceneObject> selected = selection.GetSelectedObj();
     selection.DisableEditingSelect();
-    selection.RemoveEditingListener(m_obj_listener);
+    selection.RemoveEditingListener(m_to.selection);
     selection.PopHighlight();
     // The menu on show may be one of the editor's, which would outlive it.
     Singleton<ISelectUIManager>::Instance()->CancelSelectedOperator(nullptr);
@@ -87,38 +71,19 @@ void CommentDetail::RestoreEnviroment() {
     selection.UnLock();
 
     std::exchange(m_draw_material_container, nullptr)->Destroy();
-    Hub().Messager().RemoveMakeBrushPreDrawListener({this, &CommentDetail::OnMakeBrushPreDraw});
+    Hub().Messager().RemoveMakeBrushPreDrawListener(m_to.make_predraw);
 }
 
-void CommentDetail::EnableRedirectTransform(bool enable) {
+void DrawEnvironment::EnableRedirectTransform(bool enable) {
     if (std::exchange(m_TransformRedirected, enable) == enable) return;
     ICameraController& camera = *Singleton<ICameraController>::Instance();
     if (enable) {
-        camera.RedirectTransform({this, &CommentDetail::OnTransform});
-        camera.RedirectTransformCompleted({this, &CommentDetail::OnTransformCompleted});
+        camera.RedirectTransform(m_to.drag);
+        camera.RedirectTransformCompleted(m_to.drag_end);
     } else {
-        camera.CancelRedirectTransformCompleted({this, &CommentDetail::OnTransformCompleted});
-        camera.CancelRedirectTransform({this, &CommentDetail::OnTransform});
+        camera.CancelRedirectTransformCompleted(m_to.drag_end);
+        camera.CancelRedirectTransform(m_to.drag);
     }
-}
-
-void CommentDetail::OnTransform(engine::Vec2 pos, engine::Vec3) {
-    if (!m_editable || engine::Pointers::Down().size() > 1) return;
-    Hub().GetCommentCanvas().IgnoreDotsDuringDrag();
-    if (engine::Pointers::Held())
-        m_foreign_drag = engine::UiSystem::IsOverUi(engine::Pointers::Down()[0].press_position);
-    if (m_drawer && !m_foreign_drag) {
-        m_drag_open = true;
-        m_drawer->DrawAt(pos);
-    }
-}
-
-void CommentDetail::OnTransformCompleted(engine::Vec2 pos, engine::Vec3) {
-    m_drag_open = false;
-    if (!m_editable || engine::Pointers::Down().size() > 1 || m_foreign_drag) return;
-    if (m_drawer && m_drawer->OneStrokeDrawed(pos)) return;
-    Singleton<ISelectUIManager>::Instance()->ShowSelectedOperator(
-        SelectPanel::Create(Object(), false, Hub().GetFlyMenuTemplate(Object())), pos);
 }
 
 }  // namespace atlas

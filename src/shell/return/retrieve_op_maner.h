@@ -58,6 +58,8 @@ public:
     }
     /// Commands that were pushed above this view's are dropped without running.
     void End() { m_maner.End(); }
+    /// Whether a command is on offer: one that has been used up, or ended, is not.
+    bool Held() const { return m_maner.HasPending(); }
 
 private:
     RetrieveOpManer m_maner;
