@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/pointer/pointers.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/ui/canvas/canvas_walk.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
@@ -14,7 +15,8 @@ namespace {
 
 /// How far a pointer moves before it drags, in canvas units.
 constexpr float kDragThreshold = 8;
-/// A resting mouse looks for what has come or gone beneath it once in this many frames.
+/// A resting mouse looks for what has come or gone beneath it once in this many frames, and in the
+/// first frame after a picture was drawn: that may be the last frame before the app rests.
 constexpr int kHoverPeriod = 8;
 
 template <class Handler>
@@ -127,7 +129,10 @@ private:
     void Hover() {
         const bool moved = std::exchange(m_mouse, Pointers::Position()) != Pointers::Position();
         m_mouseSeen |= moved;
-        if (!m_mouseSeen || (!moved && Clock::Frame() % kHoverPeriod != 0)) return;
+        const std::int64_t drawn = FramesDrawn();
+        const bool due = Clock::Frame() % kHoverPeriod == 0 || drawn != m_lookedAtDrawn;
+        if (!m_mouseSeen || (!moved && !due)) return;
+        m_lookedAtDrawn = drawn;
         const UiPointerEvent event = MouseEvent();
         Ref<SceneObject> now = Pointers::IsMouse() ? Receiver<HoverHandler>(event.hit) : nullptr;
         // While the button is down, only what it went down on lights up.
@@ -142,6 +147,8 @@ private:
     Ref<SceneObject> m_hovered;
     Vec2 m_mouse;
     bool m_mouseSeen = false;
+    /// How many pictures had been drawn when the mouse last looked.
+    std::int64_t m_lookedAtDrawn = 0;
 };
 
 Static<Dispatcher> g_dispatcher;

@@ -11,6 +11,8 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
 #include "engine/ui/builder.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/layout/scroll_view.h"
 #include "engine/ui/text/text.h"
 #include "support/driven_test.h"
 
@@ -199,6 +201,70 @@ TEST(RestingLoop, SleepsUntilItsTimerOrAWorkerAndKeepsGameTime) {
     EXPECT_NEAR(ended_game - fired_game, ended - fired, 0.05);
     EXPECT_LE(FramesDrawn(), 6);
     EXPECT_EQ(CallbackFailures(), 0);
+}
+
+/// The app's own loop in a window of its own, which rests whenever nothing changes.
+class RestingWindow : public ::testing::Test {
+protected:
+    RestingWindow()
+        : runtime({.size = IVec2(64),
+                   .display = Display::Offscreen,
+                   .folders = Folders::Under(data.Get())}) {
+        ResetCallbackFailures();
+        SceneObject::Create("Camera").AddComponent<Camera>();
+        canvas.Canvas();
+    }
+    ~RestingWindow() override { EXPECT_EQ(CallbackFailures(), 0); }
+
+    const TemporaryFolder data;
+    Runtime runtime;
+    const ui::Builder canvas{SceneObject::Create("Canvas")};
+};
+
+TEST_F(RestingWindow, AScrollThumbFadesOnTimeWhileNothingElseChanges) {
+    const ui::Builder view = canvas.Scroll("Rows").Fill();
+    const ui::Builder rows = view.Content().Column(0);
+    for (int i = 0; i < 60; ++i) rows.Button("Row").Label("穴位");
+    const Ref<Graphic> thumb = view.Object().FindChild("Viewport/Thumb")->GetComponent<Graphic>();
+    bool shown = false, hidden = false;
+    std::int64_t frames = 0;
+    AfterRealSeconds(0.5, [&] { shown = thumb->Enabled(); });
+    // It stays a second and fades in 0.4.
+    AfterRealSeconds(2, [&] {
+        hidden = !thumb->Enabled();
+        frames = Clock::Frame();
+        Application::Quit();
+    });
+    runtime.Run();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
+    // It rested while the thumb stayed, and drew only its fading.
+    EXPECT_LT(frames, 60);
+}
+
+TEST_F(RestingWindow, AStillMouseSeesWhatComesAndGoesBeneathIt) {
+    const ui::Builder built = canvas.Button("Go").Fill();
+    const Ref<Graphic> face = built.Get<Button>().Face();
+    const Ref<SceneObject> cover = canvas.Child("Cover").Fill().Panel({colors::kClear}).Object();
+    cover->SetActive(false);
+    Pointers::Feed({PointerInput::Kind::Move, {32, 32}, Pointer::kMouse, Clock::Real()});
+    // Covered and bared in turn: the app rests in between, and the mouse must look again in the
+    // frames that follow each change, whatever frame of its period they fall on.
+    constexpr int kTurns = 8;
+    std::vector<std::string> washes;
+    for (int turn = 0; turn <= kTurns; ++turn) {
+        AfterRealSeconds(0.3 + 0.15 * turn, [&, turn] {
+            washes.push_back(face->Wash() == theme::kHoverWash ? "lit"
+                             : face->Wash() == colors::kClear  ? "clear"
+                                                               : "other");
+            if (turn == kTurns) return Application::Quit();
+            cover->SetActive(turn % 2 == 0);
+        });
+    }
+    runtime.Run();
+    std::vector<std::string> expected;
+    for (int turn = 0; turn <= kTurns; ++turn) expected.push_back(turn % 2 == 0 ? "lit" : "clear");
+    EXPECT_EQ(washes, expected);
 }
 
 }  // namespace

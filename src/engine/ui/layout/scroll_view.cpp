@@ -1,5 +1,7 @@
 #include "engine/ui/layout/scroll_view.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 
 namespace atlas::engine {
@@ -85,7 +87,7 @@ void ScrollView::OnWheel(const UiPointerEvent& event) {
     Vec2 offset = Offset();
     offset[axis] -= event.wheel * std::min(kNotch, m_viewport->Size()[axis] * kLargestNotch);
     SetOffset(offset);
-    m_idle = 0;
+    m_activeAt = Clock::Now();
 }
 
 void ScrollView::Coast(float seconds) {
@@ -106,13 +108,20 @@ void ScrollView::Coast(float seconds) {
     if (Distance(offset, start) > kNegligible) MoveTo(offset);
 }
 
-void ScrollView::ShowThumb(float seconds) {
-    m_idle = m_dragging || m_velocity != Vec2() ? 0 : m_idle + seconds;
+void ScrollView::ShowThumb() {
+    // Game time, as it runs on while the app rests.
+    if (std::exchange(m_cameOn, false) || m_dragging || m_velocity != Vec2()) {
+        m_activeAt = Clock::Now();
+    }
+    const float idle = Clock::Now() - m_activeAt;
     const int i = vertical ? 1 : 0;
     const float view = m_viewport->Size()[i], most = MaxOffset()[i];
-    const float alpha = Clamp01(1 - (m_idle - kThumbStaySeconds) / kThumbFadeSeconds);
+    const float alpha = Clamp01(1 - (idle - kThumbStaySeconds) / kThumbFadeSeconds);
     m_thumb->SetEnabled(answers_pointer && most >= 1 && alpha > 0);
     if (!m_thumb->Enabled()) return;
+    if (idle < kThumbStaySeconds && !m_fadeCall.Running()) {
+        m_fadeCall = After(kThumbStaySeconds - idle, [] {});
+    }
     const float length = std::min(view, std::max(kShortestThumb, view * view / (view + most)));
     const float start = (view - length) * Progress()[i];
     UiRect& thumb = m_thumb->Frame();
@@ -127,7 +136,7 @@ void ScrollView::ShowThumb(float seconds) {
 
 void ScrollView::OnDisable() {
     m_dragging = false;
-    m_idle = 0;
+    m_cameOn = true;
     StopMoving();
 }
 
@@ -139,7 +148,7 @@ void ScrollView::LateUpdate() {
     } else if (seconds > 0) {
         m_velocity = Lerp(m_velocity, (Offset() - m_lastOffset) / seconds, seconds * kVelocityRate);
     }
-    if (m_thumb) ShowThumb(seconds);
+    if (m_thumb) ShowThumb();
     if (std::exchange(m_lastOffset, Offset()) != Offset()) moved.Fire(Progress());
 }
 

@@ -51,14 +51,18 @@ private:
     Vec2 PointerOffset(const UiPointerEvent& event) const;
     void MoveTo(Vec2 offset);
     void Coast(float seconds);
-    void ShowThumb(float seconds);
+    void ShowThumb();
 
     Ref<UiRect> m_viewport, m_content;
     Ref<Graphic> m_thumb;
     bool m_dragging = false;
     Vec2 m_grab, m_velocity, m_lastOffset;
-    /// Seconds since the user last moved it.
-    float m_idle = 0;
+    /// The game time when the user last moved it, or when it came on.
+    float m_activeAt = 0;
+    bool m_cameOn = true;
+    /// Brings a frame when the thumb is to fade: till then nothing changes that is seen, and the
+    /// app may rest.
+    RoutineHandle m_fadeCall;
 };
 
 }  // namespace atlas::engine
