@@ -71,7 +71,9 @@ void Renderer::OnDisable() {
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
-    if (std::exchange(m_mesh, mesh) != mesh) Redraw::Request();
+    if (m_mesh == mesh) return;
+    m_mesh = std::move(mesh);
+    Redraw::Request();
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
