@@ -359,6 +359,27 @@ TEST_F(NoteJourney, ANoteOpenedFromTheListDuringASaveOpensOnceTheSavedNoteIsWrit
         EXPECT_EQ(Hub().GetCommentEditor()->GetTitle(), first[0]);
         EXPECT_EQ(StoredNote("1"), first);
     }
+    // A save that fails keeps its note open and changed, and the other one is not opened over it.
+    Restart();
+    {
+        SCOPED_TRACE("failed");
+        StartNote();
+        Paint(kChest, kChestLower);
+        engine::SetWriteProbe(
+            [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
+        Hub().GetCommentEditor()->Save();
+        open_first();
+        app->Wait(1);
+        engine::SetWriteProbe(nullptr);
+        EXPECT_TRUE(Hub().GetCommentEditor()->Drawable());
+        EXPECT_EQ(Hub().GetCommentEditor()->GetTitle(), "无标题...");
+        ASSERT_TRUE(SkinPainter());
+        EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 1u);
+        // The next save ends the editor as asked: the opening went with the failed save.
+        Hub().GetCommentEditor()->Save();
+        app->Wait(1);
+        EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    }
 }
 
 TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
