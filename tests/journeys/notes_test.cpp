@@ -3,6 +3,7 @@
 #include "annotation/decal/decal_factory.h"
 #include "annotation/editor/comment_edit.h"
 #include "annotation/hub/comment_factory.h"
+#include "annotation/main_view/comment_list.h"
 #include "annotation/painter/body_painter.h"
 #include "annotation/store/brush_predraw.h"
 #include "annotation/store/comment_storer.h"
@@ -307,6 +308,80 @@ TEST_F(NoteJourney, ASaveAskedForTwiceSavesOnceAndAnEndAskedMeanwhileWaitsForIt)
     EXPECT_EQ(saved.GetObjComments().size(), 1u);
 }
 
+/// The list behind 笔记, which hides while a note is edited.
+CommentList& NoteList() {
+    return *engine::SceneObject::FindAllOfType<CommentList>(engine::Inactive::Include).at(0);
+}
+
+/// What a stored note holds: its title, and each part's object with its count of strokes.
+std::vector<std::string> StoredNote(const std::string& id) {
+    CommentStorerJson note(id);
+    note.Load();
+    std::vector<std::string> held{note.GetComment()};
+    for (const auto& part : note.GetObjComments()) {
+        held.push_back(part->ObjName() + " " + std::to_string(part->Strokes().size()));
+    }
+    return held;
+}
+
+TEST_F(NoteJourney, ANoteOpenedFromTheListDuringASaveOpensOnceTheSavedNoteIsWrittenWhole) {
+    const std::vector<std::string> second = StoredNote("2"), first = StoredNote("1");
+    const auto open_first = [] { NoteList().OnSelectComment(Hub().CreateCommentStorer("1")); };
+    // The 保存 of a viewed note that is then edited but left unchanged: the editor is clean.
+    {
+        SCOPED_TRACE("clean");
+        OpenNote("2");
+        app->Tap("NoteButton");
+        Hub().GetCommentEditor()->Save();
+        open_first();
+        app->Wait(1);
+        EXPECT_EQ(StoredNote("2"), second);
+        EXPECT_EQ(Hub().GetCommentEditor()->GetTitle(), first[0]);
+        EXPECT_FALSE(Hub().GetCommentEditor()->Drawable());
+        EXPECT_EQ(StoredNote("1"), first);
+    }
+    // A new note: the question that the opening asks, answered 取消 while the save runs.
+    Restart();
+    {
+        SCOPED_TRACE("取消");
+        StartNote();
+        Paint(kChest, kChestLower);
+        Hub().GetCommentEditor()->Save();
+        open_first();
+        if (const auto cancel = engine::SceneObject::Find("ButtonCancel")) {
+            cancel->GetComponent<engine::Button>()->Click();
+        }
+        app->Wait(1);
+        ASSERT_FALSE(NewNote().empty());
+        EXPECT_EQ(
+            StoredNote(NewNote()),
+            (std::vector<std::string>{"无标题...", std::string(TavelinNames::BODY_NAME) + " 1"}));
+        EXPECT_EQ(Hub().GetCommentEditor()->GetTitle(), first[0]);
+        EXPECT_EQ(StoredNote("1"), first);
+    }
+    // A save that fails keeps its note open and changed, and the other one is not opened over it.
+    Restart();
+    {
+        SCOPED_TRACE("failed");
+        StartNote();
+        Paint(kChest, kChestLower);
+        engine::SetWriteProbe(
+            [](const engine::Path& path) { throw engine::FileError(path, "the disk is full"); });
+        Hub().GetCommentEditor()->Save();
+        open_first();
+        app->Wait(1);
+        engine::SetWriteProbe(nullptr);
+        EXPECT_TRUE(Hub().GetCommentEditor()->Drawable());
+        EXPECT_EQ(Hub().GetCommentEditor()->GetTitle(), "无标题...");
+        ASSERT_TRUE(SkinPainter());
+        EXPECT_EQ(SkinPainter()->GetStrokes().All().size(), 1u);
+        // The next save ends the editor as asked: the opening went with the failed save.
+        Hub().GetCommentEditor()->Save();
+        app->Wait(1);
+        EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    }
+}
+
 TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
     StartNote();
     app->Tap("CloseScence");
@@ -327,6 +402,41 @@ TEST_F(NoteJourney, ClosingTheAppOverAChangedNoteAsksWhetherToSaveIt) {
     CommentStorerJson saved(NewNote());
     saved.Load();
     EXPECT_EQ(saved.GetObjComments().size(), 1u);
+}
+
+TEST_F(NoteJourney, ClosingTheAppDuringASaveWaitsForTheNoteToBeWritten) {
+    StartNote();
+    Paint(kChest, kChestLower);
+    Hub().GetCommentEditor()->Save();
+    engine::Application::Close();
+    EXPECT_FALSE(engine::Application::QuitRequested()) << "the note is not written yet";
+    app->Wait(1);
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    ASSERT_FALSE(NewNote().empty());
+    EXPECT_EQ(StoredNote(NewNote()).size(), 2u);
+}
+
+TEST_F(NoteJourney, ANoteDeletedFromTheListDuringItsSaveStaysDeleted) {
+    OpenNote("2");
+    app->Tap("NoteButton");
+    app->Tap("ButtonUndo");
+    Hub().GetCommentEditor()->Save();
+    NoteList().DeleteComment(Hub().CreateCommentStorer("2"));
+    app->Wait(1);
+    EXPECT_FALSE(std::filesystem::exists(CommentStorerJson("2").Path()));
+    EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    EXPECT_EQ(Notes(), std::vector<std::string>{"1"});
+
+    // Nor does a note opened during another's save open once it has been deleted meanwhile.
+    StartNote();
+    Paint(kChest, kChestLower);
+    Hub().GetCommentEditor()->Save();
+    NoteList().OnSelectComment(Hub().CreateCommentStorer("1"));
+    NoteList().DeleteComment(Hub().CreateCommentStorer("1"));
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows(TavelinNames::COMMENT_DETAIL_OBJ));
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(StoredNote(Notes()[0]).size(), 2u);
 }
 
 TEST_F(NoteJourney, ANoteOnTheHeartAndTheKidneyBringsBothBackWithTheSkinHidden) {

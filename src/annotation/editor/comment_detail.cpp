@@ -344,8 +344,17 @@ void CommentDetail::OnModified(const StorerPtr&, Sender from) {
 }
 
 void CommentDetail::OnDelete(const StorerPtr& note, Sender from) {
+    if (from == this || !note) return;
+    if (m_open_next && m_open_next->id() == note->id()) m_open_next = nullptr;
     const StorerPtr& shown = m_comment_holder->CommentStore();
-    if (from != this && note && shown && note->id() == shown->id()) Destroy();
+    if (!shown || note->id() != shown->id()) return;
+    // Written now, the note would come back with its files half gone; the save's follow-up still
+    // leaves it.
+    if (m_stage == Stage::Saving) {
+        m_saving_deleted = true;
+    } else {
+        Destroy();
+    }
 }
 
 // Saving.
@@ -381,10 +390,13 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
     const StorerPtr storer = opened ? opened : m_unfinished_store;
     try {
         const std::shared_ptr<engine::Texture> screenshot = co_await GetCapture(false);
-        Write(*storer, screenshot);
+        if (!m_saving_deleted) Write(*storer, screenshot);
     } catch (const std::exception& error) {
         Step(m_open_as);
         m_dirty = true;
+        // The note stays open and changed: what was asked meanwhile goes, as the follow-up does.
+        m_open_next = nullptr;
+        m_quit_after_save = m_saving_deleted = false;
         ArmReturn();
         ReportFailure("保存失败，请检查存储空间后重试", error);
         Hub().UIMessager().TriggerUIEditing(opened, this);
@@ -393,13 +405,27 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
     Step(m_open_as);
     m_dirty = false;
     m_unfinished_store = nullptr;
-    for (const Part& part : m_drawers) {
-        if (part.drawer) part.drawer->MarkSaved();
+    if (!std::exchange(m_saving_deleted, false)) {
+        for (const Part& part : m_drawers) {
+            if (part.drawer) part.drawer->MarkSaved();
+        }
+        if (opened) {
+            Hub().Messager().TriggerModified(storer, this);
+        } else {
+            Hub().Messager().TriggerNewBorn(storer, this);
+        }
     }
-    if (opened) {
-        Hub().Messager().TriggerModified(storer, this);
-    } else {
-        Hub().Messager().TriggerNewBorn(storer, this);
+    AfterSave(then);
+}
+
+void CommentDetail::AfterSave(const engine::Action& then) {
+    // What was asked while the note was being written comes after it, in place of the save's
+    // own follow-up: the app's close first, then the note opened last.
+    if (std::exchange(m_quit_after_save, false)) return engine::Application::Quit();
+    if (const StorerPtr next = std::exchange(m_open_next, nullptr)) {
+        // The return button may have been pressed meanwhile, which used the command up.
+        ArmReturn();
+        return OpenNow(next);
     }
     then();
 }
@@ -444,12 +470,20 @@ engine::Routine CommentDetail::StorePreDraw(BrushPreDraw predraw,
 // Opening.
 
 void CommentDetail::Show(const StorerPtr& storer) {
-    const engine::Action open(this, [this, storer] {
-        m_opening.Stop();
-        m_opening = StartRoutine(Open(storer));
-    });
+    // The note being written stays whole and open until it is; the note is clean after that.
+    if (m_stage == Stage::Saving) return OpenNow(storer);
+    const engine::Action open(this, [this, storer] { OpenNow(storer); });
     if (!Drawable() || !m_dirty) return open();
     Hub().UIMessager().TriggerUIAskSave({this, [this, open] { Save(open); }}, open);
+}
+
+void CommentDetail::OpenNow(const StorerPtr& storer) {
+    if (m_stage == Stage::Saving) {
+        m_open_next = storer;
+        return;
+    }
+    m_opening.Stop();
+    m_opening = StartRoutine(Open(storer));
 }
 
 engine::Routine CommentDetail::Open(StorerPtr storer) {
@@ -498,10 +532,22 @@ void CommentDetail::AskExit() {
 
 void CommentDetail::OnClosing(bool& held) {
     // Closing the app would otherwise drop the changes unasked; a failed save keeps it open.
-    if (held || Over() || m_stage == Stage::Saving || !Drawable() || !m_dirty) return;
+    if (held || Over()) return;
+    if (m_stage == Stage::Saving) {
+        // The save that runs is what was asked; quitting now would stop it before it writes.
+        held = m_quit_after_save = true;
+        return;
+    }
+    if (!Drawable() || !m_dirty) return;
     held = true;
     const engine::Action quit([] { engine::Application::Quit(); });
-    Hub().UIMessager().TriggerUIAskSave({this, [this, quit] { Save(quit); }}, quit);
+    Hub().UIMessager().TriggerUIAskSave({this,
+                                         [this, quit] {
+                                             Save(quit);
+                                             // Kept ahead of a note opened meanwhile.
+                                             if (m_stage == Stage::Saving) m_quit_after_save = true;
+                                         }},
+                                        quit);
 }
 
 void CommentDetail::Destroy() {

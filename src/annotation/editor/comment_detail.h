@@ -125,10 +125,14 @@ private:
     engine::Task<std::shared_ptr<engine::Texture>> GetCapture(bool crop);
     void Save(engine::Action then);
     engine::Routine SaveThen(engine::Action then);
+    /// Runs the save's follow-up, or what was asked while it ran.
+    void AfterSave(const engine::Action& then);
     void Write(ICommentStorer& storer, std::shared_ptr<engine::Texture> screenshot);
     void OnMakeBrushPreDraw(const BrushPreDraw& predraw,
                             const std::shared_ptr<engine::Texture>& picture);
     engine::Routine StorePreDraw(BrushPreDraw predraw, std::shared_ptr<engine::Texture> picture);
+    /// Opens the note, or, while a save runs, once the save has written its own.
+    void OpenNow(const StorerPtr& storer);
     engine::Routine Open(StorerPtr storer);
 
     /// Refuses, with an error, a step that `MayFollow` does not allow.
@@ -157,6 +161,13 @@ private:
     /// `Showing` or `Editing`: how the note is open, also while it saves and ends.
     Stage m_open_as = Stage::Editing;
     engine::RoutineHandle m_opening;
+    /// Asked for while a save ran: opened once the save has written its note, unless the app is
+    /// closing by then.
+    StorerPtr m_open_next;
+    /// The app's close waits on the running save.
+    bool m_quit_after_save = false;
+    /// The note being saved was deleted meanwhile: the save writes nothing.
+    bool m_saving_deleted = false;
     engine::Ref<ICommentTextView> m_text_view;
     SelectorListener m_obj_listener{*this};
     _cslIInputListener m_text_listener{*this};
