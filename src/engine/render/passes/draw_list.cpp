@@ -147,7 +147,9 @@ struct Merged {
     std::int64_t used = 0;
 };
 
-/// Those drawn in this frame or the last: most merge the same meshes again and again.
+/// Those drawn in this frame or the last, most of them the same meshes again and again, up to
+/// this many.
+constexpr std::size_t kMostMerged = 64;
 Static<std::vector<Merged>> g_merged;
 
 int SlotDrawn(const DrawItem& item) {
@@ -175,6 +177,9 @@ const Merged& MergedOf(DrawItems items) {
     // One that has not been drawn for a frame lends its mesh, and its buffers on the GPU.
     auto stale =
         std::ranges::find_if(all, [&](const Merged& merged) { return merged.used < frame - 1; });
+    // Drawing outside the frames, which do not count, reuses the longest unused.
+    if (stale == all.end() && all.size() >= kMostMerged)
+        stale = std::ranges::min_element(all, {}, &Merged::used);
     if (stale == all.end()) stale = all.insert(all.end(), Merged());
     Merged& merged = *stale;
     merged.parts.clear();
