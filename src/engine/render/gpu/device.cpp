@@ -240,12 +240,15 @@ void Device::DrawMerged(const DrawPass& pass, const Mesh& mesh,
     }
     m_vertexValues.resize(data.positions.size() * count);
 
-    const MeshBuffers& buffers = Bind(mesh);
+    Bind(mesh);
+    MeshBuffers& buffers = *mesh.m_buffers;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices.Id());
-    if (count > 0) {
-        glBindBuffer(GL_ARRAY_BUFFER, m_vertexProperties.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.properties.Id());
+    // Most merged meshes are drawn with the same values frame after frame.
+    if (count > 0 && buffers.property_values != m_vertexValues) {
+        buffers.property_values = m_vertexValues;
         glBufferData(GL_ARRAY_BUFFER, std::span(m_vertexValues).size_bytes(), m_vertexValues.data(),
-                     GL_STREAM_DRAW);
+                     GL_STATIC_DRAW);
     }
     for (GLuint p = 0; p < count; ++p) {
         glVertexAttribPointer(kFirstInstanced + p, 4, GL_FLOAT, GL_FALSE,

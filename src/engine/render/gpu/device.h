@@ -15,6 +15,9 @@ struct MeshBuffers {
     Handle indices{Handle::Kind::Buffer};
     /// The mesh has changed since they were filled.
     bool stale = true;
+    /// For a merged mesh, the instanced properties of each vertex, as they were last sent.
+    Handle properties{Handle::Kind::Buffer};
+    std::vector<Vec4> property_values;
 };
 
 struct TextureStorage {
@@ -90,8 +93,6 @@ private:
     int m_samples = 0;
     Handle m_instanceBuffer{Handle::Kind::Buffer};
     Handle m_looseIndices{Handle::Kind::Buffer};
-    /// The instanced properties of a merged draw, for each vertex.
-    Handle m_vertexProperties{Handle::Kind::Buffer};
     std::vector<Vec4> m_vertexValues;
     MeshBuffers m_quads;
     std::size_t m_quadCapacity = 0;
