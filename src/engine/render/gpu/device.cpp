@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/core/clock.h"
@@ -213,6 +214,50 @@ void Device::DrawMesh(const DrawPass& pass, const Mesh& mesh,
                      GL_STREAM_DRAW);
     }
     DrawElements(first, count, instances.size());
+}
+
+void Device::DrawMerged(const DrawPass& pass, const Mesh& mesh,
+                        std::span<const Material* const> materials, Instances parts,
+                        std::span<const std::size_t> part_vertices, const DrawOptions& options) {
+    Redraw::Request();
+    const MeshData& data = mesh.Data();
+    if (parts.empty() || materials.size() < parts.size() || data.indices.size() < 3) return;
+    const Material& material = *materials[0];
+    if (!Prepare(pass, material, parts.first(1), options)) return;
+
+    const auto& properties = material.GetShader()->Instanced();
+    const std::size_t count = properties.size();
+    m_vertexValues.clear();
+    m_vertexValues.reserve(data.positions.size() * count);
+    for (std::size_t part = 0; part < parts.size() && part < part_vertices.size(); ++part) {
+        std::array<Vec4, Shader::kMostInstanced> values;
+        for (std::size_t p = 0; p < count; ++p) {
+            values[p] = VectorIn(Lookup(properties[p].id, parts[part].block, *materials[part]), 0);
+        }
+        for (std::size_t vertex = 0; vertex < part_vertices[part]; ++vertex) {
+            m_vertexValues.insert(m_vertexValues.end(), values.begin(), values.begin() + count);
+        }
+    }
+    m_vertexValues.resize(data.positions.size() * count);
+
+    Bind(mesh);
+    MeshBuffers& buffers = *mesh.m_buffers;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.properties.Id());
+    // Most merged meshes are drawn with the same values frame after frame.
+    if (count > 0 && buffers.property_values != m_vertexValues) {
+        buffers.property_values = m_vertexValues;
+        glBufferData(GL_ARRAY_BUFFER, std::span(m_vertexValues).size_bytes(), m_vertexValues.data(),
+                     GL_STATIC_DRAW);
+    }
+    for (GLuint p = 0; p < count; ++p) {
+        glVertexAttribPointer(kFirstInstanced + p, 4, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(count * sizeof(Vec4)), Offset(p * sizeof(Vec4)));
+        glVertexAttribDivisor(kFirstInstanced + p, 0);
+    }
+    DrawElements(0, data.indices.size(), 1);
+    // The mesh's layout takes them from the instances again.
+    if (count > 0) DescribeInstances();
 }
 
 void Device::DrawQuads(const DrawPass& pass, std::span<const QuadVertex> vertices,

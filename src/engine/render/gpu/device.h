@@ -15,6 +15,9 @@ struct MeshBuffers {
     Handle indices{Handle::Kind::Buffer};
     /// The mesh has changed since they were filled.
     bool stale = true;
+    /// For a merged mesh, the instanced properties of each vertex, as they were last sent.
+    Handle properties{Handle::Kind::Buffer};
+    std::vector<Vec4> property_values;
 };
 
 struct TextureStorage {
@@ -44,6 +47,12 @@ public:
     void DrawMesh(const DrawPass& pass, const Mesh& mesh,
                   std::optional<std::span<const std::uint32_t>> indices, const Material& material,
                   Instances instances, const DrawOptions& options);
+    /// The parts of `mesh` in one call, each in its place and with the values of the shader's
+    /// instanced properties that its block or its material gives: part i is the next
+    /// `part_vertices[i]` vertices. The first material gives all other values.
+    void DrawMerged(const DrawPass& pass, const Mesh& mesh,
+                    std::span<const Material* const> materials, Instances parts,
+                    std::span<const std::size_t> part_vertices, const DrawOptions& options);
     void DrawQuads(const DrawPass& pass, std::span<const QuadVertex> vertices,
                    const Material& material, const Mat4& model, const DrawOptions& options);
     void Clear(const DrawPass& pass, std::optional<Color> color, bool depth);
@@ -84,6 +93,7 @@ private:
     int m_samples = 0;
     Handle m_instanceBuffer{Handle::Kind::Buffer};
     Handle m_looseIndices{Handle::Kind::Buffer};
+    std::vector<Vec4> m_vertexValues;
     MeshBuffers m_quads;
     std::size_t m_quadCapacity = 0;
     std::vector<InstanceRecord> m_records;

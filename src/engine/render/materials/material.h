@@ -42,6 +42,8 @@ public:
 
     /// The value set here, else the shader's default, else null.
     const PropertyBlock::Value* Find(PropertyId id) const;
+    /// Those set here.
+    const PropertyBlock& Values() const { return m_values; }
     float GetFloat(PropertyId id) const { return PropertyBlock::As<float>(Find(id)); }
     int GetInt(PropertyId id) const { return static_cast<int>(GetFloat(id)); }
     Vec4 GetVector(PropertyId id) const { return PropertyBlock::As<Vec4>(Find(id)); }

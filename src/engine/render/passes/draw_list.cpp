@@ -4,6 +4,8 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "engine/core/lifetime/statics.h"
+#include "engine/render/gpu/device.h"
 #include "engine/render/meshes/lod_group.h"
 
 namespace atlas::engine::passes {
@@ -85,6 +87,127 @@ bool CanJoin(const DrawItem& a, const DrawItem& b) {
     const Shader& shader = *a.material->GetShader();
     return UniformsAgree(a.renderer->Block(), b.renderer->Block(), shader) &&
            UniformsAgree(b.renderer->Block(), a.renderer->Block(), shader);
+}
+
+/// Meshes larger than this are drawn by themselves: a merged copy would cost more to make than the
+/// call that it saves.
+constexpr std::size_t kMostMergedVertices = 4096;
+
+bool SameAttributes(const MeshData& a, const MeshData& b) {
+    return a.normals.empty() == b.normals.empty() && a.uvs.empty() == b.uvs.empty() &&
+           a.uvs2.empty() == b.uvs2.empty() && a.colors.empty() == b.colors.empty();
+}
+
+/// Whether the two materials give the shader the same values, but for its instanced properties.
+bool ValuesAgree(const Material& a, const Material& b) {
+    const Shader& shader = *a.GetShader();
+    const auto agree = [&](const Material& one, const Material& other) {
+        return std::ranges::all_of(one.Values().Entries(), [&](const PropertyBlock::Entry& entry) {
+            if (std::ranges::count(shader.Instanced(), entry.id, &Shader::Property::id))
+                return true;
+            const PropertyBlock::Value* value = other.Find(entry.id);
+            return value && *value == entry.value;
+        });
+    };
+    return agree(a, b) && agree(b, a);
+}
+
+/// Whether `b` draws as `a` does but over another small mesh, with nothing but the shader's
+/// instanced properties to tell them apart, so that one call over both meshes gives the same
+/// picture as a call for each.
+bool CanMerge(const DrawItem& a, const DrawItem& b) {
+    if (!a.renderer || !b.renderer || a.triangles || b.triangles || a.mirrored != b.mirrored ||
+        a.model != b.model) {
+        return false;
+    }
+    const Material& first = *a.material;
+    const Material& second = *b.material;
+    if (first.GetShader() != second.GetShader() || first.Keywords() != second.Keywords() ||
+        first.State() != second.State()) {
+        return false;
+    }
+    const MeshData& one = a.mesh->Data();
+    const MeshData& other = b.mesh->Data();
+    if (one.positions.size() > kMostMergedVertices ||
+        other.positions.size() > kMostMergedVertices || !SameAttributes(one, other)) {
+        return false;
+    }
+    const Shader& shader = *first.GetShader();
+    return (&first == &second || ValuesAgree(first, second)) &&
+           UniformsAgree(a.renderer->Block(), b.renderer->Block(), shader) &&
+           UniformsAgree(b.renderer->Block(), a.renderer->Block(), shader);
+}
+
+/// The triangles of each item's slot, or of its whole mesh, over all their vertices in turn.
+struct Merged {
+    std::vector<std::shared_ptr<const MeshData>> parts;
+    std::vector<int> slots;
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+    std::vector<std::size_t> vertices;
+    std::int64_t used = 0;
+};
+
+/// Those drawn in this frame or the last, most of them the same meshes again and again, up to
+/// this many.
+constexpr std::size_t kMostMerged = 64;
+Static<std::vector<Merged>> g_merged;
+
+int SlotDrawn(const DrawItem& item) {
+    return item.slot >= 0 && item.slot < item.mesh->SlotCount() ? item.slot : -1;
+}
+
+const Merged& MergedOf(DrawItems items) {
+    const std::int64_t frame = FramesDrawn();
+    std::vector<Merged>& all = *g_merged;
+    const auto same = [&](const Merged& merged) {
+        if (merged.parts.size() != items.size()) return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (merged.parts[i] != items[i]->mesh->SharedData() ||
+                merged.slots[i] != SlotDrawn(*items[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (const auto found = std::ranges::find_if(all, same); found != all.end()) {
+        found->used = frame;
+        return *found;
+    }
+
+    // One that has not been drawn for a frame lends its mesh, and its buffers on the GPU.
+    auto stale =
+        std::ranges::find_if(all, [&](const Merged& merged) { return merged.used < frame - 1; });
+    // Drawing outside the frames, which do not count, reuses the longest unused.
+    if (stale == all.end() && all.size() >= kMostMerged)
+        stale = std::ranges::min_element(all, {}, &Merged::used);
+    if (stale == all.end()) stale = all.insert(all.end(), Merged());
+    Merged& merged = *stale;
+    merged.parts.clear();
+    merged.slots.clear();
+    merged.vertices.clear();
+    merged.used = frame;
+    MeshData data;
+    for (const DrawItem* item : items) {
+        const MeshData& part = item->mesh->Data();
+        const int slot = SlotDrawn(*item);
+        merged.parts.push_back(item->mesh->SharedData());
+        merged.slots.push_back(slot);
+        merged.vertices.push_back(part.positions.size());
+        const auto base = static_cast<std::uint32_t>(data.positions.size());
+        const std::size_t begin = slot < 0 ? 0 : part.SlotBegin(slot);
+        const std::size_t end = slot < 0 ? part.indices.size() : part.SlotEnd(slot);
+        for (std::size_t i = begin; i < end; ++i) data.indices.push_back(base + part.indices[i]);
+        const auto append = [](auto& into, const auto& from) {
+            into.insert(into.end(), from.begin(), from.end());
+        };
+        append(data.positions, part.positions);
+        append(data.normals, part.normals);
+        append(data.uvs, part.uvs);
+        append(data.uvs2, part.uvs2);
+        append(data.colors, part.colors);
+    }
+    merged.mesh->SetData(std::move(data));
+    return merged;
 }
 
 }  // namespace
@@ -208,6 +331,7 @@ void DrawList::Sort() {
 
 void DrawBatched(const DrawPass& pass, DrawItems items, const DrawOptions& common) {
     std::vector<DrawPass::Instance> instances;
+    std::vector<const Material*> materials;
     for (std::size_t next = 0; next < items.size();) {
         const DrawItem& item = *items[next++];
         if (item.custom) {
@@ -230,6 +354,24 @@ void DrawBatched(const DrawPass& pass, DrawItems items, const DrawOptions& commo
             continue;
         }
         instances.assign(1, {&item.model, options.block});
+        materials.assign(1, item.material.get());
+        std::size_t last = next - 1;
+        while (next < items.size() && !CanJoin(*items[last], *items[next]) &&
+               CanMerge(*items[last], *items[next]) && CanMerge(item, *items[next])) {
+            instances.push_back({&items[next]->model, &items[next]->renderer->Block()});
+            materials.push_back(items[next]->material.get());
+            last = next++;
+        }
+        if (instances.size() > 1) {
+            const Merged& merged =
+                MergedOf(items.subspan(next - instances.size(), instances.size()));
+            if (gpu::Device* device = gpu::Device::Current()) {
+                options.slot = -1;
+                device->DrawMerged(pass, *merged.mesh, materials, instances, merged.vertices,
+                                   options);
+            }
+            continue;
+        }
         for (; next < items.size() && CanJoin(item, *items[next]); ++next) {
             instances.push_back({&items[next]->model, &items[next]->renderer->Block()});
         }
