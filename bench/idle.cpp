@@ -129,6 +129,7 @@ const Scenario kIdle("idle", [] {
     }
     if (phases.size() != 3) throw std::runtime_error("the idle scenario did not finish");
     std::vector<std::string> parts;
+    parts.reserve(phases.size());
     for (const Phase& phase : phases) {
         parts.push_back(fmt::format("{} {:.1f} % of a core, {:.1f} frames/s", phase.name,
                                     100 * phase.share, phase.frames_per_second));

@@ -117,6 +117,7 @@ TEST_F(BookSource, AnEntryThatDoesNotFitGoesOnToASecondPageOfItsName) {
     }
     const auto label = [](const std::vector<std::string>& lines) {
         std::vector<std::string> labels;
+        labels.reserve(lines.size());
         for (const std::string& line : lines) labels.push_back(line.substr(0, line.find(' ')));
         return labels;
     };

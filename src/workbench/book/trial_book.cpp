@@ -91,8 +91,8 @@ engine::Ref<engine::ListCell> ScrollerController1::GetCellView(engine::ScrollLis
 
 engine::Path TestBookShowFacetChapter::CopyOfBook(const std::string& url) {
     // The book's scripts are compiled beside them, and the package holds no program.
-    const engine::Path from = engine::Folders::Current().package / url,
-                       to = engine::Folders::Current().data / "trial" / url;
+    const engine::Path from = engine::Folders::Current().package / url;
+    engine::Path to = engine::Folders::Current().data / "trial" / url;
     fs::create_directories(to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
         if (!entry.is_regular_file() || entry.path().extension() == ".bin") continue;

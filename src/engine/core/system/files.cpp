@@ -125,25 +125,26 @@ Path Unlinked(Path path) {
 
 }  // namespace
 
-void WriteFileAtomically(const Path& link, std::string_view bytes) {
-    if (g_writeProbe) g_writeProbe(link);
-    const Path path = Unlinked(link);
+void WriteFileAtomically(const Path& path, std::string_view bytes) {
+    if (g_writeProbe) g_writeProbe(path);
+    // Through a link, the file that it leads to.
+    const Path target = Unlinked(path);
     std::error_code error;
-    std::filesystem::create_directories(FolderOf(path), error);
-    if (error) throw FileError(path, error.message());
+    std::filesystem::create_directories(FolderOf(target), error);
+    if (error) throw FileError(target, error.message());
 
     static std::atomic<int> serial = 0;
-    const Path draft = FolderOf(path) / fmt::format(".{}-{}.tmp", ::getpid(), ++serial);
+    const Path draft = FolderOf(target) / fmt::format(".{}-{}.tmp", ::getpid(), ++serial);
     try {
         const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        if (file.Get() < 0) ThrowLastError(path);
+        if (file.Get() < 0) ThrowLastError(target);
         while (!bytes.empty()) {
             const ssize_t count = ::write(file.Get(), bytes.data(), bytes.size());
             if (count > 0) bytes.remove_prefix(count);
-            if (count < 0 && errno != EINTR) ThrowLastError(path);
+            if (count < 0 && errno != EINTR) ThrowLastError(target);
         }
-        if (::fsync(file.Get()) != 0) ThrowLastError(path);
-        RenameAndSync(draft, path);
+        if (::fsync(file.Get()) != 0) ThrowLastError(target);
+        RenameAndSync(draft, target);
     } catch (...) {
         ::unlink(draft.c_str());
         throw;

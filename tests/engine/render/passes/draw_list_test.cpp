@@ -30,8 +30,9 @@ protected:
     /// Overlapping squares, in the order of their materials, each drawn over the last. The i-th
     /// square's object stands at `place` times i.
     static std::vector<Ref<MeshRenderer>> AddOverlappingSquares(Vec3 place = {}) {
-        std::vector<Ref<MeshRenderer>> squares;
         const Color looks[] = {kRed, kGreen, kBlue, {1, 1, 1, 0.5f}};
+        std::vector<Ref<MeshRenderer>> squares;
+        squares.reserve(std::size(looks));
         for (int i = 0; i < 4; ++i) {
             squares.emplace_back(AddSquareMesh({20 + 20 * i, 50, 0}, 30, Flat(looks[i]),
                                                place * static_cast<float>(i)));
