@@ -345,13 +345,13 @@ void CommentDetail::OnModified(const StorerPtr&, Sender from) {
 
 void CommentDetail::OnDelete(const StorerPtr& note, Sender from) {
     if (from == this || !note) return;
-    if (m_open_next && m_open_next->id() == note->id()) m_open_next = nullptr;
+    if (m_meanwhile.open && m_meanwhile.open->id() == note->id()) m_meanwhile.open = nullptr;
     const StorerPtr& shown = m_comment_holder->CommentStore();
     if (!shown || note->id() != shown->id()) return;
     // Written now, the note would come back with its files half gone; the save's follow-up still
     // leaves it.
     if (m_stage == Stage::Saving) {
-        m_saving_deleted = true;
+        m_meanwhile.deleted = true;
     } else {
         Destroy();
     }
@@ -390,13 +390,12 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
     const StorerPtr storer = opened ? opened : m_unfinished_store;
     try {
         const std::shared_ptr<engine::Texture> screenshot = co_await GetCapture(false);
-        if (!m_saving_deleted) Write(*storer, screenshot);
+        if (!m_meanwhile.deleted) Write(*storer, screenshot);
     } catch (const std::exception& error) {
         Step(m_open_as);
         m_dirty = true;
         // The note stays open and changed: what was asked meanwhile goes, as the follow-up does.
-        m_open_next = nullptr;
-        m_quit_after_save = m_saving_deleted = false;
+        m_meanwhile = {};
         ArmReturn();
         ReportFailure("保存失败，请检查存储空间后重试", error);
         Hub().UIMessager().TriggerUIEditing(opened, this);
@@ -405,7 +404,7 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
     Step(m_open_as);
     m_dirty = false;
     m_unfinished_store = nullptr;
-    if (!std::exchange(m_saving_deleted, false)) {
+    if (!m_meanwhile.deleted) {
         for (const Part& part : m_drawers) {
             if (part.drawer) part.drawer->MarkSaved();
         }
@@ -421,8 +420,9 @@ engine::Routine CommentDetail::SaveThen(engine::Action then) {
 void CommentDetail::AfterSave(const engine::Action& then) {
     // What was asked while the note was being written comes after it, in place of the save's
     // own follow-up: the app's close first, then the note opened last.
-    if (std::exchange(m_quit_after_save, false)) return engine::Application::Quit();
-    if (const StorerPtr next = std::exchange(m_open_next, nullptr)) {
+    const AskedMeanwhile asked = std::exchange(m_meanwhile, {});
+    if (asked.quit) return engine::Application::Quit();
+    if (const StorerPtr& next = asked.open) {
         // The return button may have been pressed meanwhile, which used the command up.
         ArmReturn();
         return OpenNow(next);
@@ -479,7 +479,7 @@ void CommentDetail::Show(const StorerPtr& storer) {
 
 void CommentDetail::OpenNow(const StorerPtr& storer) {
     if (m_stage == Stage::Saving) {
-        m_open_next = storer;
+        m_meanwhile.open = storer;
         return;
     }
     m_opening.Stop();
@@ -535,7 +535,7 @@ void CommentDetail::OnClosing(bool& held) {
     if (held || Over()) return;
     if (m_stage == Stage::Saving) {
         // The save that runs is what was asked; quitting now would stop it before it writes.
-        held = m_quit_after_save = true;
+        held = m_meanwhile.quit = true;
         return;
     }
     if (!Drawable() || !m_dirty) return;
@@ -545,7 +545,7 @@ void CommentDetail::OnClosing(bool& held) {
                                          [this, quit] {
                                              Save(quit);
                                              // Kept ahead of a note opened meanwhile.
-                                             if (m_stage == Stage::Saving) m_quit_after_save = true;
+                                             if (m_stage == Stage::Saving) m_meanwhile.quit = true;
                                          }},
                                         quit);
 }

@@ -161,13 +161,16 @@ private:
     /// `Showing` or `Editing`: how the note is open, also while it saves and ends.
     Stage m_open_as = Stage::Editing;
     engine::RoutineHandle m_opening;
-    /// Asked for while a save ran: opened once the save has written its note, unless the app is
-    /// closing by then.
-    StorerPtr m_open_next;
-    /// The app's close waits on the running save.
-    bool m_quit_after_save = false;
-    /// The note being saved was deleted meanwhile: the save writes nothing.
-    bool m_saving_deleted = false;
+    /// What was asked while a save ran, which comes after it; empty again once the save ends.
+    struct AskedMeanwhile {
+        /// Opened once the save has written its note, unless the app is closing by then.
+        StorerPtr open;
+        /// The app's close waits on the running save.
+        bool quit = false;
+        /// The note being saved was deleted: the save writes nothing.
+        bool deleted = false;
+    };
+    AskedMeanwhile m_meanwhile;
     engine::Ref<ICommentTextView> m_text_view;
     SelectorListener m_obj_listener{*this};
     _cslIInputListener m_text_listener{*this};
