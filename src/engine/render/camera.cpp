@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/render/frame.h"
 #include "engine/render/passes/outlines.h"
 
 namespace atlas::engine {
@@ -111,18 +112,36 @@ Ray Camera::ScreenRay(Vec2 screen) const {
 }
 
 void Camera::Render(const Material* replacement) {
+    Draw(replacement, {});
+}
+
+void Camera::RenderWith(std::span<const Ref<Camera>> alongside) {
+    bool drawn = false;
+    const auto draw_alongside = [&] {
+        if (std::exchange(drawn, true)) return;
+        FlushRendering();
+        for (const Ref<Camera>& camera : alongside) {
+            if (camera && camera->Live()) camera->Render();
+        }
+    };
+    Draw(nullptr, draw_alongside);
+    draw_alongside();
+}
+
+void Camera::Draw(const Material* replacement, const std::function<void()>& alongside) {
     if (m_rendering || !CanRender()) return;
     m_rendering = true;
     Guarded([&] { before_render.Fire(); });
     if (Alive() && !PixelViewport().Empty()) {
         const auto target = settings.target ? settings.target : passes::ScreenTarget();
-        Guarded([&] { DrawInto(*target, replacement); });
+        Guarded([&] { DrawInto(*target, replacement, alongside); });
     }
     Guarded([&] { after_render.Fire(); });
     m_rendering = false;
 }
 
-void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
+void Camera::DrawInto(RenderTexture& target, const Material* replacement,
+                      const std::function<void()>& alongside) {
     DrawPass pass(target, ViewMatrix(), ProjectionMatrix());
     pass.SetViewport(PixelViewport());
     const passes::DrawList list(*this, replacement);
@@ -143,6 +162,7 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement) {
         Guarded([&] { after_opaque.Fire(pass); });
         passes::DrawBatched(pass, list.Transparent());
         Guarded([&] { after_transparent.Fire(pass); });
+        if (alongside) Guarded(alongside);
         pass.EndScene();
     }
 

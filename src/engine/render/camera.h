@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/lifetime/event.h"
@@ -89,6 +91,12 @@ public:
     /// Draws now, hooks and effects included. With a `replacement`, every renderer is drawn in that
     /// material and there are no outlines or canvases. Does nothing from within its own hooks.
     void Render(const Material* replacement = nullptr);
+    /// Renders, and renders each of `alongside`, which draw into textures of their own, once this
+    /// camera's scene has gone to the driver and before its picture is made from it: a software
+    /// driver then rasterises the one while it takes the draws of the others. What this camera
+    /// draws over its scene may show their pictures of this frame, where drawing them after it
+    /// would have shown those of the last.
+    void RenderWith(std::span<const Ref<Camera>> alongside);
 
     // The hooks, in the order in which they fire. They may draw anywhere, and render other cameras.
     Event<> before_render;
@@ -107,7 +115,9 @@ private:
     /// Into the pass's scene buffer, or else straight into its target.
     void ClearViewport(const DrawPass& pass, bool in_scene = true) const;
     void ApplyImageEffects(const DrawPass& pass) const;
-    void DrawInto(RenderTexture& target, const Material* replacement);
+    void Draw(const Material* replacement, const std::function<void()>& alongside);
+    void DrawInto(RenderTexture& target, const Material* replacement,
+                  const std::function<void()>& alongside);
 
     std::vector<ImageEffect> m_effects;
     bool m_rendering = false;

@@ -26,6 +26,12 @@ struct FrameState {
 };
 Static<FrameState> g_frame;
 
+/// `camera` is live and draws into a texture that `before` does not draw into.
+bool DrawsApart(const Ref<Camera>& camera, const Camera& before) {
+    return camera && camera->Live() && camera->settings.target &&
+           camera->settings.target != before.settings.target;
+}
+
 bool FillsScreen(const Camera& camera, const RenderTexture& screen) {
     const ClearMode clear = camera.settings.clear;
     return (clear == ClearMode::Backdrop || clear == ClearMode::SolidColor) &&
@@ -70,8 +76,17 @@ void RenderFrame() {
     const auto screen = passes::ScreenTarget();
     const Ref<Camera> first = Camera::Main();
     if (!first || !FillsScreen(*first, *screen)) screen->Clear(colors::kBlack);
-    for (const Ref<Camera>& camera : Camera::All()) {
-        if (camera && camera->Live()) camera->Render();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (std::size_t at = 0; at < cameras.size();) {
+        const Ref<Camera>& camera = cameras[at];
+        std::size_t end = at + 1;
+        if (camera && camera->Live()) {
+            // Cameras that draw into textures of their own right after this one are drawn while
+            // the driver still rasterises its scene.
+            while (end < cameras.size() && DrawsApart(cameras[end], *camera)) ++end;
+            camera->RenderWith(std::span(cameras).subspan(at + 1, end - at - 1));
+        }
+        at = end;
     }
     Guarded([&] { frame.hooks.overlay.Fire(DrawPass(*screen)); });
 
@@ -123,6 +138,10 @@ void PresentFrame() {
 
 void FinishRendering() {
     if (CanRender()) Device::Current()->Finish();
+}
+
+void FlushRendering() {
+    if (CanRender()) Device::Current()->Flush();
 }
 
 RenderTexture& ScreenTexture() {

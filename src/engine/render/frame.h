@@ -36,6 +36,8 @@ std::int64_t FramesDrawn();
 void PresentFrame();
 /// Returns when the GPU has done all that it was given. For measuring.
 void FinishRendering();
+/// Hands the driver what has been drawn, without waiting for it.
+void FlushRendering();
 
 /// The latest frame, of the screen's size. Complete from the end-of-frame routines on.
 RenderTexture& ScreenTexture();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/screen.h"
 #include "engine/render/render_test.h"
 
@@ -137,6 +139,42 @@ TEST_F(Cameras, RenderByHandIntoATextureWithAReplacement) {
         EXPECT_TRUE(Shows(picture, 5, 15, kGreen));
         EXPECT_TRUE(Shows(picture, 15, 5, kClear));
     }
+}
+
+TEST_F(Cameras, OnesIntoTexturesDrawOnceWhileTheSceneBeforeThemIsRasterised) {
+    MeshRenderer& square = AddSquare({5, 15, 0}, 10, Flat(kRed));
+    square.Object().SetLayer(9);
+    camera.settings.culling_mask = Layers::Bit(0);
+    AddSquare({50, 50, 0}, 20, Flat(kBlue));
+    Camera& into = AddCamera();
+    into.settings.depth = 1;
+    into.settings.culling_mask = Layers::Bit(9);
+    into.settings.target = std::make_shared<RenderTexture>(100, 100);
+    Camera& off = AddCamera();
+    off.settings.depth = 2;
+    off.settings.target = std::make_shared<RenderTexture>(100, 100);
+    off.SetEnabled(false);
+
+    std::map<const Camera*, int> drawn;
+    for (Camera* each : {&camera, &into, &off}) {
+        each->before_render.Add([&drawn, each] { ++drawn[each]; });
+    }
+    // What the screen's camera draws over its scene sees the texture of this frame.
+    std::vector<bool> fresh;
+    camera.AddImageEffect([&](RenderTexture& source, RenderTexture& destination) {
+        const Vec3 at = square.Object().Position();
+        fresh.push_back(Shows(into.settings.target->ToPicture(), static_cast<int>(at.x),
+                              static_cast<int>(at.y), kRed));
+        Blit(source, destination);
+    });
+    for (const float x : {5.0f, 25.0f, 45.0f}) {
+        square.Object().SetPosition({x, 15, 0});
+        EXPECT_TRUE(Shows(Shot(), 50, 50, kBlue));
+    }
+    EXPECT_THAT(fresh, ::testing::Each(true));
+    EXPECT_EQ(drawn[&camera], 3);
+    EXPECT_EQ(drawn[&into], 3);
+    EXPECT_EQ(drawn[&off], 0);
 }
 
 TEST_F(Cameras, FireHooksInOrderAndSurviveOnesThatThrowOrRenderAgain) {

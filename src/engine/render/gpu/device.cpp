@@ -14,6 +14,10 @@ namespace atlas::engine::gpu {
 namespace {
 
 constexpr int kSceneSamples = 4;
+/// A software driver bins the triangles of each draw at once but rasterises them only when it is
+/// flushed. Flushing after about this many lets its threads rasterise while the next draws are
+/// prepared, without making so many small pieces that handing them over costs more.
+constexpr std::int64_t kFlushTriangles = 6000;
 
 std::unique_ptr<Device> g_device;
 
@@ -285,8 +289,14 @@ void Device::Clear(const DrawPass& pass, std::optional<Color> color, bool depth)
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
+void Device::Flush() {
+    glFlush();
+    m_unflushedTriangles = 0;
+}
+
 void Device::Finish() {
     glFinish();
+    m_unflushedTriangles = 0;
 }
 
 bool Device::Prepare(const DrawPass& pass, const Material& material, Instances instances,
@@ -390,7 +400,10 @@ void Device::DrawElements(std::size_t first, std::size_t count, std::size_t inst
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                             Offset(first * sizeof(std::uint32_t)), instances);
     ++stats.draw_calls;
-    stats.triangles += count / 3 * instances;
+    const auto triangles = static_cast<std::int64_t>(count / 3 * instances);
+    stats.triangles += triangles;
+    m_unflushedTriangles += triangles;
+    if (m_unflushedTriangles >= kFlushTriangles) Flush();
 }
 
 const MeshBuffers& Device::Bind(const Mesh& mesh) {

@@ -64,6 +64,9 @@ public:
               const PixelRect& to);
     /// `area` lies inside the texture; `pixels` has room for it.
     void Read(const RenderTexture& source, const PixelRect& area, Pixel* pixels);
+    /// Hands the driver what was drawn so far, which a software driver only then starts to
+    /// rasterise.
+    void Flush();
     void Finish();
 
     RenderStats stats;
@@ -96,6 +99,8 @@ private:
     std::vector<Vec4> m_vertexValues;
     MeshBuffers m_quads;
     std::size_t m_quadCapacity = 0;
+    /// Drawn since the driver was last handed its work.
+    std::int64_t m_unflushedTriangles = 0;
     std::vector<InstanceRecord> m_records;
 };
 
