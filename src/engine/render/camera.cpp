@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/core/screen.h"
 #include "engine/render/frame.h"
@@ -151,6 +152,8 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement,
     const bool idle = list.Opaque().empty() && list.Transparent().empty() && after_opaque.Empty() &&
                       after_transparent.Empty();
     const bool inherited = DepthsAreInherited();
+    const bool outlined = !replacement;
+    std::optional<passes::Silhouettes> silhouettes;
     // A camera with only canvases to show spares the picture its way through the samples and back,
     // which costs more than the whole figure does; that holds for its clear too.
     if (idle && !keeps && !inherited) {
@@ -162,12 +165,14 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement,
         Guarded([&] { after_opaque.Fire(pass); });
         passes::DrawBatched(pass, list.Transparent());
         Guarded([&] { after_transparent.Fire(pass); });
+        if (outlined && Alive()) silhouettes.emplace(pass, list);
         if (alongside) Guarded(alongside);
         pass.EndScene();
     }
 
-    if (!replacement && Alive()) {
-        passes::DrawOutlines(pass, list);
+    if (outlined && Alive()) {
+        if (!silhouettes) silhouettes.emplace(pass, list);
+        passes::DrawOutlines(pass, *silhouettes);
         Guarded([&] { FrameHooks().over_scene.Fire(*this, pass); });
     }
     ApplyImageEffects(pass);

@@ -104,31 +104,25 @@ void DrawSilhouette(RenderTexture& mask, const PixelRect& area, const Group& gro
     DrawBatched(into_mask, group.items, options);
 }
 
-void DrawOutline(const DrawPass& pass, const Group& group, const DrawList& list) {
-    const PixelRect footprint = Footprint(group.bounds, pass);
-    if (footprint.Empty() || group.look.color.w <= 0) return;
+void DrawOutline(const DrawPass& pass, const Silhouettes::Drawn& drawn) {
     const PixelRect& viewport = pass.Viewport();
-    const float thickness =
-        std::clamp(std::min(viewport.width, viewport.height) / kBaseSidePixels, 1.0f, kThickest);
-    const int reach = static_cast<int>(std::ceil(kReachPixels * thickness));
-
-    const auto mask =
-        RenderTexture::Temporary(viewport.width, viewport.height, {.depth = !group.look.overlay});
-    const IVec2 half = (mask->Size() + 1) / 2;
+    const RenderTexture& mask = *drawn.mask;
+    const IVec2 half = (mask.Size() + 1) / 2;
     const auto rough = RenderTexture::Temporary(half.x, half.y);
     const auto halo = RenderTexture::Temporary(half.x, half.y);
 
+    const PixelRect& footprint = drawn.footprint;
+    const int reach = drawn.reach;
     // Pooled textures hold anything, so each step fills all that the next one reads.
-    DrawSilhouette(*mask, footprint.Grown(4 * reach), group, pass, list);
     PropertyBlock block;
-    block.SetFloat("_Spread", thickness);
+    block.SetFloat("_Spread", drawn.thickness);
     const Material& blur = *g_materials->blur;
-    Blit(*mask, *rough, blur, {.block = &block, .clip = Halved(footprint.Grown(3 * reach))});
+    Blit(mask, *rough, blur, {.block = &block, .clip = Halved(footprint.Grown(3 * reach))});
     Blit(*rough, *halo, blur, {.block = &block, .clip = Halved(footprint.Grown(reach + 2))});
 
     block.SetTexture("_MainTex", halo);
-    block.SetTexture("_Mask", mask);
-    block.SetColor("_Color", group.look.color);
+    block.SetTexture("_Mask", drawn.mask);
+    block.SetColor("_Color", drawn.color);
     PixelRect clip = footprint.Grown(reach);
     clip.x += viewport.x;
     clip.y += viewport.y;
@@ -138,8 +132,23 @@ void DrawOutline(const DrawPass& pass, const Group& group, const DrawList& list)
 
 }  // namespace
 
-void DrawOutlines(const DrawPass& pass, const DrawList& list) {
-    for (const Group& group : GroupByLook(list)) DrawOutline(pass, group, list);
+Silhouettes::Silhouettes(const DrawPass& pass, const DrawList& list) {
+    for (const Group& group : GroupByLook(list)) {
+        const PixelRect footprint = Footprint(group.bounds, pass);
+        if (footprint.Empty() || group.look.color.w <= 0) continue;
+        const PixelRect& viewport = pass.Viewport();
+        const float thickness = std::clamp(
+            std::min(viewport.width, viewport.height) / kBaseSidePixels, 1.0f, kThickest);
+        const int reach = static_cast<int>(std::ceil(kReachPixels * thickness));
+        auto mask = RenderTexture::Temporary(viewport.width, viewport.height,
+                                             {.depth = !group.look.overlay});
+        DrawSilhouette(*mask, footprint.Grown(4 * reach), group, pass, list);
+        m_drawn.push_back({group.look.color, footprint, thickness, reach, std::move(mask)});
+    }
+}
+
+void DrawOutlines(const DrawPass& pass, const Silhouettes& silhouettes) {
+    for (const Silhouettes::Drawn& drawn : silhouettes.All()) DrawOutline(pass, drawn);
 }
 
 }  // namespace atlas::engine::passes
