@@ -153,7 +153,7 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement,
                       after_transparent.Empty();
     const bool inherited = DepthsAreInherited();
     const bool outlined = !replacement;
-    std::optional<passes::Silhouettes> silhouettes;
+    std::optional<std::vector<passes::Silhouette>> silhouettes;
     // A camera with only canvases to show spares the picture its way through the samples and back,
     // which costs more than the whole figure does; that holds for its clear too.
     if (idle && !keeps && !inherited) {
@@ -165,13 +165,13 @@ void Camera::DrawInto(RenderTexture& target, const Material* replacement,
         Guarded([&] { after_opaque.Fire(pass); });
         passes::DrawBatched(pass, list.Transparent());
         Guarded([&] { after_transparent.Fire(pass); });
-        if (outlined && Alive()) silhouettes.emplace(pass, list);
+        if (outlined && Alive()) silhouettes = passes::DrawSilhouettes(pass, list);
         if (alongside) Guarded(alongside);
         pass.EndScene();
     }
 
     if (outlined && Alive()) {
-        if (!silhouettes) silhouettes.emplace(pass, list);
+        if (!silhouettes) silhouettes = passes::DrawSilhouettes(pass, list);
         passes::DrawOutlines(pass, *silhouettes);
         Guarded([&] { FrameHooks().over_scene.Fire(*this, pass); });
     }

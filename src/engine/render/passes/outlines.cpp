@@ -104,7 +104,7 @@ void DrawSilhouette(RenderTexture& mask, const PixelRect& area, const Group& gro
     DrawBatched(into_mask, group.items, options);
 }
 
-void DrawOutline(const DrawPass& pass, const Silhouettes::Drawn& drawn) {
+void DrawOutline(const DrawPass& pass, const Silhouette& drawn) {
     const PixelRect& viewport = pass.Viewport();
     const RenderTexture& mask = *drawn.mask;
     const IVec2 half = (mask.Size() + 1) / 2;
@@ -132,7 +132,8 @@ void DrawOutline(const DrawPass& pass, const Silhouettes::Drawn& drawn) {
 
 }  // namespace
 
-Silhouettes::Silhouettes(const DrawPass& pass, const DrawList& list) {
+std::vector<Silhouette> DrawSilhouettes(const DrawPass& pass, const DrawList& list) {
+    std::vector<Silhouette> drawn;
     for (const Group& group : GroupByLook(list)) {
         const PixelRect footprint = Footprint(group.bounds, pass);
         if (footprint.Empty() || group.look.color.w <= 0) continue;
@@ -143,12 +144,13 @@ Silhouettes::Silhouettes(const DrawPass& pass, const DrawList& list) {
         auto mask = RenderTexture::Temporary(viewport.width, viewport.height,
                                              {.depth = !group.look.overlay});
         DrawSilhouette(*mask, footprint.Grown(4 * reach), group, pass, list);
-        m_drawn.push_back({group.look.color, footprint, thickness, reach, std::move(mask)});
+        drawn.push_back({group.look.color, footprint, thickness, reach, std::move(mask)});
     }
+    return drawn;
 }
 
-void DrawOutlines(const DrawPass& pass, const Silhouettes& silhouettes) {
-    for (const Silhouettes::Drawn& drawn : silhouettes.All()) DrawOutline(pass, drawn);
+void DrawOutlines(const DrawPass& pass, std::span<const Silhouette> silhouettes) {
+    for (const Silhouette& drawn : silhouettes) DrawOutline(pass, drawn);
 }
 
 }  // namespace atlas::engine::passes

@@ -1,39 +1,32 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/passes/draw_list.h"
 
 namespace atlas::engine::passes {
 
-/// The silhouettes of the highlighted renderers in `list`, one for each look, drawn while the
-/// camera's scene is still with the driver, which then rasterises them along with it.
-class Silhouettes {
-public:
-    struct Drawn {
-        Color color;
-        /// Of the silhouette, in the viewport's pixels.
-        PixelRect footprint;
-        float thickness = 1;
-        int reach = 0;
-        std::shared_ptr<RenderTexture> mask;
-    };
-
-    Silhouettes() = default;
-    Silhouettes(const DrawPass& pass, const DrawList& list);
-
-    /// The larger first, so that the outline of a part lies over that of the whole.
-    const std::vector<Drawn>& All() const { return m_drawn; }
-
-private:
-    std::vector<Drawn> m_drawn;
+/// All the highlighted renderers of one look, drawn white into a mask of their own.
+struct Silhouette {
+    Color color;
+    /// In the viewport's pixels.
+    PixelRect footprint;
+    float thickness = 1;
+    int reach = 0;
+    std::shared_ptr<RenderTexture> mask;
 };
+
+/// The silhouettes of `list`'s highlighted renderers, the larger first, so that the outline of a
+/// part lies over that of the whole. Drawn while the camera's scene is still with the driver, they
+/// are rasterised along with it.
+std::vector<Silhouette> DrawSilhouettes(const DrawPass& pass, const DrawList& list);
 
 /// Draws the outlines of `silhouettes` over a camera's finished scene.
 ///
-/// All that share a look are drawn as one white silhouette, which is blurred at half size; the band
-/// by which the blur exceeds the silhouette is the outline. Only the pixels round their bounds are
-/// touched, so outlining something small costs next to nothing.
-void DrawOutlines(const DrawPass& pass, const Silhouettes& silhouettes);
+/// Each silhouette is blurred at half size; the band by which the blur exceeds it is the outline.
+/// Only the pixels round their bounds are touched, so outlining something small costs next to
+/// nothing.
+void DrawOutlines(const DrawPass& pass, std::span<const Silhouette> silhouettes);
 
 }  // namespace atlas::engine::passes
