@@ -133,14 +133,14 @@ void DrawOutline(const DrawPass& pass, const Silhouette& drawn) {
 }  // namespace
 
 std::vector<Silhouette> DrawSilhouettes(const DrawPass& pass, const DrawList& list) {
+    const PixelRect& viewport = pass.Viewport();
+    const float thickness =
+        std::clamp(std::min(viewport.width, viewport.height) / kBaseSidePixels, 1.0f, kThickest);
+    const int reach = static_cast<int>(std::ceil(kReachPixels * thickness));
     std::vector<Silhouette> drawn;
     for (const Group& group : GroupByLook(list)) {
         const PixelRect footprint = Footprint(group.bounds, pass);
         if (footprint.Empty() || group.look.color.w <= 0) continue;
-        const PixelRect& viewport = pass.Viewport();
-        const float thickness = std::clamp(
-            std::min(viewport.width, viewport.height) / kBaseSidePixels, 1.0f, kThickest);
-        const int reach = static_cast<int>(std::ceil(kReachPixels * thickness));
         auto mask = RenderTexture::Temporary(viewport.width, viewport.height,
                                              {.depth = !group.look.overlay});
         DrawSilhouette(*mask, footprint.Grown(4 * reach), group, pass, list);
